@@ -1,0 +1,1 @@
+"""The drawing kit: everything that recipes share. docs/art.md describes it."""

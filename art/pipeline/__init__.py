@@ -1,0 +1,1 @@
+"""Finds, runs and caches the recipes. What recipes draw with is in kit/."""

@@ -1,0 +1,1 @@
+"""Every module below here that defines outputs() is run by art/build.py."""
