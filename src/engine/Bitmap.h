@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/Color.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(PixelSize, PixelSize) = default;
+};
+
+/// Pixels in memory, row by row from the top, with colours premultiplied by their alpha.
+class Bitmap {
+public:
+    Bitmap() = default;
+    explicit Bitmap(PixelSize size, Color fill = kTransparent);
+
+    /// Decodes a PNG or JPEG file.
+    static std::optional<Bitmap> load(const std::string& file);
+    /// Reads only the file's header.
+    static std::optional<PixelSize> measure(const std::string& file);
+    /// Throws when the file can't be written.
+    void savePng(const std::string& file) const;
+
+    PixelSize size() const { return m_size; }
+    int width() const { return m_size.width; }
+    int height() const { return m_size.height; }
+    Color& at(int x, int y) { return m_pixels[index(x, y)]; }
+    Color at(int x, int y) const { return m_pixels[index(x, y)]; }
+    Color* data() { return m_pixels.data(); }
+    const Color* data() const { return m_pixels.data(); }
+
+    Bitmap greyed() const;
+    /// Half as wide and high, rounded up.
+    Bitmap halved() const;
+    /// With the outermost pixels repeated once all round.
+    Bitmap extruded() const;
+    /// The white silhouette grown by `radius`; larger by `ceil(radius)` on every side.
+    Bitmap dilated(float radius) const;
+
+private:
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_size.width + x; }
+
+    PixelSize m_size;
+    std::vector<Color> m_pixels;
+};
+
+} // namespace engine

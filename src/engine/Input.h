@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/Node.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
+
+/// What a text field hears while it has the keyboard. Any of these may be left empty.
+struct TextEntry {
+    std::function<void(std::string_view text)> typed{};
+    /// The input method's unfinished text; empty when the composition is over.
+    std::function<void(std::string_view text)> composed{};
+    std::function<void(Key)> keyPressed{};
+    /// The keyboard was given up, taken by another node, closed by the back key, or the node left the scene.
+    std::function<void()> ended{};
+};
+
+/// Routes touches, the wheel and keys to the running scene. The window feeds it, and so can a test.
+/// Points are in the screen's logical units. There is one touch at a time.
+class Input {
+public:
+    explicit Input(Engine& engine) : m_engine(engine) {}
+
+    void touchDown(Vec2 point);
+    void touchMove(Vec2 point);
+    void touchUp(Vec2 point);
+    void cancelTouch();
+    void turnWheel(Vec2 point, float notches);
+    void pressKey(Key key);
+    void typeText(std::string_view text);
+    void composeText(std::string_view text);
+
+    /// Ignores new touches for this much scaled time; a longer block that is running stays.
+    void blockTouches(float seconds);
+    void unblockTouches() { m_blockedFor = 0; }
+    bool areTouchesBlocked() const;
+    /// The touch that is down, if any.
+    const std::optional<Touch>& touch() const { return m_touch; }
+    /// The touchable nodes under a point, in the order in which they would be asked.
+    std::vector<Ref<Node>> nodesAt(Vec2 point) const;
+
+    /// Gives the keyboard to `owner`; the input method's window opens beside it.
+    void beginTextEntry(const Ref<Node>& owner, TextEntry entry);
+    void endTextEntry();
+    Ref<Node> textEntryOwner() const { return m_textOwner; }
+
+private:
+    friend class Engine;
+    friend class Node;
+
+    void advance(float dt);
+    void forget(Node& leaving);
+    void pressBack();
+    void finishTouch(void (Node::*phase)(const Touch&));
+    void collect(Node& node, Vec2 point, std::vector<Ref<Node>>& found) const;
+
+    Engine& m_engine;
+    std::optional<Touch> m_touch;
+    std::vector<Ref<Node>> m_takers;
+    double m_blockedFor = 0;
+    Ref<Node> m_textOwner;
+    TextEntry m_textEntry;
+};
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Node.h"
+
+namespace engine {
+
+/// A node as large as the screen, unless sized otherwise, that may be filled with a colour.
+/// A touchable layer swallows every touch on it, which is all that a modal backdrop needs.
+class Layer : public Node {
+public:
+    explicit Layer(Engine& engine);
+    /// The colour's alpha becomes the layer's opacity.
+    Layer(Engine& engine, Color color);
+    Layer(Engine& engine, Color color, Size size);
+
+    void setColor(Color color);
+
+protected:
+    std::unique_ptr<Node> copy() const override;
+    void draw(Canvas& canvas, const Paint& paint) const override;
+
+private:
+    bool m_filled = false;
+};
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Node.h"
+
+namespace engine {
+
+/// The root of what is on screen, as large as the screen. See `Engine::replaceScene`.
+class Scene : public Node {
+public:
+    explicit Scene(Engine& engine);
+};
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Paint.h"
+#include "engine/TextStyle.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class Fonts;
+
+/// Text laid out in the system font, measured as soon as it changes. It is a value, for any node to draw as its
+/// content; to measure a text, make one. Invalid UTF-8 shows as replacement characters.
+class TextBlock {
+public:
+    explicit TextBlock(Engine& engine, std::string text = {}, const TextStyle& style = {});
+
+    const std::string& text() const { return m_text; }
+    void setText(std::string text);
+    const TextStyle& style() const { return m_style; }
+    void setStyle(const TextStyle& style);
+
+    /// The longest line's width by the height of all lines. An empty text has one empty line.
+    Size size() const;
+    int lineCount() const { return static_cast<int>(m_lines.size()); }
+
+    /// Aligns the lines within `box` as the style says; they are not cut to it.
+    void draw(Canvas& canvas, const Paint& paint, const Rect& box) const;
+
+private:
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0;
+    };
+    struct Pass;
+
+    void layOut();
+    Line takeLine(std::size_t begin, std::size_t& next) const;
+    void drawPass(Canvas& canvas, const Pass& pass, const Rect& box) const;
+
+    Fonts* m_fonts;
+    std::string m_text;
+    TextStyle m_style;
+    std::u32string m_characters;
+    std::vector<float> m_advances;
+    std::vector<Line> m_lines;
+};
+
+} // namespace engine
