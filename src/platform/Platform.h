@@ -1,0 +1,33 @@
+#pragma once
+
+namespace platform {
+
+class Analytics;
+class AssetUpdater;
+class CSdkManager;
+class DeviceServices;
+class Http;
+class KeyValueStore;
+class MySocket;
+class StoreInterface;
+class TextStore;
+class WallClock;
+
+/// Everything outside the game that it talks to. The services outlive the game.
+struct Platform {
+    MySocket& socket;
+    Http& http;
+    AssetUpdater& updater;
+    KeyValueStore& store;
+    TextStore& credentials; ///< For passwords: never kept in the clear.
+    DeviceServices& device;
+    WallClock& clock;
+    Analytics& analytics;
+    CSdkManager& sdk;
+    StoreInterface& channelStore;
+
+    /// Once a frame: runs the callbacks of whatever has arrived.
+    void poll() const;
+};
+
+} // namespace platform
