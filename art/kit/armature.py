@@ -17,7 +17,7 @@ import json
 import math
 
 EASES = ("linear", "in", "out", "inOut", "rush", "burst", "backIn", "backOut", "elastic", "bounce", "step")
-BLENDS = ("normal", "add")
+BLENDS = ("normal", "add", "solid")
 
 _NEUTRAL = {"x": 0, "y": 0, "rotation": 0, "scaleX": 1, "scaleY": 1, "opacity": 1, "tint": "#ffffff"}
 _FIELDS = {"scale": ("scaleX", "scaleY"), "scale_x": ("scaleX",), "scale_y": ("scaleY",)}

@@ -5,8 +5,8 @@
 
 import json
 
-_FIELDS = {"blend", "rate", "burst", "duration", "warm", "life", "x", "y", "radius", "direction", "speed", "gravity",
-           "drag", "orbit", "sway", "size", "rotation", "spin", "align", "scale", "opacity", "tint"}
+_FIELDS = {"blend", "rate", "burst", "duration", "warm", "free", "life", "x", "y", "radius", "direction", "speed",
+           "gravity", "drag", "orbit", "sway", "size", "rotation", "spin", "align", "scale", "opacity", "tint"}
 
 
 def particle_path(name):

@@ -17,6 +17,7 @@ class SearchPath;
 namespace engine {
 
 class Assets;
+class Audio;
 class Fonts;
 class Input;
 class NodePool;
@@ -64,6 +65,7 @@ public:
     Scheduler& scheduler();
     Input& input();
     Assets& assets();
+    Audio& audio();
     TextureCache& textures();
     Fonts& fonts();
     base::Log& log();
