@@ -1,0 +1,1 @@
+"""Heroes, monsters and the boss: their armatures and portraits."""

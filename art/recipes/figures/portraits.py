@@ -1,0 +1,45 @@
+"""Card pictures, head icons and player avatars, composed from the puppets' own parts."""
+from kit import svg
+from kit.outputs import Picture
+from kit.palette import WHITE, darken, lighten, mix
+
+from .beasts import dragon
+from .cast import BOSS, FIGHTERS
+
+CARD_SIZE = (272, 352)
+ICON_SIZE = 88
+_LARGEST_CARD_ZOOM = 1.62
+_AVATAR_ALIASES = {"taiyangshen": "mushi"}
+
+
+def card_picture(name, puppet):
+    """Faces left, as the figures do; a card mirrors it by default."""
+    still = puppet.still()
+    left, top, right, bottom = still.bounds()
+    width, height = CARD_SIZE
+    zoom = min(_LARGEST_CARD_ZOOM, width / (right - left), (height - 8) / -top)
+    feet = min(height / 2 - 12, -top * zoom / 2 + 6)
+    figure = still.at((left + right) / 2 * zoom, feet, size=zoom, stretch=-1)
+    body = [svg.glow(0, 0, width / 2, puppet.aura, 0.8), svg.shadow(0, feet, 80, 10), figure.markup]
+    return Picture.centred(f"newSource/newSource/newGeneral/{name}.png", CARD_SIZE, body)
+
+
+def head_icon(puppet):
+    x, y, width = puppet.focus
+    zoom, half = ICON_SIZE / width, ICON_SIZE / 2
+    ground = svg.radial(lighten(puppet.aura, 0.5), darken(mix(puppet.aura, "#5040a0", 0.3), 0.35), radius=0.7)
+    tile = svg.rect(-half, -half, ICON_SIZE, ICON_SIZE, ground, radius=10)
+    return svg.clip(tile, tile, svg.rays(ICON_SIZE, WHITE, opacity=0.35),
+                    puppet.still().at(-x * zoom, -y * zoom, size=zoom).markup)
+
+
+def outputs():
+    puppets = {name: make() for name, make in {**FIGHTERS, BOSS: dragon}.items()}
+    icons = {name: head_icon(puppet) for name, puppet in puppets.items()}
+    size = (ICON_SIZE, ICON_SIZE)
+    for name, puppet in puppets.items():
+        yield card_picture(name, puppet)
+        yield Picture.centred(f"newSource/newSource/newGeneral/{name}_icon.png", size, icons[name])
+    for avatar in [*icons, *_AVATAR_ALIASES]:
+        icon = icons[_AVATAR_ALIASES.get(avatar, avatar)]
+        yield Picture.centred(f"newSource/newSource/upViewsrc/pic_{avatar}.png", size, icon)
