@@ -43,10 +43,10 @@ def _burst():
 
 def _sigil():
     meander = svg.line("M-9-90v-14h17v9h-9v-4M-9-90h22", WHITE, 2.6)
-    triangle = svg.line(svg.through(svg.polar(82, angle) for angle in (30, 150, 270)) + "z", WHITE, 3)
+    petal = svg.line("M0-40Q22-60 0-82Q-22-60 0-40", WHITE, 3)
     rings = [svg.circle(0, 0, radius, None, stroke=WHITE, stroke_width=width)
              for radius, width in ((112, 5), (83, 3.5), (40, 3))]
-    return svg.halo(WHITE, 2, rings, svg.around(meander, 24), svg.around(triangle, 2), svg.sparkle(0, 0, 30))
+    return svg.halo(WHITE, 2, rings, svg.around(meander, 24), svg.around(petal, 10), svg.sparkle(0, 0, 30))
 
 
 def _puff():
@@ -107,7 +107,7 @@ RING = Shape("ring", 160, 160, svg.circle(0, 0, 79, svg.radial((0.6, CLEAR), (0.
                                                                (0.96, WHITE), (1, CLEAR))))
 RAYS = Shape("rays", 200, 200, svg.rays(99, WHITE, 14, 1))
 SIGIL = Shape("sigil", 240, 240, _sigil())
-SWIRL = Shape("swirl", 132, 132, svg.around(_SWIRL_ARM, 4))
+SWIRL = Shape("swirl", 132, 132, svg.around(_SWIRL_ARM, 6))
 PUFF = Shape("puff", 80, 80, _puff())
 STREAK = Shape("streak", 64, 12, svg.path("M-31 0L22-5L31 0L22 5z", WHITE))
 NEEDLE = Shape("needle", 200, 24, svg.path("M-99 0Q0-20 99 0Q0 20-99 0z", WHITE))
