@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Signal.h"
+#include "devserver/Clock.h"
+#include "devserver/Database.h"
+#include "devserver/HttpRouter.h"
+#include "devserver/MessageRouter.h"
+#include "devserver/Options.h"
+
+namespace tables {
+class Tables;
+}
+
+namespace devserver {
+
+/// What every feature of the stand-in is built with.
+struct Context {
+    const tables::Tables& tables;
+    const base::Log& log;
+    Clock now;
+    Options options;
+
+    base::Random random{options.seed};
+    Database database;
+    MessageRouter socket{log};
+    HttpRouter http{log};
+    /// Raised many times a second for each session that is logged in: for what time alone brings about.
+    base::Signal<Session&> ticked;
+};
+
+} // namespace devserver

@@ -1,0 +1,31 @@
+#include "devserver/MessageRouter.h"
+
+#include "base/Failure.h"
+#include "base/Guarded.h"
+
+namespace devserver {
+
+void MessageRouter::add(int code, RawHandler handler) {
+    if (!m_handlers.emplace(code, std::move(handler)).second) {
+        throw base::Failure(fmt::format("code {} is bound twice", code));
+    }
+}
+
+void MessageRouter::dispatch(Session& session, const base::Frame& request) const {
+    const auto refuse = [&](const Refusal& refusal) {
+        m_log.info("devserver: refused {} with {}", request.code, refusal.what());
+        session.push(proto::code::EXCEPTION_MSG, refusal.report(request.code));
+    };
+    try {
+        const auto handler = m_handlers.find(request.code);
+        require(handler != m_handlers.end(), proto::error::UNKNOW);
+        session.transact(request.code, [&] { handler->second(session, request.payload); });
+    } catch (const Refusal& refusal) {
+        refuse(refusal);
+    } catch (const std::exception& failure) {
+        base::reportFailure(m_log, failure);
+        refuse(Refusal(proto::error::SYSTEM));
+    }
+}
+
+} // namespace devserver

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "base/Log.h"
+#include "devserver/Refusal.h"
+#include "devserver/Session.h"
+#include "protocol/transcode.pb.h"
+
+namespace devserver {
+
+/// Hands each request on the game socket to the handler of its code.
+class MessageRouter {
+public:
+    explicit MessageRouter(const base::Log& log) : m_log(log) {}
+
+    /// `handler(Session&, const Request&)`. A code has one handler.
+    template <class Request, class Handler>
+    void bind(proto::code::TransCode code, Handler handler) {
+        add(code, [handler = std::move(handler)](Session& session, const std::string& payload) {
+            Request request;
+            require(request.ParsePartialFromString(payload) && request.IsInitialized(), proto::error::PARAM);
+            handler(session, request);
+        });
+    }
+
+    /// Binds a member function: `bind(PVE_ENTER, this, &Campaign::enter)`.
+    template <class Feature, class Request>
+    void bind(proto::code::TransCode code, Feature* feature, void (Feature::*handler)(Session&, const Request&)) {
+        bind<Request>(code, std::bind_front(handler, feature));
+    }
+
+    /// A refusal, a code without a handler and a handler that fails are all answered with an error report.
+    void dispatch(Session& session, const base::Frame& request) const;
+
+private:
+    using RawHandler = std::function<void(Session&, const std::string& payload)>;
+
+    void add(int code, RawHandler handler);
+
+    const base::Log& m_log;
+    std::map<int, RawHandler> m_handlers;
+};
+
+} // namespace devserver

@@ -1,0 +1,35 @@
+#include "devserver/Server.h"
+
+#include "base/Guarded.h"
+#include "devserver/Features.h"
+
+namespace devserver {
+
+Server::Server(const tables::Tables& tables, const base::Log& log, Clock clock, Options options)
+    : m_context(new Context{tables, log, std::move(clock), options}), m_features(new Features{*m_context}) {}
+
+Server::~Server() = default;
+
+std::shared_ptr<Session> Server::accept() {
+    auto session = std::make_shared<Session>(m_context->database, m_context->now);
+    m_sessions.push_back(session);
+    return session;
+}
+
+void Server::receive(Session& session, const base::Frame& request) {
+    if (!session.closed()) m_context->socket.dispatch(session, request);
+}
+
+HttpResponse Server::get(std::string_view target) {
+    return m_context->http.dispatch(target);
+}
+
+void Server::tick() {
+    std::erase_if(m_sessions, [](const auto& session) { return session.expired(); });
+    for (const auto& link : m_sessions) {
+        const auto session = link.lock();
+        if (session->loggedIn()) base::guarded(m_context->log, m_context->ticked, *session);
+    }
+}
+
+} // namespace devserver

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/WallClock.h"
+
+namespace support {
+
+/// Stands still until it is moved. It starts on Wednesday 2025-06-11 at 10:00 local time, eight hours east of UTC.
+class VirtualClock : public platform::WallClock {
+public:
+    Time now() const override { return std::chrono::floor<std::chrono::milliseconds>(m_now); }
+    std::chrono::seconds utcOffset(Time) const override { return m_offset; }
+
+    void advance(std::chrono::duration<double> time) { m_now += std::chrono::round<std::chrono::microseconds>(time); }
+    void set(Time now) { m_now = now; }
+    void setUtcOffset(std::chrono::seconds offset) { m_offset = offset; }
+
+private:
+    std::chrono::sys_time<std::chrono::microseconds> m_now =
+        std::chrono::sys_days(std::chrono::year(2025) / 6 / 11) + std::chrono::hours(2);
+    std::chrono::seconds m_offset = std::chrono::hours(8);
+};
+
+} // namespace support
