@@ -33,8 +33,8 @@ def _hound_head(coat, mood):
 
 
 def hellhound():
-    coat = "#54425e"
-    puppet = Puppet(Style.MAUL, "#ff8a30", focus=(22, -92, 132))
+    coat = "#6a5680"
+    puppet = Puppet(Style.MAUL, "#ff8a30", focus=(20, -98, 146))
     puppet.stand(62)
     paw = form("M-11 -8L11 -8Q10 12 6 26Q17 27 16 36L-7 36Q-6 14 -11 -8Z", coat, glow(4, 36, 20, EMBER),
                line("M5 31L5 36M10 31L10 36"))
@@ -44,8 +44,10 @@ def hellhound():
                  line("M-38 -18L-32 -8L-38 2M-22 -18L-17 -8L-22 0", EMBER, 2.4), depth=5)
     puppet.join("body", "whole", 0, -46, mane + trunk)
     puppet.join("tail", "body", -50, -10, cord("M0 0Q-20 -4 -18 -26", coat, 7) + flame().at(-18, -22, 0, 0.8), Layer.BACK)
-    puppet.join("far-head", "body", 22, -30, _hound_head(shaded(coat), Mood.CALM).at(16, -38, -18, 0.8), Layer.BACK)
-    puppet.join("high-head", "body", 0, -26, _hound_head(coat, Mood.FIERCE).at(-12, -38, -24, 0.85), Layer.TORSO)
+    necks = cord("M22 -20L40 -64", shaded(coat), 24) + cord("M2 -14L-22 -60", coat, 24)
+    puppet.join("necks", "body", 0, 0, necks, Layer.BACK)
+    puppet.join("far-head", "body", 22, -30, _hound_head(shaded(coat), Mood.CALM).at(24, -44, -20, 0.8), Layer.BACK)
+    puppet.join("high-head", "body", 0, -26, _hound_head(lit(coat, 0.15), Mood.FIERCE).at(-22, -44, -36, 0.8), Layer.TORSO)
     collar = cord("M-22 4Q-12 24 10 22", CRIMSON, 8) + stack(gem(x, y, 3, STEEL) for x, y in ((-19, 9), (-10, 18), (2, 22)))
     puppet.add_head("body", 22, -18, lambda mood: collar + _hound_head(coat, mood).at(6, -10))
     puppet.add_flare("head", 52, 6)

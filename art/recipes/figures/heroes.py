@@ -1,6 +1,6 @@
 """The heroes, by figure name."""
 from . import backs, faces, hair, headgear, outfits, weapons
-from .brush import NOTHING, WHITE, flat, line, oval
+from .brush import INK, NOTHING, WHITE, flat, line, oval, stack
 from .faces import Face
 from .hair import Hair
 from .materials import (BRONZE, BRONZED, CRIMSON, EMBER, GOLD, IRON, LEAF, LEATHER, LINEN, STEEL, TAN, chevron,
@@ -12,7 +12,7 @@ from .people import person
 def athena():
     return person(
         Face("#2fb47c", faces.KEEN), Hair("#a8602e", hair.PARTED, hair.flowing),
-        Outfit(outfits.cuirass, LINEN, "#2f62c8", metal="#e8eef8", sleeve=pauldron(GOLD, LINEN)), weapons.spear(),
+        Outfit(outfits.cuirass, LINEN, "#2f62c8", metal="#e8eef8", sleeve=pauldron(GOLD, LINEN)), weapons.spear(aura="#8cc8ff"),
         hat=headgear.crest(CRIMSON) + headgear.open_helm(GOLD, "#ffe28a", "#2f8ae8"), back=backs.cape(CRIMSON),
         shield=weapons.shield("#2f62c8", owl()))
 
@@ -73,7 +73,7 @@ def hera():
     return person(
         Face("#18a8b0", faces.SULTRY, faces.LIPS, blush=0.3), Hair("#7a2c34", hair.PARTED, hair.chignon),
         Outfit(outfits.gown, "#16889c", "#243c9c", sleeve=pauldron(GOLD, "#243c9c"), legs=NOTHING),
-        weapons.lotus_sceptre(), hat=headgear.queens_crown(), back=sum(train, NOTHING))
+        weapons.lotus_sceptre(), hat=headgear.queens_crown(), back=stack(train))
 
 
 def hermes():
@@ -195,7 +195,7 @@ def zeus():
 
 
 def desert_king():
-    kohl = flat(oval(-17, 8, 6, 1.2), "#2a1a24")
+    kohl = flat(oval(-17, 8, 6, 1.2), INK)
     return person(
         Face("#e8a018", faces.BOLD, faces.FIRM, BRONZED, blush=0, marks=kohl), Hair("#2c2030", "", beard=hair.goatee),
         Outfit(outfits.bare_chest, LINEN, "#2848a8"), weapons.spear(GOLD, "#2848a8"),

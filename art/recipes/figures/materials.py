@@ -16,7 +16,6 @@ EMBER = "#ff7a1f"
 FAIR = "#ffdcc0"
 TAN = "#f2b888"
 BRONZED = "#d9925e"
-PALE = "#ebe2f2"
 
 
 def leaf(colour):

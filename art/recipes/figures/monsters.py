@@ -118,7 +118,7 @@ def gorgon():
     return person(
         Face("#f03848", faces.SULTRY, faces.FANGED, "#b8c8d8", blush=0), Hair("#562c80", hair.MANE, hair.bare),
         Outfit(outfits.tailed(outfits.serpent_tail), "#8a48b8", "#68e048", metal=BRONZE, legs=NOTHING),
-        Weapon(weapons.soul_lantern().drawing, Style.CAST, "#a8f048", 78), halo=cowl,
+        weapons.serpent_staff(), halo=cowl,
         hat=headgear.circlet("#68e048") + hair.snake(GOLD).at(8, -32, 0, 0.75))
 
 
@@ -133,7 +133,7 @@ def centaur():
     puppet = person(
         Face("#48883c", faces.BOLD, faces.FIRM, BRONZED, faces.SQUARE_JAW, 0, faces.WAR_PAINT),
         Hair("#40282c", hair.MANE, hair.ponytail, hair.goatee), outfit, weapons.bow(WOOD, LEAF),
-        hat=headgear.headband("#48a048"), focus=(20, -116, 118))
+        hat=headgear.headband("#48a048"), focus=(19, -119, 126))
     puppet.join("far-hind", "whole", -38, -34, leg, Layer.FAR_LIMB, -4)
     puppet.join("near-hind", "whole", -55, -34, leg, Layer.NEAR_LEG, 8)
     tail = form("M2 -2C-22 -14 -26 12 -22 22Q-22 32 -30 38C-6 38 -8 12 2 6Z", "#40282c")

@@ -17,7 +17,7 @@ _STRIDE = {"near-leg": {"rotation": (-8, 30)}, "far-leg": {"rotation": (-16, -26
            "near-hind": {"rotation": (-12, 26)}, "far-hind": {"rotation": (-12, 20)}}
 _SWINGS = {
     Style.SLASH: {"whole": {"x": (-10, 18)}, "body": {"rotation": (-14, 17), "y": (1, -4)}, "head": {"rotation": (-4, -7)},
-                  "far-arm": {"rotation": (-78, 8), "x": (6, 4), "y": (8, 0)}, "weapon": {"rotation": (42, 66)},
+                  "far-arm": {"rotation": (-78, 0), "x": (6, 4), "y": (8, 0)}, "weapon": {"rotation": (42, 52)},
                   "near-arm": {"rotation": (-30, 44)}, **_STRIDE},
     Style.THRUST: {"whole": {"x": (-13, 22)}, "body": {"rotation": (-10, 13), "y": (-2, -4)}, "head": {"rotation": (7, -9)},
                    "far-arm": {"rotation": (70, -38), "x": (-14, 8)}, "weapon": {"rotation": (14, 102)},
@@ -29,7 +29,7 @@ _SWINGS = {
     Style.CAST: {"whole": {"x": (-6, 9), "y": (7, 0)}, "body": {"rotation": (-8, 10)}, "head": {"rotation": (-7, -2)},
                  "far-arm": {"rotation": (-52, -22), "x": (5, 5)}, "weapon": {"rotation": (50, 58)},
                  "near-arm": {"rotation": (46, -50)}, "near-leg": {"rotation": (10, 18)}},
-    Style.MAUL: {"whole": {"x": (-16, 28), "rotation": (-7, 2)}, "body": {"y": (-4, 0)}, "neck": {"rotation": (-16, 42)},
+    Style.MAUL: {"whole": {"x": (-16, 28), "rotation": (-7, 2)}, "body": {"y": (-4, 0)}, "neck": {"rotation": (-16, 34)},
                  "head": {"rotation": (-14, -16)}, "far-head": {"rotation": (-14, 18)}, "high-head": {"rotation": (-10, 22)},
                  **_STRIDE},
 }
@@ -78,8 +78,10 @@ def _attack(armature, puppet, name, force):
             keys = {WOUND_UP: (back * gain, "out"), POISED: back * gain * 1.05, STRIKE: (forth * gain, "in"),
                     FOLLOWED: (forth * gain * 1.08, "out")}
             _animate(attack, joint, **{field: keys})
-    _animate(attack, "shadow", x={time: key for time, key in attack.tracks[armature.find("whole"), "x"].items()})
-    _animate(attack, "trail", opacity={POISED + 0.03: 0, STRIKE: 1, 0.64: 0}, rotation={POISED: -50, STRIKE: 0, 0.64: 16})
+    _animate(attack, "shadow", x=attack.tracks[armature.find("whole"), "x"])
+    flash = {POISED + 0.03: 0, STRIKE: 1, 0.64: 0}
+    _animate(attack, "trail", opacity=flash, rotation={POISED: -50, STRIKE: 0, 0.64: 16})
+    _animate(attack, "streak", opacity=flash)
     _swap(attack, "string", "arrow", 0.14, STRIKE)
     _show_mood(attack, Mood.FIERCE, 0.2, 0.64)
     return attack

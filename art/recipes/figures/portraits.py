@@ -1,7 +1,9 @@
 """Card pictures, head icons and player avatars, composed from the puppets' own parts."""
+import colorsys
+
 from kit import svg
 from kit.outputs import Picture
-from kit.palette import WHITE, darken, lighten, mix
+from kit.palette import WHITE
 
 from .beasts import dragon
 from .cast import BOSS, FIGHTERS
@@ -24,10 +26,15 @@ def card_picture(name, puppet):
     return Picture.centred(f"newSource/newSource/newGeneral/{name}.png", CARD_SIZE, body)
 
 
+def _vivid(colour, lightness, hue_shift=0.0):
+    hue, _, _ = colorsys.rgb_to_hls(*bytes.fromhex(colour[1:]))
+    return "#" + bytes(round(255 * channel) for channel in colorsys.hls_to_rgb(hue + hue_shift, lightness, 0.8)).hex()
+
+
 def head_icon(puppet):
     x, y, width = puppet.focus
     zoom, half = ICON_SIZE / width, ICON_SIZE / 2
-    ground = svg.radial(lighten(puppet.aura, 0.5), darken(mix(puppet.aura, "#5040a0", 0.3), 0.35), radius=0.7)
+    ground = svg.radial(_vivid(puppet.aura, 0.82), _vivid(puppet.aura, 0.36, hue_shift=-0.03), radius=0.72)
     tile = svg.rect(-half, -half, ICON_SIZE, ICON_SIZE, ground, radius=10)
     return svg.clip(tile, tile, svg.rays(ICON_SIZE, WHITE, opacity=0.35),
                     puppet.still().at(-x * zoom, -y * zoom, size=zoom).markup)

@@ -35,7 +35,7 @@ class Puppet:
     aura: str
     size: float = 1  # beside an ordinary hero
     hovers: bool = False
-    focus: tuple = (4, -116, 118)  # centre and width of what the head icon shows
+    focus: tuple = (3, -119, 126)  # centre and width of what the head icon shows
     joints: dict = field(default_factory=dict)
 
     def join(self, name, parent, *place, **options):
@@ -109,5 +109,8 @@ def _arm_with(puppet, weapon, hand):
     if weapon.style is Style.SHOOT:
         puppet.join("string", "weapon", 0, 0, bowstring(), Layer.NEAR_ARM)
         puppet.join("arrow", "weapon", 0, 0, bowstring(pull=22), Layer.NEAR_ARM, hidden=True)
-    elif weapon.style is not Style.CAST:
+    elif weapon.style is Style.THRUST:
+        streak = flat("M0 -30L-15 30L0 6L15 30Z", weapon.aura, 0.75) + flat("M0 -30L-7 8L0 -8L7 8Z", WHITE)
+        puppet.join("streak", "weapon", 0, -weapon.reach, streak.at(size=1.4), Layer.MAGIC, hidden=True)
+    elif weapon.style is Style.SLASH:
         puppet.add_trail(46, -76)

@@ -4,6 +4,7 @@ from enum import Enum
 
 from .brush import (INK, NOTHING, WHITE, Drawing, around, cord, flat, form, gem, glow, line, lit, oval, shaded, sparkle,
                     stack, trinket)
+from .hair import snake
 from .headgear import grapes, wheat_ear
 from .materials import (BONE, BRONZE, CRIMSON, GOLD, IRON, LEAF, LEATHER, LINEN, STEEL, WOOD, flame, heart, leaf,
                         skull)
@@ -54,10 +55,10 @@ def greatsword(metal, rune):
     return Weapon(glow(0, -54, 34, rune, 0.4) + blade + _hilt(IRON, rune, 1.3), Style.SLASH, rune, 80)
 
 
-def spear(metal=STEEL, tassel=CRIMSON):
+def spear(metal=STEEL, tassel=CRIMSON, aura="#fff0a0"):
     head = _blade("M0 -112Q11 -90 8 -82L0 -74L-8 -82Q-11 -90 0 -112Z", metal)
     streamer = trinket("M0 -72Q16 -70 18 -52Q12 -58 9 -56Q8 -64 0 -66Z", tassel)
-    return Weapon(_shaft(WOOD, -76) + streamer + head + _collar(-73), Style.THRUST, reach=96)
+    return Weapon(_shaft(WOOD, -76) + streamer + head + _collar(-73), Style.THRUST, aura, 96)
 
 
 def trident():
@@ -181,6 +182,10 @@ def lyre():
 def panpipes():
     pipes = stack(cord(f"M{5.5 * i - 8} -34L{5.5 * i - 8} {4 - 5 * i}", "#d8b860", 3.4) for i in range(5))
     return _held((pipes + cord("M-10 -26L16 -26", CRIMSON, 2.5)).at(4), "#a8f070", 22)
+
+
+def serpent_staff():
+    return _staff(BRONZE, gem(-2, 2, 9, "#88e838") + snake(GOLD).at(-6, 20, 0, 1.05), "#a8f048")
 
 
 def soul_lantern():
