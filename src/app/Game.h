@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Context.h"
+
+namespace app {
+
+/// The whole client: the core's services and, in their order, the features that stand on them.
+class Game {
+public:
+    Game(base::Log& log, const platform::Platform& platform, core::BuildSwitches switches);
+    ~Game();
+
+    /// Shows the first scene.
+    void start();
+
+    core::Context& context() { return m_context; }
+
+private:
+    struct Features;
+
+    core::Context m_context;
+    std::unique_ptr<Features> m_features;
+};
+
+} // namespace app

@@ -1,0 +1,33 @@
+#include "core/Guide.h"
+
+namespace core {
+
+void Guide::starGuide(int guideId) {
+    if (m_controller) m_controller->starGuide(guideId);
+}
+
+void Guide::continueGuide() {
+    if (m_controller) m_controller->continueGuide();
+}
+
+void Guide::screenReady() {
+    if (!isFindWidget) continueGuide();
+}
+
+void Guide::finishDragStep() {
+    if (m_controller && running()) m_controller->finishDragStep();
+}
+
+void Guide::releaseAll() {
+    curGuide = nextGuide = std::nullopt;
+    isFindWidget = true;
+    setgameTouch(true);
+}
+
+base::Connection Guide::addGate(std::function<void(bool)> setOpen) {
+    auto gate = m_gates.connect(std::move(setOpen));
+    setgameTouch(!running());
+    return gate;
+}
+
+} // namespace core

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "base/Signal.h"
+
+namespace core {
+
+/// All that screens know of the tutorial. Until a Controller is set, no guide ever runs.
+class Guide {
+public:
+    static constexpr int kFirstBattle = 10000;
+    static constexpr int kFirstBoss = 10003;
+
+    /// The tutorial's side.
+    class Controller {
+    public:
+        virtual ~Controller() = default;
+        virtual bool hasGuide(int guideId) const = 0;
+        virtual void starGuide(int guideId) = 0;
+        virtual void continueGuide() = 0;
+        virtual void finishDragStep() = 0;
+    };
+    void setController(Controller* controller) { m_controller = controller; }
+
+    std::optional<int> curGuide;
+    std::optional<int> nextGuide; ///< Starts when the running guide ends.
+    bool isFindWidget = true;     ///< False while the current step waits for its screen.
+
+    bool running() const { return curGuide.has_value(); }
+    bool hasGuide(int guideId) const { return m_controller && m_controller->hasGuide(guideId); }
+    void starGuide(int guideId);
+    /// Runs the current step again.
+    void continueGuide();
+    /// A screen has opened or come to rest: a step that waits for it goes on.
+    void screenReady();
+    /// The server has confirmed the drop that the current step asked for.
+    void finishDragStep();
+    /// Ends the tutorial run and opens the gates.
+    void releaseAll();
+
+    /// Registers the switch of a screen's touch input for as long as the connection is kept, and sets all gates:
+    /// they are closed while a guide runs.
+    base::Connection addGate(std::function<void(bool open)> setOpen);
+    void setgameTouch(bool open) { m_gates(open); }
+
+private:
+    Controller* m_controller = nullptr;
+    base::Signal<bool> m_gates;
+};
+
+} // namespace core

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+/// The screens that earlier features may ask the Navigator for.
+namespace core::route {
+
+/// A new login scene, after the version check.
+struct Login {};
+
+/// The one way back to the login scene: releases the login, closes the socket and shows a new login scene.
+struct ReturnToLogin {};
+
+/// The screen that the main city opens on arrival. The numbers also stand in the level-up notices.
+enum class CityEntry {
+    None = 0,
+    Formation = 1,
+    HeroBook = 2,
+    SkillCards = 3,
+    AfterPrelude = 4,
+    ChapterMap = 5,
+    ObtainViewer = 10,
+    InstanceDifficulty = 11,
+    TrialsAfterBattle = 12,
+    Achievements = 13,
+    FormationAfterBattle = 14,
+    HeroBookAfterBattle = 15,
+    Arena = 1000,
+    Trials = 1001,
+    Tower = 1002,
+    Instances = 1003,
+    AuctionHouse = 1004,
+    ExplorationStore = 1005,
+    WorldBoss = 1006,
+    Friends = 1007,
+    Guild = 1008,
+};
+
+/// The main city. One that is already on screen only opens the entry.
+struct City {
+    CityEntry needOpenUiId = CityEntry::None;
+    bool throughLoadingScene = false; ///< Empties the caches and preloads the city's animations first.
+};
+
+/// The story dialogue chain from this line on. `onEnd` runs after the last line, at once when there is none.
+struct StoryDialogue {
+    int dialogueId = 0;
+    std::function<void()> onEnd;
+};
+
+/// The panel in which a new player chooses a name.
+struct FirstNaming {};
+
+struct PlayerSettings {};
+struct ChapterMap {};
+
+} // namespace core::route

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Signal.h"
+
+namespace google::protobuf {
+class MessageLite;
+}
+
+namespace core {
+
+struct Context;
+
+/// Carries every request to the game server and hands each reply and push to the handlers bound to its code.
+class Socket {
+public:
+    explicit Socket(Context& context);
+
+    /// Shows the spinner until the next reply, except for the heartbeat, the function-use notice and in a battle.
+    /// A request that lacks a required field is logged and not sent.
+    void send(int code, const google::protobuf::MessageLite& request);
+
+    /// Binds a handler of `const Reply&` for the rest of the run. The handlers of one code run in the order of
+    /// binding, so the player's state is up to date before a screen hears the same message.
+    template <class Reply, class Handler>
+    void bind(int code, Handler handler) {
+        m_commands[code].push_back([this, code, handler = std::move(handler)](const std::string& bytes) {
+            if (Reply reply; parse(code, bytes, reply)) handler(static_cast<const Reply&>(reply));
+        });
+    }
+    /// For a connection event, or a message whose content does not matter.
+    void bindEvent(int code, std::function<void()> handler);
+    std::vector<int> boundCodes() const;
+
+    /// Closes the connection as the client's own wish, which `closedByClient` announces first.
+    void close();
+    bool isConnet() const { return m_isConnet; }
+
+    base::Signal<> closedByClient;
+    /// While the login queue runs, it hears the code of each message after the handlers, and the spinner stays.
+    base::Signal<int> receivedInQueue;
+
+private:
+    void recv(int code, const std::string& bytes);
+    bool parse(int code, const std::string& bytes, google::protobuf::MessageLite& reply) const;
+    bool usesSpinner(int code) const;
+
+    Context& m_context;
+    std::map<int, std::vector<std::function<void(const std::string&)>>> m_commands;
+    bool m_isConnet = false;
+};
+
+} // namespace core

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "support/Driver.h"
+
+namespace gallery {
+
+/// By name, how to bring each screen up from a client that has not been launched yet.
+using Pages = std::map<std::string, std::function<void(support::Driver&)>>;
+
+// One function a file of pages/, and a line for it in allPages.
+void addCorePages(Pages& pages);
+
+inline Pages allPages() {
+    Pages pages;
+    addCorePages(pages);
+    return pages;
+}
+
+} // namespace gallery
