@@ -82,3 +82,6 @@ LIGHTNING = Ramp("#ffffff", "#fff06a", "#8c7cff")
 POISON = Ramp("#e4ff7a", "#84cc28", "#5a2a86")
 HEALING = Ramp("#f4ffe0", "#8cf08c", "#28b070")
 SHADOW = Ramp("#d0a0ff", "#6e34b4", "#241238")
+
+# By quality: 0 is "none", then white, green, blue, purple, orange, gold and red.
+QUALITY = (BRONZE, SILVER, GREEN, BLUE, PURPLE, ORANGE, Ramp("#fffbd0", "#fad02c", "#b07c0c"), RED)

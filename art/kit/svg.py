@@ -245,3 +245,9 @@ def silhouette(colour, *body):
 
 def desaturated(*body):
     return filtered(element("feColorMatrix", type="saturate", values=0), body)
+
+
+def hazed(colour, amount, *body):
+    """The body seen through mist, or under coloured light."""
+    veil = element("feFlood", flood_color=colour, flood_opacity=amount)
+    return filtered([veil, element("feComposite", in2="SourceGraphic", operator="atop")], body)
