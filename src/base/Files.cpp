@@ -42,4 +42,13 @@ bool writeFileAtomically(const fs::path& file, std::string_view content) {
     return ::close(descriptor) == 0 && written && ::rename(draft.c_str(), file.c_str()) == 0;
 }
 
+bool setAside(const fs::path& file) {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = fs::path(file) += ".unreadable-" + std::to_string(number);
+    }
+    return ::rename(file.c_str(), aside.c_str()) == 0;
+}
+
 } // namespace base

@@ -14,4 +14,7 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 /// new content. False if the old content stays.
 [[nodiscard]] bool writeFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+/// Moves a file that cannot be understood to a free name beside it, so that nothing overwrites it. False if it stays.
+[[nodiscard]] bool setAside(const std::filesystem::path& file);
+
 } // namespace base
