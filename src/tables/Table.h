@@ -15,6 +15,9 @@ namespace tables {
 template <typename Record>
 class Table {
 public:
+    using value_type = Record;
+    using const_iterator = typename std::vector<Record>::const_iterator;
+
     Table() = default;
 
     explicit Table(std::vector<Record> records) : m_records(std::move(records)) {
@@ -44,8 +47,8 @@ public:
         throw base::Failure("no table record with the id " + std::to_string(id));
     }
 
-    auto begin() const { return m_records.begin(); }
-    auto end() const { return m_records.end(); }
+    const_iterator begin() const { return m_records.begin(); }
+    const_iterator end() const { return m_records.end(); }
     std::size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 namespace tables {
 
@@ -18,8 +19,14 @@ public:
     /// Reads a file through `T::read(json, shared...)`, where `shared` are tables that were read before it.
     template <typename T, typename... Shared>
     T load(std::string_view file, const Shared&... shared) const {
+        return loadWith(file, [&](const Json& json) { return T::read(json, shared...); });
+    }
+
+    /// The same for a table that a function expands from the file.
+    template <typename Read, typename... Shared, typename T = std::invoke_result_t<Read, const Json&, const Shared&...>>
+    T loadWith(std::string_view file, Read read, const Shared&... shared) const {
         T table;
-        readFirstSound(file, [&](const Json& json) { table = T::read(json, shared...); });
+        readFirstSound(file, [&](const Json& json) { table = read(json, shared...); });
         return table;
     }
 

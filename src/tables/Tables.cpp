@@ -3,29 +3,42 @@
 #include "tables/Achievements.h"
 #include "tables/Activity.h"
 #include "tables/ActivityInstances.h"
+#include "tables/AnimatedFaces.h"
 #include "tables/ArenaSettings.h"
 #include "tables/Avatars.h"
 #include "tables/Backdrop.h"
 #include "tables/BattleDialogue.h"
 #include "tables/BattleTalk.h"
+#include "tables/BuffVisual.h"
 #include "tables/Chapters.h"
 #include "tables/CommonSettings.h"
 #include "tables/DialogueTriggers.h"
 #include "tables/Emoticons.h"
+#include "tables/EquipGrow.h"
+#include "tables/Equipment.h"
 #include "tables/ExchangePrices.h"
 #include "tables/ExclusiveWeapon.h"
+#include "tables/ExpLadder.h"
 #include "tables/ExplorationEvent.h"
 #include "tables/FeatureNotice.h"
+#include "tables/FigureFixes.h"
 #include "tables/Gifts.h"
 #include "tables/Guide.h"
+#include "tables/HeroClass.h"
+#include "tables/HeroTemplate.h"
 #include "tables/HeroTrial.h"
+#include "tables/Item.h"
 #include "tables/MusicConfig.h"
+#include "tables/ObtainNotes.h"
 #include "tables/OpeningBattle.h"
 #include "tables/RandomNames.h"
 #include "tables/SideButton.h"
 #include "tables/SignInMonth.h"
+#include "tables/SkillCard.h"
+#include "tables/SkillPresentation.h"
 #include "tables/Stage.h"
 #include "tables/StageDrops.h"
+#include "tables/StarUp.h"
 #include "tables/StoryLine.h"
 #include "tables/SystemConfig.h"
 #include "tables/Table.h"
@@ -33,6 +46,7 @@
 #include "tables/Talks.h"
 #include "tables/TextPool.h"
 #include "tables/TextTable.h"
+#include "tables/TierTable.h"
 #include "tables/VipLadder.h"
 
 namespace tables {
@@ -42,6 +56,22 @@ struct Tables::Data {
     TableSource source;
 
     // Heroes, equipment, items, skill cards and battle effects.
+    Table<HeroClass> soldierTypeDataInfo = source.load<Table<HeroClass>>("soldierType.json");
+    TierTable generalUpQuarityDataInfo = source.load<TierTable>("generalUpQuarity.json");
+    Table<HeroTemplate> generalDataInfo = source.loadWith("general.json", readHeroes, generalUpQuarityDataInfo);
+    Table<StarGate> upStarConditon = source.load<Table<StarGate>>("upStarConditon.json");
+    Table<StarUpSteps> generalUpStarInfo = source.loadWith("generalUpStar.json", readStarUps, generalDataInfo);
+    ExpLadder expDataInfo = source.load<ExpLadder>("exp.json");
+    ExpLadder experienceDataInfo = source.load<ExpLadder>("experience.json");
+    FigureFixes figureFixes = source.load<FigureFixes>("figures.json");
+    Table<Equipment> equipDataInfo = source.loadWith("equipInfo.json", readEquipment);
+    EquipGrow equipGrow = source.load<EquipGrow>("equipGrow.json");
+    Table<Item> itemDataInfo = source.loadWith("itemConf.json", readItems, equipDataInfo);
+    ObtainNotes indexInfoConfig = source.load<ObtainNotes>("indexInfoConfig.json");
+    Table<SkillCard> skillCardDataInfo = source.loadWith("skillCard.json", readSkillCards);
+    Table<SkillPresentation> battleEffectDataInfo = source.load<Table<SkillPresentation>>("battleEffect.json");
+    Table<BuffVisual> buffDataInfo = source.load<Table<BuffVisual>>("buff.json");
+    AnimatedFaces cardEffect = source.load<AnimatedFaces>("cardEffect.json");
     Table<ExclusiveWeapon> shenqiConfig = source.load<Table<ExclusiveWeapon>>("shenqiConfig.json");
 
     // Texts, scripts and settings.
@@ -93,8 +123,108 @@ Tables::Tables(Tables&&) noexcept = default;
 Tables& Tables::operator=(Tables&&) noexcept = default;
 Tables::~Tables() = default;
 
+const Table<HeroClass>& Tables::soldierTypeDataInfo() const {
+    return m_data->soldierTypeDataInfo;
+}
+
+const TierTable& Tables::generalUpQuarityDataInfo() const {
+    return m_data->generalUpQuarityDataInfo;
+}
+
+const Table<HeroTemplate>& Tables::generalDataInfo() const {
+    return m_data->generalDataInfo;
+}
+
+const Table<StarGate>& Tables::upStarConditon() const {
+    return m_data->upStarConditon;
+}
+
+const Table<StarUpSteps>& Tables::generalUpStarInfo() const {
+    return m_data->generalUpStarInfo;
+}
+
+const ExpLadder& Tables::expDataInfo() const {
+    return m_data->expDataInfo;
+}
+
+const ExpLadder& Tables::experienceDataInfo() const {
+    return m_data->experienceDataInfo;
+}
+
+const FigureFixes& Tables::figureFixes() const {
+    return m_data->figureFixes;
+}
+
+const Table<Equipment>& Tables::equipDataInfo() const {
+    return m_data->equipDataInfo;
+}
+
+const EquipGrow& Tables::equipGrow() const {
+    return m_data->equipGrow;
+}
+
+const Table<Item>& Tables::itemDataInfo() const {
+    return m_data->itemDataInfo;
+}
+
+const ObtainNotes& Tables::indexInfoConfig() const {
+    return m_data->indexInfoConfig;
+}
+
+const Table<SkillCard>& Tables::skillCardDataInfo() const {
+    return m_data->skillCardDataInfo;
+}
+
+const Table<SkillPresentation>& Tables::battleEffectDataInfo() const {
+    return m_data->battleEffectDataInfo;
+}
+
+const Table<BuffVisual>& Tables::buffDataInfo() const {
+    return m_data->buffDataInfo;
+}
+
+const AnimatedFaces& Tables::cardEffect() const {
+    return m_data->cardEffect;
+}
+
 const Table<ExclusiveWeapon>& Tables::shenqiConfig() const {
     return m_data->shenqiConfig;
+}
+
+const HeroClass* Tables::getSoldierTypeDataByKey(int id) const {
+    return soldierTypeDataInfo().find(id);
+}
+
+const HeroTemplate* Tables::getGeneralDataByKey(int id) const {
+    return generalDataInfo().find(id);
+}
+
+const Equipment* Tables::getArmingDataByKey(int id) const {
+    return equipDataInfo().find(id);
+}
+
+const Item* Tables::getItemDataByKey(int id) const {
+    return itemDataInfo().find(id);
+}
+
+const SkillCard* Tables::getSkillCardDataByKey(int id) const {
+    return skillCardDataInfo().find(id);
+}
+
+const SkillPresentation* Tables::getbattleEffectDataByKey(int id) const {
+    return battleEffectDataInfo().find(id);
+}
+
+const BuffVisual* Tables::getBuffDataByKey(int id) const {
+    return buffDataInfo().find(id);
+}
+
+std::int64_t Tables::getGeneralExpByKey(int grade) const {
+    return expDataInfo().exp(grade).value();
+}
+
+int Tables::getGeneralUpQuarityDataInfoColorId(int tier) const {
+    return generalUpQuarityDataInfo().row(tier).curColorId;
 }
 
 // Texts, scripts and settings.

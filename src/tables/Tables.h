@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace base {
@@ -12,7 +13,22 @@ namespace tables {
 template <typename Record>
 class Table;
 
+class EquipGrow;
+class ExpLadder;
+class FigureFixes;
+class ObtainNotes;
+class TierTable;
+struct AnimatedFaces;
+struct BuffVisual;
+struct Equipment;
 struct ExclusiveWeapon;
+struct HeroClass;
+struct HeroTemplate;
+struct Item;
+struct SkillCard;
+struct SkillPresentation;
+struct StarGate;
+struct StarUpSteps;
 
 // Texts, scripts and settings.
 struct Achievement;
@@ -64,7 +80,37 @@ public:
     ~Tables();
 
     // Heroes, equipment, items, skill cards and battle effects.
+    const Table<HeroClass>& soldierTypeDataInfo() const;
+    const TierTable& generalUpQuarityDataInfo() const;
+    const Table<HeroTemplate>& generalDataInfo() const;
+    const Table<StarGate>& upStarConditon() const;
+    const Table<StarUpSteps>& generalUpStarInfo() const;
+    const ExpLadder& expDataInfo() const;        ///< Of heroes.
+    const ExpLadder& experienceDataInfo() const; ///< Of the player.
+    const FigureFixes& figureFixes() const;
+    const Table<Equipment>& equipDataInfo() const;
+    const EquipGrow& equipGrow() const;
+    const Table<Item>& itemDataInfo() const;
+    const ObtainNotes& indexInfoConfig() const;
+    const Table<SkillCard>& skillCardDataInfo() const;
+    const Table<SkillPresentation>& battleEffectDataInfo() const;
+    const Table<BuffVisual>& buffDataInfo() const;
+    const AnimatedFaces& cardEffect() const;
     const Table<ExclusiveWeapon>& shenqiConfig() const;
+
+    // Lookups in those; each gives null for an id without a record.
+    const HeroClass* getSoldierTypeDataByKey(int id) const;
+    const HeroTemplate* getGeneralDataByKey(int id) const;
+    const Equipment* getArmingDataByKey(int id) const;
+    const Item* getItemDataByKey(int id) const;
+    const SkillCard* getSkillCardDataByKey(int id) const;
+    const SkillPresentation* getbattleEffectDataByKey(int id) const;
+    const BuffVisual* getBuffDataByKey(int id) const;
+
+    /// What a hero needs to leave a level, which must have a row.
+    std::int64_t getGeneralExpByKey(int grade) const;
+    /// The colour id of a tier, 0 to 6.
+    int getGeneralUpQuarityDataInfoColorId(int tier) const;
 
     // Texts, scripts and settings.
     const TextTable& languageDataInfo() const;  ///< The user texts, by text id.
