@@ -6,6 +6,8 @@
 
 namespace app {
 
+struct Features;
+
 /// The whole client: the core's services and, in their order, the features that stand on them.
 class Game {
 public:
@@ -16,10 +18,10 @@ public:
     void start();
 
     core::Context& context() { return m_context; }
+    /// Include app/Features.h to reach into one.
+    Features& features() { return *m_features; }
 
 private:
-    struct Features;
-
     core::Context m_context;
     std::unique_ptr<Features> m_features;
 };

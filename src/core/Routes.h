@@ -54,4 +54,8 @@ struct FirstNaming {};
 struct PlayerSettings {};
 struct ChapterMap {};
 
+struct Activities {
+    bool daily = false; ///< The daily list, with the sign-in, rather than the launch activities.
+};
+
 } // namespace core::route

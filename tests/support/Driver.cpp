@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "app/Features.h"
 #include "base/Failure.h"
 #include "base/Package.h"
 #include "engine/Input.h"
@@ -29,6 +30,10 @@ Driver::Driver(std::function<void(std::string_view)> onError)
       m_world(m_tables, m_log) {}
 
 Driver::~Driver() = default;
+
+player::Player& Driver::player() {
+    return m_game->features().player;
+}
 
 void Driver::record(base::Log::Level level, std::string_view line) {
     m_logLines.emplace_back(line);

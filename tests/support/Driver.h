@@ -10,6 +10,10 @@
 #include "gui/Widget.h"
 #include "support/Loopback.h"
 
+namespace player {
+class Player;
+}
+
 namespace support {
 
 /// Plays the real client against the stand-in server, in this process and on a virtual clock. It touches the screen
@@ -34,6 +38,7 @@ public:
     app::Game& game() { return *m_game; }
     core::Context& context() { return m_game->context(); }
     engine::Engine& engine() { return context().engine; }
+    player::Player& player();
     engine::Ref<engine::Scene> scene() { return engine().runningScene(); }
 
     // The world around it

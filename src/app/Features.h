@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Context.h"
+#include "player/Player.h"
+
+namespace app {
+
+/// The game's features, a line each. One binds its handlers, routes and signals as it is constructed, and may use
+/// those above it.
+struct Features {
+    explicit Features(core::Context& context) : context(context) {}
+
+    core::Context& context;
+    player::Player player{context};
+};
+
+} // namespace app

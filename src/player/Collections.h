@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+
+#include "base/Signal.h"
+#include "player/CardMap.h"
+
+namespace core {
+struct Context;
+}
+
+namespace player {
+
+/// The player's heroes, equipment, skill cards and items. A record of an unknown template is logged and skipped.
+class Collections {
+public:
+    /// Which red dots may have changed.
+    enum class Change { All, Heroes, SkillCards };
+
+    explicit Collections(core::Context& context);
+
+    const CardMap<PlayerGeneralCard>& heroes() const { return m_heroes; }
+    const CardMap<PlayerEquipmentCard>& equipment() const { return m_equipment; }
+    const CardMap<PlayerSkillCard>& skillCards() const { return m_skillCards; }
+    /// Counts by template. One may be negative.
+    const std::map<int, std::int64_t>& items() const { return m_items; }
+    std::int64_t itemCount(int templateId) const;
+
+    /// The heroes and the skill cards that are more than fragments.
+    std::vector<HeroPtr> ownedHeroes() const;
+    std::vector<ArmingPtr> ownedSkillCards() const;
+    std::vector<ArmingPtr> unwornEquipment() const;
+    std::vector<ArmingPtr> unwornClassGear(int slotType) const;
+    std::vector<ArmingPtr> unwornOfTemplate(int templateId) const;
+    /// A toast, if the bag is nearly full. Screens that list the unworn equipment ask for it too.
+    void warnOfFullBag() const;
+
+    // Whole records from the server. They replace those of the same id and raise no signal.
+    void createGeneralFromService(const proto::general::GeneralGPB& record);
+    /// A piece or a skill card, as the record's type says.
+    void createArmingFromService(const proto::arming::ArmingGPB& record);
+    /// Its fragment count becomes that of every card of its template.
+    void addPlayerSkillCard(PlayerSkillCard card);
+
+    // Changes to one record; nothing happens for an unknown id.
+    void refreshGeneralFromService(Id id, const std::function<void(PlayerGeneralCard&)>& change);
+    void refreshArmingFromService(Id id, const std::function<void(PlayerEquipmentCard&)>& change);
+    void refreshSkilCardFromService(Id id, const std::function<void(PlayerSkillCard&)>& change);
+    /// Only a count of exactly 0 removes the item.
+    void refreshItemFromService(int templateId, std::int64_t change);
+
+    void removeGeneral(Id id) { m_heroes.remove(id); }
+    void removeEquipment(Id id) { m_equipment.remove(id); }
+    void removeSkillCard(Id id) { m_skillCards.remove(id); }
+    void clear();
+
+    base::Signal<Change> changed;
+
+private:
+    bool isKnown(const void* foundTemplate, int templateId) const;
+    void updateSkillPatch(int templateId, int patch);
+
+    core::Context& m_context;
+    CardMap<PlayerGeneralCard> m_heroes;
+    CardMap<PlayerEquipmentCard> m_equipment;
+    CardMap<PlayerSkillCard> m_skillCards;
+    std::map<int, std::int64_t> m_items;
+};
+
+} // namespace player

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace proto::arming {
+class ArmingGPB;
+}
+namespace proto::general {
+class GeneralGPB;
+}
+
+namespace player {
+
+/// The server's id of one hero, piece, card, weapon or mail, as opposed to the id of its template.
+using Id = std::int64_t;
+
+/// What heroes, pieces and skill cards have in common.
+struct Card {
+    static constexpr int kFree = 0;
+    static constexpr int kInUse = 1; ///< In a formation or a card case, or worn.
+    static constexpr int kTemporary = 3;
+
+    /// An attribute rolled by the server.
+    struct RolledProp {
+        int type = 0;
+        int value = 0;
+        int quality = 0;
+        bool isLock = false;
+    };
+
+    Id id = 0;
+    int templateId = 0;
+    int grade = 0; ///< A hero's level, a piece's strengthening level, a skill card's tier.
+    int star = 0;  ///< 0 while only fragments are held.
+    int patch = 0; ///< The fragments held.
+    int state = kFree;
+
+    /// More than fragments, and not on loan.
+    bool isOwned() const { return state != kTemporary && star != 0; }
+};
+
+struct PlayerGeneralCard : Card {
+    static constexpr int kMainSkill = 12;
+
+    static PlayerGeneralCard from(const proto::general::GeneralGPB& record);
+
+    int soldiersGrade = 0; ///< The tier.
+    std::int64_t exp = 0;  ///< Within the level.
+    int sex = 0;
+    Id artifactId = 0;            ///< The exclusive weapon; 0 for none.
+    std::map<int, int> abilities; ///< As the server sent them. Screens show those of player/HeroStats.h.
+    std::map<int, int> skills;    ///< Levels by skill id.
+    std::map<Id, RolledProp> starProp;
+    std::map<int, Id> armings;    ///< The pieces for the next tier advance, by slot from 1. An empty slot is absent.
+    std::map<int, Id> newArmings; ///< The class gear, likewise.
+
+    /// A skill that was never raised is at level 1.
+    int skillLevel(int skillId) const { return skills.contains(skillId) ? skills.at(skillId) : 1; }
+};
+
+/// Pieces of equipment and skill cards share one record.
+struct PlayerArming : Card {
+    static PlayerArming from(const proto::arming::ArmingGPB& record);
+
+    std::map<int, int> prop;
+    std::map<Id, RolledProp> comprop;
+};
+using PlayerEquipmentCard = PlayerArming;
+using PlayerSkillCard = PlayerArming;
+
+/// A handle follows its record's changes and stays usable after the record has been removed.
+using HeroPtr = std::shared_ptr<const PlayerGeneralCard>;
+using ArmingPtr = std::shared_ptr<const PlayerArming>;
+
+/// The energy that a skill card costs to play.
+constexpr int getSkillUsePowerNum(int grade, int star) {
+    return star == 0 ? 0 : grade - (star - 1);
+}
+
+} // namespace player

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "protocol/transcode.pb.h"
+#include "support/GameTest.h"
+
+/// The core's services on an empty scene.
+class CoreTest : public support::GameTest {
+protected:
+    static constexpr gui::Tag kAlertOk{1281};
+    /// A code that no feature binds.
+    static constexpr int kFreeCode = 987654;
+
+    CoreTest() { launchOnEmptyScene(); }
+};

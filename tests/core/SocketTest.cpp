@@ -1,0 +1,93 @@
+#include "CoreTest.h"
+#include "base/Failure.h"
+#include "protocol/cd.pb.h"
+#include "protocol/error.pb.h"
+#include "protocol/sys.pb.h"
+#include "tables/TextTable.h"
+
+using namespace testing;
+namespace code = proto::code;
+
+namespace {
+
+class SocketTest : public CoreTest {
+protected:
+    void request(int code = kFreeCode) { context().socket.send(code, proto::sys::CTSBeat()); }
+
+    void receive(int code, const support::LoopbackSocket::Message& message = proto::sys::CTSBeat()) {
+        socket().push(code, message);
+        frames();
+    }
+
+    void refuse(int type, const std::vector<std::string>& params = {}) {
+        proto::error::ExceptionRes report;
+        report.set_transid(kFreeCode);
+        report.set_type(type);
+        report.mutable_params()->Add(params.begin(), params.end());
+        receive(code::EXCEPTION_MSG, report);
+    }
+
+    bool waiting() { return context().spinner.stands(); }
+};
+
+TEST_F(SocketTest, SpinnerStandsFromARequestToAnyReplyButQuietOnes) {
+    request(code::HEART_BEAT);
+    request(code::FUNCTION_USE);
+    EXPECT_FALSE(waiting());
+    request();
+    receive(code::HEART_BEAT);
+    EXPECT_TRUE(waiting());
+    receive(kFreeCode + 1);
+    EXPECT_FALSE(waiting());
+
+    context().session.isfightScene = true;
+    request();
+    EXPECT_FALSE(waiting());
+}
+
+TEST_F(SocketTest, SpinnerTimesOutAfterTheLastRequestExceptForBeginners) {
+    context().session.playerLevel = 5;
+    request();
+    wait(10);
+    request();
+    wait(23.9);
+    EXPECT_TRUE(waiting());
+    wait(0.2);
+    EXPECT_FALSE(waiting());
+
+    context().session.playerLevel = 4;
+    request();
+    wait(60);
+    EXPECT_TRUE(waiting());
+}
+
+TEST_F(SocketTest, FaultsLeaveNoSpinnerBehind) {
+    EXPECT_THAT(errorsOf([&] { context().socket.send(code::CD_CLEAR, proto::cd::CTSClearMemberCd()); }), SizeIs(1));
+    EXPECT_FALSE(waiting());
+
+    int heard = 0;
+    context().socket.bindEvent(kFreeCode, [] { throw base::Failure("broken handler"); });
+    context().socket.bind<proto::sys::STCBeat>(kFreeCode, [&](const auto&) { ++heard; });
+    request();
+    EXPECT_THAT(errorsOf([&] { receive(kFreeCode); }), ElementsAre(HasSubstr("broken handler")));
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(waiting());
+
+    socket().pushBytes(kFreeCode, "\xff\xff");
+    errorsOf([&] { frames(); });
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(SocketTest, RefusalsShowTheServersTextAndARefusedLoginHangsUp) {
+    refuse(12345);
+    EXPECT_THAT(visibleTexts(), Contains("not find exceptionId:12345"));
+    tap(kAlertOk);
+
+    socket().connect("127.0.0.1", 1);
+    waitUntil([&] { return context().socket.isConnet(); });
+    refuse(proto::error::LOGIN, {"A", "B"});
+    EXPECT_THAT(visibleTexts(), Contains(tables().exceptionDataInfo().text(proto::error::LOGIN) + "\nA\nB\n"));
+    EXPECT_FALSE(socket().connected());
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "CoreTest.h"
+#include "core/AnimationPaths.h"
+#include "engine/armature/ArmatureCache.h"
+#include "engine/audio/Audio.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr gui::Tag kCancel{3988};
+constexpr gui::Tag kConfirm{3989};
+constexpr gui::Tag kToast{1877};
+constexpr gui::Tag kPercent{4677};
+
+class WindowsTest : public CoreTest {
+protected:
+    void changeScene() {
+        context().scenes.replaceScene(engine().make<engine::Scene>());
+        frames(2);
+    }
+    std::function<void()> note(std::string what) {
+        return [this, what] { calls.push_back(what); };
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(WindowsTest, SecondAlertIsDroppedUnlessItIsTheOnlyWayOn) {
+    auto& alerts = context().alerts;
+    alerts.show("first", note("first"));
+    alerts.show("second", note("second"));
+    alerts.insist("offline", note("offline"), "重新连接");
+    alerts.insist("offline", note("twice"));
+    context().spinner.showLoadingBar();
+    tap(kAlertOk);
+    EXPECT_THAT(visibleTexts(), IsSupersetOf({"offline", "重新连接"}));
+
+    changeScene();
+    tap(kAlertOk);
+    EXPECT_THAT(calls, ElementsAre("first", "offline"));
+    EXPECT_FALSE(alerts.hasAlert());
+}
+
+TEST_F(WindowsTest, ConfirmPanelsStackAndClickOnlyUnderAFinger) {
+    const auto clicks = engine().audio().effectPlayed.connect([this](auto) { calls.emplace_back("click"); });
+    context().alerts.showOkTipsView("lower", note("lower no"), note("lower yes"));
+    context().alerts.showOkTipsView("upper", note("upper no"), note("upper yes"));
+    tap(kCancel);
+    widget(kConfirm)->fireWithoutSender();
+    EXPECT_THAT(calls, ElementsAre("click", "upper no", "lower yes"));
+    EXPECT_THAT(visibleTexts(), IsEmpty());
+}
+
+TEST_F(WindowsTest, ToastsStandBelowThoseInFlightAndFreeTheirSlotsWithTheScene) {
+    const auto toastHeight = [this] {
+        context().toasts.create("金币不足");
+        return widget(kToast)->toWorld().y;
+    };
+    EXPECT_EQ(toastHeight(), 295);
+    EXPECT_EQ(toastHeight(), 245);
+    changeScene();
+    EXPECT_EQ(toastHeight(), 295);
+    wait(1.1);
+
+    context().session.isfightScene = true;
+    context().toasts.create("quiet");
+    context().toasts.showfightScenelab("loud");
+    EXPECT_THAT(visibleTexts(), ElementsAre("loud"));
+}
+
+TEST_F(WindowsTest, LoadingSceneLoadsAFileAFrameAndOnlyTheLatestEnds) {
+    const std::vector files{core::rolePath("yadianna"), core::rolePath("shiguai"), core::rolePath("bianyang")};
+    context().scenes.createNewLoadingScene({}, note("overtaken"));
+    context().scenes.createNewLoadingScene(files, note("loaded"), true);
+    std::vector<std::string> percents;
+    while (calls.empty()) {
+        frames();
+        percents.emplace_back(widget(kPercent)->shownText());
+    }
+    EXPECT_THAT(percents, ElementsAre("10%", "34%", "67%", "100%", "100%"));
+    wait(1);
+    EXPECT_THAT(calls, ElementsAre("loaded"));
+    EXPECT_TRUE(engine().service<engine::ArmatureCache>().contains(files[1]));
+    EXPECT_EQ(core::rolePath("../yadianna"), "");
+}
+
+TEST_F(WindowsTest, MusicAskedForWhileOffPlaysWhenSwitchedOn) {
+    const auto starts = engine().audio().musicStarted.connect([this](auto path) { calls.emplace_back(path); });
+    auto& sound = context().sound;
+    sound.playBgMusic("music/loginMusic.mp3");
+    sound.playBgMusic("music/loginMusic.mp3");
+    sound.stopBgMusic();
+    sound.playBgMusic("music/fightMusic.mp3");
+    EXPECT_EQ(engine().audio().music(), "");
+    sound.openBgMusic();
+    EXPECT_THAT(calls, ElementsAre("music/loginMusic.mp3", "music/fightMusic.mp3"));
+}
+
+} // namespace
