@@ -65,7 +65,7 @@ Action repeat(Action action, int times);
 Action forever(Action action);
 Action eased(Action action, Easing easing);
 /// Short for a delay and a call.
-Action after(float delay, std::function<void()> callback);
+Action after(float seconds, std::function<void()> callback);
 
 template <std::same_as<Action>... Rest>
 Action sequence(Action first, Rest... rest) {

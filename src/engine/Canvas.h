@@ -6,6 +6,7 @@
 namespace engine {
 
 class Atlas;
+class AtlasPage;
 class Node;
 struct Frame;
 
@@ -33,14 +34,15 @@ private:
 
     void drawNode(const Node& node, const Paint& inherited);
     void drawContent(const Node& node, const Paint& own, const Paint& passedOn);
+    Corners cornersOf(const Paint& paint, const Rect& where) const;
     bool sees(const Corners& corners) const;
-    void addQuad(const Corners& corners, const AtlasSlot& slot, const Rect& part, Color color, Blend blend);
+    void addQuad(const Corners& corners, AtlasPage& page, const Rect& uv, const Paint& paint);
 
     Frame& m_frame;
     Atlas& m_atlas;
     float m_pixelScale;
-    Transform m_toPixels;
-    Rect m_clip;
+    float m_pixelHeight;
+    Rect m_clip; // in pixels from the top left
     bool m_clipChanged = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ protected:
     void draw(Canvas& canvas, const Paint& paint) const override;
 
 private:
+    TexturePtr m_hole;
     Vec2 m_center;
     float m_radius = 0;
 };

@@ -158,7 +158,7 @@ public:
     /// Holds a subscription or a timer until the next exit.
     void keep(base::Connection connection);
 
-    /// Starts with the next frame in which the node is running.
+    /// Nothing happens before this returns, and the action waits while the node is not running.
     ActionHandle run(const Action& action);
     void stopAllActions();
     bool hasActions() const;
@@ -261,6 +261,7 @@ private:
     void enter();
     void exit();
     void syncUpdating();
+    void dropActions();
     const std::function<void()>* backKeyHandler() const;
 
     mutable Transform m_transform;
@@ -275,7 +276,6 @@ private:
 
     Engine& m_engine;
     Node* m_parent = nullptr;
-    bool m_exiting = false;
     bool m_updating = false;
     TouchRules m_touch;
     int m_tag = kNoTag;

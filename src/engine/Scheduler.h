@@ -38,13 +38,17 @@ private:
     struct Timer;
 
     base::Connection addTimer(double interval, bool repeats, std::function<void(float)> callback);
-    std::shared_ptr<RunningAction> start(Node& node, const Action& action);
+    ActionHandle start(Node& node, const Action& action);
+    void beginFrame();
     void advance(float scaledDt);
+    void advanceActions(std::size_t begin, std::size_t end, float dt);
 
     base::Log& m_log;
     float m_timeScale = 1;
     std::vector<std::shared_ptr<Timer>> m_timers;
     std::vector<std::shared_ptr<RunningAction>> m_actions;
+    std::size_t m_timersDue = 0; // how many of them existed when the frame began
+    std::size_t m_actionsDue = 0;
 };
 
 } // namespace engine

@@ -36,11 +36,10 @@ private:
         std::size_t end = 0;
         float width = 0;
     };
-    struct Pass;
 
     void layOut();
     Line takeLine(std::size_t begin, std::size_t& next) const;
-    void drawPass(Canvas& canvas, const Pass& pass, const Rect& box) const;
+    void drawLayer(Canvas& canvas, const Paint& paint, Color color, float outline, const Rect& box) const;
 
     Fonts* m_fonts;
     std::string m_text;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/AtlasPage.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+/// Where one version of a texture lies.
+struct AtlasSlot {
+    std::shared_ptr<AtlasPage> page;
+    Rect uv;
+    PixelSize size;
+
+    AtlasSlot(std::shared_ptr<AtlasPage> page, Rect uv, PixelSize size) : page(std::move(page)), uv(uv), size(size) {}
+    AtlasSlot(const AtlasSlot&) = delete;
+    ~AtlasSlot() { page->vacate(size); }
+};
+
+/// Packs small pictures and glyphs into shared pages as they are first drawn, so that they batch.
+/// A large picture gets a page of its own.
+class Atlas {
+public:
+    ~Atlas() { clear(); }
+
+    /// `shrunk` asks for the copy at half the resolution, which keeps a much reduced picture from glittering.
+    const AtlasSlot& slotOf(const Texture& texture, bool grey, bool shrunk) {
+        shrunk = shrunk && isSmall(texture.pixelSize());
+        auto& slot = texture.m_slots[grey + 2 * shrunk];
+        if (!slot || slot->page->isRetired()) slot = place(texture, grey, shrunk);
+        return *slot;
+    }
+    /// Any page with a white spot.
+    AtlasPage& sharedPage();
+
+    /// Retires the pages that are mostly gaps.
+    void compact();
+    void clear();
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+
+private:
+    static constexpr bool isSmall(PixelSize size) {
+        return std::max(size.width, size.height) <= 1536 && size.width * size.height <= 640 * 640;
+    }
+
+    std::unique_ptr<AtlasSlot> place(const Texture& texture, bool grey, bool shrunk);
+    const std::shared_ptr<AtlasPage>& addPage(PixelSize size, bool shared);
+
+    std::vector<std::shared_ptr<AtlasPage>> m_pages;
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+// The members of Bitmap that read and write picture files.
+
+#include "engine/Bitmap.h"
+#include "engine/Sdl.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+
+namespace engine {
+namespace {
+
+constexpr int kLargestSide = 16000;
+
+unsigned readBigEndian(std::istream& in, int bytes) {
+    unsigned value = 0;
+    while (bytes-- > 0) value = value << 8 | (in.get() & 0xFF);
+    return value;
+}
+
+PixelSize readPngSize(std::istream& in) {
+    constexpr int kSizeOffset = 16;
+    in.seekg(kSizeOffset);
+    const auto width = static_cast<int>(readBigEndian(in, 4));
+    return {width, static_cast<int>(readBigEndian(in, 4))};
+}
+
+PixelSize readJpegSize(std::istream& in) {
+    constexpr unsigned kBaselineFrame = 0xFFC0;
+    constexpr unsigned kProgressiveFrame = 0xFFC2;
+    while (in) {
+        const unsigned marker = readBigEndian(in, 2);
+        const unsigned length = readBigEndian(in, 2);
+        if (marker < 0xFF00 || length < 2) break;
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+            in.ignore(1); // the precision
+            const auto height = static_cast<int>(readBigEndian(in, 2));
+            return {static_cast<int>(readBigEndian(in, 2)), height};
+        }
+        in.ignore(length - 2);
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<PixelSize> Bitmap::measure(const std::string& file) {
+    constexpr unsigned kPngStart = 0x8950;
+    constexpr unsigned kJpegStart = 0xFFD8;
+    std::ifstream in(file, std::ios::binary);
+    const unsigned start = readBigEndian(in, 2);
+    const PixelSize size = start == kPngStart ? readPngSize(in) : start == kJpegStart ? readJpegSize(in) : PixelSize{};
+    if (!in || std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > kLargestSide) return {};
+    return size;
+}
+
+std::optional<Bitmap> Bitmap::load(const std::string& file) {
+    sdl::Owned<SDL_Surface> surface(IMG_Load(file.c_str()));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+    Bitmap bitmap({surface->w, surface->h});
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Color*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+        std::transform(row, row + surface->w, &bitmap.at(0, y), [](Color pixel) {
+            return pixel.a == 255 ? pixel : pixel * Color{pixel.a, pixel.a, pixel.a, 255};
+        });
+    }
+    return bitmap;
+}
+
+void Bitmap::savePng(const std::string& file) const {
+    std::vector<Color> straight = m_pixels;
+    for (Color& pixel : straight) {
+        if (pixel.a != 0 && pixel.a != 255) pixel = mix(kTransparent, pixel, 255.f / pixel.a).withAlpha(pixel.a);
+    }
+    const sdl::Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width(), height(), 32,
+                                                                             width() * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) sdl::fail("cannot write " + file);
+}
+
+} // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/Canvas.h"
+
+#include "engine/Atlas.h"
+#include "engine/Frame.h"
+#include "engine/Node.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Linear filtering begins to skip texels at two to a pixel, and it shows from about here.
+constexpr float kGlitterRatio = 2.8f;
+
+bool isMuchReduced(Vec2 edge, float texels) {
+    return (edge.x * edge.x + edge.y * edge.y) * (kGlitterRatio * kGlitterRatio) < texels * texels;
+}
+
+Color vertexColor(const Paint& paint) {
+    const Color color = paint.grey ? paint.color.greyed() : paint.color;
+    const Color premultiplied = color.a == 255 ? color : color * Color{color.a, color.a, color.a, 255};
+    return paint.blend == Blend::Additive ? premultiplied.withAlpha(0) : premultiplied;
+}
+
+} // namespace
+
+/// A parallelogram in pixels.
+struct Canvas::Corners {
+    Vec2 origin;
+    Vec2 across;
+    Vec2 up;
+
+    Rect box() const { return Transform{across.x, across.y, up.x, up.y, origin.x, origin.y}.apply(Rect{0, 0, 1, 1}); }
+};
+
+Canvas::Canvas(Frame& frame, Atlas& atlas, Size size, PixelSize pixels)
+    : m_frame(frame),
+      m_atlas(atlas),
+      m_pixelScale(pixels.height / size.height),
+      m_pixelHeight(static_cast<float>(pixels.height)),
+      m_clip{0, 0, static_cast<float>(pixels.width), m_pixelHeight} {
+    frame.quads.clear();
+    frame.batches.clear();
+}
+
+inline Canvas::Corners Canvas::cornersOf(const Paint& paint, const Rect& where) const {
+    const Transform& t = paint.transform;
+    const Vec2 origin = t.apply(where.origin()) * m_pixelScale;
+    return {{origin.x, m_pixelHeight - origin.y},
+            Vec2{t.a, -t.b} * (where.width * m_pixelScale),
+            Vec2{t.c, -t.d} * (where.height * m_pixelScale)};
+}
+
+inline bool Canvas::sees(const Corners& corners) const {
+    const auto [origin, across, up] = corners;
+    const Vec2 apart = origin + (across + up) * 0.5f - m_clip.center();
+    return 2 * std::abs(apart.x) < std::abs(across.x) + std::abs(up.x) + m_clip.width &&
+           2 * std::abs(apart.y) < std::abs(across.y) + std::abs(up.y) + m_clip.height &&
+           across.x * up.y != across.y * up.x;
+}
+
+bool Canvas::sees(const Paint& paint, const Rect& where) const {
+    return paint.color.a > 0 && sees(cornersOf(paint, where));
+}
+
+inline void Canvas::addQuad(const Corners& corners, AtlasPage& page, const Rect& uv, const Paint& paint) {
+    auto& batches = m_frame.batches;
+    if (batches.empty() || batches.back().page != &page || (m_clipChanged && batches.back().clip != m_clip)) {
+        batches.push_back({&page, m_clip, static_cast<int>(m_frame.quads.size())});
+    }
+    m_clipChanged = false;
+    ++batches.back().quadCount;
+
+    const auto [origin, across, up] = corners;
+    const Color color = vertexColor(paint);
+    m_frame.quads.push_back({{{origin, color, {uv.x, uv.y}},
+                              {origin + across, color, {uv.right(), uv.y}},
+                              {origin + across + up, color, {uv.right(), uv.top()}},
+                              {origin + up, color, {uv.x, uv.top()}}}});
+}
+
+void Canvas::draw(const Paint& paint, const Texture& texture, const Rect& where) {
+    draw(paint, texture, where, {0, 0, 1, 1});
+}
+
+void Canvas::draw(const Paint& paint, const Texture& texture, const Rect& where, const Rect& part) {
+    const Corners corners = cornersOf(paint, where);
+    if (paint.color.a == 0 || !sees(corners)) return;
+    const bool shrunk = isMuchReduced(corners.across, part.width * texture.pixelSize().width) &&
+                        isMuchReduced(corners.up, part.height * texture.pixelSize().height);
+    const AtlasSlot& slot = m_atlas.slotOf(texture, paint.grey, shrunk);
+    const Rect& uv = slot.uv;
+    addQuad(corners, *slot.page,
+            {uv.x + part.x * uv.width, uv.y + part.y * uv.height, part.width * uv.width, part.height * uv.height},
+            paint);
+}
+
+void Canvas::fill(const Paint& paint, const Rect& where) {
+    if (!sees(paint, where)) return;
+    AtlasPage* page = m_frame.batches.empty() ? nullptr : m_frame.batches.back().page;
+    if (!page || !page->whiteSpot()) page = &m_atlas.sharedPage();
+    addQuad(cornersOf(paint, where), *page, *page->whiteSpot(), paint);
+}
+
+void Canvas::drawTree(const Node& root) {
+    drawNode(root, {});
+}
+
+void Canvas::drawNode(const Node& node, const Paint& inherited) {
+    const Node::Look& look = node.m_look;
+    if (!look.visible) return;
+    const Color color = inherited.color == kWhite ? look.color : inherited.color * look.color;
+    const Paint own{inherited.transform * node.transform(), color, look.blend, inherited.grey || look.grey};
+    if (node.m_children.empty() && !look.clipping) return node.draw(*this, own);
+
+    const Paint passedOn{own.transform, inherited.color * node.cascadedColor(), Blend::Normal, own.grey};
+    if (passedOn.color.a == 0) return;
+    if (!look.clipping) return drawContent(node, own, passedOn);
+
+    const Rect outer = std::exchange(m_clip, m_clip.intersection(cornersOf(own, node.bounds()).box()));
+    m_clipChanged = true;
+    if (!m_clip.isEmpty()) drawContent(node, own, passedOn);
+    m_clip = outer;
+    m_clipChanged = true;
+}
+
+void Canvas::drawContent(const Node& node, const Paint& own, const Paint& passedOn) {
+    auto child = node.m_children.begin();
+    const auto end = node.m_children.end();
+    for (; child != end && (*child)->z() < 0; ++child) drawNode(**child, passedOn);
+    node.draw(*this, own);
+    for (; child != end; ++child) drawNode(**child, passedOn);
+}
+
+} // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/Display.h"
+
+#include "engine/AtlasPage.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// One mode serves all blends: colours are premultiplied, and a vertex without alpha adds its light.
+SDL_BlendMode premultipliedOver() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect rounded(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.top()) - round(rect.y)};
+}
+
+} // namespace
+
+Display::Video::Video(bool offScreen) : offScreen(offScreen) {
+    if (offScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would read the quit event that they raise
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    if (status != 0) sdl::fail("cannot open the display");
+}
+
+Display::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display::Display() : m_video(true), m_window(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
+    createRenderer(SDL_RENDERER_TARGETTEXTURE);
+}
+
+Display::Display(const std::string& title, PixelSize size)
+    : m_video(false),
+      m_window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+    // Without a display server SDL falls back to its off-screen driver, and the game would run unseen.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        throw base::Failure("cannot open a window: there is no display");
+    }
+    createRenderer(SDL_RENDERER_PRESENTVSYNC);
+}
+
+void Display::createRenderer(Uint32 flags) {
+    if (!m_window) sdl::fail("cannot open an OpenGL window");
+    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, flags | SDL_RENDERER_ACCELERATED));
+    if (!m_renderer) sdl::fail("cannot start the OpenGL renderer");
+}
+
+PixelSize Display::windowPixels() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(m_renderer.get(), &size.width, &size.height);
+    return size;
+}
+
+void Display::resizeTarget(PixelSize size) {
+    if (m_video.offScreen && size != m_size) {
+        m_target.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width,
+                                         size.height));
+        if (!m_target || SDL_SetRenderTarget(m_renderer.get(), m_target.get()) != 0)
+            sdl::fail("cannot draw off screen");
+    }
+    m_size = size;
+}
+
+void Display::render(const Frame& frame, PixelSize size, const Viewport& viewport) {
+    SDL_Renderer* renderer = m_renderer.get();
+    resizeTarget(size);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const Frame::Batch& batch : frame.batches) upload(*batch.page);
+
+    const SDL_Rect area{viewport.left, viewport.top, viewport.size.width, viewport.size.height};
+    SDL_RenderSetViewport(renderer, &area);
+    for (const Frame::Batch& batch : frame.batches) renderBatch(frame, batch);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+}
+
+void Display::upload(AtlasPage& page) {
+    if (page.uploads.empty()) return;
+    const std::vector<AtlasPage::Upload> uploads = std::exchange(page.uploads, {});
+    if (!page.onDevice) {
+        sdl::Owned<SDL_Texture> texture(SDL_CreateTexture(
+            m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.size().width, page.size().height));
+        if (!texture || SDL_SetTextureBlendMode(texture.get(), premultipliedOver()) != 0)
+            sdl::fail("cannot make a texture");
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        page.onDevice = std::move(texture);
+    }
+    for (const AtlasPage::Upload& upload : uploads) {
+        const Bitmap bitmap = upload.fetch().extruded();
+        if (bitmap.size() != AtlasPage::padded(upload.size))
+            throw base::Failure("a texture's pixels are not of its size");
+        const SDL_Rect area{upload.x, upload.y, bitmap.width(), bitmap.height()};
+        SDL_UpdateTexture(page.onDevice.get(), &area, bitmap.data(), bitmap.width() * static_cast<int>(sizeof(Color)));
+    }
+}
+
+void Display::renderBatch(const Frame& frame, const Frame::Batch& batch) {
+    const SDL_Rect clip = rounded(batch.clip);
+    if (SDL_RectEmpty(&clip) || !batch.page->onDevice) return;
+    for (int quad = static_cast<int>(m_indices.size()) / 6; quad < batch.quadCount; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) m_indices.push_back(4 * quad + corner);
+    }
+    constexpr int kStride = sizeof(Frame::Vertex);
+    const Frame::Vertex& first = frame.quads[batch.firstQuad][0];
+    SDL_RenderSetClipRect(m_renderer.get(), &clip);
+    SDL_RenderGeometryRaw(m_renderer.get(), batch.page->onDevice.get(), &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          4 * batch.quadCount, m_indices.data(), 6 * batch.quadCount, sizeof(int));
+}
+
+Bitmap Display::readPixels() const {
+    Bitmap bitmap(m_size);
+    const SDL_Rect area{0, 0, m_size.width, m_size.height};
+    if (SDL_RenderReadPixels(m_renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.data(), m_size.width * 4) != 0) {
+        sdl::fail("cannot read the screen");
+    }
+    return bitmap;
+}
+
+void Display::present() {
+    if (m_video.offScreen) {
+        SDL_RenderFlush(m_renderer.get());
+    } else {
+        SDL_RenderPresent(m_renderer.get());
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Frame.h"
+#include "engine/Sdl.h"
+#include "engine/Viewport.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The graphics device, with a window or off screen: both render the same way. Constructors throw without one.
+/// Atlas pages that were rendered from must be retired before it goes.
+class Display {
+public:
+    /// Off screen; needs no display server.
+    Display();
+    Display(const std::string& title, PixelSize size);
+
+    /// Null when off screen.
+    SDL_Window* window() const { return m_video.offScreen ? nullptr : m_window.get(); }
+    PixelSize windowPixels() const;
+
+    void render(const Frame& frame, PixelSize size, const Viewport& viewport);
+    /// What was rendered since the last `present`.
+    Bitmap readPixels() const;
+    void present();
+
+private:
+    struct Video {
+        explicit Video(bool offScreen);
+        Video(const Video&) = delete;
+        ~Video();
+
+        bool offScreen;
+    };
+
+    void createRenderer(Uint32 flags);
+    void resizeTarget(PixelSize size);
+    void upload(AtlasPage& page);
+    void renderBatch(const Frame& frame, const Frame::Batch& batch);
+
+    Video m_video;
+    sdl::Owned<SDL_Window> m_window;
+    sdl::Owned<SDL_Renderer> m_renderer;
+    sdl::Owned<SDL_Texture> m_target;
+    PixelSize m_size;
+    std::vector<int> m_indices;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/Sprite.h"
+
+#include "engine/Engine.h"
+#include "engine/TextureCache.h"
+
+namespace engine {
+
+Sprite::Sprite(Engine& engine, std::string_view path) : Sprite(engine, TexturePtr()) {
+    setImage(path);
+}
+
+Sprite::Sprite(Engine& engine, TexturePtr texture) : Node(engine) {
+    setAnchor({0.5f, 0.5f});
+    setTexture(std::move(texture));
+}
+
+void Sprite::setImage(std::string_view path) {
+    setTexture(path.empty() ? nullptr : engine().textures().get(path));
+}
+
+void Sprite::setTexture(TexturePtr texture) {
+    m_picture.texture = std::move(texture);
+    if (m_picture.slices == Insets{}) setSize(m_picture.naturalSize());
+}
+
+std::string_view Sprite::imagePath() const {
+    return m_picture.texture ? m_picture.texture->path() : std::string_view();
+}
+
+void Sprite::setPercent(float percent) {
+    m_picture.percent = percent > 0 ? std::min(percent, 100.f) : 0;
+}
+
+std::unique_ptr<Node> Sprite::copy() const {
+    return std::make_unique<Sprite>(*this);
+}
+
+void Sprite::draw(Canvas& canvas, const Paint& paint) const {
+    m_picture.draw(canvas, paint, bounds());
+}
+
+} // namespace engine

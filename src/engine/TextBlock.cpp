@@ -1,0 +1,153 @@
+#include "engine/TextBlock.h"
+
+#include "base/Utf8.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Fonts.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// From the middle of a Chinese character down to the baseline, in type sizes.
+constexpr float kBaselineBelowMiddle = 0.38f;
+constexpr float kFitTolerance = 0.01f;
+constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…％,.;:?!)]% ";
+constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
+
+bool isWide(char32_t character) {
+    return character >= 0x2E80;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    return before == U' ' || isWide(before) || isWide(after);
+}
+
+/// How much of the spare room goes before the text, for either kind of alignment.
+template <class Alignment>
+float leadingShare(Alignment alignment) {
+    return static_cast<float>(alignment) / 2;
+}
+
+/// How glyphs map to the screen's pixels under one transform.
+class Raster {
+public:
+    Raster(const Transform& transform, float pixelScale, float typeSize)
+        : m_origin{transform.tx, transform.ty}, m_pixelScale(pixelScale) {
+        const float wanted = typeSize * pixelScale * zoomStep(transform);
+        pixelSize = std::clamp(static_cast<int>(std::lround(wanted)), 1, Fonts::kLargestPixelSize);
+        m_isCrisp = wanted <= Fonts::kLargestPixelSize && transform.b == 0 && transform.c == 0 &&
+                    std::abs(transform.a - 1) < 1e-3f && std::abs(transform.d - 1) < 1e-3f;
+        unitsPerPixel = m_isCrisp ? 1 / pixelScale : typeSize / pixelSize;
+    }
+
+    /// Unscaled upright text is put on whole pixels, where it stays sharp.
+    Rect place(Vec2 pen, const Rect& area) const {
+        if (m_isCrisp) {
+            const Vec2 pixel = (pen + m_origin) * m_pixelScale;
+            pen = Vec2{std::round(pixel.x), std::round(pixel.y)} / m_pixelScale - m_origin;
+        }
+        const Vec2 corner = pen + area.origin() * unitsPerPixel;
+        return {corner.x, corner.y, area.width * unitsPerPixel, area.height * unitsPerPixel};
+    }
+
+    int pixelSize;
+    float unitsPerPixel;
+
+private:
+    /// Only a few sizes are rendered, however a label grows and shrinks.
+    static float zoomStep(const Transform& t) {
+        const float squaredZoom = std::max(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d);
+        if (squaredZoom == 1) return 1;
+        return std::exp2(std::clamp(std::ceil(std::log2(squaredZoom) - 0.3f), -2.f, 3.f) / 2);
+    }
+
+    Vec2 m_origin;
+    float m_pixelScale;
+    bool m_isCrisp;
+};
+
+} // namespace
+
+TextBlock::TextBlock(Engine& engine, std::string text, const TextStyle& style)
+    : m_fonts(&engine.fonts()), m_text(std::move(text)), m_style(style) {
+    layOut();
+}
+
+void TextBlock::setText(std::string text) {
+    if (text == m_text) return;
+    m_text = std::move(text);
+    layOut();
+}
+
+void TextBlock::setStyle(const TextStyle& style) {
+    if (style == m_style) return;
+    m_style = style;
+    layOut();
+}
+
+Size TextBlock::size() const {
+    return {std::ranges::max(m_lines, {}, &Line::width).width, lineCount() * m_style.lineHeight * m_style.size};
+}
+
+void TextBlock::layOut() {
+    m_characters.clear();
+    m_advances.clear();
+    for (std::string_view rest = m_text; !rest.empty();) {
+        m_characters.push_back(base::utf8::takeFirst(rest));
+        m_advances.push_back(m_fonts->advance(m_characters.back(), m_style.weight) * m_style.size);
+    }
+    m_lines.clear();
+    for (std::size_t next = 0; next <= m_characters.size();) m_lines.push_back(takeLine(next, next));
+}
+
+TextBlock::Line TextBlock::takeLine(std::size_t begin, std::size_t& next) const {
+    Line line{begin, begin};
+    Line toLastBreak = line;
+    for (; line.end < m_characters.size() && m_characters[line.end] != U'\n'; line.width += m_advances[line.end++]) {
+        if (m_style.wrapWidth <= 0 || line.end == begin) continue;
+        if (mayBreakBetween(m_characters[line.end - 1], m_characters[line.end])) toLastBreak = line;
+        if (m_characters[line.end] == U' ' || line.width + m_advances[line.end] <= m_style.wrapWidth + kFitTolerance) {
+            continue;
+        }
+        if (toLastBreak.end > begin) line = toLastBreak;
+        next = line.end;
+        while (line.end > begin && m_characters[line.end - 1] == U' ') line.width -= m_advances[--line.end];
+        return line;
+    }
+    next = line.end + 1;
+    return line;
+}
+
+void TextBlock::draw(Canvas& canvas, const Paint& paint, const Rect& box) const {
+    if (m_text.empty() || m_style.size <= 0) return;
+    if (m_style.shadow != Vec2{}) {
+        drawLayer(canvas, paint.transformed(Transform::of(m_style.shadow)), m_style.shadowColor, m_style.outline, box);
+    }
+    if (m_style.outline > 0) drawLayer(canvas, paint, m_style.outlineColor, m_style.outline, box);
+    drawLayer(canvas, paint, m_style.color, 0, box);
+}
+
+void TextBlock::drawLayer(Canvas& canvas, const Paint& paint, Color color, float outline, const Rect& box) const {
+    Paint ink = paint.tinted(color);
+    if (std::exchange(ink.grey, false)) ink.color = ink.color.greyed(); // white glyphs need no grey copies
+    const Raster raster(paint.transform, canvas.pixelScale(), m_style.size);
+    const float lineHeight = m_style.lineHeight * m_style.size;
+
+    float bottom = box.top() - (box.height - lineCount() * lineHeight) * leadingShare(m_style.verticalAlign);
+    for (const Line& line : m_lines) {
+        bottom -= lineHeight;
+        const Rect area{box.x + (box.width - line.width) * leadingShare(m_style.align), bottom, line.width, lineHeight};
+        if (!canvas.sees(ink, area.expanded(outline + m_style.size / 4))) continue;
+        Vec2 pen{area.x, area.center().y - kBaselineBelowMiddle * m_style.size};
+        for (std::size_t i = line.begin; i < line.end; pen.x += m_advances[i++]) {
+            const auto& glyph =
+                m_fonts->glyph(m_characters[i], m_style.weight, raster.pixelSize, outline / raster.unitsPerPixel);
+            if (glyph.texture) canvas.draw(ink, *glyph.texture, raster.place(pen, glyph.area));
+        }
+    }
+}
+
+} // namespace engine

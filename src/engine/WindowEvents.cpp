@@ -1,0 +1,105 @@
+#include "engine/WindowEvents.h"
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+
+namespace engine {
+namespace {
+
+std::optional<Key> keyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_TAB: return Key::Tab;
+        default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+WindowEvents::WindowEvents(Engine& engine, Display& display) : m_engine(engine), m_display(display) {}
+
+void WindowEvents::pump(const Viewport& viewport) {
+    m_viewport = viewport;
+    followTextEntry();
+    // After a tap that changes the scene, further input waits for the new one: a double click acts once.
+    for (SDL_Event event; !m_engine.pendingScene() && SDL_PollEvent(&event);) {
+        handle(event);
+        followTextEntry();
+    }
+}
+
+void WindowEvents::handle(const SDL_Event& event) {
+    Input& input = m_engine.input();
+    switch (event.type) {
+        case SDL_QUIT: return m_engine.quit();
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.cancelTouch();
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+            m_pointer = toScreen(event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_LEFT && Rect::of(m_engine.screenSize()).contains(m_pointer)) {
+                input.touchDown(m_pointer);
+            }
+            return;
+        case SDL_MOUSEMOTION: m_pointer = toScreen(event.motion.x, event.motion.y); return input.touchMove(m_pointer);
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touchUp(toScreen(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEWHEEL: return input.turnWheel(m_pointer, event.wheel.preciseY);
+        case SDL_KEYDOWN: return handleKey(event.key);
+        case SDL_TEXTINPUT:
+            if (m_composing) compose("");
+            return input.typeText(event.text.text);
+        case SDL_TEXTEDITING: return compose(event.edit.text);
+        case SDL_TEXTEDITING_EXT: compose(event.editExt.text); return SDL_free(event.editExt.text);
+        default: return;
+    }
+}
+
+void WindowEvents::handleKey(const SDL_KeyboardEvent& event) {
+    const auto key = keyOf(event.keysym.sym);
+    if (!key || m_composing || (event.repeat && key == Key::Back)) return;
+    m_engine.input().pressKey(*key);
+}
+
+void WindowEvents::compose(std::string_view text) {
+    m_composing = !text.empty();
+    m_engine.input().composeText(text);
+}
+
+void WindowEvents::followTextEntry() {
+    const Ref<Node> owner = m_engine.input().textEntryOwner();
+    if (!owner) {
+        m_composing = false;
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    const Rect box = owner->worldBounds();
+    const Vec2 corner = m_viewport.toPixel({box.x, box.top()}) / pixelsPerPoint();
+    const Size size = box.size() * (m_viewport.scale / pixelsPerPoint());
+    const SDL_Rect area{static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.width),
+                        static_cast<int>(size.height)};
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!SDL_RectEquals(&area, &m_textArea)) SDL_SetTextInputRect(&(m_textArea = area));
+}
+
+float WindowEvents::pixelsPerPoint() const {
+    int width = 0;
+    SDL_GetWindowSize(m_display.window(), &width, nullptr);
+    return static_cast<float>(std::max(m_display.windowPixels().width, 1)) / std::max(width, 1);
+}
+
+Vec2 WindowEvents::toScreen(int x, int y) const {
+    return m_viewport.toScreen(Vec2{static_cast<float>(x), static_cast<float>(y)} * pixelsPerPoint());
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Display.h"
+
+namespace engine {
+
+class Engine;
+
+/// Turns a window's events into the engine's input. SDL reports the first finger as the mouse.
+class WindowEvents {
+public:
+    WindowEvents(Engine& engine, Display& display);
+
+    /// Passes on all that has happened, and opens or closes the input method as text entry begins and ends.
+    void pump(const Viewport& viewport);
+
+private:
+    void handle(const SDL_Event& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void compose(std::string_view text);
+    void followTextEntry();
+    float pixelsPerPoint() const;
+    Vec2 toScreen(int x, int y) const;
+
+    Engine& m_engine;
+    Display& m_display;
+    Viewport m_viewport;
+    Vec2 m_pointer;
+    SDL_Rect m_textArea{};
+    bool m_composing = false;
+};
+
+} // namespace engine
