@@ -110,7 +110,10 @@ void Canvas::drawNode(const Node& node, const Paint& inherited) {
     const Node::Look& look = node.m_look;
     if (!look.visible) return;
     const Color color = inherited.color == kWhite ? look.color : inherited.color * look.color;
-    const Paint own{inherited.transform * node.transform(), color, look.blend, inherited.grey || look.grey};
+    Paint own{inherited.transform * node.transform(), color, look.blend, inherited.grey || look.grey};
+    if (const float scale = look.drawScale; scale != 1) {
+        own = own.transformed(Transform::of(node.bounds().center() * (1 - scale), 0, {scale, scale}));
+    }
     if (node.m_children.empty() && !look.clipping) return node.draw(*this, own);
 
     const Paint passedOn{own.transform, inherited.color * node.cascadedColor(), Blend::Normal, own.grey};

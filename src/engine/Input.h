@@ -49,6 +49,9 @@ public:
     void beginTextEntry(const Ref<Node>& owner, TextEntry entry);
     void endTextEntry();
     Ref<Node> textEntryOwner() const { return m_textOwner; }
+    /// Whether text entry brings up a keyboard that covers part of the screen.
+    bool hasScreenKeyboard() const { return m_screenKeyboard; }
+    void setScreenKeyboard(bool present) { m_screenKeyboard = present; }
 
 private:
     friend class Engine;
@@ -66,6 +69,7 @@ private:
     double m_blockedFor = 0;
     Ref<Node> m_textOwner;
     TextEntry m_textEntry;
+    bool m_screenKeyboard = false;
 };
 
 } // namespace engine

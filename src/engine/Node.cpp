@@ -49,7 +49,9 @@ Node::Node(const Node& other)
       m_touch(other.m_touch),
       m_tag(other.m_tag),
       m_name(other.m_name),
-      m_life(std::make_shared<char>()) {}
+      m_life(std::make_shared<char>()) {
+    m_look.drawScale = 1; // it belongs to a touch in progress
+}
 
 Node::~Node() {
     m_life.reset();

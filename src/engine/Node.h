@@ -198,6 +198,8 @@ protected:
     /// While updating is on and the node is running, hidden or not, `update` gets each frame's scaled time.
     void setUpdating(bool updating);
     virtual void update(float /*dt*/) {}
+    /// Draws the subtree scaled about the node's middle; `scale`, positions and hit tests stay as they are.
+    void setDrawScale(float scale) { m_look.drawScale = scale; }
     /// Draws the node's own content in its own space, usually into `bounds()`. It must not change the tree.
     virtual void draw(Canvas& /*canvas*/, const Paint& /*paint*/) const {}
 
@@ -227,6 +229,7 @@ private:
     };
     struct Look {
         Color color;
+        float drawScale = 1;
         Blend blend = Blend::Normal;
         bool visible = true;
         bool grey = false;

@@ -25,7 +25,9 @@ std::optional<Key> keyOf(SDL_Keycode code) {
 
 } // namespace
 
-WindowEvents::WindowEvents(Engine& engine, Display& display) : m_engine(engine), m_display(display) {}
+WindowEvents::WindowEvents(Engine& engine, Display& display) : m_engine(engine), m_display(display) {
+    engine.input().setScreenKeyboard(SDL_HasScreenKeyboardSupport());
+}
 
 void WindowEvents::pump(const Viewport& viewport) {
     m_viewport = viewport;

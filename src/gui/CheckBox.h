@@ -15,7 +15,7 @@ public:
     bool isSelected() const { return m_selected; }
     /// Does not call the handler.
     void setSelected(bool selected) { m_selected = selected; }
-    void onToggle(std::function<void(bool selected)> handler) { m_onToggle = std::move(handler); }
+    void onToggle(std::function<void(bool selected)> handler) { *m_onToggle = std::move(handler); }
 
 protected:
     std::unique_ptr<Node> copy() const override;

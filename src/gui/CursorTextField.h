@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TextBlock.h"
+#include "gui/Caption.h"
 #include "gui/Textual.h"
 #include "gui/Widget.h"
 
@@ -31,11 +31,11 @@ public:
     void setPassword(bool masked);
 
     /// Typing beyond the maximum length was refused.
-    void onTooLong(std::function<void()> handler) { m_onTooLong = std::move(handler); }
+    void onTooLong(std::function<void()> handler) { *m_onTooLong = std::move(handler); }
     /// The player has changed the text.
-    void onChange(std::function<void()> handler) { m_onChange = std::move(handler); }
+    void onChange(std::function<void()> handler) { *m_onChange = std::move(handler); }
     /// The player has pressed Enter, which also closes the keyboard.
-    void onSubmit(std::function<void()> handler) { m_onSubmit = std::move(handler); }
+    void onSubmit(std::function<void()> handler) { *m_onSubmit = std::move(handler); }
 
     /// A field that is not in the running scene yet takes the keyboard when it enters.
     void openIME();
@@ -45,7 +45,7 @@ public:
     void avoidKeyboard(const Ref<engine::Node>& layer, float lift);
 
     /// The masked text, or the placeholder.
-    std::string_view shownText() const override { return m_line.text().empty() ? m_placeholder.text() : m_line.text(); }
+    std::string_view shownText() const override;
 
 protected:
     std::unique_ptr<Node> copy() const override;
@@ -64,6 +64,7 @@ private:
         bool wantsKeyboard = false;
     };
 
+    void editingEnded();
     void type(std::string_view typed);
     void compose(std::string_view composition);
     void pressKey(engine::Key key);
@@ -72,21 +73,22 @@ private:
     void setLifted(bool lifted);
     std::size_t indexAt(float x) const;
     std::u32string displayed() const;
+    Rect lineBox() const;
     float widthOf(std::u32string_view characters) const;
     void layOut();
 
     std::string m_text;
     engine::TextBlock m_line;
-    engine::TextBlock m_placeholder;
+    Caption m_placeholder;
     InputClass m_inputClass;
     std::size_t m_maxLength = 0;
     bool m_masked = false;
     std::size_t m_caret = 0;
     double m_caretMovedAt = 0;
-    /// Distances from the start of the line.
+    std::size_t m_firstShown = 0;
+    /// Distances from the start of what is shown.
     float m_caretX = 0;
     float m_compositionX = 0;
-    float m_slide = 0;
     Uncloned<Editing> m_editing;
     Uncloned<std::function<void()>> m_onTooLong;
     Uncloned<std::function<void()>> m_onChange;

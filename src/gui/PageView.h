@@ -21,7 +21,7 @@ public:
     void scrollToPage(int index, float duration = kGlideTime);
     /// Hears the current page when the view has come to rest after a swipe or `scrollToPage`, even if the page is the
     /// same; never from inside `scrollToPage`.
-    void onPageShown(std::function<void(int index)> handler) { m_onPageShown = std::move(handler); }
+    void onPageShown(std::function<void(int index)> handler) { *m_onPageShown = std::move(handler); }
 
 protected:
     std::unique_ptr<Node> copy() const override;

@@ -20,8 +20,7 @@ public:
 
     void jumpTo(float offset);
     void glideTo(float offset, float duration);
-    /// Stops the motion and starts a drag.
-    void grab();
+    /// Also stops any other motion.
     void dragBy(float distance);
     /// Ends a drag; the content coasts on at this many units a second.
     void release(float speed);
@@ -43,8 +42,6 @@ private:
     float m_lowest = 0;
     float m_slack = 0;
     float m_speed = 0;
-    /// Where the finger would have the content if its ends did not resist.
-    std::optional<float> m_pull;
     std::optional<Glide> m_glide;
 };
 

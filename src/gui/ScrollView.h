@@ -43,7 +43,7 @@ public:
     void scrollToBottom(float duration = 0);
     /// Scrolls no further than it takes to show a node of the content.
     void reveal(const engine::Node& node, float duration = 0);
-    bool isScrolling() const { return m_drag.scrolls || m_x.isMoving() || m_y.isMoving(); }
+    bool isScrolling() const { return m_drag->scrolls || m_x.isMoving() || m_y.isMoving(); }
 
 protected:
     std::unique_ptr<Node> copy() const override;
@@ -72,8 +72,9 @@ private:
 
     bool beginDrag(Vec2 point);
     void continueDrag(const engine::Touch& touch);
-    void endDrag();
+    void endDrag(Vec2 point);
     Vec2 alongAxes(Vec2 vector) const;
+    void sample(Vec2 point);
     Vec2 dragVelocity() const;
     void fitContent();
     void placeContent();

@@ -72,7 +72,7 @@ public:
     /// Where on the screen the latest touch began, and where it is or ended.
     Vec2 touchStart() const { return m_touchStart; }
     Vec2 touchPoint() const { return m_touchPoint; }
-    bool isPressed() const { return m_gesture.pressed; }
+    bool isPressed() const { return m_gesture->pressed; }
 
     // Look
 
@@ -110,10 +110,15 @@ protected:
 
     /// Keeps a callback or a touch in progress out of clones.
     template <class T>
-    struct Uncloned : T {
+    struct Uncloned {
         Uncloned() = default;
-        Uncloned(const Uncloned& /*original*/) : T() {}
-        using T::operator=;
+        Uncloned(const Uncloned& /*original*/) {}
+
+        T& operator*() { return value; }
+        T* operator->() { return &value; }
+        const T* operator->() const { return &value; }
+
+        T value{};
     };
 
     /// Runs a copy of a callback, which may thus replace itself.

@@ -1,0 +1,17 @@
+#include "gui/Root.h"
+
+#include "engine/Engine.h"
+#include "gui/Layout.h"
+
+namespace gui {
+
+Root::Root(engine::Engine& engine) : Widget(engine) {
+    setAnchor({});
+    setSize(engine.screenSize());
+}
+
+Root::Root(engine::Engine& engine, std::string_view layoutPath) : Root(engine) {
+    m_layout = loadInto(*this, layoutPath);
+}
+
+} // namespace gui

@@ -1,0 +1,83 @@
+#include "engine/Actions.h"
+#include "gui/GuiTest.h"
+
+namespace gui {
+namespace {
+
+class LookTest : public GuiTest {
+protected:
+    LookTest() {
+        paint("red.png", 200, 100, kRed);
+        paint("green.png", 20, 20, kGreen);
+        open(R"({"size": "screen", "color": "#0000ff"})");
+    }
+};
+
+TEST_F(LookTest, AButtonGivesWithItsChildrenAndIsGreyWhenNotBright) {
+    const auto button = open(R"({"type": "button", "image": "red.png", "at": [200, 200],
+        "children": [{"image": "green.png", "pin": "right"}]})")
+                            ->layout()
+                            .as<Button>();
+    const Vec2 center{200, 200}, rim{103, 200}, childsRim{307, 200};
+    input().touchDown(center);
+    EXPECT_EQ(pixelAt(rim), kBlue);
+    EXPECT_EQ(pixelAt(childsRim), kBlue);
+    EXPECT_LT(pixelAt(center).r, 230);
+    EXPECT_EQ(button->scale(), (Vec2{1, 1}));
+    input().touchUp(center);
+    EXPECT_EQ(pixelAt(rim), kRed);
+    EXPECT_EQ(pixelAt(childsRim), kGreen);
+
+    button->setBright(false);
+    EXPECT_EQ(pixelAt(center), kRed.greyed());
+    button->setDisabledImage("green.png");
+    EXPECT_EQ(pixelAt(center), kGreen);
+}
+
+TEST_F(LookTest, AnImageFollowsItsPictureUntilItIsSized) {
+    const auto image = scene()->add<Image>("red.png");
+    image->setImage("green.png");
+    EXPECT_EQ(image->size(), (Size{20, 20}));
+    image->setSize(20, 20);
+    image->setImage("red.png");
+    EXPECT_EQ(image->size(), (Size{20, 20}));
+}
+
+TEST_F(LookTest, ABarFillsFromItsEdgeAndItsActionEndsOnTarget) {
+    const auto bar =
+        open(R"({"type": "bar", "image": "red.png", "at": [200, 200], "direction": "up"})")->layout().as<Bar>();
+    bar->run(engine::act::percentFromTo(0.5f, 100, 30));
+    wait(1);
+    EXPECT_EQ(bar->percent(), 30);
+    EXPECT_EQ(pixelAt({200, 175}), kRed);
+    EXPECT_EQ(pixelAt({200, 185}), kBlue);
+
+    bar->setProgress(7, 2);
+    EXPECT_EQ(bar->percent(), 100);
+    bar->setProgress(7, 0);
+    EXPECT_EQ(bar->percent(), 0);
+}
+
+TEST_F(LookTest, AScrollViewClipsItsContent) {
+    open(R"({"type": "scroll", "at": [100, 100], "size": [100, 50], "children": [{"image": "red.png"}]})");
+    EXPECT_EQ(pixelAt({110, 110}), kRed);
+    EXPECT_EQ(pixelAt({90, 110}), kBlue);
+}
+
+TEST_F(LookTest, ALabelGrowsWrapsOrShrinks) {
+    const auto label = scene()->add<Label>("众神之王宙斯的儿子", engine::TextStyle{.size = 20});
+    const Size line = label->size();
+    EXPECT_NEAR(line.width, 180, 1);
+
+    label->setSize(70, 0);
+    label->setColor(kRed);
+    EXPECT_EQ(label->size(), (Size{70, 3 * line.height}));
+
+    label->setSize({});
+    EXPECT_EQ(label->size(), line);
+    label->setFitWidth(line.width / 2);
+    EXPECT_EQ(label->size(), line * 0.5f);
+}
+
+} // namespace
+} // namespace gui
