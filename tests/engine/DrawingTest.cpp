@@ -1,0 +1,209 @@
+#include "EngineTest.h"
+#include "engine/Label.h"
+#include "engine/LeakLayer.h"
+#include "engine/Stroke.h"
+
+namespace engine {
+namespace {
+
+using namespace testing;
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { writeStripes("flag.png", {kRed, kGreen, kBlue}); }
+
+    /// The 30 x 20 flag with its lower left corner at `corner`.
+    Ref<Sprite> flag(Vec2 corner, const Ref<Node>& parent = {}) {
+        const auto sprite = (parent ? parent : scene)->add<Sprite>("flag.png");
+        sprite->setAnchor({0, 0});
+        sprite->setPosition(corner);
+        return sprite;
+    }
+
+    Ref<Layer> block(Color color, const Rect& where, const Ref<Node>& parent = {}) {
+        const auto layer = (parent ? parent : scene)->add<Layer>(color, where.size());
+        layer->setPosition(where.origin());
+        return layer;
+    }
+};
+
+TEST_F(DrawingTest, SpriteIsUprightTurnsClockwiseAndMirrors) {
+    Bitmap corner({40, 40}, kBlue);
+    for (int y = 0; y < 20; ++y) std::fill_n(&corner.at(0, y), 20, kRed);
+    writePicture("corner.png", corner);
+    const auto at = [&](float x) {
+        const auto sprite = scene->add<Sprite>("corner.png");
+        sprite->setPosition(x, 100);
+        return sprite;
+    };
+    at(100);
+    at(200)->setRotation(90);
+    at(300)->setScaleY(-1);
+    at(400)->setFlippedX(true);
+    shoot();
+    EXPECT_EQ(pixel(90, 109), kRed);
+    EXPECT_EQ(pixel(109, 90), kBlue);
+    EXPECT_EQ(pixel(110, 90), kBlack);
+    EXPECT_EQ(pixel(205, 105), kRed);
+    EXPECT_EQ(pixel(295, 95), kRed);
+    EXPECT_EQ(pixel(405, 105), kRed);
+}
+
+TEST_F(DrawingTest, OrderFollowsZAndThenRecency) {
+    const auto parent = block(kRed, {0, 0, 10, 10});
+    block(kGreen, {0, 0, 30, 10}, parent)->setZ(-1);
+    const auto reordered = block(kBlue, {20, 0, 10, 10}, parent);
+    block(kWhite, {20, 0, 10, 10}, parent);
+    reordered->setZ(0);
+    shoot();
+    EXPECT_THAT((std::array{pixel(5, 5), pixel(15, 5), pixel(25, 5)}), ElementsAre(kRed, kGreen, kBlue));
+}
+
+TEST_F(DrawingTest, OpacityCascadesOnlyOnRequestAndBlendsShareABatch) {
+    const auto faded = block(kTransparent, {0, 0, 1, 1});
+    faded->setOpacity(128);
+    flag({10, 10}, faded->add<Node>());
+    block(Color::rgb(0x0000C8), {100, 0, 100, 100});
+    flag({100, 10})->setOpacity(128);
+    const auto light = flag({150, 10});
+    light->setOpacity(128);
+    light->setBlend(Blend::Additive);
+    shoot();
+    EXPECT_EQ(pixel(15, 15), kRed);
+    EXPECT_THAT(pixel(105, 15), LooksLike(Color{128, 0, 100}));
+    EXPECT_THAT(pixel(155, 15), LooksLike(Color{128, 0, 200}));
+    EXPECT_EQ(engine.stats().drawCalls, 1);
+
+    faded->setCascadeOpacity(true);
+    shoot();
+    EXPECT_THAT(pixel(15, 15), LooksLike(Color{128, 0, 0}));
+}
+
+TEST_F(DrawingTest, GreyCoversTheSubtreeAndIsReversibleWhileTintMultiplies) {
+    const auto parent = flag({0, 0});
+    flag({0, 30}, parent);
+    block(kGreen, {0, 60, 10, 10}, parent);
+    parent->setGrey(true);
+    shoot();
+    EXPECT_THAT(pixel(5, 5), LooksLike(Color{76, 76, 76}));
+    EXPECT_THAT(pixel(15, 35), LooksLike(Color{150, 150, 150}));
+    EXPECT_THAT(pixel(5, 65), LooksLike(Color{150, 150, 150}));
+
+    parent->setGrey(false);
+    parent->setTint({100, 100, 100});
+    shoot();
+    EXPECT_THAT(pixel(5, 5), LooksLike(Color{100, 0, 0}));
+    EXPECT_EQ(pixel(15, 35), kGreen);
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsBordersAndBarsCutRatherThanSqueeze) {
+    const auto panel = flag({0, 0});
+    panel->setSlices({.left = 10, .top = 5, .right = 10, .bottom = 5});
+    panel->setSize({200, 60});
+    flag({0, 100})->setPercent(50);
+    const auto column = flag({0, 200});
+    column->setFillFrom(FillFrom::Top);
+    column->setPercent(25);
+    shoot();
+    EXPECT_THAT((std::array{pixel(8, 58), pixel(20, 30), pixel(180, 1), pixel(191, 30), pixel(200, 30)}),
+                ElementsAre(kRed, kGreen, kGreen, kBlue, kBlack));
+    EXPECT_THAT((std::array{pixel(8, 110), pixel(14, 110), pixel(15, 110)}), ElementsAre(kRed, kGreen, kBlack));
+    EXPECT_THAT((std::array{pixel(5, 215), pixel(5, 214)}), ElementsAre(kRed, kBlack));
+}
+
+TEST_F(DrawingTest, EnlargedPictureDoesNotShowItsAtlasNeighbours) {
+    writeStripes("red.png", {kRed});
+    writeStripes("green.png", {kGreen});
+    for (const char* path : {"red.png", "green.png"}) {
+        const auto sprite = scene->add<Sprite>(path);
+        sprite->setAnchor({0, 0});
+        sprite->setSize({600, 600});
+    }
+    shoot();
+    EXPECT_THAT((std::array{pixel(0, 0), pixel(599, 599)}), Each(kGreen));
+}
+
+TEST_F(DrawingTest, ClippingNestsFollowsItsNodeAndCanBeSwitchedOff) {
+    const auto outer = block(kBlue, {0, 0, 100, 100});
+    const auto inner = block(kGreen, {50, 50, 100, 100}, outer);
+    block(kRed, {-500, 20, 1000, 10}, inner);
+    block(kWhite, {400, 400, 10, 10});
+    outer->setClipping(true);
+    inner->setClipping(true);
+    outer->setPosition(100, 100);
+    shoot();
+    EXPECT_THAT((std::array{pixel(149, 175), pixel(150, 175), pixel(199, 175), pixel(200, 175), pixel(175, 200)}),
+                ElementsAre(kBlue, kRed, kRed, kBlack, kBlack));
+    EXPECT_EQ(pixel(405, 405), kWhite);
+
+    outer->setClipping(false);
+    shoot();
+    EXPECT_EQ(pixel(200, 175), kRed);
+}
+
+TEST_F(DrawingTest, DimmingLayerLeavesARoundHoleAndNoSeams) {
+    scene->add<Layer>(kWhite);
+    scene->add<LeakLayer>(kBlack.withAlpha(128))->setHole({300.3f, 50.5f}, 80);
+    shoot();
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 150; x < 450; ++x) {
+            const float distance = std::hypot(x - 300.f, y - 50.f);
+            if (std::abs(distance - 80) < 7) continue;
+            ASSERT_THAT(pixel(x, y), LooksLike(distance < 80 ? kWhite : Color{127, 127, 127})) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(DrawingTest, StrokeSurroundsTheSprite) {
+    const auto sprite = flag({100, 100});
+    sprite->addChild(createStroke(*sprite, 5, kWhite));
+    shoot();
+    EXPECT_THAT((std::array{pixel(94, 110), pixel(95, 110), pixel(100, 110), pixel(115, 124), pixel(95, 95)}),
+                ElementsAre(kBlack, kWhite, kRed, kWhite, kBlack));
+}
+
+TEST_F(DrawingTest, PicturesTextAndFillsBatchAndUnseenNodesCostNothing) {
+    for (int i = 0; i < 20; ++i) {
+        const std::string path = fmt::format("{}.png", i);
+        writeStripes(path, {kRed});
+        const auto row = block(kBlue, {50, 50.f + i, 10, 10});
+        row->add<Sprite>(path)->add<Label>("关", TextStyle{.outline = 2});
+    }
+    flag({-31, 0});
+    flag({0, 0})->setVisible(false);
+    const auto window = scene->add<Node>();
+    window->setSize({10, 10});
+    window->setClipping(true);
+    flag({20, 0}, window);
+    engine.buildFrame();
+    EXPECT_EQ(engine.stats().quads, 20 * 4);
+    EXPECT_EQ(engine.stats().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, WidthFollowsTheWindowFromTheNextSceneWithBarsBeyond) {
+    const auto showAt = [&](PixelSize size) {
+        engine.setPixelSize(size);
+        const auto next = engine.make<Scene>();
+        next->add<Layer>(kRed)->setClipping(true);
+        next->add<Label>("字", TextStyle{.color = kRed, .outline = 2, .outlineColor = kRed});
+        engine.replaceScene(next);
+        engine.tick(0);
+        shoot();
+        return engine.screenSize().width;
+    };
+    EXPECT_EQ(showAt({800, 500}), 1024);
+    EXPECT_THAT((std::array{pixel(0, 0), pixel(799, 499)}), Each(kRed));
+    EXPECT_EQ(showAt({480, 480}), 960);
+    EXPECT_THAT((std::array{pixel(9, 79), pixel(9, 80), pixel(9, 399), pixel(9, 400)}),
+                ElementsAre(kBlack, kRed, kRed, kBlack));
+    EXPECT_EQ(showAt({1000, 320}), 1136);
+    EXPECT_THAT((std::array{pixel(215, 9), pixel(216, 9), pixel(783, 9), pixel(784, 9)}),
+                ElementsAre(kBlack, kRed, kRed, kBlack));
+    EXPECT_EQ(showAt({0, 0}), 960);
+
+    engine.setPixelSize({1136, 640});
+    EXPECT_EQ(engine.screenSize().width, 960);
+}
+
+} // namespace
+} // namespace engine

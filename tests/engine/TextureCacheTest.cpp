@@ -1,0 +1,65 @@
+#include "engine/TextureCache.h"
+
+#include "EngineTest.h"
+#include "engine/Sdl.h"
+#include "engine/Sprite.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+using namespace testing;
+using TextureCacheTest = EngineTest;
+
+TEST_F(TextureCacheTest, ReadsJpegAtTwoPixelsToTheUnit) {
+    const sdl::Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 1600, 100, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 0, 0, 255));
+    IMG_SaveJPG(surface.get(), (folder.path() / "sky.jpg").c_str(), 95);
+    EXPECT_EQ(scene->add<Sprite>("sky.jpg")->size(), (Size{800, 50}));
+    shoot();
+    EXPECT_THAT(pixel(399, 24), LooksLike(kBlue));
+}
+
+TEST_F(TextureCacheTest, BadPictureIsReportedOnceAndShownAsAPlaceholder) {
+    writeStripes("whole.png", {kRed});
+    folder.write("cut.png", base::readFile(folder.path() / "whole.png")->substr(0, 40));
+    folder.write("text.png", "no picture");
+    const std::string outside = "../" + folder.path().filename().string() + "/whole.png";
+    for (const std::string& path :
+         {std::string("missing.png"), std::string("text.png"), std::string("cut.png"), outside}) {
+        for (int time = 0; time < 2; ++time) {
+            scene->add<Sprite>(path);
+            shoot();
+            EXPECT_GT(pixel(2, 2).b, 0) << path;
+            scene->removeAllChildren();
+            engine.tick(0);
+            engine.purge();
+        }
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(path)));
+    }
+}
+
+TEST_F(TextureCacheTest, PurgeFreesPagesAndSparesWhatIsInUse) {
+    writeStripes("kept.png", {kGreen});
+    scene->add<Sprite>("kept.png")->setPosition(900, 100);
+    for (int round = 0; round < 3; ++round) {
+        const auto screen = scene->add<Node>();
+        for (int i = 0; i < 12; ++i) {
+            const PixelSize size{600, 600};
+            screen->add<Sprite>(engine.textures().generate(std::to_string(i), size, [size] { return Bitmap(size); }));
+        }
+        shoot();
+        EXPECT_EQ(engine.stats().atlasPages, 2);
+        EXPECT_EQ(pixel(900, 100), kGreen);
+
+        screen->removeFromParent();
+        engine.tick(0);
+        engine.purge();
+        EXPECT_EQ(engine.textures().count(), 1u);
+        EXPECT_EQ(engine.stats().atlasPages, 0);
+    }
+}
+
+} // namespace
+} // namespace engine
