@@ -10,7 +10,7 @@ namespace utf8 = base::utf8;
 namespace gui {
 namespace {
 
-constexpr char32_t kMask = U'•';
+constexpr char32_t kMask = U'*';
 constexpr float kDefaultWidth = 240;
 constexpr float kStroke = 2;
 constexpr double kBlinkTime = 1;

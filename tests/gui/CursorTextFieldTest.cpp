@@ -10,7 +10,8 @@ protected:
     CursorTextFieldTest() { tap({150, 100}); }
 
     Ref<Root> m_root = open(
-        R"({"type": "textField", "at": [100, 100], "anchor": "left", "size": [110, 40], "fontSize": 20, "placeholder": "名字"})");
+        R"({"type": "textField", "at": [100, 100], "anchor": "left", "size": [110, 40],
+            "fontSize": 20, "placeholder": "名字"})");
     Ref<CursorTextField> m_field = m_root->layout().as<CursorTextField>();
 };
 
@@ -65,7 +66,7 @@ TEST_F(CursorTextFieldTest, RefusesWhatGoesBeyondTheMaximumAndMasksPasswords) {
     input().typeText("之子");
     input().typeText("x");
     EXPECT_EQ(m_field->text(), "宙斯之");
-    EXPECT_EQ(m_field->shownText(), "•••");
+    EXPECT_EQ(m_field->shownText(), "***");
     EXPECT_EQ(refusals, 2);
 }
 

@@ -33,7 +33,8 @@ TEST_F(LayoutTest, RepeatsNumberAndPlaceTheirWidgets) {
     m_assets.write("Cell.json", R"({"size": [10, 10], "children": [{"tag": 1, "text": "cell {n}"}]})");
     const auto root = open(R"({"children": [
         {"include": "Cell.json", "tag": 501, "at": [10, 300], "repeat": {"count": 5, "columns": 3, "step": [100, -50]}},
-        {"text": "same", "tag": 20, "repeat": {"step": [5, 7], "tagStep": 10, "each": [{}, {"text": "other"}, {"tag": 9}]}}
+        {"text": "same", "tag": 20, "repeat": {"step": [5, 7], "tagStep": 10,
+                                               "each": [{}, {"text": "other"}, {"tag": 9}]}}
     ]})");
 
     EXPECT_EQ(root->get(Tag{503})->position(), (Vec2{210, 300}));
