@@ -31,7 +31,7 @@ void addCorePages(Pages& pages) {
         toasts.create("金币不足");
         toasts.createAward("获得 钻石 x50", {90, 220, 255}, "钻石 x50");
         toasts.createAward("失去 体力 x6", {255, 35, 35}, "体力 x6");
-        driver.scene()->add<core::ClockLabel>("倒计时", 3725, true)->setPosition(200, 400);
+        driver.scene()->add<core::ClockLabel>("倒计时", 3725, true)->setPosition(200, 60);
         driver.wait(0.5);
     };
 }
