@@ -2,6 +2,9 @@
 
 #include "engine/AtlasPage.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <utility>
 
 namespace engine {
@@ -16,6 +19,18 @@ SDL_BlendMode premultipliedOver() {
 SDL_Rect rounded(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.top()) - round(rect.y)};
+}
+
+/// Graphics drivers lose their global tables each time they are unloaded, which leaks with every display that is
+/// closed. Keeping them loaded also makes the next display quicker to open.
+void keepDriversLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -61,6 +76,7 @@ void Display::createRenderer(Uint32 flags) {
     if (!m_window) sdl::fail("cannot open an OpenGL window");
     m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, flags | SDL_RENDERER_ACCELERATED));
     if (!m_renderer) sdl::fail("cannot start the OpenGL renderer");
+    keepDriversLoaded();
 }
 
 PixelSize Display::windowPixels() const {
