@@ -18,13 +18,18 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     Connection connect(std::function<void(Args...)> callback) {
-        std::erase_if(m_slots, [](const auto& slot) { return !slot->active; });
-        return Connection(m_slots.emplace_back(std::make_shared<Slot>(Slot{{}, std::move(callback)})));
+        // A delivery under way holds the old list, so raising a signal needs no copy.
+        auto slots = std::make_shared<Slots>(m_slots ? *m_slots : Slots());
+        std::erase_if(*slots, [](const auto& slot) { return !slot->active; });
+        slots->push_back(std::make_shared<Slot>(Slot{{}, std::move(callback)}));
+        m_slots = slots;
+        return Connection(slots->back());
     }
 
     void operator()(Args... args) const {
         const auto slots = m_slots;
-        for (const auto& slot : slots) {
+        if (!slots) return;
+        for (const auto& slot : *slots) {
             if (slot->active) slot->callback(args...);
         }
     }
@@ -33,8 +38,9 @@ private:
     struct Slot : Connection::Link {
         std::function<void(Args...)> callback;
     };
+    using Slots = std::vector<std::shared_ptr<Slot>>;
 
-    std::vector<std::shared_ptr<Slot>> m_slots;
+    std::shared_ptr<const Slots> m_slots;
 };
 
 } // namespace base
