@@ -13,11 +13,13 @@ using Pages = std::map<std::string, std::function<void(support::Driver&)>>;
 
 // One function a file of pages/, and a line for it in allPages.
 void addGuiPages(Pages& pages);
+void addArtPages(Pages& pages);
 void addCorePages(Pages& pages);
 
 inline Pages allPages() {
     Pages pages;
     addGuiPages(pages);
+    addArtPages(pages);
     addCorePages(pages);
     return pages;
 }

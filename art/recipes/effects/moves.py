@@ -10,7 +10,7 @@ def halo(fx, hue, start, life, size, x=0, y=0, opacity=SWELL):
     """A coloured haze with a bright heart."""
     fx.sprite(shapes.GLOW, start, life, size=size * 1.15, x=x, y=y, tint=hue.main, opacity=faint(opacity, 0.6),
               layer=SHADE)
-    fx.sprite(shapes.GLOW, start, life, size=size * 0.8, x=x, y=y, tint=hue.main, opacity=faint(opacity, 0.75),
+    fx.sprite(shapes.GLOW, start, life, size=size * 0.8, x=x, y=y, tint=hue.main, opacity=faint(opacity, 0.4),
               layer=LIGHT)
 
 
@@ -23,7 +23,7 @@ def flash(fx, hue, start, size, x=0, y=0):
 def starburst(fx, hue, start, size, x=0, y=0):
     """The jagged shape of a blow, dark outside and pale inside."""
     turn = fx.between(0, 360)
-    for tint, share, life in ((hue.deep, 1, 0.24), (hue.main, 0.88, 0.22), (hue.pale, 0.55, 0.18)):
+    for tint, share, life in ((hue.deep, 1, 0.24), (hue.main, 0.88, 0.22), (hue.pale, 0.45, 0.16)):
         fx.sprite(shapes.BURST, start, life, size=go(size * share * 0.45, size * share, "burst"), x=x, y=y,
                   rotation=turn, tint=tint)
 
@@ -33,22 +33,22 @@ def shock_ring(fx, hue, start, size, x=0, y=0, parent=None, life=0.4):
     fx.sprite(shapes.RING, start, life, size=growth, x=x, y=y, tint=hue.main, parent=parent, layer=SHADE,
               opacity=go(1, 0, "in"))
     fx.sprite(shapes.RING, start, life * 0.7, size=growth, x=x, y=y, tint=hue.pale, parent=parent, layer=LIGHT,
-              opacity=go(0.6, 0))
+              opacity=go(0.35, 0))
 
 
 def ground_ring(fx, hue, start, size, x=0, y=FEET):
     shock_ring(fx, hue, start, size, parent=fx.ground(x, y), life=0.5)
 
 
-def sigil(fx, hue, start, life, size, x=0, y=FEET):
-    """A turning magic circle on the floor."""
+def sigil(fx, hue, start, life, size, x=0, y=FEET, strength=1.0):
+    """A turning magic circle on the floor. It is drawn over the fighters, so a large one should be weak."""
     floor = fx.ground(x, y)
     growth = {0: size * 0.4, 0.25: (size, "backOut"), 1: size * 1.05}
-    fx.sprite(shapes.GLOW, start, life, size=size * 1.5, tint=hue.deep, opacity=faint(SWELL, 0.75), layer=SHADE,
-              parent=floor)
+    fx.sprite(shapes.GLOW, start, life, size=size * 1.5, tint=hue.deep, opacity=faint(SWELL, 0.55 * strength),
+              layer=SHADE, parent=floor)
     for tint, layer in ((hue.main, SHADE), (hue.pale, LIGHT)):
         fx.sprite(shapes.SIGIL, start, life, size=growth, rotation=go(0, 140 * life), tint=tint, layer=layer,
-                  opacity=faint(SWELL, 1 if layer is SHADE else 0.55), parent=floor)
+                  opacity=faint(SWELL, strength if layer is SHADE else 0.3 * strength), parent=floor)
 
 
 def sparks(fx, hue, start, count, reach, x=0, y=0, arc=(0, 360)):
@@ -100,7 +100,7 @@ def smoke(fx, tint, start, count, reach, x=0, y=FEET, size=56, life=0.55, rise=2
 
 
 def pillar(fx, hue, start, life, width, height, x=0, y=FEET):
-    for tint, share, layer, strength in ((hue.main, 1, SHADE, 0.7), (hue.pale, 0.6, LIGHT, 0.7)):
+    for tint, share, layer, strength in ((hue.main, 1, SHADE, 0.55), (hue.pale, 0.5, LIGHT, 0.32)):
         fx.sprite(shapes.PILLAR, start, life, x=x, y=y - 12, height=height, tint=tint, layer=layer,
                   size={0: width * share * 0.2, 0.2: (width * share, "backOut"), 1: (width * share * 0.25, "in")},
                   opacity=faint(SWELL, strength))

@@ -99,8 +99,8 @@ _BEAM_PROFILE = (CLEAR, (0.3, alpha(WHITE, 0.85)), WHITE, (0.7, alpha(WHITE, 0.8
 _SWIRL_ARM = svg.path("M8 0C20-22 52-14 60 22C60-26 18-44 8 0z", svg.across(alpha(WHITE, 0.3), WHITE))
 
 GLOW = Shape("glow", 64, 64, svg.glow(0, 0, 31, WHITE))
-FLASH = Shape("flash", 128, 128, [svg.glow(0, 0, 40, WHITE), svg.sparkle(0, 0, 63),
-                                  svg.place(svg.sparkle(0, 0, 38), angle=45)])
+FLASH = Shape("flash", 128, 128, [svg.glow(0, 0, 30, WHITE), svg.star(0, 0, 63, 7, WHITE, points=4),
+                                  svg.place(svg.star(0, 0, 34, 6, WHITE, points=4), angle=45)])
 TWINKLE = Shape("twinkle", 32, 32, [svg.glow(0, 0, 12, WHITE, 0.8), svg.sparkle(0, 0, 15)])
 BURST = Shape("burst", 128, 128, _burst())
 RING = Shape("ring", 160, 160, svg.circle(0, 0, 79, svg.radial((0.6, CLEAR), (0.86, alpha(WHITE, 0.4)), (0.9, WHITE),

@@ -37,7 +37,7 @@ def draw_bow(element):
 def hit(element, x=0, y=0):
     fx = Effect(0.62)
     moves.halo(fx, element, 0, 0.55, 170, x, y, DECAY)
-    moves.starburst(fx, element, 0, 150, x, y)
+    moves.starburst(fx, element, 0, 165, x, y)
     if element is STEEL:
         moves.cut(fx, element, 0, 230, 38, x, y)
         moves.cut(fx, element, 0.07, 200, -42, x, y)
@@ -46,7 +46,7 @@ def hit(element, x=0, y=0):
     moves.shock_ring(fx, element, 0.04, 190, x, y)
     moves.flash(fx, element, 0, 150, x, y)
     moves.sparks(fx, element, 0.02, 9, 115, x, y)
-    moves.debris(fx, element, 0.04, 7, 100, x, y, size=30)
+    moves.debris(fx, element, 0.04, 8, 105, x, y, size=36)
     fx.event(HURT, "hurtEvent")
     return fx
 
@@ -126,12 +126,28 @@ def strike(element):
     return fx
 
 
-def storm(element):
-    """Covers a formation, whose middle cell lies 20 below the effect."""
+def _tinge_formation(fx, element, tint):
+    """A formation's middle cell lies 20 below its effect."""
+    fx.sprite(shapes.GLOW, 0, fx.length, size=680, height=620, y=-30, tint=tint, opacity=faint(SWELL, 0.5), layer=SHADE)
+    moves.sigil(fx, element, 0, 0.65, 500, y=FEET - 20, strength=0.6)
+
+
+def aura(element):
+    """A storm's gentle sister, for allies."""
     fx = Effect(1.35)
-    fx.sprite(shapes.GLOW, 0, 1.3, size=680, height=620, y=-30, tint=element.deep, opacity=faint(SWELL, 0.5),
-              layer=SHADE)
-    moves.sigil(fx, element, 0, 1.15, 500, y=FEET - 20)
+    _tinge_formation(fx, element, element.pale)
+    for start in (0.15, 0.4):
+        moves.ground_ring(fx, element, start, 560, y=FEET - 20)
+    for y in (-200, -60, 80):
+        moves.drift(fx, element.mote, fx.spread(8, 0.05, 0.55), 0.8, 420, y, 130, size=34, tumble=element.tumble / 4)
+        moves.twinkles(fx, element, fx.spread(6, 0.1, 0.8), 420, y + 40, 60, size=34)
+    fx.event(IMPACT, "createHurtEffect")
+    return fx
+
+
+def storm(element):
+    fx = Effect(1.35)
+    _tinge_formation(fx, element, element.deep)
     cells = [(column * CELL, row * CELL) for row in (1, 0, -1) for column in (-1, 0, 1)]
     for (x, y), impact in zip(cells, fx.spread(len(cells), IMPACT - 0.12, IMPACT + 0.32)):
         x, y = x + fx.between(-22, 22), y + FEET - 20 + fx.between(-12, 12)
@@ -183,7 +199,7 @@ def revive(element):
     return fx
 
 
-FORMS = (cast, hit, boon, curse, fly, beam, swing, strike, storm, row, column, summon, revive)
+FORMS = (cast, hit, boon, curse, fly, beam, swing, strike, aura, storm, row, column, summon, revive)
 
 
 def outputs():

@@ -40,9 +40,9 @@ void ArmatureData::pose(const Movement& movement, float time, std::span<BonePose
     }
 }
 
-Rect ArmatureData::restBounds() const {
+Rect ArmatureData::boundsAt(const Movement& movement, float time) const {
     std::vector<BonePose> poses(bones.size());
-    pose({}, 0, poses);
+    pose(movement, time, poses);
     std::optional<Rect> bounds;
     for (const Part& part : parts) {
         if (poses[part.bone].color.a == 0) continue;

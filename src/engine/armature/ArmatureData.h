@@ -53,8 +53,8 @@ struct ArmatureData {
 
     /// Fills `poses`, one for each bone.
     void pose(const Movement& movement, float time, std::span<BonePose> poses) const;
-    /// The box around what the rest pose shows.
-    Rect restBounds() const;
+    /// The box around what shows at that time.
+    Rect boundsAt(const Movement& movement, float time) const;
 
     Size size;
     std::vector<Bone> bones;

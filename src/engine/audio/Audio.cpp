@@ -9,10 +9,6 @@
 
 namespace engine {
 
-Audio& Engine::audio() {
-    return service<Audio>();
-}
-
 Audio::Audio(Engine& engine) : m_engine(engine) {}
 
 Audio::~Audio() = default;
