@@ -73,6 +73,9 @@ Input& Engine::input() {
 Assets& Engine::assets() {
     return m_parts->assets;
 }
+Audio& Engine::audio() {
+    return service<Audio>();
+}
 TextureCache& Engine::textures() {
     return m_parts->textures;
 }

@@ -154,7 +154,8 @@ TEST_F(AnimationFilesTest, EveryPresentationReachesItsResultsWhileTheAttackerCan
                 const float cue = cueTime(attack, "createArrow");
                 const float results = resultsTime(record, cue);
                 // The boss does not act before its own event.
-                ASSERT_GE((attacker == kBoss ? std::max(results, cue) : results) + kStepPause, attack.length) << attacker;
+                ASSERT_GE((attacker == kBoss ? std::max(results, cue) : results) + kStepPause, attack.length)
+                    << attacker;
             }
         }
     }
@@ -162,7 +163,8 @@ TEST_F(AnimationFilesTest, EveryPresentationReachesItsResultsWhileTheAttackerCan
 
 TEST_F(AnimationFilesTest, TheBattlesOwnEffectsEndOrLastAsItExpects) {
     EXPECT_GT(cueTime(effect("cardDisappear"), "cardOut"), 0);
-    for (const auto folder : {"effect", "role"}) EXPECT_GT(cueTime(movementOf(pathOf(folder, "bossArise")), "showBoss"), 0);
+    for (const auto folder : {"effect", "role"})
+        EXPECT_GT(cueTime(movementOf(pathOf(folder, "bossArise")), "showBoss"), 0);
     for (const auto name : {"chuchangyan", "grave", "shenlika-bianhuirenxing", "hurt-gedang", "suppereffect-ring"}) {
         EXPECT_FALSE(effect(name).loops) << name;
     }

@@ -31,9 +31,9 @@ def full_rage():
     fx.movement.wave(fx.fixture(shapes.GLOW, size=190, tint=FIRE.main, opacity=0.55, layer=SHADE, parent=floor),
                      cycles=2, opacity=0.15)
     for start in (0, 0.6):
-        fx.sprite(shapes.RING, start, 0.9, size=go(80, 160, "out"), tint=HOLY.main, opacity=SWELL, parent=floor)
+        fx.sprite(shapes.RING, start, 0.9, size=go(80, 160, "out"), tint=FIRE.main, opacity=SWELL, parent=floor)
     for side in (-1, 1):
-        moves.drift(fx, motifs.FLAME, fx.spread(5, 0, 1.2), 0.7, 22, FEET + 14, 62, x=side * 46, size=26)
+        moves.drift(fx, motifs.FLAME, fx.spread(7, 0, 1.2), 0.8, 20, FEET + 14, 84, x=side * 52, size=34)
     moves.twinkles(fx, HOLY, fx.spread(4, 0, 1.2), 100, -20, 70, size=20)
     return fx
 
@@ -82,18 +82,19 @@ def dissolving_card():
 def boss_arrival():
     """Played at double size."""
     fx = Effect(2.2)
+    floor = -92
     fx.sprite(shapes.GLOW, 0, 2.2, size=420, tint=SHADOW.deep, opacity=faint(SWELL, 0.9), layer=SHADE)
-    moves.sigil(fx, SHADOW, 0, 2.1, 230)
+    moves.sigil(fx, SHADOW, 0, 2.1, 230, y=floor)
     fx.sprite(shapes.SWIRL, 0.1, 1.1, size={0: 60, 0.6: (230, "out"), 1: (50, "in")}, rotation=go(0, 700, "in"),
               tint=SHADOW.main, opacity=SWELL)
     moves.gather(fx, motifs.WISP, 0.2, 0.9, 12, 150)
     for start, x in ((0.35, -80), (0.6, 75), (0.85, -30)):
-        moves.lightning(fx, SHADOW, start, 0.22, (x * 1.4, 170), (x, FEET), 50)
-    moves.pillar(fx, FIRE, 1, 0.9, 190, 260)
+        moves.lightning(fx, SHADOW, start, 0.22, (x * 1.4, 170), (x, floor), 50)
+    moves.pillar(fx, FIRE, 1, 0.9, 190, 280, y=floor)
     moves.flash(fx, FIRE, 1.08, 330)
     moves.shock_ring(fx, FIRE, 1.1, 380, life=0.6)
     for x in (-70, 70):
-        moves.erupt(fx, FIRE, 1.1, 100, x, life=0.9)
+        moves.erupt(fx, FIRE, 1.1, 110, x, floor, life=0.9)
     moves.debris(fx, FIRE, 1.1, 12, 150, size=20)
     fx.event(1.15, "showBoss")
     return fx

@@ -81,7 +81,7 @@ def frozen():
 
 def second_life():
     fx = Effect(2, loop=True)
-    fx.movement.wave(fx.fixture(shapes.RING, size=60, height=20, y=84, tint=HOLY.main), y=3)
+    fx.movement.wave(fx.fixture(shapes.RING, size=64, height=26, y=80, tint=HOLY.main), y=3)
     for side in (-1, 1):
         wing = fx.fixture(shapes.WING, size=48, opacity=0.9, parent=fx.armature.bone(x=side * 36, y=6, scale_x=side))
         fx.movement.wave(wing, cycles=2, rotation=12)

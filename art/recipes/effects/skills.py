@@ -79,8 +79,8 @@ def fly(element):
         side = fx.between(-20, 20)
         fx.sprite(element.mote, start, 0.3, size=go(20, 8), x=go(-25, -135), y=go(side * 0.3, side),
                   rotation=go(0, element.tumble))
-    fx.movement.wave(fx.fixture(element.missile, size=element.missile.width * 0.75), cycles=2, scale_y=0.08)
-    fx.movement.wave(fx.fixture(shapes.GLOW, size=70, tint=element.main, opacity=0.5, layer=LIGHT), scale=0.15)
+    fx.movement.wave(fx.fixture(element.missile, size=element.missile.width * 0.9), cycles=2, scale_y=0.08)
+    fx.movement.wave(fx.fixture(shapes.GLOW, size=60, tint=element.main, opacity=0.25, layer=LIGHT), scale=0.15)
     return fx
 
 
@@ -135,7 +135,7 @@ def _tinge_formation(fx, element, tint):
 def aura(element):
     """A storm's gentle sister, for allies."""
     fx = Effect(1.35)
-    _tinge_formation(fx, element, element.pale)
+    _tinge_formation(fx, element, element.main)
     for start in (0.15, 0.4):
         moves.ground_ring(fx, element, start, 560, y=FEET - 20)
     for y in (-200, -60, 80):
