@@ -26,14 +26,17 @@ def grave():
 
 
 def full_rage():
+    """Rays rather than flames, which mean burning."""
     fx = Effect(1.2, loop=True)
     floor = fx.ground()
     fx.movement.wave(fx.fixture(shapes.GLOW, size=190, tint=FIRE.main, opacity=0.55, layer=SHADE, parent=floor),
                      cycles=2, opacity=0.15)
     for start in (0, 0.6):
         fx.sprite(shapes.RING, start, 0.9, size=go(80, 160, "out"), tint=FIRE.main, opacity=SWELL, parent=floor)
-    for side in (-1, 1):
-        moves.drift(fx, motifs.FLAME, fx.spread(7, 0, 1.2), 0.8, 20, FEET + 14, 84, x=side * 52, size=34)
+    for start, x in zip(fx.spread(12, 0, 1.2), fx.spread(12, -60, 60)):
+        for tint, share in ((FIRE.main, 1), (HOLY.pale, 0.6)):
+            fx.sprite(shapes.NEEDLE, start, 0.6, size=pop(64 * share), height=10 * share, x=x,
+                      y=go(FEET + 16, abs(x) - 24, "out"), rotation=90, tint=tint, opacity=SWELL)
     moves.twinkles(fx, HOLY, fx.spread(4, 0, 1.2), 100, -20, 70, size=20)
     return fx
 

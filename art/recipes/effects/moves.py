@@ -23,7 +23,7 @@ def flash(fx, hue, start, size, x=0, y=0):
 def starburst(fx, hue, start, size, x=0, y=0):
     """The jagged shape of a blow, dark outside and pale inside."""
     turn = fx.between(0, 360)
-    for tint, share, life in ((hue.deep, 1, 0.24), (hue.main, 0.88, 0.22), (hue.pale, 0.45, 0.16)):
+    for tint, share, life in ((hue.deep, 1, 0.17), (hue.main, 0.88, 0.21), (hue.pale, 0.5, 0.22)):
         fx.sprite(shapes.BURST, start, life, size=go(size * share * 0.45, size * share, "burst"), x=x, y=y,
                   rotation=turn, tint=tint)
 
@@ -61,8 +61,8 @@ def sparks(fx, hue, start, count, reach, x=0, y=0, arc=(0, 360)):
 
 def debris(fx, element, start, count, reach, x=0, y=0, size=26):
     """Throws the element's motes outward; they then sink or float as the element does."""
-    for angle in fx.spread(count, -30, 210):
-        dx, dy = polar(angle, reach * fx.between(0.55, 1))
+    for angle, share in zip(fx.spread(count, -55, 235), fx.spread(count, 0.35, 1.25)):
+        dx, dy = polar(angle, reach * share)
         fx.sprite(element.mote, start, fx.between(0.4, 0.58), size=pop(size * fx.between(0.7, 1.2), 0.5),
                   x=go(x, x + dx, "burst"), y={0: y, 0.4: (y + dy, "out"), 1: (y + dy + element.lift, "in")},
                   rotation=go(0, fx.between(-1, 1) * element.tumble), opacity={0: 1, 0.7: 1, 1: 0})

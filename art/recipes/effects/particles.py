@@ -17,8 +17,8 @@ def poisoned():
     return (Particles()
             .emitter(shapes.GLOW.path, rate=5, y=(-55, -10), speed=14, size=(60, 85), tint=["#7a2ab0", POISON.main],
                      **{**rising, "opacity": (0, 0.45, 0)})
-            .emitter(motifs.BUBBLE.path, rate=6, y=(-55, 0), speed=(35, 60), size=(9, 19), sway=5, scale=(0.4, 1, 1.2),
-                     **rising)
+            .emitter(motifs.BUBBLE.path, rate=9, y=(-55, 0), speed=(35, 60), size=(11, 22), sway=5,
+                     scale=(0.4, 1, 1.2), **rising)
             .emitter(motifs.SKULL.path, rate=0.7, y=35, speed=34, size=24, sway=6, tint=[POISON.pale], **rising))
 
 
@@ -42,8 +42,8 @@ def card_trail():
 
 def rushing(picture, size, tint="#ffffff", blend="normal"):
     """Things that stream past from the middle of the screen as the player walks on."""
-    return Particles().emitter(picture.path, blend=blend, rate=34, duration=WALK - 0.4, life=(0.6, 0.9),
-                               direction=ANY_WAY, radius=(50, 170), speed=(300, 560), size=(size * 0.7, size),
+    return Particles().emitter(picture.path, blend=blend, rate=56, duration=WALK - 0.4, life=(0.6, 0.9),
+                               direction=ANY_WAY, radius=(50, 170), speed=(200, 440), size=(size * 0.7, size),
                                spin=(-160, 160), scale=(0.3, 1, 2), opacity=COME_AND_GO, tint=[tint])
 
 

@@ -40,14 +40,17 @@ void ArmatureData::pose(const Movement& movement, float time, std::span<BonePose
     }
 }
 
-Rect ArmatureData::boundsAt(const Movement& movement, float time) const {
+Rect ArmatureData::boundsOf(const Movement& movement) const {
+    constexpr float kStep = 0.05f;
     std::vector<BonePose> poses(bones.size());
-    pose(movement, time, poses);
     std::optional<Rect> bounds;
-    for (const Part& part : parts) {
-        if (poses[part.bone].color.a == 0) continue;
-        const Rect box = poses[part.bone].transform.apply(part.rect);
-        bounds = around(bounds.value_or(box), box);
+    for (float time = 0; time <= movement.length; time += kStep) {
+        pose(movement, time, poses);
+        for (const Part& part : parts) {
+            if (poses[part.bone].color.a == 0) continue;
+            const Rect box = poses[part.bone].transform.apply(part.rect);
+            bounds = around(bounds.value_or(box), box);
+        }
     }
     return bounds.value_or(Rect{});
 }

@@ -53,8 +53,8 @@ struct ArmatureData {
 
     /// Fills `poses`, one for each bone.
     void pose(const Movement& movement, float time, std::span<BonePose> poses) const;
-    /// The box around what shows at that time.
-    Rect boundsAt(const Movement& movement, float time) const;
+    /// The box around all that a movement shows; an empty movement is the rest pose.
+    Rect boundsOf(const Movement& movement) const;
 
     Size size;
     std::vector<Bone> bones;

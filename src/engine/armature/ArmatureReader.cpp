@@ -48,8 +48,7 @@ public:
         for (const Json& part : file.at("parts")) m_data.parts.push_back(readPart(part));
         std::ranges::stable_sort(m_data.parts, {}, &Data::Part::order);
         for (const Json& movement : file.at("movements")) m_data.movements.push_back(readMovement(movement));
-        m_data.size =
-            file.contains("size") ? Size{file["size"].at(0), file["size"].at(1)} : m_data.boundsAt({}, 0).size();
+        m_data.size = file.contains("size") ? Size{file["size"].at(0), file["size"].at(1)} : m_data.boundsOf({}).size();
         return std::move(m_data);
     }
 

@@ -85,16 +85,11 @@ std::shared_ptr<const engine::ArmatureData> dataOf(Node& node, const std::string
 void addStrip(Node& strip, const std::string& path, int index, int frames) {
     const auto data = dataOf(strip, path);
     const auto& movement = data->movements.at(index);
-    const auto timeOf = [&](int frame) { return movement.length * (frame + 0.5f) / (frames + 0.5f); };
-    Rect extent;
-    for (int frame = 0; frame < frames; ++frame) {
-        const Rect bounds = data->boundsAt(movement, timeOf(frame));
-        if (bounds.width * bounds.height > extent.width * extent.height) extent = bounds;
-    }
+    const Rect extent = data->boundsOf(movement);
     for (int frame = 0; frame < frames; ++frame) {
         Node& cell = addCell(strip, {frames, 1}, frame);
         const auto armature = cell.add<Armature>(path);
-        armature->showFrame(index, timeOf(frame));
+        armature->showFrame(index, movement.length * (frame + 0.5f) / (frames + 0.5f));
         fit(*armature, extent, cell);
     }
 }
@@ -113,7 +108,7 @@ void showMovements(Driver& driver, const std::string& path) {
 void showFigure(Node& cell, const std::string& path) {
     const auto figure = cell.add<Armature>(path);
     figure->play();
-    fit(*figure, dataOf(cell, path)->boundsAt({}, 0), cell);
+    fit(*figure, dataOf(cell, path)->boundsOf({}), cell);
 }
 
 void showEffect(Node& cell, const std::string& path) {
@@ -165,7 +160,13 @@ void addArtPages(Pages& pages) {
 
     addSheets(pages, "portraits", filesIn({"newSource/newSource/newGeneral"}, ".png"), {10, 4}, kSlate, showPicture);
     addSheets(pages, "skills", filesIn({"newSource/newSource/newSkill"}, ".png"), {12, 5}, kSlate, showPicture);
-    addSheets(pages, "icons", filesIn({"newSource/newSource/commonResIcon"}, ".png"), {14, 7}, kSlate, showPicture);
+    const Paths icons = filesIn(
+        {"newSource/newSource/commonResIcon", "newSource/newSource/generalSkill", "newSource/newSource/heroWeapon",
+         "newSource/newSource/box", "newSource/newSource/upViewsrc", "newSource/newSource/phiz"},
+        ".png");
+    addSheets(pages, "icons", icons, {14, 7}, kSlate, showPicture);
+    addSheets(pages, "captions", filesIn({"newSource/newSource/skillWord", "newSource/buff/buffName"}, ".png"), {6, 8},
+              kSlate, showPicture);
     addSheets(pages, "stage-backdrops", filesIn({"newSource/newSource/PVE/map"}, ".jpg"), {3, 3}, kSlate, showPicture);
     addSheets(pages, "battle-backdrops", filesIn({"newSource/newSource/fightUI"}, "fightUI_BG_"), {3, 3}, kSlate,
               showPicture);
