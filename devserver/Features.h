@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/Context.h"
+#include "devserver/battle/Battles.h"
 #include "devserver/system/System.h"
 #include "devserver/update/UpdateEndpoint.h"
 
@@ -12,6 +13,7 @@ struct Features {
 
     System system{context};
     UpdateEndpoint updates{context};
+    Battles battles{context};
 };
 
 } // namespace devserver

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "formulas/CardCost.h"
+
 namespace proto::arming {
 class ArmingGPB;
 }
@@ -74,9 +76,6 @@ using PlayerSkillCard = PlayerArming;
 using HeroPtr = std::shared_ptr<const PlayerGeneralCard>;
 using ArmingPtr = std::shared_ptr<const PlayerArming>;
 
-/// The energy that a skill card costs to play.
-constexpr int getSkillUsePowerNum(int grade, int star) {
-    return star == 0 ? 0 : grade - (star - 1);
-}
+using formulas::getSkillUsePowerNum;
 
 } // namespace player

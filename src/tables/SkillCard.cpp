@@ -35,7 +35,6 @@ void readBonds(SkillCard& card, const Json& json) {
 void readBattleRules(SkillCard& card, const Json& json) {
     if (json.has("fightType")) card.fightType = static_cast<SkillCard::Target>(json["fightType"].between(1, 5));
     if (json.has("hurtType")) card.hurtType = static_cast<SkillCard::Side>(json["hurtType"].between(0, 1));
-    json.read("usePowerNum", card.usePowerNum);
     json.read("effect", card.effect);
 }
 

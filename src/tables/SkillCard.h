@@ -61,7 +61,6 @@ struct SkillCard {
     std::string textPic;
     int character = 1;            ///< The colour step of its name in lists.
     std::vector<Award> synthesis; ///< The ingredients; empty when it cannot be made.
-    int usePowerNum = 0;          ///< The energy that a server charges for it.
     SkillEffect effect;
 
     std::vector<CardStarStep> upStarCost; ///< The first one leads from star 1 to star 2.

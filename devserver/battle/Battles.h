@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "devserver/battle/Battle.h"
+
+namespace devserver {
+
+struct Context;
+class Session;
+
+/// Plays each connection's battle with its client, round by round.
+class Battles {
+public:
+    /// Called right after the last round's steps have been sent: the mode pushes its result from here.
+    using OnEnd = std::function<void(Session&, const Battle&)>;
+
+    explicit Battles(Context& context);
+
+    /// Replaces the session's battle, which then waits for the client to be ready. The record is for the mode's reply.
+    const proto::battle::BattleGPB& begin(Session& session, Army player, Army enemy, OnEnd onEnd = {});
+    /// The session's latest battle, over or not; null before its first.
+    const Battle* of(Session& session) const;
+
+private:
+    void ready(Session& session, const proto::battle::CTSReady& request);
+    void useCard(Session& session, const proto::battle::CTSUseCard& request);
+    void getResult(Session& session, const proto::battle::CTSBattleGetResult& request);
+    void playRound(Session& session, const CardChoice& choice);
+
+    Context& m_context;
+};
+
+} // namespace devserver

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "devserver/battle/Army.h"
+#include "formulas/HeroState.h"
+
+namespace tables {
+class Tables;
+}
+
+/// Where the fighters and cards of an army come from. Unknown templates and figures throw.
+namespace devserver {
+
+Fighter heroFighter(const tables::Tables& tables, const formulas::HeroState& hero, int cell);
+
+/// At strength 1, a monster is a little weaker than an unequipped hero of its level.
+Fighter monsterFighter(std::string_view figure, int level, int cell, double strength = 1);
+std::vector<std::string_view> monsterFigures();
+
+/// The card's bonds count as far as `company` meets them.
+HandCard handCard(const tables::Tables& tables, int templateId, int grade = 1, int star = 1,
+                  const formulas::Company& company = {});
+
+} // namespace devserver
