@@ -36,7 +36,8 @@ def card_stance(name, puppet):
     scale = fixes["generalScale"].get(name, 1)
     mirror = -1 if name in fixes["generalFlip"] else 1
     x, y = fixes["generalPoint"].get(name, DEFAULT_CARD_POINT)
-    return Stance((CARD_FEET[0] - x) / scale * mirror, (CARD_FEET[1] - y) / scale, CARD_SCALE * puppet.size / scale, -mirror)
+    return Stance((CARD_FEET[0] - x) / scale * mirror, (CARD_FEET[1] - y) / scale, CARD_SCALE * puppet.size / scale,
+                  -mirror)
 
 
 def _cut_out(path, drawing):

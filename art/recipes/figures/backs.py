@@ -16,7 +16,8 @@ def ragged_cape(colour):
 
 def stole(colour):
     """A long scarf that floats round the figure."""
-    path = "M24 30C70 30 52 -24 0 -14C-56 -22 -62 18 -40 30Q-28 44 -56 58Q-18 52 -30 26C-48 6 -34 -8 0 -4C40 -12 54 22 24 24Z"
+    path = ("M24 30C70 30 52 -24 0 -14C-56 -22 -62 18 -40 30Q-28 44 -56 58Q-18 52 -30 26C-48 6 -34 -8 0 -4"
+            "C40 -12 54 22 24 24Z")
     return form(path, colour, depth=2, edge=1.5).faded(0.92)
 
 

@@ -43,12 +43,15 @@ def hellhound():
     trunk = form("M-54 -6Q-50 -26 -20 -22Q6 -42 34 -26Q50 0 28 18Q0 22 -18 12Q-54 26 -54 -6Z", coat,
                  line("M-38 -18L-32 -8L-38 2M-22 -18L-17 -8L-22 0", EMBER, 2.4), depth=5)
     puppet.join("body", "whole", 0, -46, mane + trunk)
-    puppet.join("tail", "body", -50, -10, cord("M0 0Q-20 -4 -18 -26", coat, 7) + flame().at(-18, -22, 0, 0.8), Layer.BACK)
+    puppet.join("tail", "body", -50, -10, cord("M0 0Q-20 -4 -18 -26", coat, 7) + flame().at(-18, -22, 0, 0.8),
+                Layer.BACK)
     necks = cord("M22 -20L40 -64", shaded(coat), 24) + cord("M2 -14L-22 -60", coat, 24)
     puppet.join("necks", "body", 0, 0, necks, Layer.BACK)
     puppet.join("far-head", "body", 22, -30, _hound_head(shaded(coat), Mood.CALM).at(24, -44, -20, 0.8), Layer.BACK)
-    puppet.join("high-head", "body", 0, -26, _hound_head(lit(coat, 0.15), Mood.FIERCE).at(-22, -44, -36, 0.8), Layer.TORSO)
-    collar = cord("M-22 4Q-12 24 10 22", CRIMSON, 8) + stack(gem(x, y, 3, STEEL) for x, y in ((-19, 9), (-10, 18), (2, 22)))
+    puppet.join("high-head", "body", 0, -26, _hound_head(lit(coat, 0.15), Mood.FIERCE).at(-22, -44, -36, 0.8),
+                Layer.TORSO)
+    collar = (cord("M-22 4Q-12 24 10 22", CRIMSON, 8)
+              + stack(gem(x, y, 3, STEEL) for x, y in ((-19, 9), (-10, 18), (2, 22))))
     puppet.add_head("body", 22, -18, lambda mood: collar + _hound_head(coat, mood).at(6, -10))
     puppet.add_flare("head", 52, 6)
     puppet.add_trail(50, -60)
@@ -60,7 +63,8 @@ def sheep():
 
     def head(mood):
         eyes = stack(eye("#7a5230", DROWSY, mood, side).at(x, 0, size=0.85) for x, side in ((-3, -1), (19, 1)))
-        face = form(oval(6, 4, 27, 25), skin, glow(-10, 14, 9, "#ff6a7a"), line("M6 12L11 16L16 12M11 16L11 20Q6 24 3 20"))
+        face = form(oval(6, 4, 27, 25), skin, glow(-10, 14, 9, "#ff6a7a"),
+                    line("M6 12L11 16L16 12M11 16L11 20Q6 24 3 20"))
         tuft = form(scalloped(around(4, -22, 23, 11, 0, 315, 8)), wool)
         ear = form("M-16 0Q-34 -2 -40 14Q-24 18 -16 8Z", skin, depth=2)
         return (face + eyes + ear + tuft + ram_horn().at(-14, -16, 0, 0.55)).at(6, -10)
@@ -68,7 +72,8 @@ def sheep():
     puppet = Puppet(Style.MAUL, WHITE, focus=(20, -68, 104))
     puppet.stand(54)
     _add_legs(puppet, cord("M0 0L0 20", "#6a5460", 8), 10, -30, 25, 14)
-    curls = stack(line("M-5 2Q-4 -5 2 -4Q7 -1 2 3", "#cdbcc0").at(x, y, x * 5) for x, y, _ in around(-8, 0, 26, 15, 0, 300, 6))
+    curl = line("M-5 2Q-4 -5 2 -4Q7 -1 2 3", "#cdbcc0")
+    curls = stack(curl.at(x, y, x * 5) for x, y, _ in around(-8, 0, 26, 15, 0, 300, 6))
     puppet.join("body", "whole", 0, -46, form(scalloped(around(-6, 0, 43, 29, 0, 330, 12)), wool, curls, depth=6))
     puppet.join("tail", "body", -48, -8, form(scalloped(around(-6, -2, 8, 8, 0, 288, 5)), wool), Layer.BACK)
     puppet.add_head("body", 22, -12, lambda mood: gem(8, 21, 6.5, GOLD) + head(mood))
@@ -81,11 +86,13 @@ _DRAGON_BELLY = "#f0b060"
 
 def _dragon_head(mood):
     hide = _DRAGON_HIDE
-    frill = form(scalloped([(-10, -30), (-10, 30), (-52, 52), (-44, 24), (-72, 10), (-48, -6), (-66, -30)], -0.12), "#d83c3c")
+    frill = form(scalloped([(-10, -30), (-10, 30), (-52, 52), (-44, 24), (-72, 10), (-48, -6), (-66, -30)], -0.12),
+                 "#d83c3c")
     crown = form("M0 0Q-30 -8 -44 -36Q-58 -50 -84 -48Q-62 -40 -54 -22Q-40 14 -6 18Z", BONE,
                  line("M-16 -6L-24 12M-30 -16L-40 2M-40 -30L-52 -18", shaded(BONE)), depth=4)
-    jaw = _teeth(range(40, 92, 12), 3, -12) + form("M-14 -8L96 2Q96 18 76 20L60 32L54 22L36 34L30 24Q-4 30 -14 -8Z", hide,
-                                                    line("M0 26L92 18", _DRAGON_BELLY, 10), depth=4)
+    chin = form("M-14 -8L96 2Q96 18 76 20L60 32L54 22L36 34L30 24Q-4 30 -14 -8Z", hide,
+                line("M0 26L92 18", _DRAGON_BELLY, 10), depth=4)
+    jaw = _teeth(range(40, 92, 12), 3, -12) + chin
     turn = _JAW_TURNS.get(mood, 7)
     throat = flat(f"M0 8L80 12L74 {14 + turn * 1.3}Z", "#8a1c28") + glow(42, 14 + turn / 2, 16 + turn, "#ffb030", 0.95)
     skull = form("M-30 10C-42 -40 10 -56 40 -30Q56 -20 84 -20Q106 -24 108 0L104 14Q60 20 24 12Q0 36 -30 10Z", hide,
@@ -93,7 +100,8 @@ def _dragon_head(mood):
                  flat(oval(92, -8, 5, 3), INK), depth=6, edge=2.6)
     glare = flat("M8 -28L44 -14Q34 0 18 -4Q8 -10 8 -28Z", INK) + burning_eye(25, -12, 6, "#ffc020", mood)
     brow = form("M-2 -42L12 -34L14 -46L26 -30L50 -13L6 -26Z", lit(hide, 0.2), depth=2)
-    return (frill + crown.at(18, -42, 22, 0.85) + throat + jaw.at(0, 16, turn) + _teeth(range(38, 104, 12), 12, 14) + skull
+    return (frill + crown.at(18, -42, 22, 0.85) + throat + jaw.at(0, 16, turn) + _teeth(range(38, 104, 12), 12, 14)
+            + skull
             + crown.at(-4, -34) + glare + brow + horn().at(82, -20, -50, 0.55))
 
 
@@ -121,7 +129,8 @@ def _dragon_trunk():
 
 def _dragon_leg(colour, thigh):
     claws = stack(form("M0 0Q16 -4 22 12L-2 12Z", BONE, depth=2).at(x, 68) for x in (30, 16, 2))
-    path = f"M{-thigh} -10C{-thigh} -52 {thigh} -52 {thigh} -8Q{thigh} 18 12 40L14 58Q40 58 40 80L-20 80L-18 40Q{-thigh} 20 {-thigh} -10Z"
+    path = (f"M{-thigh} -10C{-thigh} -52 {thigh} -52 {thigh} -8Q{thigh} 18 12 40L14 58Q40 58 40 80L-20 80L-18 40"
+            f"Q{-thigh} 20 {-thigh} -10Z")
     return form(path, colour, scales(-48, -44, 48, 30, colour, 16), depth=7, edge=2.6) + claws
 
 
@@ -137,7 +146,8 @@ def dragon():
                 scales(-90, -112, 14, 56, _DRAGON_HIDE, 16), depth=8, edge=2.6)
     puppet.join("tail", "body", -104, 24, barb + tail, Layer.BACK)
     puppet.join("far-wing", "body", 14, -48, backs.bat_wing("#8a2438", far).at(0, 0, 42, 1.9), Layer.FAR_WING)
-    puppet.join("near-wing", "body", -14, -40, backs.bat_wing("#d0403c", _DRAGON_HIDE).at(0, 0, 16, 2.1), Layer.NEAR_WING)
+    puppet.join("near-wing", "body", -14, -40, backs.bat_wing("#d0403c", _DRAGON_HIDE).at(0, 0, 16, 2.1),
+                Layer.NEAR_WING)
     puppet.join("neck", "body", 62, -22, _dragon_neck(), Layer.NEAR_LEG)
     puppet.join("near-hind", "whole", -74, -80, _dragon_leg(_DRAGON_HIDE, 42), Layer.NEAR_ARM)
     puppet.join("near-leg", "whole", 26, -80, _dragon_leg(_DRAGON_HIDE, 28), Layer.NEAR_ARM)

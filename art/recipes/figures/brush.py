@@ -8,7 +8,7 @@ import re
 from dataclasses import dataclass
 
 from kit import svg
-from kit.palette import INK, WHITE, alpha, mix
+from kit.palette import INK, WHITE, mix
 
 _NUMBER = re.compile(r"-?\d*\.?\d+")
 
@@ -109,7 +109,7 @@ def wash(path, top, bottom):
 
 
 def glow(x, y, radius, colour, opacity=0.75):
-    return flat(oval(x, y, radius), svg.radial((0.15, alpha(colour, opacity)), (1, alpha(colour, 0))))
+    return Drawing(svg.glow(x, y, radius, colour, opacity), _hull(oval(x, y, radius), 0))
 
 
 def inside(path, *drawings):

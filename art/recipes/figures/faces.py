@@ -111,7 +111,8 @@ class Face:
 
     def brows(self, colour, mood):
         tilt = {Mood.FIERCE: 20, Mood.PAIN: -16}.get(mood, self.eyes.slant * 7)
-        brow = line("M-7 1Q0 -2.5 7 0", INK, self.eyes.brow + 0.9) + line("M-7 1Q0 -2.5 7 0", colour, self.eyes.brow - 1)
+        brow = (line("M-7 1Q0 -2.5 7 0", INK, self.eyes.brow + 0.9)
+                + line("M-7 1Q0 -2.5 7 0", colour, self.eyes.brow - 1))
         y = 1.5 - self.eyes.lid
         return brow.at(-6, y, tilt) + brow.at(25, y, -tilt, stretch=-0.85)
 

@@ -2,7 +2,7 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from .brush import INK, NOTHING, around, cord, flat, form, gem, line, lit, oval, scalloped, shaded, stack, trinket
+from .brush import NOTHING, around, cord, flat, form, gem, line, lit, oval, scalloped, shaded, stack, trinket
 from .materials import CRIMSON, GOLD
 
 _DOME = "M-38 12C-52 -22 -32 -50 2 -50C36 -50 50 -22 41 12"
@@ -155,6 +155,3 @@ class Hair:
                    else line(_STRANDS, shaded(self.colour, 0.42), 1.2, 0.7))
         shine = flat(_SHINE, lit(self.colour, 0.7), 0.3 if curly else 0.65)
         return form(self.fringe, self.colour, texture, shine)
-
-
-BALD = Hair(INK, "", bare)

@@ -1,6 +1,6 @@
 """Helmets, crowns and wreaths, in the face's coordinates."""
 from .backs import feathered_wing
-from .brush import (INK, NOTHING, WHITE, around, cord, flat, form, gem, glow, line, lit, oval, scalloped, shaded,
+from .brush import (INK, WHITE, around, cord, flat, form, gem, glow, line, lit, oval, scalloped, shaded,
                     stack, star, trinket)
 from .materials import (BONE, BRONZE, CRIMSON, EMBER, GOLD, IRON, LEAF, LEATHER, LINEN, STEEL, crescent, flame, flower,
                         horn, leaf, meander, skull)
@@ -95,7 +95,8 @@ def grapes():
 
 
 def vine_wreath():
-    vine = trinket(scalloped(around(0, 0, 13, 13, 0, 288, 5), -0.22), LEAF, line("M0 8L0 -9M-8 -3L0 3L8 -3", "#2c7030", 1))
+    vine = trinket(scalloped(around(0, 0, 13, 13, 0, 288, 5), -0.22), LEAF,
+                   line("M0 8L0 -9M-8 -3L0 3L8 -3", "#2c7030", 1))
     leaves = stack(vine.at(x, y, angle * 2) for x, y, angle in around(2, -10, 41, 27, -80, 70, 6))
     return grapes().at(43, -8, -8, 0.85) + grapes().at(-41, 0, 8, 1.15) + leaves
 
@@ -138,7 +139,8 @@ def night_garland():
 
 
 def sailors_cap(colour):
-    cap = form("M-42 -14Q-36 -52 -6 -72Q34 -58 42 -20Z", colour, line("M-6 -70Q-16 -46 -14 -24", shaded(colour)), depth=5)
+    cap = form("M-42 -14Q-36 -52 -6 -72Q34 -58 42 -20Z", colour, line("M-6 -70Q-16 -46 -14 -24", shaded(colour)),
+               depth=5)
     band = form("M-44 -8L-43 -21Q0 -38 43 -26L43 -14Q0 -26 -44 -8Z", LINEN, meander(-38, 42, -25, colour).at(turn=-3))
     return cap + band
 
@@ -149,7 +151,8 @@ def sun_halo():
 
 
 def ribbon(colour):
-    loop = form("M0 0Q10 -20 24 -14Q29 0 23 11Q10 12 0 0Z", colour, line("M4 0L15 -5M4 1L14 4", shaded(colour)), depth=2)
+    loop = form("M0 0Q10 -20 24 -14Q29 0 23 11Q10 12 0 0Z", colour, line("M4 0L15 -5M4 1L14 4", shaded(colour)),
+                depth=2)
     return loop + loop.at(stretch=-1) + gem(0, 0, 5, GOLD)
 
 
@@ -167,8 +170,8 @@ def sea_crown():
     path = ("M-28 -28Q-42 -44 -38 -62Q-30 -48 -20 -46Q-22 -58 -14 -68Q-12 -52 -3 -49L6 -80L15 -49Q24 -52 26 -67"
             "Q33 -57 30 -46Q40 -48 45 -60Q48 -42 36 -28Q4 -38 -28 -28Z")
     starfish = trinket(star(0, 0, 12, 5, 5), "#ff7a5a").at(-36, -18, 20)
-    return form(path, GOLD, depth=2.5) + gem(6, -44, 6, "#28d0f0") + gem(-17, -38, 3, WHITE) + gem(27, -38, 3, WHITE) \
-        + starfish
+    jewels = gem(6, -44, 6, "#28d0f0") + gem(-17, -38, 3, WHITE) + gem(27, -38, 3, WHITE)
+    return form(path, GOLD, depth=2.5) + jewels + starfish
 
 
 def head_wings():

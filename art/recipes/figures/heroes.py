@@ -12,7 +12,8 @@ from .people import person
 def athena():
     return person(
         Face("#2fb47c", faces.KEEN), Hair("#a8602e", hair.PARTED, hair.flowing),
-        Outfit(outfits.cuirass, LINEN, "#2f62c8", metal="#e8eef8", sleeve=pauldron(GOLD, LINEN)), weapons.spear(aura="#8cc8ff"),
+        Outfit(outfits.cuirass, LINEN, "#2f62c8", metal="#e8eef8", sleeve=pauldron(GOLD, LINEN)),
+        weapons.spear(aura="#8cc8ff"),
         hat=headgear.crest(CRIMSON) + headgear.open_helm(GOLD, "#ffe28a", "#2f8ae8"), back=backs.cape(CRIMSON),
         shield=weapons.shield("#2f62c8", owl()))
 
@@ -120,7 +121,8 @@ def helios():
     return person(
         Face("#f09010", faces.BOLD, faces.SMIRK, BRONZED, blush=0.15), Hair("#ff8a28", hair.SPIKY),
         Outfit(outfits.scale_mail, LINEN, CRIMSON, sleeve=pauldron(GOLD, EMBER)),
-        weapons.sword("#ffd870", jewel=EMBER, aura="#ffc040"), hat=headgear.circlet(CRIMSON) + sun().at(11, -29, 0, 0.9),
+        weapons.sword("#ffd870", jewel=EMBER, aura="#ffc040"),
+        hat=headgear.circlet(CRIMSON) + sun().at(11, -29, 0, 0.9),
         halo=headgear.sun_halo(), back=backs.cape("#e8601e"), shield=weapons.shield("#c83020", sun()))
 
 
@@ -158,7 +160,8 @@ def achilles():
     return person(
         Face("#2878e8", faces.BOLD, faces.SMIRK, blush=0.15), Hair("#f8cc58", hair.TOUSLED, hair.wavy),
         Outfit(outfits.cuirass, "#2850c0", LINEN, metal=STEEL, sleeve=pauldron(STEEL, GOLD)),
-        weapons.greatsword(STEEL, "#58b0ff"), hat=headgear.plume("#3c78f0") + headgear.open_helm(STEEL, GOLD, "#2878e8"),
+        weapons.greatsword(STEEL, "#58b0ff"),
+        hat=headgear.plume("#3c78f0") + headgear.open_helm(STEEL, GOLD, "#2878e8"),
         back=backs.cape("#2850c0"), shield=weapons.shield(LINEN, chevron("#2850c0")))
 
 
@@ -206,7 +209,8 @@ def hoplite():
     return person(
         Face("#7a5230", faces.BOYISH, faces.FIRM, TAN, blush=0.2), Hair("#54301e", hair.MANE),
         Outfit(outfits.cuirass, "#b83830", LEATHER, BRONZE, BRONZE), weapons.spear(),
-        hat=headgear.crest("#54485c") + headgear.closed_helm(BRONZE), shield=weapons.shield("#b83830", chevron(), BRONZE))
+        hat=headgear.crest("#54485c") + headgear.closed_helm(BRONZE),
+        shield=weapons.shield("#b83830", chevron(), BRONZE))
 
 
 HEROES = {

@@ -1,11 +1,13 @@
 """The monsters that walk upright, by figure name."""
 from dataclasses import replace
+from functools import partial
 
 from . import backs, faces, hair, headgear, outfits, weapons
 from .brush import INK, NOTHING, WHITE, cord, flat, form, gem, glow, line, oval, scalloped, shaded, stack, trinket
 from .faces import Face, Mood, burning_eye, eye, flesh
 from .hair import Hair
-from .materials import BONE, BRONZE, BRONZED, CRIMSON, GOLD, IRON, LEAF, LEATHER, STEEL, TAN, WOOD, chevron, flower, horn
+from .materials import (BONE, BRONZE, BRONZED, CRIMSON, GOLD, IRON, LEAF, LEATHER, STEEL, TAN, WOOD, chevron, flower,
+                        horn)
 from .outfits import Outfit, fist, pauldron
 from .people import dressed, person
 from .puppet import Body, Layer, biped
@@ -21,7 +23,8 @@ def _skull_head(light, hat):
         jaw = form("M-14 22L28 22L27 36Q8 44 -12 36Z", BONE, line("M-4 26L-4 34M4 26L4 35M12 26L12 35M20 26L20 34"))
         cranium = form("M-36 -4C-40 -54 44 -54 40 -2Q42 16 30 20L29 29L-12 29L-15 21Q-36 20 -36 -4Z", BONE,
                        line("M-4 23L-4 30M4 23L4 30M12 23L12 30M20 23L20 30M-28 -16L-21 -10L-25 -4"), depth=5)
-        sockets = flat("M-19 -5L4 1Q6 16 -7 16Q-21 15 -19 -5ZM17 1L36 -5Q38 14 27 15Q16 15 17 1ZM11 12L15 21L7 21Z", INK)
+        sockets = flat("M-19 -5L4 1Q6 16 -7 16Q-21 15 -19 -5ZM17 1L36 -5Q38 14 27 15Q16 15 17 1ZM11 12L15 21L7 21Z",
+                       INK)
         eyes = burning_eye(-6, 7, 3.6, light, mood) + burning_eye(27, 7, 3.2, light, mood)
         return flat("M-12 22L27 22L26 34L-10 34Z", INK) + jaw.at(0, _gape(mood)) + cranium + sockets + eyes + hat
     return head
@@ -29,7 +32,8 @@ def _skull_head(light, hat):
 
 def _bones(rags, shoulder_plate=NOTHING):
     ribs = stack(cord(f"M{-half} {y}Q2 {y + 7} {half} {y}", BONE, 3.4) for half, y in ((10, -19), (14, -27), (16, -35)))
-    loincloth = form("M-15 -7L15 -7L21 12L12 8L7 17L0 9L-8 16L-12 8L-21 11Z", rags) + outfits.belt(LEATHER, BRONZE, -6, 14)
+    loincloth = (form("M-15 -7L15 -7L21 12L12 8L7 17L0 9L-8 16L-12 8L-21 11Z", rags)
+                 + outfits.belt(LEATHER, BRONZE, -6, 14))
     torso = flat(oval(0, -26, 14, 13), INK) + cord("M1 -42L1 -4", BONE, 5) + ribs + loincloth
     arm = cord("M0 0L0 25", BONE, 4.5) + gem(0, 13, 4, BONE) + gem(0, 0, 5.5, BONE) + shoulder_plate
     leg = cord("M0 0L0 28", BONE, 5) + gem(0, 16, 4.6, BONE) + trinket("M-5 27Q12 26 13 34L-6 34Z", BONE)
@@ -70,7 +74,8 @@ def minotaur():
         horns = horn().at(30, -24, 8, 1.15) + horn().at(-28, -24, -8, 1.25, -1)
         return horns + ear + brow + eyes + forelock + mouth + muzzle + cord(oval(20, 30, 7, 8), GOLD, 2.4)
 
-    outfit = Outfit(outfits.bare_chest, "#6a2430", LEATHER, BRONZE, IRON, pauldron(IRON, BRONZE), outfits.hoof_leg(hide))
+    outfit = Outfit(outfits.bare_chest, "#6a2430", LEATHER, BRONZE, IRON, pauldron(IRON, BRONZE),
+                    outfits.hoof_leg(hide))
     tail = cord("M-14 32Q-42 44 -44 20", hide, 4) + trinket("M-44 24Q-56 12 -44 2Q-34 12 -44 24Z", "#40282c")
     return biped(head, _bulky(dressed(outfit, hide)), weapons.axe("#a8b0c0"), back=tail, size=1.1)
 
@@ -87,7 +92,8 @@ def cyclops():
         ear = flesh("M-32 -2L-54 -12Q-52 14 -32 16Z", skin)
         skull = flesh("M-34 -6C-32 -54 36 -54 36 -6Q48 16 36 30Q6 46 -26 32Q-42 18 -34 -6Z", skin,
                       flat(oval(-20, -24, 3) + oval(-26, -14, 2), shaded(skin)), depth=5)
-        mouth = form(f"M-12 21Q10 17 32 20Q30 {29 + _gape(mood)} 10 {29 + _gape(mood)}Q-10 30 -12 21Z", "#6a1c34", depth=1)
+        mouth = form(f"M-12 21Q10 17 32 20Q30 {29 + _gape(mood)} 10 {29 + _gape(mood)}Q-10 30 -12 21Z", "#6a1c34",
+                     depth=1)
         tusks = stack(trinket(f"M{x - 4} 28L{x} 12L{x + 4} 28Z", BONE) for x in (-6, 27))
         stare = eye("#f0901c", faces.EyeShape(8, 0), mood, 1).at(9, -7, size=1.9)
         brow = cord("M-10 -27L10 -21L29 -27", "#3c3850", 4.5)
@@ -101,13 +107,14 @@ def cyclops():
 def harpy():
     plumage = "#8a62c8"
     tail = stack(backs.feathered_wing(plumage).at(-8, 36, turn, 0.55) for turn in (-40, -65))
-    outfit = Outfit(outfits.tailed(lambda colour: form("M-14 -10L14 -10L22 12L12 8L8 18L0 10L-8 18L-12 8L-22 12Z", colour)),
-                    plumage, CRIMSON, metal="#e8d8f8", legs=outfits.talon_leg(plumage))
+    skirt = partial(form, "M-14 -10L14 -10L22 12L12 8L8 18L0 10L-8 18L-12 8L-22 12Z")
+    outfit = Outfit(outfits.tailed(skirt), plumage, CRIMSON, metal="#e8d8f8", legs=outfits.talon_leg(plumage))
     claws = stack(trinket("M-2 0Q0 -14 10 -18Q6 -8 3 0Z", BONE).at(3, -2, turn) for turn in (10, 45, 80))
     quills = stack(headgear.fin("#f06a8a").at(-32, y, turn, 0.9) for y, turn in ((-22, 40), (2, 5)))
     return person(
         Face("#ffc020", faces.KEEN, faces.FANGED, marks=faces.WAR_PAINT), Hair("#6a48b0", hair.SPIKY), outfit,
-        Weapon(claws, Style.SLASH, "#e0c8ff", 10), hat=quills, back=tail, wing=backs.feathered_wing(plumage).at(size=1.08),
+        Weapon(claws, Style.SLASH, "#e0c8ff", 10), hat=quills, back=tail,
+        wing=backs.feathered_wing(plumage).at(size=1.08),
         hovers=True, size=0.95)
 
 
@@ -124,7 +131,8 @@ def gorgon():
 
 def centaur():
     coat = "#b87440"
-    leg = form("M-7 -4L8 -4Q8 12 4 18L5 28L-5 28L-5 16Q-9 8 -7 -4Z", coat) + trinket("M-6 26L6 26L8 34L-6 34Z", "#463440")
+    leg = (form("M-7 -4L8 -4Q8 12 4 18L5 28L-5 28L-5 16Q-9 8 -7 -4Z", coat)
+           + trinket("M-6 26L6 26L8 34L-6 34Z", "#463440"))
     barrel = form("M-14 -10L16 -10Q28 16 10 22L-48 22C-72 18 -70 -16 -46 -14Q-28 -8 -14 -10Z", coat,
                   flat(oval(-50, -2, 4, 3) + oval(-40, 6, 3, 2) + oval(-54, 9, 2.5), "#f8e0c0"), depth=5)
     chest = flesh("M-20 -38Q0 -47 20 -38Q22 -22 15 -6L-15 -6Q-22 -22 -20 -38Z", BRONZED,
@@ -172,7 +180,8 @@ def siren():
     return person(
         Face("#f0609c", faces.SULTRY, faces.LIPS, "#c8ecf0", blush=0.35), Hair("#2868c8", hair.SWEPT, hair.wavy),
         Outfit(outfits.tailed(outfits.fish_tail), "#20b8b0", WHITE, metal="#ff9cb8", legs=NOTHING), weapons.lyre(),
-        hat=headgear.fin("#68e8d8").at(-33, 10) + flower("#ff8a6a", WHITE).at(-22, -34, 0, 1.4) + gem(-6, -42, 4, WHITE))
+        hat=headgear.fin("#68e8d8").at(-33, 10) + flower("#ff8a6a", WHITE).at(-22, -34, 0, 1.4)
+        + gem(-6, -42, 4, WHITE))
 
 
 def golem():
@@ -188,12 +197,14 @@ def golem():
         eyes = burning_eye(-3, 5, 4.4, rune, mood) + burning_eye(24, 5, 4, rune, mood)
         mouth = line("M-4 25L4 22L11 25L18 22L25 25", INK, 2.4 + _gape(mood))
         brow = form("M-20 -13L11 -6L41 -14L40 -4L11 2L-18 -3Z", stone, depth=2)
-        return (block + flat("M-15 -4L36 -4L33 13L-12 13Z", INK) + eyes + brow + mouth + flower(WHITE).at(-16, -34)).at(4, 8)
+        return (block + flat("M-15 -4L36 -4L33 13L-12 13Z", INK) + eyes + brow + mouth
+                + flower(WHITE).at(-16, -34)).at(4, 8)
 
     spiral = "M-6 -12L-6 -26L12 -26L12 -14L2 -14L2 -20"
     torso = rock("M-22 -4L22 -4L24 14L-24 14Z") + rock("M-36 -44L-10 -52L34 -46L38 -22L22 2L-22 2L-38 -22Z",
                                                        glow(3, -19, 22, rune), line(spiral, "#d8faff", 2.6))
-    arm = rock("M-9 4L9 4L11 24L-11 24Z") + rock("M-15 -8L-4 -17L12 -13L16 4L4 12L-13 8Z", line("M-14 -11L12 -14", "#6aa848", 9))
+    arm = (rock("M-9 4L9 4L11 24L-11 24Z")
+           + rock("M-15 -8L-4 -17L12 -13L16 4L4 12L-13 8Z", line("M-14 -11L12 -14", "#6aa848", 9)))
     hand = rock("M-13 -9L2 -14L15 -7L16 9L2 15L-13 10Z", line("M5 -4L15 -4M5 4L15 4"))
     leg = rock("M-11 0L10 0L10 20L17 25L17 35L-13 35Z", line("M-12 20L10 20"))
     return biped(head, Body(torso, arm, hand, leg, 35), Weapon(NOTHING, Style.SLASH, rune, 0), size=1.1,

@@ -16,10 +16,12 @@ _TRAILING = {"hair": {"rotation": (-5, 9)}, "back": {"rotation": (-8, 24)}, "tai
 _STRIDE = {"near-leg": {"rotation": (-8, 30)}, "far-leg": {"rotation": (-16, -26)},
            "near-hind": {"rotation": (-12, 26)}, "far-hind": {"rotation": (-12, 20)}}
 _SWINGS = {
-    Style.SLASH: {"whole": {"x": (-10, 18)}, "body": {"rotation": (-14, 17), "y": (1, -4)}, "head": {"rotation": (-4, -7)},
+    Style.SLASH: {"whole": {"x": (-10, 18)}, "body": {"rotation": (-14, 17), "y": (1, -4)},
+                  "head": {"rotation": (-4, -7)},
                   "far-arm": {"rotation": (-78, 0), "x": (6, 4), "y": (8, 0)}, "weapon": {"rotation": (42, 52)},
                   "near-arm": {"rotation": (-30, 44)}, **_STRIDE},
-    Style.THRUST: {"whole": {"x": (-13, 22)}, "body": {"rotation": (-10, 13), "y": (-2, -4)}, "head": {"rotation": (7, -9)},
+    Style.THRUST: {"whole": {"x": (-13, 22)}, "body": {"rotation": (-10, 13), "y": (-2, -4)},
+                   "head": {"rotation": (7, -9)},
                    "far-arm": {"rotation": (70, -38), "x": (-14, 8)}, "weapon": {"rotation": (14, 102)},
                    "near-arm": {"rotation": (-36, 40)}, **_STRIDE},
     Style.SHOOT: {"whole": {"x": (-3, -9)}, "body": {"rotation": (-7, 2)}, "head": {"rotation": (5, -4)},
@@ -29,8 +31,9 @@ _SWINGS = {
     Style.CAST: {"whole": {"x": (-6, 9), "y": (7, 0)}, "body": {"rotation": (-8, 10)}, "head": {"rotation": (-7, -2)},
                  "far-arm": {"rotation": (-52, -22), "x": (5, 5)}, "weapon": {"rotation": (50, 58)},
                  "near-arm": {"rotation": (46, -50)}, "near-leg": {"rotation": (10, 18)}},
-    Style.MAUL: {"whole": {"x": (-16, 28), "rotation": (-7, 2)}, "body": {"y": (-4, 0)}, "neck": {"rotation": (-16, 34)},
-                 "head": {"rotation": (-14, -16)}, "far-head": {"rotation": (-14, 18)}, "high-head": {"rotation": (-10, 22)},
+    Style.MAUL: {"whole": {"x": (-16, 28), "rotation": (-7, 2)}, "body": {"y": (-4, 0)},
+                 "neck": {"rotation": (-16, 34)}, "head": {"rotation": (-14, -16)},
+                 "far-head": {"rotation": (-14, 18)}, "high-head": {"rotation": (-10, 22)},
                  **_STRIDE},
 }
 _SWAYS = {"body": (0, {"y": 1.6}), "head": (-0.1, {"rotation": 1.8, "y": 0.6}), "hair": (-0.25, {"rotation": 2.4}),
@@ -38,8 +41,9 @@ _SWAYS = {"body": (0, {"y": 1.6}), "head": (-0.1, {"rotation": 1.8, "y": 0.6}), 
           "far-arm": (-0.1, {"rotation": -4}), "weapon": (-0.2, {"rotation": 3}), "tail": (-0.3, {"rotation": 8}),
           "near-wing": (0.1, {"rotation": 9}), "far-wing": (0.1, {"rotation": -9}), "neck": (-0.15, {"rotation": 2.5}),
           "far-head": (0.3, {"rotation": 5}), "high-head": (0.6, {"rotation": 5})}
-_RECOIL = {"whole": {"x": -13, "rotation": -6}, "body": {"rotation": -9}, "head": {"rotation": -12}, "neck": {"rotation": -12},
-           "hair": {"rotation": -8}, "back": {"rotation": -16}, "near-arm": {"rotation": -46}, "far-arm": {"rotation": -24},
+_RECOIL = {"whole": {"x": -13, "rotation": -6}, "body": {"rotation": -9}, "head": {"rotation": -12},
+           "neck": {"rotation": -12}, "hair": {"rotation": -8}, "back": {"rotation": -16},
+           "near-arm": {"rotation": -46}, "far-arm": {"rotation": -24},
            "weapon": {"rotation": 34}, "far-leg": {"rotation": -24}, "near-wing": {"rotation": 26},
            "far-wing": {"rotation": -26}, "tail": {"rotation": 20}}
 
@@ -103,10 +107,12 @@ def _skill(armature, puppet, leap):
     """The attack again, from a crouch and a leap, inside a ring of light."""
     skill = _attack(armature, puppet, "mag", 1.3)
     landing = leap * 0.7 if puppet.style in (Style.CAST, Style.SHOOT) else 0
-    skill.animate("whole", y={0.1: 0, WOUND_UP: (leap, "out"), POISED: leap, STRIKE: (landing, "in"), FOLLOWED: landing},
+    skill.animate("whole",
+                  y={0.1: 0, WOUND_UP: (leap, "out"), POISED: leap, STRIKE: (landing, "in"), FOLLOWED: landing},
                   scale_y={0.1: (0.88, "out"), 0.2: 1.07, POISED: 1, STRIKE: 1, FOLLOWED: 0.94})
     skill.animate("shadow", scale={0.1: 1, WOUND_UP: 0.75, FOLLOWED: 1})
-    skill.animate("ring", opacity={0.15: 1, STRIKE: 1}, scale={0: 0.3, WOUND_UP: (1, "out"), ATTACK_LENGTH: (1.5, "in")})
+    skill.animate("ring", opacity={0.15: 1, STRIKE: 1},
+                  scale={0: 0.3, WOUND_UP: (1, "out"), ATTACK_LENGTH: (1.5, "in")})
     _gather_power(skill, 1.25)
     skill.settle()
 
@@ -115,7 +121,8 @@ def _hurt(armature):
     hurt = armature.movement("hurt", HURT_LENGTH)
     for joint, fields in _RECOIL.items():
         for field, value in fields.items():
-            _animate(hurt, joint, **{field: {0.07: (value, "burst"), 0.18: value * 0.8, 0.33: (-value * 0.14, "inOut")}})
+            keys = {0.07: (value, "burst"), 0.18: value * 0.8, 0.33: (-value * 0.14, "inOut")}
+            _animate(hurt, joint, **{field: keys})
     hurt.animate("whole", tint={0.03: "#ff7a6a", 0.24: "#ffffff"})
     _show_mood(hurt, Mood.PAIN, 0.01, 0.34)
     hurt.settle()
@@ -144,6 +151,7 @@ def add_sheep_movements(armature, puppet):
     appear.animate("whole", scale={0: 0.2, 0.3: (1, "backOut")}, y={0: 40, 0.5: (0, "bounce")})
     graze = _idle(armature, puppet, "graze", loop=False)
     graze.animate("whole", rotation={0: 0, 0.4: (7, "inOut"), 1.2: 7, WAIT_LENGTH: (0, "inOut")})
-    graze.animate("head", x={0: 0, 0.4: (9, "inOut"), 1.2: 9, WAIT_LENGTH: 0}, scale_y={0.5: 1, 0.65: 0.92, 0.8: 1, 0.95: 0.92, 1.1: 1})
+    graze.animate("head", x={0: 0, 0.4: (9, "inOut"), 1.2: 9, WAIT_LENGTH: 0},
+                  scale_y={0.5: 1, 0.65: 0.92, 0.8: 1, 0.95: 0.92, 1.1: 1})
     _idle(armature, puppet, loop=False)
     _hurt(armature)

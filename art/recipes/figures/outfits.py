@@ -113,7 +113,8 @@ def tailed(tail):
 
 def pauldron(metal, trim):
     plate = "M-11 6Q-13 -9 0 -9Q13 -9 11 6Q0 2 -11 6Z"
-    return form(plate, metal, depth=2).at(0, 5, size=0.88) + form(plate, metal, line("M-11 6Q0 2 11 6", trim, 4), depth=2)
+    return (form(plate, metal, depth=2).at(0, 5, size=0.88)
+            + form(plate, metal, line("M-11 6Q0 2 11 6", trim, 4), depth=2))
 
 
 def puff(colour):

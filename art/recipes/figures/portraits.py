@@ -11,6 +11,7 @@ from .cast import BOSS, FIGHTERS
 CARD_SIZE = (272, 352)
 ICON_SIZE = 88
 _LARGEST_CARD_ZOOM = 1.62
+_CARD_FEET = 116  # below the middle, just behind the top of the card's ribbon
 _AVATAR_ALIASES = {"taiyangshen": "mushi"}
 
 
@@ -19,10 +20,10 @@ def card_picture(name, puppet):
     still = puppet.still()
     left, top, right, bottom = still.bounds()
     width, height = CARD_SIZE
-    zoom = min(_LARGEST_CARD_ZOOM, width / (right - left), (height - 8) / -top)
-    feet = min(height / 2 - 12, -top * zoom / 2 + 6)
-    figure = still.at((left + right) / 2 * zoom, feet, size=zoom, stretch=-1)
-    body = [svg.glow(0, 0, width / 2, puppet.aura, 0.8), svg.shadow(0, feet, 80, 10), figure.markup]
+    zoom = min(_LARGEST_CARD_ZOOM, width / (right - left), (height / 2 + _CARD_FEET) / -top)
+    middle = (left + right) / 2 * zoom
+    figure = still.at(middle, _CARD_FEET, size=zoom, stretch=-1)
+    body = [svg.glow(0, 0, width / 2, puppet.aura, 0.8), svg.shadow(middle, _CARD_FEET, 70, 14), figure.markup]
     return Picture.centred(f"newSource/newSource/newGeneral/{name}.png", CARD_SIZE, body)
 
 

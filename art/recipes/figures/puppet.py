@@ -43,7 +43,8 @@ class Puppet:
 
     def stand(self, shadow_width=44, shadow_x=0):
         """Adds the shadow, the skill's ring on the ground and the joint "whole" that carries everything else."""
-        patch = flat(oval(0, 0, shadow_width, shadow_width / 4), svg.radial((0.55, alpha(INK, 0.4)), (1, alpha(INK, 0))))
+        patch = flat(oval(0, 0, shadow_width, shadow_width / 4),
+                     svg.radial((0.55, alpha(INK, 0.4)), (1, alpha(INK, 0))))
         ring = line(oval(0, 0, 56, 15), self.aura, 6, 0.5) + line(oval(0, 0, 56, 15) + oval(0, 0, 44, 11), WHITE, 1.5)
         self.join("shadow", None, shadow_x, 0, patch, Layer.SHADOW)
         self.join("ring", None, shadow_x, 0, ring, Layer.SHADOW, hidden=True)

@@ -143,7 +143,8 @@ def pomegranate_staff():
 
 
 def _held(drawing, aura, reach=28):
-    return Weapon(glow(4, -reach, 34, aura, 0.55) + drawing + sparkle(22, -reach - 22, 5, aura), Style.CAST, aura, reach)
+    return Weapon(glow(4, -reach, 34, aura, 0.55) + drawing + sparkle(22, -reach - 22, 5, aura), Style.CAST, aura,
+                  reach)
 
 
 def goblet():
@@ -189,7 +190,8 @@ def serpent_staff():
 
 
 def soul_lantern():
-    cage = line("M-10 -12L-12 10M10 -12L12 10", INK, 2.4) + trinket("M-13 -11L0 -21L13 -11ZM-14 10L14 10L9 16L-9 16Z", IRON)
+    cage = (line("M-10 -12L-12 10M10 -12L12 10", INK, 2.4)
+            + trinket("M-13 -11L0 -21L13 -11ZM-14 10L14 10L9 16L-9 16Z", IRON))
     return _staff(BONE, flame("#38d8c0", "#e0fff4").at(0, 10, 0, 0.62) + cage, "#58f0d0")
 
 

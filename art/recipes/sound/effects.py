@@ -21,7 +21,8 @@ def _bubbles(pitches, gap):
 
 def _clang(pitch, length, level=0.4):
     """Metal rings in partials that are no whole multiples."""
-    return [Tone(length / ratio ** 0.5, (pitch * ratio,) * 2, 0.004, level=level / ratio) for ratio in (1, 1.51, 2.76, 3.9)]
+    ratios = (1, 1.51, 2.76, 3.9)
+    return [Tone(length / ratio ** 0.5, (pitch * ratio,) * 2, 0.004, level=level / ratio) for ratio in ratios]
 
 
 def _delayed(delay, layers):
@@ -80,7 +81,8 @@ SCREENS = {
     + _delayed(0.42, BOOM + TWINKLE),
     "move_on": [layer for step in range(4) for layer in _delayed(
         step * 0.2, [Noise(0.1, (1300 - step % 2 * 300, 400), 0.08, density=0.2), Tone(0.08, (150, 80), level=0.6)])],
-    "yingxiongjingjie": [Notes(Voice.HORN, "G3+D4:1.5 C4+G4 E4+G4+C5:7"), Notes(Voice.TIMPANI, "G2:1.5 G2 C3:5", level=0.6)]
+    "yingxiongjingjie": [Notes(Voice.HORN, "G3+D4:1.5 C4+G4 E4+G4+C5:7"),
+                         Notes(Voice.TIMPANI, "G2:1.5 G2 C3:5", level=0.6)]
     + _delayed(0.3, TWINKLE),
     "yingxiongshengxin": [Notes(Voice.HARP, "D4:.5 A4 D5 E5 F#5 A5 D6 F#6:3"),
                           Notes(Voice.CHOIR, "r:3 D4+A4+D5+F#5:9", 0.8), Notes(Voice.BELLS, "r:4 D5:6", level=0.5)],

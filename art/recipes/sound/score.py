@@ -22,7 +22,6 @@ class Voice(IntEnum):
     CELESTA = 8
     GLOCKENSPIEL = 9
     VIBRAPHONE = 11
-    MARIMBA = 12
     BELLS = 14
     DULCIMER = 15
     GUITAR = 24
@@ -45,8 +44,6 @@ class Voice(IntEnum):
     ENGLISH_HORN = 69
     CLARINET = 71
     FLUTE = 73
-    PAN_FLUTE = 75
-    WOODBLOCK = 115
     TAIKO = 116
 
 
@@ -170,7 +167,8 @@ class Score:
             track += _quantity(tick - now) + message
             now = tick
         track += _quantity(round(tail * self.tempo / 60 * _TICKS_PER_BEAT)) + b"\xff\x2f\0"
-        return b"MThd" + struct.pack(">IHHH", 6, 0, 1, _TICKS_PER_BEAT) + b"MTrk" + struct.pack(">I", len(track)) + track
+        return (b"MThd" + struct.pack(">IHHH", 6, 0, 1, _TICKS_PER_BEAT) + b"MTrk" + struct.pack(">I", len(track))
+                + track)
 
     def _seat(self, channel, volume, pan):
         for control, value in ((_VOLUME, volume), (_PAN, 64 + pan), (_REVERB, self._reverb)):
