@@ -2,7 +2,7 @@
 from typing import NamedTuple
 
 from kit import ornaments, svg
-from kit.palette import (BLUE, BRONZE, CRIMSON, FIRE, GOLD, GREEN, ICE, IRON, MARBLE, PINK, RED, SAND, SILVER, STEEL,
+from kit.palette import (BLUE, BRONZE, CRIMSON, FIRE, GOLD, GREEN, ICE, IRON, MARBLE, PINK, RED, SAND, STEEL,
                          STONE, TEAL, WOOD, Ramp)
 
 EDGE = 1.7

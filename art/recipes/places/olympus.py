@@ -92,4 +92,5 @@ class Hall(Summit):
 
     def air(self, top, depth):
         return [svg.place(buildings.entablature(0, 600, MOONLIT, PURPLE), y=top + 56, scale=2),
+                svg.rect(-HALF, top, 2 * HALF, depth - top, NIGHT.dark, opacity=0.4),
                 sky.motes(-HALF, top, 2 * HALF, depth - top, SUNLIGHT, 18)]

@@ -4,10 +4,12 @@
 namespace gallery {
 
 void addGuiPages(Pages& pages) {
-    pages["gui-widgets"] = [](support::Driver& driver) {
-        driver.launchOnEmptyScene();
-        driver.scene()->add<gui::Root>("gallery/widgets.json");
-    };
+    for (const std::string name : {"widgets", "theme"}) {
+        pages["gui-" + name] = [name](support::Driver& driver) {
+            driver.launchOnEmptyScene();
+            driver.scene()->add<gui::Root>("gallery/" + name + ".json");
+        };
+    }
 }
 
 } // namespace gallery
