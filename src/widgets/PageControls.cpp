@@ -1,0 +1,80 @@
+#include "widgets/PageControls.h"
+
+#include "engine/Actions.h"
+#include "gui/Layout.h"
+
+namespace widgets {
+namespace {
+
+namespace act = engine::act;
+
+constexpr float kArrowGap = 20;
+constexpr float kDotsBelow = 25;
+constexpr float kDotStep = 30;
+constexpr float kBlinkTime = 1;
+constexpr int kFaintest = 110;
+constexpr int kControlsZ = 9999;
+
+void blink(gui::Widget& arrow, float outward) {
+    const auto glide = [](float distance, int opacity) {
+        return act::parallel(act::eased(act::moveBy(kBlinkTime, {distance, 0}), engine::ease::sineInOut()),
+                             act::fadeTo(kBlinkTime, opacity));
+    };
+    arrow.stopAllActions();
+    arrow.run(act::forever(act::sequence(glide(outward, 255), glide(-outward, kFaintest))));
+}
+
+} // namespace
+
+PageControls::PageControls(gui::Widget& pager, gui::Size size, float arrowSway, std::function<void(int)> turnTo)
+    : m_pager(&pager), m_sway(arrowSway), m_turnTo(std::move(turnTo)), m_dotRow(pager.add<gui::Widget>()) {
+    pager.setSize(size);
+    m_left = addArrow("button.previous", -1);
+    m_right = addArrow("button.next", 1);
+    m_dotRow->setPosition(0, -size.height / 2 - kDotsBelow);
+    m_dotRow->setZ(kControlsZ);
+    showBtnEff();
+}
+
+gui::Ref<gui::Widget> PageControls::addArrow(std::string_view style, int step) {
+    const auto arrow = gui::styled(m_pager->engine(), style);
+    m_pager->addChild(arrow, kControlsZ);
+    arrow->setPosition(step * (m_pager->size().width / 2 + kArrowGap), 0);
+    arrow->setVisible(false);
+    arrow->onTap([this, pager = m_pager, step] {
+        if (pager) m_turnTo(m_page + step);
+    });
+    return arrow;
+}
+
+void PageControls::setPageCount(int count) {
+    m_dotRow->removeAllChildren();
+    m_dots.clear();
+    for (int page = 0; page < count; ++page) {
+        const auto dot = gui::styled(m_dotRow->engine(), "pageDot").as<gui::CheckBox>();
+        m_dotRow->addChild(dot);
+        dot->setName(std::to_string(page + 1));
+        dot->setPosition(kDotStep * (page - (count - 1) / 2.f), 0);
+        dot->onToggle([this, pager = m_pager, page](bool) {
+            if (!pager) return;
+            show(m_page);
+            m_turnTo(page);
+        });
+        m_dots.push_back(dot);
+    }
+}
+
+void PageControls::show(int page) {
+    m_page = page;
+    const int count = static_cast<int>(m_dots.size());
+    for (int index = 0; index < count; ++index) m_dots[index]->setSelected(index == page);
+    m_left->setVisible(count > 0 && page > 0);
+    m_right->setVisible(page + 1 < count);
+}
+
+void PageControls::showBtnEff() {
+    blink(*m_left, -m_sway);
+    blink(*m_right, m_sway);
+}
+
+} // namespace widgets
