@@ -1,7 +1,12 @@
 #pragma once
 
 #include "devserver/Context.h"
+#include "devserver/account/Belongings.h"
+#include "devserver/account/EmptyFeatures.h"
 #include "devserver/battle/Battles.h"
+#include "devserver/login/AccountEndpoint.h"
+#include "devserver/login/Directory.h"
+#include "devserver/login/Members.h"
 #include "devserver/system/System.h"
 #include "devserver/update/UpdateEndpoint.h"
 
@@ -13,6 +18,12 @@ struct Features {
 
     System system{context};
     UpdateEndpoint updates{context};
+    Directory directory{context};
+    Identities identities{context};
+    AccountEndpoint accountEndpoint{context, identities};
+    Members members{context, identities};
+    Belongings belongings{context};
+    EmptyFeatures emptyFeatures{context};
     Battles battles{context};
 };
 

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "base/Failure.h"
+#include "devserver/Refusal.h"
+#include "devserver/account/Holdings.h"
 #include "formulas/Attributes.h"
 #include "formulas/CardCost.h"
 #include "protocol/general.pb.h"
@@ -151,6 +153,22 @@ HandCard handCard(const tables::Tables& tables, int templateId, int grade, int s
     held.card.set_initstar(kind.initstar);
     held.card.set_usepowernum(std::max(0, formulas::getSkillUsePowerNum(grade, star)));
     return held;
+}
+
+Army armyOf(const tables::Tables& tables, state::Account& account, int formationType) {
+    Army army{.roleId = account.id(), .name = account.member().name(), .grade = account.member().grade()};
+    for (const auto& point : lineupOf(account, formationType).point()) {
+        const auto hero = heroStateOf(account, *findHero(account, point.generalid()), formationType);
+        army.fighters.emplace_back(heroFighter(tables, hero, point.location())).unit.set_id(point.generalid());
+    }
+    for (const auto& slot : cardCaseOf(account, formationType).cards()) {
+        const auto& card = *findArming(account, slot.armingid());
+        const auto held =
+            handCard(tables, card.armingid(), card.grade(), card.star(), companyOf(account, formationType));
+        army.hand.emplace_back(held).card.set_id(card.id());
+    }
+    require(!army.fighters.empty(), proto::error::LINEUP_NOT_ONE_GENERAL);
+    return army;
 }
 
 } // namespace devserver

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "devserver/battle/Army.h"
+#include "devserver/state.pb.h"
 #include "formulas/HeroState.h"
 
 namespace tables {
@@ -21,5 +22,8 @@ std::vector<std::string_view> monsterFigures();
 /// The card's bonds count as far as `company` meets them.
 HandCard handCard(const tables::Tables& tables, int templateId, int grade = 1, int star = 1,
                   const formulas::Company& company = {});
+
+/// An account's formation of one type, with its card case. An empty formation is refused.
+Army armyOf(const tables::Tables& tables, state::Account& account, int formationType);
 
 } // namespace devserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Context.h"
+#include "features/login/Login.h"
 #include "player/Player.h"
 
 namespace app {
@@ -12,6 +13,7 @@ struct Features {
 
     core::Context& context;
     player::Player player{context};
+    login::Login login{context, player, [](auto onEnd) { onEnd(); }};
 };
 
 } // namespace app

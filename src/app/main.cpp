@@ -8,7 +8,7 @@ int main() {
     base::Log log;
     const bool ranToItsEnd = base::guarded(log, [&log] {
         platform::Desktop desktop(log);
-        app::Game game(log, desktop.platform(), {.sdkMode = ZARNO_SDK_MODE});
+        app::Game game(log, desktop.platform(), {.sdkMode = ZARNO_SDK_MODE, .storeBuild = ZARNO_STORE_BUILD});
         game.context().engine.openWindow("Zarno");
         game.start();
         game.context().engine.run();

@@ -6,7 +6,6 @@
 #include "core/Context.h"
 #include "core/Routes.h"
 #include "gui/Bar.h"
-#include "platform/CSdkManager.h"
 #include "platform/DeviceServices.h"
 #include "platform/Http.h"
 #include "tables/SystemConfig.h"
@@ -41,8 +40,8 @@ AssestScene::AssestScene(engine::Engine& engine, Context& context)
     : Scene(engine), m_context(context), m_root(add<gui::Root>("newSource/VersionCheck.json")) {
     m_root->setTextOf("status", "正在验证客户端");
     if (context.channel.hasSdk()) {
-        context.platform.sdk.registerInitCall([&context](bool) { context.channel.isSDKinitOK = true; });
-        context.platform.sdk.registerLoginCall([&context](bool) { context.channel.isSDKLogin = true; });
+        context.channel.sdk->registerInitCall([&context](bool) { context.channel.isSDKinitOK = true; });
+        context.channel.sdk->registerLoginCall([&context](bool) { context.channel.isSDKLogin = true; });
     }
     keepChecking();
     sendCheck();

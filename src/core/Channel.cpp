@@ -6,6 +6,7 @@
 namespace core {
 
 std::string Channel::canal() const {
+    if (isStoreBuild()) return kStoreLabel;
     if (!hasSdk() && !m_switches.canal.empty()) return m_switches.canal;
     return m_tables.systemConfig().channelLabel(sdkMode());
 }

@@ -53,6 +53,8 @@ struct FirstNaming {};
 
 struct PlayerSettings {};
 struct ChapterMap {};
+/// The stage screen of the campaign stage that was entered last.
+struct CurrentStage {};
 
 struct Activities {
     bool daily = false; ///< The daily list, with the sign-in, rather than the launch activities.

@@ -4,9 +4,7 @@
 
 #include "platform/Analytics.h"
 #include "platform/AssetUpdater.h"
-#include "platform/CSdkManager.h"
 #include "platform/KeyValueStore.h"
-#include "platform/StoreInterface.h"
 #include "platform/desktop/CipherStore.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -43,8 +41,6 @@ struct Desktop::Services {
     Launcher launcher;
     DesktopDevice device{deviceFile, clock, std::bind_front(&Launcher::start, &launcher)};
     Analytics analytics;
-    CSdkManager sdk;
-    StoreInterface channelStore;
 };
 
 Desktop::Desktop(const base::Log& log, const fs::path& dataFolder) : m_services(new Services{log, dataFolder}) {}
@@ -53,8 +49,7 @@ Desktop::~Desktop() = default;
 
 Platform Desktop::platform() {
     Services& own = *m_services;
-    return {own.socket, own.http,  own.updater,   own.store, own.credentials,
-            own.device, own.clock, own.analytics, own.sdk,   own.channelStore};
+    return {own.socket, own.http, own.updater, own.store, own.credentials, own.device, own.clock, own.analytics};
 }
 
 fs::path Desktop::userDataFolder() {

@@ -4,12 +4,10 @@ namespace platform {
 
 class Analytics;
 class AssetUpdater;
-class CSdkManager;
 class DeviceServices;
 class Http;
 class KeyValueStore;
 class MySocket;
-class StoreInterface;
 class TextStore;
 class WallClock;
 
@@ -23,8 +21,6 @@ struct Platform {
     DeviceServices& device;
     WallClock& clock;
     Analytics& analytics;
-    CSdkManager& sdk;
-    StoreInterface& channelStore;
 
     /// Once a frame: runs the callbacks of whatever has arrived.
     void poll() const;

@@ -83,6 +83,7 @@ TEST_F(SocketTest, RefusalsShowTheServersTextAndARefusedLoginHangsUp) {
     EXPECT_THAT(visibleTexts(), Contains("not find exceptionId:12345"));
     tap(kAlertOk);
 
+    socket().ignore(code::MEMBER_LOGIN);
     socket().connect("127.0.0.1", 1);
     waitUntil([&] { return context().socket.isConnet(); });
     refuse(proto::error::LOGIN, {"A", "B"});

@@ -9,6 +9,8 @@
 #include "app/Features.h"
 #include "base/Failure.h"
 #include "base/Package.h"
+#include "devserver/Features.h"
+#include "devserver/account/NewAccount.h"
 #include "engine/Input.h"
 
 namespace support {
@@ -59,6 +61,30 @@ void Driver::launchOnEmptyScene(core::BuildSwitches switches) {
     restart(std::move(switches));
     context().scenes.runScene(engine().make<engine::Scene>());
     frames();
+}
+
+void Driver::prepareAccount(const Account& wanted) {
+    devserver::state::Account& created = devserver::createAccount(server().context(), wanted.level);
+    if (wanted.edit) wanted.edit(created);
+    devserver::Identities& identities = server().features().identities;
+    const std::string key = identities.guestKey(m_world.device.udid);
+    (identities.find(key) ? *identities.find(key) : identities.add(key, 0)).set_accountid(created.id());
+}
+
+void Driver::logIn(const Account& wanted) {
+    prepareAccount(wanted);
+    logInAgain();
+}
+
+void Driver::logInAgain() {
+    launchOnEmptyScene();
+    login::Login& login = m_game->features().login;
+    login.service.accounts.getCache();
+    login.service.useServerList({{1, "奥林匹斯", devserver::Options::kHost, devserver::Options().gamePort, 2}});
+    login.road->login();
+    waitUntil([this] { return context().ticker.running() && !context().session.loginQueueRuns; });
+    wait(1);
+    socket().sent().clear();
 }
 
 void Driver::frames(int count) {

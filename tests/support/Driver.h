@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "devserver/state.pb.h"
 #include "gui/Search.h"
 #include "gui/Widget.h"
 #include "support/Loopback.h"
@@ -32,6 +33,21 @@ public:
     void launch(core::BuildSwitches switches = {.sdkMode = 0});
     /// Starts the client on an empty scene, for trying one part of it alone.
     void launchOnEmptyScene(core::BuildSwitches switches = {.sdkMode = 0});
+    struct Account {
+        int level = 1; ///< 0 is a newcomer, who has no name yet.
+        /// Changes the server's record before the login.
+        std::function<void(devserver::state::Account&)> edit;
+    };
+    /// Gives this device's guest a new account; `launch` and the enter button lead to it.
+    void prepareAccount(const Account& account);
+    /// Launches the client and logs in to a new account, skipping the login scene. It ends in the city, at rest.
+    void logIn(const Account& account);
+    /// The same for the account that the device's guest has.
+    void logInAgain();
+    /// The server's record of the account that is logged in.
+    devserver::state::Account& account() { return socket().session().account(); }
+    /// The codes of the requests since `logIn` returned.
+    std::vector<int> sentSinceLogin() { return socket().sent().codes(); }
     /// The screen's logical width, from the next launch on.
     void setScreenWidth(int width) { m_screenWidth = width; }
 

@@ -3,10 +3,8 @@
 #include "devserver/Server.h"
 #include "platform/Analytics.h"
 #include "platform/AssetUpdater.h"
-#include "platform/CSdkManager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
-#include "platform/StoreInterface.h"
 #include "support/TemporaryFolder.h"
 #include "support/loopback/LoopbackHttp.h"
 #include "support/loopback/LoopbackSocket.h"
@@ -26,9 +24,7 @@ public:
           socket(server, clock, log),
           http(server, clock, log) {}
 
-    platform::Platform platform() {
-        return {socket, http, updater, store, credentials, device, clock, analytics, sdk, channelStore};
-    }
+    platform::Platform platform() { return {socket, http, updater, store, credentials, device, clock, analytics}; }
 
     /// Time passes for the device and the server. The game learns what came of it when it next polls.
     void advance(std::chrono::duration<double> time) {
@@ -41,8 +37,6 @@ public:
         socket.abandonConnection();
         http.abandonRequests();
         updater.registerAssetsManagerScriptEvent({});
-        sdk = {};
-        channelStore = {};
     }
 
     VirtualClock clock;
@@ -56,8 +50,6 @@ public:
     MemoryStore credentials;
     RecordingDevice device;
     platform::Analytics analytics;
-    platform::CSdkManager sdk;
-    platform::StoreInterface channelStore;
 };
 
 } // namespace support

@@ -15,12 +15,14 @@ using Pages = std::map<std::string, std::function<void(support::Driver&)>>;
 void addGuiPages(Pages& pages);
 void addArtPages(Pages& pages);
 void addCorePages(Pages& pages);
+void addLoginPages(Pages& pages);
 
 inline Pages allPages() {
     Pages pages;
     addGuiPages(pages);
     addArtPages(pages);
     addCorePages(pages);
+    addLoginPages(pages);
     return pages;
 }
 

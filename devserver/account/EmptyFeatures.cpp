@@ -1,0 +1,60 @@
+#include "devserver/account/EmptyFeatures.h"
+
+#include "devserver/Context.h"
+#include "protocol/gift.pb.h"
+#include "protocol/guild.pb.h"
+#include "protocol/secreStore.pb.h"
+#include "protocol/sys.pb.h"
+#include "protocol/undertown.pb.h"
+#include "protocol/worldBoss.pb.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+/// Any request reads as this message, and this message reads as any reply that requires no field.
+using Nothing = sys::CTSBeat;
+
+template <class Reply>
+void answerWith(Context& context, code::TransCode code, Reply reply) {
+    context.socket.bind<Nothing>(code, [reply](Session& session, const Nothing&) { session.reply(reply); });
+}
+
+template <class Request, class Reply>
+void echoType(Context& context, code::TransCode code) {
+    context.socket.bind<Request>(code, [](Session& session, const Request& request) {
+        Reply reply;
+        reply.set_type(request.type());
+        session.reply(reply);
+    });
+}
+
+} // namespace
+
+EmptyFeatures::EmptyFeatures(Context& context) {
+    for (const auto code : {code::GIFT_GET_ACTIVES, code::ARTIFACT_GET_INFO, code::FRIENDS_IFN_MESSAGE,
+                            code::OPENSERVICE_OPENSERVERWELFARE_INFO, code::OPENSERVICE_ISONGOING,
+                            code::AH_AUCTION_CHECK, code::AH_SELLITEMS_CHECK, code::EMAIL_GET_EMAILS,
+                            code::PVP_GET_INFO, code::TASK_GET_ALL, code::GIFT_GET_BOX_ALL, code::CHOOSE_CARD_GET_INFO,
+                            code::CD_GET_ALL_CD, code::PVE_GET_ALL_PVE, code::HELP_GET_ALL_HELP}) {
+        answerWith(context, code, Nothing());
+    }
+    echoType<gift::CTSGetGiftInfo, gift::STCGetGiftInfo>(context, code::GIFT_GET_GIFT_INFO);
+    echoType<secreStore::CTSGetSecreStore, secreStore::STCGetSecreStore>(context, code::SECRE_STORE_GET_SECRE_STORE);
+    echoType<member::CTSGetVipUsedCount, member::STCGetVipUsedCount>(context, code::MEMBER_VIP_FUNCTION_COUNT);
+
+    undertown::STCGetInfo tower;
+    tower.set_curfloor(0);
+    tower.set_maxfloor(0);
+    tower.set_resetcount(0);
+    answerWith(context, code::UNDER_TOWN_INFO, tower);
+    worldBoss::STCGetBoss boss;
+    boss.set_remainseconds(0);
+    answerWith(context, code::WORLD_BOSS_GET, boss);
+    guild::STCGuildInfo guild;
+    guild.set_isguildmember(false);
+    answerWith(context, code::GUILD_GET_INFO, guild);
+}
+
+} // namespace devserver

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "devserver/state.pb.h"
+#include "protocol/award.pb.h"
+#include "tables/Award.h"
+
+namespace devserver {
+
+struct Context;
+class Session;
+
+/// The one way to give and to charge. Each call changes the account at once, as the client will change its mirror, and
+/// adds to an award block that must reach the client exactly once: by `push`, or in a reply by `take`.
+///
+///     Grant(context, session.account()).charge(GOLD, 50).push(session);
+class Grant {
+public:
+    /// Blocks of this type are applied without floating texts.
+    static constexpr int kSilent = 35;
+
+    Grant(Context& context, state::Account& account) : m_context(context), m_account(account) {}
+
+    /// Of a hero or a skill card, `value` counts fragments, and 0 is a whole one.
+    Grant& add(tables::AwardType kind, std::int64_t value, int templateId = 0);
+    Grant& add(const tables::Award& award) { return add(award.type, award.value, award.subValue); }
+    /// Takes a currency or items; refuses the request when the account is short of them.
+    Grant& charge(tables::AwardType kind, std::int64_t amount, int templateId = 0);
+
+    /// Both also push the functions that a level-up has opened.
+    void push(Session& session, int type = 0, int source = 0);
+    proto::award::AwardEntryGPB take(Session& session, int type = 0);
+
+private:
+    void addToMember(tables::AwardType kind, std::int64_t value);
+    void addHero(int templateId, int fragments);
+    void addSkillCard(int templateId, int fragments);
+    proto::arming::ArmingGPB& newArming(int templateId, proto::arming::ArmingType type);
+    std::int64_t held(tables::AwardType kind, int templateId) const;
+
+    Context& m_context;
+    state::Account& m_account;
+    proto::award::AwardEntryGPB m_entry;
+    std::vector<int> m_openedFunctions;
+};
+
+} // namespace devserver

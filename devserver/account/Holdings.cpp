@@ -1,0 +1,81 @@
+#include "devserver/account/Holdings.h"
+
+#include <algorithm>
+
+#include "devserver/Refusal.h"
+
+namespace devserver {
+namespace {
+
+using proto::arming::ArmingGPB;
+using proto::general::GeneralGPB;
+
+template <class Record, class Value, class Field>
+Record* findIn(google::protobuf::RepeatedPtrField<Record>* records, Value value, Field field) {
+    const auto found = std::find_if(records->begin(), records->end(),
+                                    [&](const Record& record) { return (record.*field)() == value; });
+    return found == records->end() ? nullptr : &*found;
+}
+
+template <class Record>
+Record& ofType(google::protobuf::Map<std::int32_t, Record>& byType, int type) {
+    require(proto::lineup::LineupType_IsValid(type), proto::error::PARAM);
+    if (!byType.contains(type)) {
+        const Record campaigns = byType[proto::lineup::pve];
+        byType[type] = campaigns;
+        byType[type].set_type(type);
+    }
+    return byType[type];
+}
+
+} // namespace
+
+GeneralGPB* findHero(state::Account& account, std::int64_t id) {
+    return findIn(account.mutable_heroes(), id, &GeneralGPB::id);
+}
+
+GeneralGPB* findHeroOfTemplate(state::Account& account, int templateId) {
+    return findIn(account.mutable_heroes(), templateId, &GeneralGPB::generalid);
+}
+
+ArmingGPB* findArming(state::Account& account, std::int64_t id) {
+    return findIn(account.mutable_armings(), id, &ArmingGPB::id);
+}
+
+ArmingGPB* findArmingOfTemplate(state::Account& account, int templateId) {
+    return findIn(account.mutable_armings(), templateId, &ArmingGPB::armingid);
+}
+
+int itemCount(const state::Account& account, int templateId) {
+    return account.items().contains(templateId) ? account.items().at(templateId) : 0;
+}
+
+proto::lineup::LineupGPB& lineupOf(state::Account& account, int type) {
+    return ofType(*account.mutable_lineups(), type);
+}
+
+proto::arming::SkillCardLocGPB& cardCaseOf(state::Account& account, int type) {
+    return ofType(*account.mutable_cardcases(), type);
+}
+
+formulas::Company companyOf(state::Account& account, int type) {
+    formulas::Company company;
+    for (const auto& point : lineupOf(account, type).point()) {
+        if (const auto* hero = findHero(account, point.generalid()))
+            company.heroes.push_back({hero->generalid(), hero->star()});
+    }
+    for (const auto& slot : cardCaseOf(account, type).cards()) {
+        if (const auto* card = findArming(account, slot.armingid()))
+            company.cards.push_back({card->armingid(), card->star()});
+    }
+    return company;
+}
+
+formulas::HeroState heroStateOf(state::Account& account, const GeneralGPB& hero, int type) {
+    formulas::HeroState state{hero.generalid(), hero.grade(), hero.star(), hero.soldiersgrade()};
+    for (const auto& skill : hero.lev()) state.skills[skill.id()] = skill.lev();
+    state.company = companyOf(account, type);
+    return state;
+}
+
+} // namespace devserver

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "devserver/state.pb.h"
+#include "formulas/HeroState.h"
+
+/// Looks into an account. A search gives null when it finds nothing.
+namespace devserver {
+
+constexpr int kFree = 0;
+constexpr int kInUse = 1;
+
+proto::general::GeneralGPB* findHero(state::Account& account, std::int64_t id);
+proto::general::GeneralGPB* findHeroOfTemplate(state::Account& account, int templateId);
+proto::arming::ArmingGPB* findArming(state::Account& account, std::int64_t id);
+proto::arming::ArmingGPB* findArmingOfTemplate(state::Account& account, int templateId);
+int itemCount(const state::Account& account, int templateId);
+
+/// A formation type that has not been used yet starts as a copy of the campaign's. An unknown one is refused.
+proto::lineup::LineupGPB& lineupOf(state::Account& account, int type);
+proto::arming::SkillCardLocGPB& cardCaseOf(state::Account& account, int type);
+
+formulas::Company companyOf(state::Account& account, int type);
+/// With the bonds of that formation. The stand-in hands out no gear to wear, and no weapons.
+formulas::HeroState heroStateOf(state::Account& account, const proto::general::GeneralGPB& hero, int type);
+
+} // namespace devserver

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "devserver/state.pb.h"
+
+namespace devserver {
+
+struct Context;
+
+/// At level 0, a newcomer without a name, with what the tutorial needs. At any other level, a named player who is past
+/// the tutorial, with the heroes, cards, goods and campaign progress that fit the level.
+state::Account& createAccount(Context& context, int level);
+
+} // namespace devserver

@@ -1,0 +1,84 @@
+#include "features/login/Login.h"
+
+#include "core/Context.h"
+#include "core/Routes.h"
+#include "features/login/channel/LocalSdk.h"
+#include "features/login/channel/LocalStore.h"
+#include "features/login/road/OfficialRoad.h"
+#include "features/login/road/StoreRoad.h"
+#include "features/login/scene/LoginScene.h"
+#include "platform/Analytics.h"
+#include "player/Player.h"
+
+namespace login {
+namespace {
+
+std::unique_ptr<LoginRoad> makeRoad(core::Context& context, Login& login) {
+    if (context.channel.isStoreBuild()) return std::make_unique<StoreRoad>(context, login);
+    return std::make_unique<OfficialRoad>(context, login);
+}
+
+} // namespace
+
+Login::Login(core::Context& context, player::Player& player, Newcomer::OpeningBattle playOpeningBattle)
+    : context(context),
+      player(player),
+      service(context),
+      notice(context, service),
+      channel(context, *this),
+      newcomer(*this, std::move(playOpeningBattle)),
+      settings(*this),
+      road(makeRoad(context, *this)) {
+    context.channel.sdk = std::make_unique<LocalSdk>(context);
+    context.channel.store = std::make_unique<LocalStore>(context);
+    context.navigator.on<core::route::Login>([this] { showLoginScene(); });
+    context.navigator.on<core::route::ReturnToLogin>([this] { backToLoginScene(); });
+    m_subscriptions.push_back(player.memberReceived.connect([this] { storeRoleSummary(); }));
+    m_subscriptions.push_back(player.portraitChanged.connect([this] { storeRoleSummary(); }));
+    m_subscriptions.push_back(player.loginQueue.finishedBeforeCity.connect([this] { reportLogin(); }));
+}
+
+bool Login::isInLoginScene() const {
+    return scene.isRunning();
+}
+
+void Login::backToLoginScene() {
+    context.session.releaseAll();
+    context.socket.close();
+    channel.noteReturnToLogin();
+    if (context.analytics.useAnalytics) context.platform.analytics.playerLogout();
+    showLoginScene();
+}
+
+void Login::startStoreLogin(std::function<void(const std::string&)> onToken) {
+    platform::StoreInterface& store = *context.channel.store;
+    store.initKYSDK();
+    store.registerLoginHandler(std::move(onToken));
+    store.showUesrViewWithOption(false);
+}
+
+void Login::storeRoleSummary() {
+    Accounts& accounts = service.accounts;
+    if (StoredAccount* record = accounts.currentRecord()) {
+        record->pic = player.member.headPortrait;
+        record->roleName = player.member.name;
+        record->level = player.member.grade;
+        record->vipLevel = player.member.vipGrad;
+        if (accounts.server) record->serverName = accounts.server->name;
+    }
+    accounts.writeUserData();
+}
+
+void Login::showLoginScene() {
+    channel.setUp();
+    service.accounts.getCache();
+    scene = context.engine.make<LoginScene>(*this);
+    context.scenes.replaceScene(scene);
+}
+
+void Login::reportLogin() const {
+    if (!context.analytics.useAnalytics || !service.accounts.server) return;
+    context.platform.analytics.playerLogin(service.accounts.current.uuid + '_' + service.accounts.server->name);
+}
+
+} // namespace login

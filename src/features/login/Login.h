@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "features/login/account/AccountService.h"
+#include "features/login/channel/ChannelLogin.h"
+#include "features/login/newcomer/Newcomer.h"
+#include "features/login/road/LoginRoad.h"
+#include "features/login/scene/Notice.h"
+#include "features/login/settings/Settings.h"
+
+namespace player {
+class Player;
+}
+
+namespace login {
+
+class LoginScene;
+
+/// Accounts, the way into the game and back out of it, a new player's first minutes and the player's settings.
+/// Its state lasts the run.
+class Login {
+public:
+    Login(core::Context& context, player::Player& player, Newcomer::OpeningBattle playOpeningBattle);
+
+    core::Context& context;
+    player::Player& player;
+    AccountService service;
+    Notice notice;
+    ChannelLogin channel;
+    Newcomer newcomer;
+    Settings settings;
+    const std::unique_ptr<LoginRoad> road;
+    engine::Ref<LoginScene> scene;
+
+    bool isInLoginScene() const;
+    /// Releases the login, hangs up and shows a new login scene.
+    void backToLoginScene();
+    /// Opens the channel store's login view.
+    void startStoreLogin(std::function<void(const std::string& token)> onToken);
+    /// Writes what the account list shows of the current account's role.
+    void storeRoleSummary();
+
+private:
+    void showLoginScene();
+    void reportLogin() const;
+
+    std::vector<base::Connection> m_subscriptions;
+};
+
+} // namespace login

@@ -1,0 +1,91 @@
+#include "features/login/newcomer/SetNameView.h"
+
+#include "core/AnimationPaths.h"
+#include "core/Context.h"
+#include "engine/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/particles/Particles.h"
+#include "gui/Gui.h"
+#include "protocol/member.pb.h"
+#include "protocol/transcode.pb.h"
+#include "tables/HeroTemplate.h"
+#include "tables/RandomNames.h"
+
+namespace login {
+namespace {
+
+namespace act = engine::act;
+
+constexpr gui::Tag kGiftPage{410};
+constexpr gui::Tag kGiftCaption{412};
+constexpr gui::Tag kOuterRays{413};
+constexpr gui::Tag kInnerRays{414};
+constexpr gui::Tag kGiftHolder{415};
+constexpr gui::Tag kGiftTouchArea{416};
+constexpr gui::Tag kSparkles{518};
+constexpr gui::Tag kNamingPage{2647};
+constexpr gui::Tag kRandomName{2648};
+constexpr gui::Tag kNameField{10001};
+constexpr gui::Tag kConfirm{2650};
+constexpr gui::Tag kSpeaker{2653};
+constexpr gui::Tag kWords{2655};
+constexpr gui::Tag kSpeakerName{498};
+constexpr int kGiftHero = 600001;
+constexpr int kGainedHeroText = 6003067;
+constexpr int kPlaceholderText = 6003117;
+constexpr int kWordsText = 6002014;
+constexpr float kKeyboardLift = 200;
+
+} // namespace
+
+SetNameView::SetNameView(engine::Engine& engine, core::Context& context)
+    : Root(engine, "newSource/setNameView.json"), m_context(context) {
+    showGetCardView();
+}
+
+void SetNameView::showGetCardView() {
+    const auto& hero = m_context.tables.generalDataInfo().at(kGiftHero);
+    setTextOf(kGiftCaption, m_context.texts.getbyKey(kGainedHeroText) + hero.name);
+    get(kOuterRays)->run(act::forever(act::rotateBy(1, 30)));
+    get(kInnerRays)->run(act::forever(act::rotateBy(1, -30)));
+    get(kGiftHolder)->add<engine::Armature>(core::rolePath(hero.headPic))->play();
+    get(kSparkles)->add<engine::Particles>("newSource/particle/getNewCard.plist");
+    get(kGiftTouchArea)->onTap([this] { showSetNameView(); });
+}
+
+void SetNameView::showSetNameView() {
+    const auto& hero = m_context.tables.generalDataInfo().at(kGiftHero);
+    get(kGiftPage)->removeFromParent();
+    get(kNamingPage)->setVisible(true);
+    get(kSpeaker)->add<engine::Armature>(core::rolePath(hero.headPic))->play();
+    setTextOf(kSpeakerName, hero.name);
+    setTextOf(kWords, m_context.texts.getbyKey(kWordsText));
+    get(kRandomName)->onTap([this] { randomName(); });
+    get(kConfirm)->onClick([this] { confirmName(); });
+
+    const auto field = get<gui::CursorTextField>(kNameField);
+    field->setPlaceholder(m_context.texts.getbyKey(kPlaceholderText));
+    field->avoidKeyboard(layout(), kKeyboardLift);
+    randomName();
+    field->openIME();
+}
+
+void SetNameView::randomName() {
+    setTextOf(kNameField, m_context.tables.randomNameDataInfo().compose(m_context.random));
+}
+
+void SetNameView::confirmName() {
+    const std::string& name = get<gui::CursorTextField>(kNameField)->text();
+    if (refusesBlank(m_context, name) || name.empty()) return;
+    proto::member::CTSIntitle request;
+    request.set_name(name);
+    m_context.socket.send(proto::code::MEMBER_INTITLE, request);
+}
+
+bool refusesBlank(core::Context& context, const std::string& name) {
+    if (name.find(' ') == name.npos) return false;
+    context.toasts.create("昵称中不能包含空格");
+    return true;
+}
+
+} // namespace login

@@ -1,0 +1,83 @@
+#include "features/login/settings/Settings.h"
+
+#include "core/Context.h"
+#include "core/Routes.h"
+#include "core/StorageText.h"
+#include "features/login/Login.h"
+#include "features/login/settings/NewPlayerInfoView.h"
+#include "gui/Gui.h"
+#include "platform/KeyValueStore.h"
+#include "player/Player.h"
+#include "protocol/member.pb.h"
+#include "protocol/transcode.pb.h"
+#include "widgets/Popup.h"
+
+namespace login {
+namespace {
+
+constexpr gui::Tag kCodeField{10001};
+constexpr gui::Tag kSendCode{300};
+constexpr gui::Tag kCloseReminders{3542};
+constexpr int kCodePlaceholderText = 6003110;
+constexpr float kKeyboardLift = 200;
+
+/// A switch's widget is named by its key in the store.
+struct Reminder {
+    const char* key;
+    int id;
+};
+constexpr Reminder kReminders[]{
+    {"attackToken12", 1001}, {"attackToken6", 1002}, {"attackTokenMax", 1003}, {"shopRefresh", 1004}};
+
+} // namespace
+
+Settings::Settings(Login& login) : m_login(login) {
+    core::Context& context = login.context;
+    context.navigator.on<core::route::PlayerSettings>([this] { open(); });
+    context.socket.bind<proto::member::STCUpdatetitle>(proto::code::MEMBER_UPDATETITLE, [this](const auto& reply) {
+        m_login.player.member.name = reply.name();
+        m_login.player.memberChanged();
+        m_login.storeRoleSummary();
+        renamed();
+    });
+    context.socket.bind<proto::member::STCResToken>(proto::code::MEMBER_RESTOKEN, [this](const auto& push) {
+        if (m_panel.isRunning()) m_panel->showPowerGetTime(push.restime());
+    });
+}
+
+void Settings::open() {
+    m_panel.remove();
+    m_panel = m_login.context.engine.runningScene()->add<NewPlayerInfoView>(m_login);
+}
+
+void Settings::openGiftCodeForm() {
+    core::Context& context = m_login.context;
+    const auto form = context.engine.runningScene()->add<widgets::Popup>("newSource/redemptionCodeView.json");
+    const auto field = form->get<gui::CursorTextField>(kCodeField);
+    field->setPlaceholder(context.texts.getbyKey(kCodePlaceholderText));
+    field->avoidKeyboard(form, kKeyboardLift);
+    form->layout()->onTap([form] { form->removeFromParent(); });
+    form->get(kSendCode)->onClick([this, form, field] {
+        form->removeFromParent();
+        if (field->text().empty()) return;
+        m_login.service.redeemGiftCode(field->text(), core::MyLoadingBar::Look::Plain,
+                                       [this] { m_login.road->reLogin(); });
+    });
+}
+
+void Settings::openReminders() {
+    platform::KeyValueStore& store = m_login.context.platform.store;
+    const auto page = m_login.context.engine.runningScene()->add<widgets::Popup>("newSource/pushMsgView.json");
+    page->get(kCloseReminders)->onClick([page] { page->removeFromParent(); });
+    for (const Reminder& reminder : kReminders) {
+        const auto toggle = page->get(reminder.key);
+        if (const auto stored = core::S2T(store.getString(reminder.key))) toggle->setBright((*stored)["open"].flag());
+        toggle->onClick([this, &store, toggle, reminder] {
+            toggle->setBright(!toggle->isBright());
+            store.setString(reminder.key, T2S(core::StoredValue().set("open", toggle->isBright())));
+            reminderSwitched(reminder.id, toggle->isBright());
+        });
+    }
+}
+
+} // namespace login

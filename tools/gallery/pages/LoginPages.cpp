@@ -1,0 +1,106 @@
+#include "../Pages.h"
+#include "app/Features.h"
+#include "core/Routes.h"
+#include "tables/OpeningBattle.h"
+
+namespace gallery {
+namespace {
+
+using support::Driver;
+
+constexpr gui::Tag kAccountArea{3586};
+
+void onAnnouncements(Driver& driver, core::BuildSwitches switches = {.sdkMode = 0}) {
+    driver.launch(switches);
+    driver.waitFor("btn_OK");
+    driver.wait(0.5);
+}
+
+void onLoginScene(Driver& driver) {
+    onAnnouncements(driver);
+    driver.tap("btn_OK");
+}
+
+void onStoreScene(Driver& driver) {
+    driver.launch({.storeBuild = true});
+    driver.waitFor("channelLogin");
+    driver.tap("field");
+    driver.type("hermes");
+    driver.tap("channelLogin");
+    driver.waitFor("btn_OK");
+    driver.tap("btn_OK");
+}
+
+void onSettings(Driver& driver) {
+    driver.logIn({.level = 30, .edit = [](auto& account) { account.mutable_member()->set_vipgrad(4); }});
+    driver.context().navigator.go(core::route::PlayerSettings{});
+}
+
+login::Login& loginOf(Driver& driver) {
+    return driver.game().features().login;
+}
+
+} // namespace
+
+void addLoginPages(Pages& pages) {
+    const auto page = [&](const std::string& name, std::function<void(Driver&)> start,
+                          std::function<void(Driver&)> then = {}) {
+        pages["login-" + name] = [=](Driver& driver) {
+            start(driver);
+            if (then) then(driver);
+            driver.wait(0.5);
+        };
+    };
+    const auto tapping = [](int tag) { return [tag](Driver& driver) { driver.tap(gui::Tag{tag}); }; };
+    const auto accountTab = [](std::string title) {
+        return [title](Driver& driver) {
+            driver.tap(kAccountArea);
+            driver.tapText(title);
+        };
+    };
+    const auto prelude = [](double seconds) {
+        return [seconds](Driver& driver) {
+            loginOf(driver).newcomer.begin();
+            driver.wait(seconds);
+        };
+    };
+    const auto empty = [](Driver& driver) { driver.launchOnEmptyScene(); };
+
+    page("announcements", [](Driver& driver) { onAnnouncements(driver); });
+    page("scene", onLoginScene);
+    page("roles", onSettings, [](Driver& driver) {
+        onLoginScene(driver);
+        driver.tap(kAccountArea);
+    });
+    page("servers", onLoginScene, accountTab("1 - 10区"));
+    page("register", onLoginScene, tapping(3753));
+    page("recover", onLoginScene, accountTab("找回密码"));
+    page("form", onLoginScene, accountTab("账号登录"));
+    page("channel", [](Driver& driver) {
+        driver.launch({.sdkMode = 5});
+        driver.waitFor("channelLogin");
+    });
+    page("store", onStoreScene);
+    page("store-servers", onStoreScene, tapping(2342));
+    page("prelude-title", empty, prelude(0));
+    page("prelude-story", empty, prelude(7.6));
+    page("prelude-lines", empty,
+         [](Driver& driver) { loginOf(driver).newcomer.showClosingLines(driver.tables().beginFightConfig().result); });
+    const auto naming = [](Driver& driver) {
+        driver.logIn({});
+        driver.context().navigator.go(core::route::FirstNaming{});
+    };
+    page("first-hero", naming);
+    page("naming", naming, tapping(416));
+    page("settings", onSettings);
+    page("rename", onSettings, tapping(4300));
+    page("portraits", onSettings, [](Driver& driver) {
+        driver.tap(gui::Tag{4301});
+        driver.tap(gui::Tag{600003});
+    });
+    page("bind", onSettings, tapping(4310));
+    page("gift-code", onSettings, [](Driver& driver) { loginOf(driver).settings.openGiftCodeForm(); });
+    page("reminders", onSettings, [](Driver& driver) { loginOf(driver).settings.openReminders(); });
+}
+
+} // namespace gallery
