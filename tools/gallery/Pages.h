@@ -15,6 +15,7 @@ using Pages = std::map<std::string, std::function<void(support::Driver&)>>;
 void addGuiPages(Pages& pages);
 void addArtPages(Pages& pages);
 void addCorePages(Pages& pages);
+void addPanelPages(Pages& pages);
 void addLoginPages(Pages& pages);
 
 inline Pages allPages() {
@@ -22,6 +23,7 @@ inline Pages allPages() {
     addGuiPages(pages);
     addArtPages(pages);
     addCorePages(pages);
+    addPanelPages(pages);
     addLoginPages(pages);
     return pages;
 }

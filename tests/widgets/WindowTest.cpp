@@ -1,0 +1,137 @@
+#include "widgets/MyPanel.h"
+
+#include "support/GameTest.h"
+#include "widgets/MyTableView.h"
+#include "widgets/MyTitleListView.h"
+
+namespace widgets {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto kView = "gallery/panelView.json";
+constexpr auto kPopView = "gallery/panelPopView.json";
+
+class WindowTest : public support::GameTest {
+protected:
+    WindowTest() { launchOnEmptyScene(); }
+
+    std::function<void()> note(std::string event) {
+        return [this, event] { m_events.push_back(event); };
+    }
+    ViewHandler noteView(std::string event) {
+        return [this, event](gui::Widget& view) { m_events.push_back(view.isRunning() ? event : "too late"); };
+    }
+    std::vector<std::string> takeEvents() { return std::exchange(m_events, {}); }
+
+    gui::Ref<MyPanel> openTabs(const std::vector<int>& open = {}) {
+        const auto panel = scene()->add<MyPanel>();
+        for (const std::string title : {"a", "b", "c"})
+            panel->addView({kView, kPopView, title, noteView("init " + title), noteView("hide " + title)});
+        panel->setTabPosition(open);
+        panel->setCloseFun(note("close"));
+        panel->onExit(note("exit"));
+        return panel;
+    }
+
+private:
+    std::vector<std::string> m_events;
+};
+
+TEST_F(WindowTest, PanelRebuildsAViewOnlyForAnotherKnownTab) {
+    const auto panel = openTabs();
+    panel->setFocusIndex(1);
+    const auto first = panel->curView();
+    for (const int number : {1, 0, 4}) panel->setFocusIndex(number);
+    tapText("a");
+    EXPECT_THAT(takeEvents(), ElementsAre("init a"));
+    EXPECT_EQ(panel->curView(), first);
+
+    tapText("b");
+    EXPECT_THAT(takeEvents(), ElementsAre("hide a", "init b"));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(shown(gui::Tag{1}) && shown(gui::Tag{12}));
+    EXPECT_FALSE(shown(gui::Tag{11}) || shown(gui::Tag{2}));
+}
+
+TEST_F(WindowTest, OnlyClosingAPanelRunsItsFunctions) {
+    openTabs()->setFocusIndex(3);
+    tap("myPanelClose");
+    EXPECT_THAT(takeEvents(), ElementsAre("init c", "hide c", "close", "exit"));
+
+    openTabs()->close();
+    EXPECT_THAT(takeEvents(), ElementsAre("close", "exit"));
+
+    const auto panel = openTabs();
+    panel->setFocusIndex(1);
+    panel->removeFromParent();
+    EXPECT_THAT(takeEvents(), ElementsAre("init a", "exit"));
+}
+
+TEST_F(WindowTest, PanelCoversTheScreenAndCentresAnyView) {
+    const auto below = scene()->add<gui::Root>();
+    below->onTap(note("below"));
+    const auto panel = scene()->add<MyPanel>("newSource/newExchange.json");
+    tapAt({5, 5});
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    EXPECT_EQ(centreOf(panel->curView()), engine().screenSize().center());
+
+    panel->removeCloseButton();
+    panel->setcloseBtnPos({0, 0});
+    EXPECT_FALSE(shown(MyPanel::kClose));
+}
+
+TEST_F(WindowTest, ClosedTabLeavesItsPlaceEmpty) {
+    openTabs({3, 1})->setFocusIndex(1);
+    EXPECT_FALSE(sees("b"));
+    EXPECT_FLOAT_EQ(widget(gui::Tag{3})->position().y, 240);
+}
+
+TEST_F(WindowTest, PopViewSlidesOutBesideTheViewAndAFocusPutsItBack) {
+    const auto panel = openTabs();
+    panel->setFocusIndex(1);
+    const float home = centreOf(panel->curView()).x;
+    EXPECT_FALSE(panel->popview()->isShown());
+
+    panel->hidePopView(note("cut short"));
+    panel->showPopView(note("out"));
+    wait(0.5);
+    EXPECT_THAT(takeEvents(), ElementsAre("init a", "out"));
+    EXPECT_FLOAT_EQ(centreOf(panel->curView()).x, home + panel->popview()->size().width / 2);
+    EXPECT_NEAR(panel->popview()->shownBounds().width, panel->popview()->size().width, 0.1);
+
+    tapText("b");
+    EXPECT_FALSE(panel->ispop() || panel->popview()->isShown());
+    EXPECT_FLOAT_EQ(centreOf(panel->curView()).x, home);
+}
+
+TEST_F(WindowTest, TabViewRebuildsEvenTheFocusedTabAndIgnoresUnknownOnes) {
+    const auto tabs = scene()->add<MyTableView>();
+    for (const std::string name : {"a", "b"}) {
+        tabs->addView({"gallery/tabNormal.json", "gallery/tabPress.json", kPopView, noteView("init " + name),
+                       noteView("hide " + name)});
+    }
+    tabs->setTabPosition();
+    for (const int number : {1, 1, 3}) tabs->setFocusIndex(number);
+    tap(gui::Tag{2});
+    tap(MyTableView::kClose);
+    EXPECT_THAT(takeEvents(), ElementsAre("init a", "hide a", "init a", "hide a", "init b", "hide b"));
+    EXPECT_FALSE(tabs);
+}
+
+TEST_F(WindowTest, TitledListKeepsALeastSizeAndReportsEveryWayOut) {
+    const auto list = scene()->add<MyTitleListView>("title", gui::Size{300, 150}, note("button"));
+    EXPECT_EQ(list->bg()->size(), (gui::Size{400, 200}));
+    list->setMySize({300, 150});
+    EXPECT_EQ(list->bg()->size(), (gui::Size{400, 500}));
+    tap("close");
+
+    scene()->add<MyTitleListView>("title", gui::Size{}, note("scene"));
+    engine().replaceScene(engine().make<engine::Scene>());
+    frames();
+    EXPECT_THAT(takeEvents(), ElementsAre("button", "scene"));
+}
+
+} // namespace
+} // namespace widgets
