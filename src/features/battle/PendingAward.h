@@ -1,10 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "protocol/award.pb.h"
-#include "protocol/pve.pb.h"
+#include "protocol/general.pb.h"
 
 namespace battle {
 
@@ -25,7 +26,7 @@ public:
 
     /// The result screen takes both out.
     std::optional<proto::award::AwardEntryGPB> curBattleAward;
-    std::optional<std::vector<proto::pve::GeneralExp>> curGeneralExp;
+    std::optional<std::vector<proto::general::GeneralExp>> curGeneralExp;
 
 private:
     bool m_isLate = false;
