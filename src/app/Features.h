@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "features/login/Login.h"
 #include "player/Player.h"
+#include "widgets/AwardToasts.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ struct Features {
 
     core::Context& context;
     player::Player player{context};
+    widgets::AwardToasts awardToasts{context, player};
     login::Login login{context, player, [](auto onEnd) { onEnd(); }};
 };
 

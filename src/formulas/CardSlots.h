@@ -6,7 +6,7 @@
 namespace formulas {
 
 /// The player level at which each slot of a card case opens.
-constexpr std::array kCardSlotLevels{0, 0, 15, 30, 50};
+inline constexpr std::array kCardSlotLevels{0, 0, 15, 30, 50};
 
 constexpr int openCardSlots(int playerGrade) {
     return static_cast<int>(std::ranges::count_if(kCardSlotLevels, [=](int level) { return level <= playerGrade; }));

@@ -26,6 +26,7 @@ Player::Player(core::Context& context)
       awards(context, *this),
       dueGuides(context, functions),
       loginQueue(context),
+      redSpots(context, *this),
       m_context(context),
       m_onLogout(context.session.loggedOut.connect([this] { releaseAll(); })) {
     bindMemberReplies();

@@ -11,6 +11,7 @@
 #include "player/LoginQueue.h"
 #include "player/Member.h"
 #include "player/PveInfo.h"
+#include "player/RedSpots.h"
 
 namespace tables {
 class Tables;
@@ -44,6 +45,7 @@ public:
     Awards awards;
     DueGuides dueGuides;
     LoginQueue loginQueue;
+    RedSpots redSpots;
 
     /// Takes the member's record at a login and, unless this login has done so before, runs the login queue.
     void refreshPlayerData(const proto::member::MemberGPB& record);

@@ -20,8 +20,8 @@ enum RedDot {
     kMailDot = 308,
 };
 
-constexpr std::array kClientRedDots{kSkillCardStarDot, kSkillCardGradeDot, kHeroDot,         kDailyRewardDot,
-                                    kActivityChestDot, kAchievementDot,    kFreeGoldDrawDot, kFreeDiamondDrawDot,
-                                    kFreeDrawDot,      kVipGiftDot,        kOnlineGiftDot,   kMailDot};
+inline constexpr std::array kClientRedDots{kSkillCardStarDot, kSkillCardGradeDot, kHeroDot,         kDailyRewardDot,
+                                           kActivityChestDot, kAchievementDot,    kFreeGoldDrawDot, kFreeDiamondDrawDot,
+                                           kFreeDrawDot,      kVipGiftDot,        kOnlineGiftDot,   kMailDot};
 
 } // namespace player

@@ -14,6 +14,7 @@ using Pages = std::map<std::string, std::function<void(support::Driver&)>>;
 // One function a file of pages/, and a line for it in allPages.
 void addGuiPages(Pages& pages);
 void addArtPages(Pages& pages);
+void addCardPages(Pages& pages);
 void addCorePages(Pages& pages);
 void addPanelPages(Pages& pages);
 void addLoginPages(Pages& pages);
@@ -22,6 +23,7 @@ inline Pages allPages() {
     Pages pages;
     addGuiPages(pages);
     addArtPages(pages);
+    addCardPages(pages);
     addCorePages(pages);
     addPanelPages(pages);
     addLoginPages(pages);

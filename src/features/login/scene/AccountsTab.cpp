@@ -4,7 +4,7 @@
 #include "core/ScrollHeight.h"
 #include "features/login/Login.h"
 #include "gui/Gui.h"
-#include "tables/Avatars.h"
+#include "widgets/Decorations.h"
 
 namespace login {
 namespace {
@@ -84,7 +84,7 @@ engine::Ref<gui::Widget> AccountsTab::makeRole(const StoredAccount& account) {
     // A channel's player is no guest, though the role is kept in the guest's record.
     const bool isChannelRole = account.isdefault && m_login.context.channel.hasSdk();
     const auto role = gui::load(engine(), "newSource/UMItem.json");
-    role->setImageOf(kRoleHead, m_login.context.tables.headportraitCofig().getHeadPic(account.pic));
+    role->setImageOf(kRoleHead, widgets::getHeadPic(m_login.context, account.pic));
     role->setTextOf(kRoleName, account.isdefault && !isChannelRole ? "游客" : account.roleName);
     role->setTextOf(kRoleLevel, account.level ? std::to_string(*account.level) : "");
     role->setTextOf(kRoleServer, account.serverName);

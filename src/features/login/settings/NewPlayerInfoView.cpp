@@ -8,8 +8,8 @@
 #include "features/login/settings/SoundSwitches.h"
 #include "gui/Gui.h"
 #include "player/Player.h"
-#include "tables/Avatars.h"
 #include "tables/ExpLadder.h"
+#include "widgets/Decorations.h"
 #include "widgets/Popup.h"
 
 namespace login {
@@ -66,7 +66,7 @@ void NewPlayerInfoView::showPlayer() {
     const tables::Tables& tables = m_login.context.tables;
     const player::Member& member = m_login.player.member;
     const auto needed = tables.experienceDataInfo().exp(member.grade);
-    setImageOf(kPortrait, tables.headportraitCofig().getHeadPic(member.headPortrait));
+    setImageOf(kPortrait, widgets::getHeadPic(m_login.context, member.headPortrait));
     setTextOf("vipLevel", std::max(member.vipGrad, 0));
     setTextOf(kName, member.name);
     get<gui::Label>(kName)->setColor(nameColorOf(member.vipGrad));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/armature/Armature.h"
+#include "gui/Widget.h"
+
+namespace core {
+struct Context;
+}
+
+namespace widgets {
+
+/// The movements of every figure.
+enum FigureMovement { GENERAL_ANIMATION_WAIT, GENERAL_ANIMATION_ACT, GENERAL_ANIMATION_MAG, GENERAL_ANIMATION_HURT };
+
+constexpr gui::Tag kFigure{7803};
+
+/// The figure that a `pic` from the server or a table stands for: without its level suffix, and the common soldier for
+/// a name that is no figure's.
+std::string figureNameOf(core::Context& context, std::string_view pic);
+
+/// A figure at its proper size, facing left and not yet playing.
+gui::Ref<engine::Armature> createFigure(core::Context& context, std::string_view pic);
+
+/// A holder with the figure facing right, waiting.
+gui::Ref<gui::Widget> creatRoleMov(core::Context& context, std::string_view pic);
+
+/// The large picture and the head icon of a `pic`.
+std::string figurePicturePath(core::Context& context, std::string_view pic);
+std::string figureIconPath(core::Context& context, std::string_view pic);
+
+} // namespace widgets
