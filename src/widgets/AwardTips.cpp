@@ -2,12 +2,14 @@
 #include <array>
 
 #include "core/Context.h"
-#include "gui/Label.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
 #include "tables/SkillCard.h"
+#include "widgets/AwardIcons.h"
+#include "widgets/Colors.h"
 #include "widgets/TipsPanel.h"
+#include "widgets/Writing.h"
 
 namespace widgets {
 namespace {
@@ -19,6 +21,7 @@ constexpr gui::Tag kTitle{2940};
 constexpr gui::Tag kBody{2941};
 constexpr gui::Tag kHeader{2942};
 constexpr gui::Tag kValue{2945};
+constexpr gui::Tag kIcon{2946};
 
 constexpr int kTextSummoning = 6003005;
 constexpr int kTextTraits = 6003009;
@@ -57,13 +60,18 @@ Description describe(const tables::HeroTemplate& hero, const core::LanguageManag
     return {.title = hero.name,
             .body = texts.format(kTextSummoning, hero.patch, hero.name, hero.name),
             .headerText = kTextTraits,
-            .value = hero.featureDesc};
+            .value = hero.featureDesc,
+            .valueColor = getColorForStar(hero.featureDescColor)};
 }
 
 Description describe(const tables::Equipment& piece) {
     std::string value = "需求等级：" + std::to_string(piece.openGrade);
     for (const auto& bonus : piece.primarys) value += '\n' + bonus.text;
-    return {.title = piece.name, .body = piece.note, .headerText = kTextAttributes, .value = value};
+    return {.title = piece.name,
+            .body = piece.note,
+            .headerText = kTextAttributes,
+            .value = value,
+            .titleColor = getColorForStar(piece.character)};
 }
 
 Description describe(const tables::SkillCard& card) {
@@ -87,14 +95,6 @@ Description describe(const core::Context& context, int kind, int id) {
     return {};
 }
 
-gui::Ref<gui::Label> write(const gui::Widget& window, gui::Tag tag, std::string text,
-                           std::optional<gui::Color> color = {}) {
-    const auto label = window.get<gui::Label>(tag);
-    label->setText(std::move(text));
-    if (color) label->setColor(*color);
-    return label;
-}
-
 /// The labels hang from the window's upper edge, and the window ends below the last of them.
 void newTipsInit(gui::Widget& window, const Description& description, const core::LanguageManager& texts) {
     write(window, kTitle, description.title, description.titleColor);
@@ -116,6 +116,7 @@ void newTipsInit(gui::Widget& window, const Description& description, const core
 gui::Ref<TipsPanel> createNewTips(core::Context& context, int kind, int templateId) {
     const auto tips = TipsPanel::open(context.engine, "newSource/RegistrationItemInfo.json");
     if (!tips) return {};
+    tips->get(kIcon)->addChild(getLooKAwardIcon(context, {static_cast<tables::AwardType>(kind), templateId}, true));
     newTipsInit(*tips->get(kBackground), describe(context, kind, templateId), context.texts);
     return tips;
 }

@@ -17,6 +17,7 @@ void addArtPages(Pages& pages);
 void addCardPages(Pages& pages);
 void addCorePages(Pages& pages);
 void addPanelPages(Pages& pages);
+void addRowPages(Pages& pages);
 void addLoginPages(Pages& pages);
 
 inline Pages allPages() {
@@ -26,6 +27,7 @@ inline Pages allPages() {
     addCardPages(pages);
     addCorePages(pages);
     addPanelPages(pages);
+    addRowPages(pages);
     addLoginPages(pages);
     return pages;
 }

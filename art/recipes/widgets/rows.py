@@ -60,8 +60,8 @@ def arena():
 def claims():
     yield Picture.centred("widgets/claimed.png", (120, 72), stamp("已领取", GREEN.dark))
     yield Picture.centred("widgets/sold_out.png", (120, 72), stamp("已售罄", CRIMSON.mid))
-    yield Picture.centred("widgets/trophy.png", (104, 100),
-                          [svg.rays(50, ORANGE.mid), emblem("trophy-cup", 66, GOLD), svg.sparkle(24, -24, 9)])
+    yield Picture.centred("widgets/achieved.png", (104, 100),
+                          [svg.rays(50, ORANGE.mid), wreath(33, LEAF), rating_star(0, -2, 27), svg.sparkle(24, -24, 9)])
     yield Picture.centred(f"{UI}/gift/chengjiou.png", (88, 88), [svg.glow(0, 0, 44, GOLD.light), chest()])
     yield Picture(f"{NEW_COMMON}/achi_001.png", ROW, row(SELECTED, ORANGE.dark))
     yield Picture(f"{NEW_COMMON}/achi_002.png", ROW, row(PARCHMENT, WOOD.light))

@@ -2,7 +2,7 @@
 
 #include "core/Context.h"
 #include "gui/Layout.h"
-#include "tables/Avatars.h"
+#include "widgets/Decorations.h"
 #include "widgets/Writing.h"
 
 namespace widgets {
@@ -36,7 +36,7 @@ StatusLook lookOf(int status) {
 Row createUIserItem(core::Context& context, std::string_view headId, std::string accountId, std::string name,
                     bool selected) {
     const Row row = gui::load(context.engine, "newSource/newUIserItem.json");
-    row->setImageOf(kAccountAvatar, context.tables.headportraitCofig().getHeadPic(headId));
+    row->setImageOf(kAccountAvatar, getHeadPic(context, headId));
     row->setTextOf(kAccountName, std::move(name));
     row->setTextOf(kAccountId, std::move(accountId));
     refrshUIserItem(*row, selected);

@@ -6,7 +6,7 @@
 #include "core/Context.h"
 #include "gui/Gui.h"
 #include "protocol/pvp.pb.h"
-#include "tables/Avatars.h"
+#include "widgets/Decorations.h"
 
 namespace widgets {
 namespace {
@@ -34,8 +34,8 @@ constexpr gui::Tag kOpponentLevel{4112};
 constexpr int kTextAgo = 4000732;
 constexpr int kMedalCount = 3;
 
-std::string avatarOf(const core::Context& context, int pic) {
-    return context.tables.headportraitCofig().getHeadPic(std::to_string(pic));
+std::string avatarOf(core::Context& context, int pic) {
+    return getHeadPic(context, std::to_string(pic));
 }
 
 void showPlace(gui::Widget& row, int place) {

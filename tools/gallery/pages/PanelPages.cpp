@@ -88,6 +88,9 @@ void addPanelPages(Pages& pages) {
         add(std::string("tips-") + name,
             [kind = kind, id = id](Driver& driver) { widgets::createNewTips(driver.context(), kind, id); });
     }
+    add("tips-card-hero", [](Driver& driver) { widgets::createByGeneralTemplateId(driver.context(), kHero); });
+    add("tips-card-gear", [gear](Driver& driver) { widgets::createByArmingTemplateId(driver.context(), gear); });
+    add("tips-card-skill", [](Driver& driver) { widgets::createBySkillTemplateId(driver.context(), kSkillCard); });
 }
 
 } // namespace gallery

@@ -1,0 +1,68 @@
+#include "widgets/rows/HeroRows.h"
+
+#include "core/Context.h"
+#include "gui/Gui.h"
+#include "widgets/Colors.h"
+#include "widgets/Writing.h"
+
+namespace widgets {
+namespace {
+
+constexpr gui::Tag kUpgrade{609};
+constexpr gui::Tag kSkillIcon{667};
+constexpr gui::Tag kSkillLevel{668};
+constexpr gui::Tag kSkillName{669};
+constexpr gui::Tag kSkillCost{672};
+
+constexpr int kTextFirstTierColor = 6000001;
+constexpr int kTextAfterAdvance = 6000127;
+constexpr int kTextUnlocks = 4000307;
+
+std::int64_t upgradeCost(std::int64_t level) {
+    return level > 0 ? 9 * level * level + 41 : 0;
+}
+
+void showLevel(const core::LanguageManager& texts, gui::Widget& row, int index, int level) {
+    const bool open = level > 0;
+    row.setTextOf(kSkillCost, upgradeCost(level));
+    row.get(kSkillIcon)->setGrey(!open);
+    row.get(kUpgrade)->setEnabled(open);
+    if (open) {
+        write(row, kSkillLevel, "LV." + std::to_string(level), engine::kWhite);
+    } else {
+        const std::string condition = texts.getbyKey(kTextFirstTierColor + index) + texts.getbyKey(kTextAfterAdvance);
+        write(row, kSkillLevel, condition + texts.getbyKey(kTextUnlocks), getColorForQuality(index + 1));
+    }
+}
+
+} // namespace
+
+Row createItem8(core::Context& context, const SkillRow& skill) {
+    const Row row = gui::load(context.engine, "newSource/upSkillItem.json");
+    initItem8(context, *row, skill);
+    return row;
+}
+
+void initItem8(core::Context& context, gui::Widget& row, const SkillRow& skill) {
+    if (!skill.name.empty()) row.setTextOf(kSkillName, skill.name);
+    row.get<gui::Label>(kSkillName)->setColor(getColorForQuality(skill.index + 1));
+    if (!skill.iconPath.empty()) row.setImageOf(kSkillIcon, skill.iconPath);
+    if (skill.upgrade) row.get(kUpgrade)->onTap(skill.upgrade);
+    if (skill.level) showLevel(context.texts, row, skill.index, *skill.level);
+}
+
+Row createGeneralItem(const gui::Ref<gui::Widget>& card, const Vitals& vitals) {
+    const auto overlay = gui::loadInto(*card, "newSource/GeneralItemBars.json");
+    overlay->get<gui::Bar>("hp")->setPercent(vitals.hpPercent);
+    overlay->get<gui::Bar>("mp")->setPercent(vitals.mpPercent);
+    if (vitals.swapsSides) {
+        for (const auto& track : {overlay->get("hpTrack"), overlay->get("mpTrack")}) track->setX(-track->position().x);
+    }
+    const bool fallen = vitals.hpPercent <= 0;
+    overlay->get("fallen")->setVisible(fallen);
+    for (const auto& part : card->children()) part->setGrey(fallen && part != overlay);
+    card->setTouchable(!fallen);
+    return card;
+}
+
+} // namespace widgets

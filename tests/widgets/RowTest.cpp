@@ -1,0 +1,159 @@
+#include "gui/Gui.h"
+#include "player/Member.h"
+#include "protocol/gift.pb.h"
+#include "protocol/pvp.pb.h"
+#include "support/GameTest.h"
+#include "support/LookAward.h"
+#include "widgets/Cards.h"
+#include "widgets/rows/ArenaRows.h"
+#include "widgets/rows/ClaimRows.h"
+#include "widgets/rows/GoodsRows.h"
+#include "widgets/rows/HeroRows.h"
+
+namespace widgets {
+namespace {
+
+namespace award = proto::award;
+using gui::Tag;
+using support::lookAward;
+
+constexpr int kHero = 600001;
+constexpr tables::Award kStamina{award::ATTACK_TOKEN, 0, 60};
+constexpr tables::Award kUnknownItem{award::ITEM, 987654, 3};
+
+class RowTest : public support::GameTest {
+protected:
+    RowTest() { launchOnEmptyScene(); }
+
+    Row show(const Row& row) {
+        scene()->removeAllChildren();
+        scene()->addChild(row);
+        row->setPosition(engine().screenSize().center());
+        return row;
+    }
+    bool claims(Tag button) {
+        m_claimed = false;
+        if (const auto node = shown(button)) tapAt(centreOf(node));
+        return m_claimed;
+    }
+    RowHandler claim() {
+        return [this] { m_claimed = true; };
+    }
+    gui::Ref<gui::Label> label(int tag) { return gui::get<gui::Label>(*scene(), Tag{tag}); }
+
+private:
+    bool m_claimed = false;
+};
+
+TEST_F(RowTest, OnlyAClaimableRowCanBeClaimed) {
+    for (int state = 0; state <= 5; ++state) {
+        SCOPED_TRACE(state);
+        show(createItem11(context(), {.state = state, .claim = claim()}, kStamina));
+        EXPECT_EQ(claims(Tag{73}), state == kClaimable);
+        EXPECT_EQ(sees("未达成"), state != kClaimable && state != kClaimed);
+        EXPECT_EQ(bool(shown(Tag{74})), state == kClaimed);
+
+        show(createItem13(context(), {.state = state, .claim = claim()}, {}));
+        EXPECT_EQ(claims(Tag{474}), state == kClaimable);
+        EXPECT_EQ(bool(shown(Tag{477})), state == kClaimed);
+
+        proto::gift::BoxGPB box;
+        box.set_state(state);
+        show(createItem1(context(), "box", box, claim()));
+        EXPECT_EQ(claims(Tag{3998}), state == 0);
+        EXPECT_EQ(bool(shown(Tag{4005})), state == 1);
+    }
+}
+
+TEST_F(RowTest, AwardsOfAGiftsEntriesStandSideBySideAndOpenTips) {
+    proto::gift::GiftGPB gift;
+    *gift.add_award() = lookAward({kStamina});
+    *gift.add_award() = lookAward({{award::SILVER, 0, 5}});
+    show(createItem1(context(), "gift", gift, {}));
+    tap(Tag{award::ATTACK_TOKEN});
+    EXPECT_TRUE(sees("体力"));
+}
+
+TEST_F(RowTest, PreviewLastsAsLongAsThePressAndStaysOnScreen) {
+    const auto chest = show(createItem12(context(), {}, {kStamina, kStamina}))->get(Tag{-71});
+    chest->injectPushDown({1100, 20});
+    const gui::Rect strip = widget("awardPreview")->worldBounds();
+    EXPECT_LT(strip.x + strip.width, 1100);
+    EXPECT_FLOAT_EQ(strip.center().y, 70);
+    chest->fire(gui::Phase::CancelUp);
+    EXPECT_FALSE(shown("awardPreview"));
+}
+
+TEST_F(RowTest, RecordShowsTheOtherSideAndWhetherThePlayerLost) {
+    struct Case {
+        bool attacked;
+        int result;
+        bool lost;
+        const char* change;
+    };
+    for (const Case each : {Case{true, 1, false, "7"},
+                            {true, -1, true, "0"},
+                            {true, 0, false, "7"},
+                            {false, 1, true, "7"},
+                            {false, -1, false, "0"},
+                            {false, 0, false, "0"}}) {
+        proto::pvp::VideoGPB record;
+        record.set_atkid(1);
+        record.set_atkname("attacker");
+        record.set_oppname("defender");
+        record.set_result(each.result);
+        record.set_updaterank(7);
+        show(createItem5(context(), record, each.attacked ? 1 : 2));
+        EXPECT_TRUE(sees(each.attacked ? "defender" : "attacker"));
+        EXPECT_EQ(label(3832)->text(), each.change);
+        EXPECT_EQ(label(3832)->color(), each.lost ? kRowBad : kRowGood);
+    }
+}
+
+TEST_F(RowTest, OnlyTheFirstThreePlacesWearMedals) {
+    proto::pvp::RankGPB rank;
+    for (const int place : {-1, 3, 4}) {
+        rank.set_rank(place);
+        show(createItem4(context(), rank));
+        EXPECT_EQ(sees(std::to_string(place)), place != 3);
+    }
+}
+
+TEST_F(RowTest, StoreRowReddensAPriceBeyondTheBalanceAndBearsUnknownGoods) {
+    for (const int price : {100, 101}) {
+        const auto offer = lookAward({{award::SILVER, 0, -price}, kUnknownItem});
+        const Row row = show(createItem7(context(), offer, false, {.gold = 100}, claim()));
+        EXPECT_EQ(label(2961)->text(), std::to_string(price));
+        EXPECT_EQ(label(2961)->color() == kRowBad, price > 100);
+        EXPECT_EQ(label(291000)->text(), "");
+        EXPECT_TRUE(claims(Tag{2955}));
+        refreshItem7(*row, false);
+        EXPECT_FALSE(claims(Tag{2955}));
+    }
+    show(createItem3(context(), lookAward({kUnknownItem}).awarditems(0)));
+    EXPECT_EQ(label(3783)->text(), "");
+}
+
+TEST_F(RowTest, RefilledSkillRowOpensUp) {
+    const Row row = show(createItem8(context(), {.index = 5, .level = 0, .upgrade = claim()}));
+    EXPECT_EQ(label(668)->text(), "金色突破后解锁");
+    EXPECT_EQ(label(672)->text(), "0");
+    EXPECT_FALSE(claims(Tag{609}));
+
+    initItem8(context(), *row, {.index = 5, .level = 5});
+    EXPECT_EQ(label(672)->text(), "266");
+    EXPECT_FALSE(row->get(Tag{667})->isGrey());
+    EXPECT_TRUE(claims(Tag{609}));
+}
+
+TEST_F(RowTest, OnlyAHeroWithoutHitPointsHasFallen) {
+    for (const float hp : {0.f, 0.5f}) {
+        const Row card =
+            show(createGeneralItem(createCardTemplate(context(), faceOfHeroTemplate(context().tables, kHero)), {hp}));
+        EXPECT_EQ(bool(shown("fallen")), hp == 0);
+        EXPECT_EQ(card->isTouchable(), hp > 0);
+    }
+}
+
+} // namespace
+} // namespace widgets
