@@ -136,7 +136,7 @@ TEST_F(RowTest, StoreRowReddensAPriceBeyondTheBalanceAndBearsUnknownGoods) {
 
 TEST_F(RowTest, RefilledSkillRowOpensUp) {
     const Row row = show(createItem8(context(), {.index = 5, .level = 0, .upgrade = claim()}));
-    EXPECT_EQ(label(668)->text(), "金色突破后解锁");
+    EXPECT_EQ(label(668)->text(), "橙色突破后解锁");
     EXPECT_EQ(label(672)->text(), "0");
     EXPECT_FALSE(claims(Tag{609}));
 

@@ -14,7 +14,8 @@ constexpr gui::Tag kSkillLevel{668};
 constexpr gui::Tag kSkillName{669};
 constexpr gui::Tag kSkillCost{672};
 
-constexpr int kTextFirstTierColor = 6000001;
+/// Plus a skill's index: the tier colour that the hero must advance past.
+constexpr int kTextBeforeFirstColor = 6000000;
 constexpr int kTextAfterAdvance = 6000127;
 constexpr int kTextUnlocks = 4000307;
 
@@ -30,7 +31,7 @@ void showLevel(const core::LanguageManager& texts, gui::Widget& row, int index, 
     if (open) {
         write(row, kSkillLevel, "LV." + std::to_string(level), engine::kWhite);
     } else {
-        const std::string condition = texts.getbyKey(kTextFirstTierColor + index) + texts.getbyKey(kTextAfterAdvance);
+        const std::string condition = texts.getbyKey(kTextBeforeFirstColor + index) + texts.getbyKey(kTextAfterAdvance);
         write(row, kSkillLevel, condition + texts.getbyKey(kTextUnlocks), getColorForQuality(index + 1));
     }
 }
