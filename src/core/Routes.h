@@ -52,7 +52,18 @@ struct StoryDialogue {
 struct FirstNaming {};
 
 struct PlayerSettings {};
-struct ChapterMap {};
+struct ChapterMap {
+    int chapter = 0; ///< The page to show; 0 leaves the choice to the map.
+};
+
+/// Asks the server for a stage of the campaign, whose screen opens with the reply. The tutorial's is (0, 1).
+struct EnterStage {
+    int chapter = 0;
+    int stage = 1;
+};
+
+/// The merchant who is met while exploring a stage.
+struct ExplorationStore {};
 /// The stage screen of the campaign stage that was entered last.
 struct CurrentStage {};
 
