@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/Node.h"
@@ -19,6 +20,7 @@ public:
 
     /// The sides, their energy and `nowSpeed` are set by then. Turns auto play off for a player too young for it.
     Hud(engine::Engine& engine, HudHost host);
+    ~Hud() override;
 
     void showAutoBtn(bool show);
     /// Redraws both sides' energy from the state, and greys the cards that the player cannot pay for.
@@ -42,6 +44,14 @@ public:
     /// Shows the chain of lines that begins with `lineId`, each for `seconds` unless it waits for a tap.
     void showDialogue(int lineId, Done done, float seconds = 2);
     bool isDialogueOpen() const;
+
+protected:
+    void entered() override;
+
+private:
+    struct Parts;
+
+    std::unique_ptr<Parts> m_parts;
 };
 
 } // namespace battle

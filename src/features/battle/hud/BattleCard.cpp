@@ -1,0 +1,38 @@
+#include "features/battle/hud/BattleCard.h"
+
+#include "core/Context.h"
+#include "features/battle/hud/HudTags.h"
+#include "gui/Gui.h"
+#include "tables/SkillCard.h"
+#include "widgets/Cards.h"
+#include "widgets/Effects.h"
+
+namespace battle {
+
+gui::Ref<gui::Widget> createBattleCard(core::Context& context, const HandCard& card) {
+    auto face = widgets::faceOfSkillCard(context.tables, card.cardId, card.grade);
+    if (!face) return {};
+    face->cardSkillEffect = true;
+    face->starType = 0;
+    face->grade = 0; // The cost stands on a gem of its own, large enough to be read in the hand.
+
+    const auto widget = widgets::createCardTemplate(context, face);
+    const auto dressing = gui::loadInto(*widget, "battle/cardDressing.json");
+    dressing->setTextOf("name", context.tables.getSkillCardDataByKey(card.cardId)->name);
+    dressing->setTextOf("cost", card.usePowerNum);
+    widget->addChild(gui::styled(context.engine, "hud.cardShadow"), -2);
+    return widget;
+}
+
+void addDissolve(core::Context& context, engine::Node& hud, engine::Vec2 position, float scale, float rotation) {
+    const auto effect = widgets::createEffect(context, "cardDisappear", {.removeWhenDone = true});
+    if (!effect) return;
+    effect->setPosition(position);
+    effect->setScale(scale);
+    effect->setRotation(rotation);
+    effect->setBlend(engine::Blend::Additive);
+    effect->setSpeed(kCardPlaySpeed);
+    hud.addChild(effect, hud::kEffectLayer);
+}
+
+} // namespace battle

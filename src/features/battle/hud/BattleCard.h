@@ -1,0 +1,22 @@
+#pragma once
+
+#include "features/battle/model/Side.h"
+#include "gui/Widget.h"
+
+namespace core {
+struct Context;
+}
+
+namespace battle {
+
+/// The large card with its name, its cost in this battle and a shadow, detached. Empty for an unknown template.
+gui::Ref<gui::Widget> createBattleCard(core::Context& context, const HandCard& card);
+
+/// Adds the sparks that a played card dissolves into, over a card at `position`. They remove themselves.
+void addDissolve(core::Context& context, engine::Node& hud, engine::Vec2 position, float scale, float rotation = 0);
+
+/// The durations of a card's play are divided by this rather than by the battle speed.
+constexpr float kCardPlaySpeed = 1.2f;
+constexpr float kDissolveTime = 0.5f / kCardPlaySpeed;
+
+} // namespace battle

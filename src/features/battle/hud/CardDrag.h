@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "features/battle/hud/FightSkillCard.h"
+#include "features/battle/hud/SkillArrow.h"
+#include "features/battle/hud/TargetHints.h"
+
+namespace battle {
+
+/// Turns touches on the hand into tips, aiming and plays.
+class CardDrag {
+public:
+    using OnPlay = std::function<void(FightSkillCard& card, std::optional<int> cell)>;
+
+    CardDrag(engine::Node& hud, const HudHost& host, OnPlay onPlay);
+
+    /// A card that is not `inPlayWindow` only shows its tips while it is held.
+    void onSelectSkill(FightSkillCard& card, gui::Phase phase, bool inPlayWindow);
+    /// Puts a lifted card back.
+    void cancel();
+    /// Real time passes, by which double taps are told.
+    void advance(float seconds) { m_sinceLastPress += seconds; }
+
+private:
+    void press(FightSkillCard& card);
+    void move(FightSkillCard& card);
+    void drop(FightSkillCard& card);
+    void play(FightSkillCard& card, std::optional<int> cell);
+    void showFightCardTips(const FightSkillCard& card);
+
+    engine::Node& m_hud;
+    const HudHost& m_host;
+    OnPlay m_onPlay;
+    TargetHints m_hints;
+    SkillArrow m_arrow;
+    gui::Ref<FightSkillCard> m_lifted;
+    gui::Ref<FightSkillCard> m_lastPressed;
+    float m_sinceLastPress = 0;
+    bool m_isAiming = false;
+    gui::Ref<gui::Widget> m_tips;
+};
+
+} // namespace battle

@@ -1,0 +1,145 @@
+#include "features/battle/hud/CardOffer.h"
+
+#include "core/Context.h"
+#include "engine/Actions.h"
+#include "features/battle/hud/HudTags.h"
+#include "features/battle/hud/SpeechBubble.h"
+#include "gui/Gui.h"
+#include "tables/BattleDialogue.h"
+#include "tables/Table.h"
+
+namespace battle {
+namespace {
+
+namespace act = engine::act;
+
+/// The card that a tutorial battle teaches, and what is said about it.
+struct Lesson {
+    int guide;
+    int cardId;
+    int talkId;
+    bool aimsAtEnemy; ///< At the first one; otherwise at the first cell of the player's side.
+};
+constexpr std::array kLessons{Lesson{core::Guide::kFirstBattle, 501, 16, true},
+                              Lesson{core::Guide::kFirstBoss, 508, 15, false}};
+
+std::optional<int> firstEnemyCell(const Roster& roster) {
+    for (int location = 1; location <= kCellsPerCamp; ++location) {
+        const auto general = roster.getGeneralCard(Camp::Right, location);
+        if (general && !general->isDead()) return kCellsPerCamp + location;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CardOffer::CardOffer(engine::Node& hud, const HudHost& host, Hand& hand)
+    : m_hud(hud),
+      m_host(host),
+      m_hand(hand),
+      m_clock(hud),
+      m_drag(hud, host, [this](FightSkillCard& card, std::optional<int> cell) { play(card, cell); }),
+      m_guideLayer(hud.add<engine::Node>()) {
+    m_guideLayer->setZ(hud::kGuideLayer);
+    m_clock.skipButton().onClick([this] { pass(); });
+}
+
+void CardOffer::listenToHand() {
+    for (const Hand::Card& card : m_hand.cards()) {
+        card->onTouch([this, card](gui::Phase phase, const gui::Sender&) {
+            m_drag.onSelectSkill(*card, phase, m_clock.isRunning() || m_guideCardId == card->id());
+        });
+    }
+}
+
+void CardOffer::showClock() {
+    if (!leadInTutorial()) m_clock.start();
+}
+
+void CardOffer::hideClock() {
+    if (m_onScriptedPlay) return;
+    m_clock.hide();
+    m_drag.cancel();
+    m_hand.offer({});
+    m_guideCardId.reset();
+    m_guideLayer->removeAllChildren();
+}
+
+void CardOffer::showSkillCardGuide(const Step& step, std::function<void()> done) {
+    const Hand::Card card = m_hand.find(step.attackerId);
+    if (!card) return done();
+    m_onScriptedPlay = std::move(done);
+    card->setUseState(true);
+
+    // The middle of a side need not be a cell that takes the card.
+    std::optional<int> target;
+    if (card->rules().fightType != tables::SkillCard::Target::None && !step.target.empty()) {
+        if (const auto actor = m_host.roster.getGeneralCardByID(step.target.front().generalId)) {
+            target = actor->data().location + (actor->data().camp == Camp::Left ? 0 : kCellsPerCamp);
+        }
+    }
+    showSkillGuild(*card, target, step.guideNote);
+}
+
+void CardOffer::timekeeping(float seconds) {
+    m_drag.advance(seconds);
+    if (!m_clock.isRunning()) return;
+    if (m_host.preferences.isAuto) {
+        hideClock();
+        return m_host.sendReady();
+    }
+    m_clock.advance(seconds);
+    if (m_clock.hasRunOut()) pass();
+}
+
+bool CardOffer::leadInTutorial() {
+    const auto lesson = std::ranges::find(kLessons, m_host.context.guide.curGuide.value_or(0), &Lesson::guide);
+    if (lesson == kLessons.end()) return false;
+    for (const Hand::Card& card : m_hand.cards()) {
+        if (card->rules().id != lesson->cardId || !card->isPlayable()) continue;
+        showSkillGuild(*card, lesson->aimsAtEnemy ? firstEnemyCell(m_host.roster) : 1, lesson->talkId);
+        return true;
+    }
+    return false;
+}
+
+void CardOffer::showSkillGuild(const FightSkillCard& card, std::optional<int> cell, int talkId) {
+    m_guideCardId = card.id();
+    m_guideLayer->removeAllChildren();
+    showGuideNote(talkId);
+
+    using Side = tables::SkillCard::Side;
+    const Side side = card.rules().hurtType == Side::Opposing ? Side::Opposing : Side::Own;
+    const engine::Vec2 from = m_hud.toLocal(card.toWorld());
+    const engine::Vec2 to = cell ? cell::position(*cell) : TargetHints::areaOf(side).center();
+    const auto finger = gui::styled(m_hud.engine(), "hud.finger");
+    finger->setName(hud::kFinger);
+    finger->setPosition(from);
+    finger->run(act::forever(act::sequence(act::eased(act::moveTo(1.5f, to), engine::ease::sineInOut()),
+                                           act::fadeOut(0.2f), act::moveTo(0.1f, from), act::fadeIn(0.2f))));
+    m_guideLayer->addChild(finger);
+}
+
+void CardOffer::showGuideNote(int talkId) {
+    const tables::BattleDialogue* line = m_host.context.tables.fightDialogueDataInfo().find(talkId);
+    const auto speaker = line ? getTalkCard(m_host.roster, *line) : gui::Ref<Actor>{};
+    if (!speaker) return;
+    const Camp camp = speaker->data().camp;
+    const engine::Vec2 overHead = getCardPos(camp, speaker->data().location) + engine::Vec2{-50 * sign(camp), 60};
+    addSpeechBubble(*m_guideLayer, line->msg, camp, overHead);
+}
+
+void CardOffer::play(FightSkillCard& card, std::optional<int> cell) {
+    const auto onScriptedPlay = std::exchange(m_onScriptedPlay, {});
+    hideClock();
+    if (onScriptedPlay) return onScriptedPlay();
+    m_host.sendUseCard(card.id(), cell);
+}
+
+void CardOffer::pass() {
+    if (!m_clock.isRunning()) return;
+    hideClock();
+    m_host.sendPass();
+}
+
+} // namespace battle

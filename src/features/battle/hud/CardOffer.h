@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "features/battle/hud/CardClock.h"
+#include "features/battle/hud/CardDrag.h"
+#include "features/battle/hud/Hand.h"
+#include "features/battle/model/Step.h"
+
+namespace battle {
+
+/// The time in which the player may play a card: against the clock, or led by the tutorial's finger. It is answered
+/// once, with a card, a pass or by auto play.
+class CardOffer {
+public:
+    CardOffer(engine::Node& hud, const HudHost& host, Hand& hand);
+
+    /// Lets the cards that have been dealt be touched.
+    void listenToHand();
+
+    void showClock();
+    /// A scripted play stays open, for nothing else would take its battle further.
+    void hideClock();
+    void showSkillCardGuide(const Step& step, std::function<void()> done);
+    /// To be called every frame, with real time.
+    void timekeeping(float seconds);
+
+private:
+    bool leadInTutorial();
+    void showSkillGuild(const FightSkillCard& card, std::optional<int> cell, int talkId);
+    void showGuideNote(int talkId);
+    void play(FightSkillCard& card, std::optional<int> cell);
+    void pass();
+
+    engine::Node& m_hud;
+    const HudHost& m_host;
+    Hand& m_hand;
+    CardClock m_clock;
+    CardDrag m_drag;
+    gui::Ref<engine::Node> m_guideLayer;
+    std::optional<UnitId> m_guideCardId;
+    std::function<void()> m_onScriptedPlay;
+};
+
+} // namespace battle

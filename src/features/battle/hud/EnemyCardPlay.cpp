@@ -1,0 +1,77 @@
+#include "features/battle/hud/EnemyCardPlay.h"
+
+#include "core/Context.h"
+#include "engine/Actions.h"
+#include "features/battle/hud/BattleCard.h"
+#include "features/battle/hud/HudTags.h"
+#include "gui/Gui.h"
+#include "tables/SkillCard.h"
+
+namespace battle {
+namespace {
+
+namespace act = engine::act;
+using engine::Vec2;
+
+constexpr float kUp = 0.2f / kCardPlaySpeed;
+constexpr float kFlight = 0.45f / kCardPlaySpeed;
+constexpr float kTurn = 0.3f / kCardPlaySpeed;
+constexpr float kTilt = 0.2f / kCardPlaySpeed;
+constexpr float kNudge = 0.1f / kCardPlaySpeed;
+constexpr float kHold = 0.7f / kCardPlaySpeed;
+constexpr float kNameDelay = 0.3f / kCardPlaySpeed;
+constexpr Vec2 kNudgeBy{-10, 0};
+
+/// The back and the face take the same way; the one shows until it is edge-on, the other from then.
+engine::Action flight(Vec2 from, Vec2 to) {
+    const float tilt = to.x > 0 ? 8 : -8;
+    return act::sequence(
+        act::parallel(act::moveBy(kUp, {4, 16}), act::rotateTo(kUp, 0)),
+        act::parallel(act::bezierTo(kFlight, from - Vec2{0, 200}, to + Vec2{50, 0}, to), act::scaleTo(kFlight, 0.6f),
+                      act::sequence(act::delay(kTilt), act::rotateTo(kFlight - kTilt, tilt))));
+}
+
+void launch(engine::Node& hud, const gui::Ref<gui::Widget>& card, Vec2 from, Vec2 to) {
+    card->setPosition(from);
+    card->setScale(0.12f);
+    card->setRotation(10);
+    card->run(flight(from, to));
+    hud.addChild(card, hud::kFlightLayer);
+}
+
+void showName(engine::Node& hud, const tables::SkillCard& rules, float x) {
+    constexpr Vec2 kSlide{100, 0};
+    constexpr float kSlideTime = kUp + kFlight - kNameDelay;
+    const auto name = hud.add<gui::Image>(rules.captionPath());
+    name->setPosition(Vec2{x, -85} - kSlide);
+    name->setZ(hud::kFlightLayer + 1);
+    name->setOpacity(0);
+    name->run(act::sequence(
+        act::delay(kNameDelay), act::parallel(act::moveBy(kSlideTime, kSlide), act::fadeIn(kSlideTime)),
+        act::moveBy(kNudge, kNudgeBy), act::delay(kHold), act::fadeOut(kDissolveTime), act::removeSelf()));
+}
+
+} // namespace
+
+void playEnemyCard(core::Context& context, engine::Node& hud, const HandCard& card, Vec2 from,
+                   std::function<void()> done) {
+    const auto face = createBattleCard(context, card);
+    if (!face) return done();
+    const tables::SkillCard& rules = *context.tables.getSkillCardDataByKey(card.cardId);
+    const Vec2 to{rules.hurtType == tables::SkillCard::Side::Own ? 250.f : -250.f, 50};
+
+    const auto back = gui::styled(context.engine, "hud.cardBack");
+    launch(hud, back, from, to);
+    back->run(act::sequence(act::delay(kUp), act::flip(kTurn, 0, 90), act::removeSelf()));
+
+    const auto dissolve = [&context, &hud, face] { addDissolve(context, hud, face->position(), 2, face->rotation()); };
+    launch(hud, face, from, to);
+    face->setVisible(false);
+    face->run(act::sequence(act::delay(kUp + kTurn), act::show(), act::flip(kFlight - kTurn, 270, 360),
+                            act::moveBy(kNudge, kNudgeBy), act::delay(kHold), act::call(dissolve),
+                            act::fadeOut(kDissolveTime / 2), act::delay(kDissolveTime / 2), act::removeSelf(),
+                            act::call(std::move(done))));
+    showName(hud, rules, to.x);
+}
+
+} // namespace battle

@@ -1,0 +1,115 @@
+#include "features/battle/hud/EnemyHand.h"
+
+#include "core/Context.h"
+#include "engine/Actions.h"
+#include "features/battle/hud/BattleCard.h"
+#include "features/battle/hud/EnemyCardPlay.h"
+#include "features/battle/hud/HudTags.h"
+#include "gui/Gui.h"
+#include "tables/SkillCard.h"
+#include "widgets/Decorations.h"
+
+namespace battle {
+namespace {
+
+namespace act = engine::act;
+using engine::Vec2;
+
+constexpr int kNoCardsText = 6003185;
+constexpr gui::Tag kRowIcon{38111};
+constexpr gui::Tag kRowName{38121};
+constexpr gui::Tag kRowNote{46201};
+
+// The entrance.
+constexpr float kRowPitch = 165;
+constexpr float kStagger = 0.1f;
+constexpr float kFlyIn = 0.4f;
+constexpr float kPause = 0.55f;
+constexpr float kFlyOut = 0.3f;
+constexpr float kRest = 0.1f;
+
+} // namespace
+
+EnemyHand::EnemyHand(engine::Node& hud, const HudHost& host, gui::Widget& cardCase)
+    : m_hud(hud), m_host(host), m_case(cardCase) {
+    m_case.onTouch([this](gui::Phase phase, const gui::Sender&) { showEnemySkillCard(phase); });
+}
+
+float EnemyHand::comeOnStage_RightSkillCard() {
+    const auto& cards = m_host.state.right.skillCardData;
+    if (cards.empty()) return 0;
+    const Vec2 half = m_hud.engine().screenSize().center();
+    const Vec2 corner{-half.x, half.y};
+    Vec2 place{-kRowPitch * static_cast<float>(cards.size() - 1) / 2, half.y - 200};
+    float wait = 0;
+    for (const HandCard& data : cards) {
+        if (const auto card = createBattleCard(m_host.context, data)) {
+            const Vec2 above = place + Vec2{0, 100};
+            card->setPosition(corner);
+            card->setScale(0.1f);
+            card->setSkew({0, 45});
+            card->run(act::sequence(act::hide(), act::delay(wait), act::show(),
+                                    act::parallel(act::bezierTo(kFlyIn, corner, above, place),
+                                                  act::skewTo(kFlyIn, 0, 0), act::scaleTo(kFlyIn, 0.4f)),
+                                    act::delay(std::max(kPause - wait, 0.f)),
+                                    act::parallel(act::bezierTo(kFlyOut, place, above, mouth()),
+                                                  act::skewTo(kFlyOut, 0, 45), act::scaleTo(kFlyOut, 0.1f)),
+                                    act::delay(kRest), act::removeSelf()));
+            m_hud.addChild(card, hud::kFlightLayer);
+        }
+        place.x += kRowPitch;
+        wait += kStagger;
+    }
+    const float seconds = std::max(wait - kStagger, kPause) + kFlyIn + kFlyOut + kRest;
+    m_case.run(act::after(seconds, [this] { showCount(); }));
+    return seconds;
+}
+
+void EnemyHand::present(const HandCard& card, std::function<void()> done) {
+    playEnemyCard(m_host.context, m_hud, card, mouth(), [this, done = std::move(done)] {
+        showCount();
+        done();
+    });
+}
+
+Vec2 EnemyHand::mouth() const {
+    return m_hud.toLocal(m_case.get(hud::kCaseMouth)->toWorld());
+}
+
+void EnemyHand::showCount() {
+    m_case.setTextOf(hud::kCardCount, std::ranges::count(m_host.state.right.skillCardData, false, &HandCard::isUse));
+    m_case.run(act::sequence(act::scaleTo(0.08f, 1.2f), act::scaleTo(0.15f, 1)));
+}
+
+void EnemyHand::showEnemySkillCard(gui::Phase phase) {
+    if (phase == gui::Phase::Move) return;
+    m_enemySkillCardTips.remove();
+    if (phase != gui::Phase::PushDown) return;
+
+    core::Context& context = m_host.context;
+    const auto& cards = m_host.state.right.skillCardData;
+    if (cards.empty()) return context.toasts.showfightScenelab(context.texts.getbyKey(kNoCardsText));
+    m_enemySkillCardTips = gui::styled(context.engine, "hud.enemyCards");
+    m_hud.addChild(m_enemySkillCardTips, hud::kPanelLayer);
+    int index = 0;
+    for (const HandCard& card : cards) {
+        if (context.tables.getSkillCardDataByKey(card.cardId)) addRow(*m_enemySkillCardTips, card, index++);
+    }
+}
+
+void EnemyHand::addRow(gui::Widget& list, const HandCard& card, int index) {
+    const tables::SkillCard& rules = *m_host.context.tables.getSkillCardDataByKey(card.cardId);
+    const auto row = gui::loadInto(list, "newSource/enemySkillCardInfoItem.json");
+    row->setY(row->position().y - row->size().height * static_cast<float>(index));
+    row->get("rule")->setVisible(index > 0);
+    row->setTextOf(kRowName, rules.name);
+    row->setTextOf(kRowNote, rules.grade(card.grade) ? rules.grade(card.grade)->note : "");
+    list.setSize(list.size().width, list.size().height + row->size().height);
+
+    const auto icon = row->get<gui::Image>(kRowIcon);
+    icon->setImage(rules.iconPath());
+    icon->addChild(widgets::getIconKuang(m_hud.engine(), card.grade));
+    icon->setGrey(card.isUse);
+}
+
+} // namespace battle

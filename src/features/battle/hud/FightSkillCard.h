@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "features/battle/hud/HudHost.h"
+#include "gui/Widget.h"
+
+namespace tables {
+struct SkillCard;
+}
+
+namespace battle {
+
+/// One card of the player's hand. Its parent's origin is the middle of the screen's bottom edge.
+class FightSkillCard : public gui::Widget {
+public:
+    /// The card's template must exist.
+    FightSkillCard(engine::Engine& engine, const HudHost& host, const HandCard& data);
+
+    UnitId id() const { return m_data.id; }
+    const tables::SkillCard& rules() const;
+    bool isPlayable() const { return m_bUse; }
+    bool isAffordable() const { return m_host.state.left.energy.isOkE(m_data.usePowerNum); }
+
+    /// The seconds after which the card at `index` has been dealt.
+    static float dealTime(int index);
+    /// Flies in as the card at `index` of `count`, pauses in a row and sinks into the fan.
+    void deal(int index, int count);
+    /// Slides to another place of the fan.
+    void closeUp(int index, int count);
+    void lift();
+    void shake();
+    /// Returns to its place in the fan.
+    void reduction();
+    /// Flies to a point of the parent and fades.
+    void flyOut(engine::Vec2 to, std::function<void()> done);
+
+    /// A playable card glows.
+    void setUseState(bool playable);
+    void updateGray();
+
+private:
+    void takePlace(int index, int count);
+    void settle(float seconds);
+    engine::Vec2 restPosition() const;
+
+    const HudHost& m_host;
+    HandCard m_data;
+    gui::Ref<gui::Widget> m_face;
+    gui::Ref<engine::Node> m_glow;
+    float m_originalRotation = 0;
+    bool m_bUse = false;
+    bool m_isShaking = false;
+};
+
+} // namespace battle

@@ -1,0 +1,62 @@
+#include "features/battle/hud/Hand.h"
+
+#include "core/Context.h"
+#include "engine/Actions.h"
+#include "features/battle/hud/BattleCard.h"
+#include "features/battle/hud/HudTags.h"
+#include "gui/Gui.h"
+#include "tables/SkillCard.h"
+
+namespace battle {
+
+Hand::Hand(engine::Node& hud, const HudHost& host)
+    : m_hud(hud), m_host(host), m_panel(gui::styled(hud.engine(), "hud.hand")) {
+    hud.addChild(m_panel, hud::kHandLayer);
+}
+
+Hand::Card Hand::find(UnitId id) const {
+    const auto found = std::ranges::find(m_skillCardList, id, [](const Card& card) { return card->id(); });
+    return found == m_skillCardList.end() ? Card{} : *found;
+}
+
+float Hand::deal() {
+    for (const HandCard& data : m_host.state.left.skillCardData) {
+        if (data.isUse || !m_host.context.tables.getSkillCardDataByKey(data.cardId)) continue;
+        m_skillCardList.push_back(m_panel->add<FightSkillCard>(m_host, data));
+    }
+    const int count = static_cast<int>(m_skillCardList.size());
+    int index = 0;
+    for (const Card& card : m_skillCardList) card->deal(index++, count);
+    return count == 0 ? 0 : FightSkillCard::dealTime(count - 1);
+}
+
+bool Hand::offer(const std::vector<UnitId>& ids) {
+    for (const Card& card : m_skillCardList) {
+        card->setUseState(card->isAffordable() && std::ranges::find(ids, card->id()) != ids.end());
+    }
+    updateGray();
+    return std::ranges::any_of(m_skillCardList, [](const Card& card) { return card->isPlayable(); });
+}
+
+void Hand::updateGray() {
+    for (const Card& card : m_skillCardList) card->updateGray();
+}
+
+void Hand::present(const Card& card, std::function<void()> done) {
+    std::erase(m_skillCardList, card);
+    const float quarter = m_hud.engine().screenSize().width / 4;
+    const engine::Vec2 place{card->rules().hurtType == tables::SkillCard::Side::Own ? -quarter : quarter, 80};
+    card->flyOut(place - m_panel->position(), [this, card, place, done = std::move(done)] {
+        addDissolve(m_host.context, m_hud, place, 1.6f);
+        showCardMov();
+        m_panel->run(engine::act::after(kDissolveTime, done));
+        card->removeFromParent();
+    });
+}
+
+void Hand::showCardMov() {
+    int index = 0;
+    for (const Card& card : m_skillCardList) card->closeUp(index++, static_cast<int>(m_skillCardList.size()));
+}
+
+} // namespace battle

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "gui/Tag.h"
+
+/// The widgets of the HUD that the player reads or touches. A card of the hand is named `kHandCard`.
+namespace battle::hud {
+
+constexpr gui::Tag kLeftName{2001};
+constexpr gui::Tag kRightName{2002};
+constexpr gui::Tag kRoundSlot{2785};
+constexpr gui::Tag kInfoButton{2901};
+constexpr gui::Tag kCardCase{2902};
+constexpr gui::Tag kCardCount{2904};
+constexpr gui::Tag kCaseMouth{3032};
+constexpr int kFirstLeftPip = 292;
+constexpr int kFirstRightPip = 302;
+
+constexpr gui::Tag kAutoButton{3001};
+constexpr gui::Tag kQuitButton{3002};
+constexpr gui::Tag kSpeedButton{401};
+constexpr gui::Tag kSpeedStep{422};
+
+constexpr gui::Tag kClockBar{3158};
+constexpr gui::Tag kClockPointer{3160};
+constexpr gui::Tag kSkipButton{3164};
+
+constexpr gui::Tag kBubble{2585};
+constexpr gui::Tag kBubbleText{3312};
+
+constexpr const char* kHandCard = "handCard";
+constexpr const char* kFinger = "guideFinger";
+
+/// What lies over what in the HUD.
+enum Layer {
+    kHintLayer = -1,
+    kBarLayer = 10,
+    kFlightLayer = 20,
+    kClockLayer = 90,
+    kArrowLayer = 95,
+    kHandLayer = 99,
+    kGuideLayer = 100,
+    kEffectLayer = 999,
+    kPanelLayer = 1200,
+    kDialogueLayer = 2000,
+};
+
+} // namespace battle::hud

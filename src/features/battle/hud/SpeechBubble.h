@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "features/battle/field/Roster.h"
+#include "gui/Widget.h"
+
+namespace tables {
+struct BattleDialogue;
+}
+
+namespace battle {
+
+/// Who says the line; empty when that one is not on the field.
+gui::Ref<Actor> getTalkCard(const Roster& roster, const tables::BattleDialogue& line);
+
+/// Adds a bubble that fits its text and opens towards the middle of the field. Its tail is at `tail`, or as near as
+/// keeps the bubble on the screen. The origin of `parent` is the middle of the screen.
+gui::Ref<gui::Widget> addSpeechBubble(engine::Node& parent, const std::string& text, Camp speaker, engine::Vec2 tail);
+
+} // namespace battle

@@ -1,0 +1,75 @@
+#include "features/battle/hud/TopBar.h"
+
+#include "engine/Actions.h"
+#include "features/battle/hud/HudTags.h"
+#include "gui/Gui.h"
+
+namespace battle {
+namespace {
+
+namespace act = engine::act;
+
+constexpr const char* kRoundLabel = "roundLabel";
+constexpr const char* kNumber = "number";
+
+} // namespace
+
+TopBar::TopBar(engine::Node& hud, const BattleState& state)
+    : m_hud(hud),
+      m_state(state),
+      m_topWidget(gui::loadInto(hud, "newSource/fightUI_Top.json")),
+      m_left(*m_topWidget, hud::kFirstLeftPip, Camp::Left),
+      m_right(*m_topWidget, hud::kFirstRightPip, Camp::Right) {
+    m_topWidget->setZ(hud::kBarLayer);
+    m_topWidget->setTextOf(hud::kLeftName, state.left.name);
+    m_topWidget->setTextOf(hud::kRightName, state.right.name);
+    m_topWidget->get(hud::kInfoButton)->onTouch([this](gui::Phase phase, const gui::Sender&) { showTipsInfo(phase); });
+}
+
+void TopBar::initShowE() {
+    m_left.show(m_state.left.energy.value);
+    m_right.show(m_state.right.energy.value);
+}
+
+void TopBar::updateRoundLabel(std::function<void()> done) {
+    const auto time = [this](float seconds) { return m_state.paced(seconds); };
+    const std::int64_t round = std::int64_t{m_state.roundNum} + 1;
+    const auto appear = act::parallel(act::scaleTo(time(0.1f), 1.2f), act::moveBy(time(0.1f), {0, 102}));
+
+    const auto banner = addBanner(round);
+    banner->run(act::sequence(appear, act::scaleTo(time(0.1f), 0.9f), act::scaleTo(time(0.1f), 1),
+                              act::delay(time(0.3f)), act::scaleTo(time(0.2f), 0.2f), act::scaleTo(time(0.15f), 0.5f),
+                              act::delay(time(0.3f)), act::removeSelf(), act::call([done = std::move(done)] {
+                                  if (done) done();
+                              })));
+    banner->run(act::sequence(act::delay(time(0.6f)), act::moveTo(time(0.2f), {}), act::fadeTo(time(0.15f), 0)));
+
+    const auto echo = addBanner(round);
+    echo->setOpacity(85);
+    echo->run(act::sequence(
+        appear,
+        act::parallel(act::scaleTo(time(0.5f), 2), act::moveBy(time(0.5f), {0, 68}), act::fadeTo(time(0.5f), 0)),
+        act::removeSelf()));
+
+    const auto label = m_topWidget->get<gui::BitmapLabel>(kRoundLabel);
+    label->stopAllActions();
+    label->run(act::sequence(act::delay(time(0.6f)), act::fadeTo(time(0.2f), 0),
+                             act::call([label, round] { label->setText(std::to_string(round)); }),
+                             act::fadeTo(0, 255)));
+}
+
+gui::Ref<gui::Widget> TopBar::addBanner(std::int64_t round) {
+    const auto banner = gui::loadInto(*m_topWidget->get(hud::kRoundSlot), "battle/roundBanner.json");
+    banner->setTextOf(kNumber, round);
+    return banner;
+}
+
+void TopBar::showTipsInfo(gui::Phase phase) {
+    if (phase == gui::Phase::Move) return;
+    m_fightTipsInfoView.remove();
+    if (phase != gui::Phase::PushDown) return;
+    m_fightTipsInfoView = gui::loadInto(m_hud, "newSource/fightTipsInfoView.json");
+    m_fightTipsInfoView->setZ(hud::kPanelLayer);
+}
+
+} // namespace battle

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "features/battle/hud/EnergyRow.h"
+#include "features/battle/model/BattleState.h"
+
+namespace battle {
+
+/// The names, the energy and the round, and the button that explains the field while it is held.
+class TopBar {
+public:
+    TopBar(engine::Node& hud, const BattleState& state);
+
+    gui::Widget& topWidget() const { return *m_topWidget; }
+
+    void initShowE();
+    /// Announces the state's round in the middle of the field, from where the number flies into the bar.
+    void updateRoundLabel(std::function<void()> done);
+
+private:
+    gui::Ref<gui::Widget> addBanner(std::int64_t round);
+    void showTipsInfo(gui::Phase phase);
+
+    engine::Node& m_hud;
+    const BattleState& m_state;
+    gui::Ref<gui::Widget> m_topWidget;
+    EnergyRow m_left;
+    EnergyRow m_right;
+    gui::Ref<gui::Widget> m_fightTipsInfoView;
+};
+
+} // namespace battle
