@@ -91,8 +91,9 @@ def mark(colours, strength):
     bracket = "M-53 -34V-51Q-53 -63 -41 -63H-26"
     corner = [svg.line(bracket, INK, 8), svg.line(bracket, colours.mid, 5), svg.line(bracket, colours.light, 2)]
     upper = svg.mirrored(corner)
-    return [svg.rect(-53, -63, 106, 126, alpha(colours.light, strength), radius=12, stroke=colours.light,
-                     stroke_width=2), upper, svg.place(upper, scale=(1, -1))]
+    light = svg.linear(alpha(colours.mid, strength / 3), alpha(colours.mid, strength))
+    return [svg.rect(-53, -63, 106, 126, light, radius=12, stroke=colours.light, stroke_width=2), upper,
+            svg.place(upper, scale=(1, -1))]
 
 
 def arrow(fill, ink):
@@ -101,10 +102,11 @@ def arrow(fill, ink):
 
 
 def aiming():
-    yield Picture.centred(f"{FIGHT}/putSkillCard1.png", MARK, mark(ICE, 0.2))
-    yield Picture.centred("battle/target.png", MARK, mark(GOLD, 0.35))
+    yield Picture.centred(f"{FIGHT}/putSkillCard1.png", MARK, mark(BLUE, 0.4))
+    yield Picture.centred("battle/target.png", MARK, mark(YELLOW, 0.55))
     spine = svg.line("M32 16V150", alpha(WHITE, 0.75), 3)
-    yield Picture(f"{FIGHT}/jiantou.png", ARROW, [arrow(svg.across(FIRE.dark, GOLD.mid, GOLD.light, GOLD.mid, FIRE.dark), 2.5), spine])
+    gilt = svg.across(FIRE.dark, FIRE.mid, GOLD.light, FIRE.mid, FIRE.dark)
+    yield Picture(f"{FIGHT}/jiantou.png", ARROW, [arrow(gilt, 2.5), spine])
     yield Picture(f"{FIGHT}/jiantou_shadow.png", ARROW, arrow(alpha(BLACK, 0.25), 0))
 
 

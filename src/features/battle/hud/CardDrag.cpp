@@ -96,6 +96,7 @@ void CardDrag::showFightCardTips(const FightSkillCard& card) {
     m_tips->setZ(hud::kPanelLayer);
     m_tips->get(kTipsCard)->addChild(widgets::createCardTemplate(m_host.context, face));
     m_tips->setTextOf(kTipsName, rules.name);
+    m_tips->setTextOf("cardName", rules.name);
     m_tips->setTextOf(kTipsNote, rules.grade(grade) ? rules.grade(grade)->note : "");
 }
 

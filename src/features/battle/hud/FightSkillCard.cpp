@@ -20,9 +20,9 @@ constexpr float kRestScale = 0.4f;
 constexpr float kLiftScale = 0.5f;
 constexpr Vec2 kLift{0, 30};
 
-// The fan: the cards' middles lie on a circle about a pivot far below the screen.
-constexpr Vec2 kPivot{0, -1720};
-constexpr float kRadius = 1796;
+// The fan turns about a pivot far below the screen, but is flatter than a circle, to keep the outer names in sight.
+constexpr Vec2 kCrown{0, 80};
+constexpr Vec2 kRadius{1720, 800};
 constexpr float kFanStep = 4.6f;
 
 // The deal.
@@ -59,9 +59,8 @@ float FightSkillCard::dealTime(int index) {
 
 void FightSkillCard::deal(int index, int count) {
     takePlace(index, count);
-    const Vec2 rest{0, kPivot.y + kRadius};
-    const Vec2 row = rest + Vec2{kRowPitch * fromMiddle(index, count), kRowHeight};
-    const Vec2 start = rest + Vec2{-engine().screenSize().width / 2, -170};
+    const Vec2 row = kCrown + Vec2{kRowPitch * fromMiddle(index, count), kRowHeight};
+    const Vec2 start = kCrown + Vec2{-engine().screenSize().width / 2, -170};
     setPosition(start);
     setSkew({0, 45});
     run(act::sequence(
@@ -145,7 +144,7 @@ void FightSkillCard::settle(float seconds) {
 
 Vec2 FightSkillCard::restPosition() const {
     const float angle = m_originalRotation * std::numbers::pi_v<float> / 180;
-    return kPivot + Vec2{std::sin(angle), std::cos(angle)} * kRadius;
+    return kCrown + Vec2{kRadius.x * std::sin(angle), kRadius.y * (std::cos(angle) - 1)};
 }
 
 } // namespace battle

@@ -1,0 +1,222 @@
+#include "HudTest.h"
+
+#include "tables/SkillCard.h"
+
+namespace battle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HandTest : public HudTest {
+protected:
+    /// The cells under the visible marks of a style.
+    std::vector<int> marked(std::string_view style) {
+        std::vector<int> cells;
+        for (int number = 1; number <= cell::kCount; ++number) {
+            const auto isMark = [&](const engine::Node& node) {
+                return node.name() == style && node.isVisible() && node.position() == cell::position(number);
+            };
+            if (hud->findIf(isMark)) cells.push_back(number);
+        }
+        return cells;
+    }
+
+    bool isGrey(UnitId id) {
+        return static_cast<bool>(held(id)->findIf([](const engine::Node& node) { return node.isGrey(); }));
+    }
+};
+
+TEST_F(HandTest, DealEndsOnceWithTheHandFannedAndTheEnemysCardsCounted) {
+    state.left.skillCardData.push_back(card(4, 999999, 1));
+    open();
+    hud->initSkillList(tell("dealt"));
+    wait(1.2);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_EQ(shown(hud::kCardCount)->shownText(), "0");
+    wait(1);
+    EXPECT_THAT(answers, ElementsAre("dealt"));
+    EXPECT_EQ(shown(hud::kCardCount)->shownText(), "2");
+    EXPECT_NEAR(held(kBolt)->rotation(), -4.6, 0.01);
+    EXPECT_NEAR(held(kSummon)->rotation(), 4.6, 0.01);
+    EXPECT_FALSE(held(4));
+}
+
+TEST_F(HandTest, ADropPlaysOnlyWhereTheCardIsAccepted) {
+    const struct {
+        UnitId card;
+        int cell;
+        std::vector<std::string> answers;
+    } cases[] = {
+        {kBolt, 14, {"card 1 on 14"}},
+        {kBolt, 10, {}},
+        {kBolt, 11, {}},
+        {kBolt, 2, {}},
+        {kSummon, 1, {"card 3 on 1"}},
+        {kSummon, 2, {}},
+        {kSummon, 11, {}},
+        {kFire, 11, {"card 2 on 0"}},
+        {kFire, 2, {}},
+    };
+    deal();
+    for (const auto& drop : cases) {
+        SCOPED_TRACE(fmt::format("card {} on {}", drop.card, drop.cell));
+        offerAll();
+        dragTo(drop.card, drop.cell);
+        EXPECT_EQ(std::exchange(answers, {}), drop.answers);
+        EXPECT_EQ(static_cast<bool>(shown(hud::kSkipButton)), drop.answers.empty());
+        EXPECT_FALSE(shown("hud.arrow"));
+        wait(0.6);
+    }
+}
+
+TEST_F(HandTest, AimingMarksTheCellsAndTheArrowEndsAtTheFinger) {
+    deal();
+    offerAll();
+    hold(held(kSummon));
+    EXPECT_THAT(marked("hud.cell"), ElementsAre(1, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_TRUE(sees(tables().getSkillCardDataByKey(508)->grade(0)->note));
+
+    engine().input().touchMove(onScreen(4));
+    frames();
+    EXPECT_THAT(marked("hud.cell"), IsEmpty());
+    EXPECT_THAT(marked("hud.target"), ElementsAre(4));
+    EXPECT_FALSE(sees(tables().getSkillCardDataByKey(508)->grade(0)->note));
+    const auto arrow = shown("hud.arrow");
+    EXPECT_LT((arrow->toWorld({0, arrow->size().height}) - onScreen(4)).length(), 1);
+}
+
+TEST_F(HandTest, TimeRunningOutPassesOnceAndTakesTheCardFromTheFinger) {
+    deal();
+    offerAll();
+    hold(held(kBolt));
+    engine().input().touchMove(onScreen(14));
+    wait(2.95);
+    EXPECT_NEAR(shown(hud::kClockPointer)->position().x, 0, 8);
+    wait(3.2);
+    engine().input().touchUp(onScreen(14));
+    wait(7);
+    EXPECT_THAT(answers, ElementsAre("pass"));
+    EXPECT_THAT(marked("hud.target"), IsEmpty());
+    EXPECT_NEAR(held(kBolt)->rotation(), -4.6, 0.01);
+}
+
+TEST_F(HandTest, SkipAutoAndADoubleTapEachAnswerOnce) {
+    deal();
+    offerAll();
+    tap(hud::kSkipButton);
+
+    offerAll();
+    tapNode(held(kBolt));
+    wait(0.6);
+    tapNode(held(kBolt));
+    EXPECT_THAT(answers, ElementsAre("pass"));
+    tapNode(held(kBolt));
+
+    offerAll();
+    tap(hud::kAutoButton);
+    offerAll();
+    wait(7);
+    EXPECT_THAT(answers, ElementsAre("pass", "card 1 on 0", "ready", "ready"));
+}
+
+TEST_F(HandTest, OnlyOfferedAndAffordableCardsPlayAndOnlyWhileTheClockRuns) {
+    state.left.energy.value = 3;
+    deal();
+    dragTo(kBolt, 14);
+    EXPECT_FALSE(hud->offerCards({kSummon, 77}));
+    EXPECT_TRUE(hud->offerCards({kFire, kSummon}));
+    hud->showClock();
+    dragTo(kBolt, 14);
+    dragTo(kSummon, 1);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_TRUE(isGrey(kSummon));
+    EXPECT_FALSE(isGrey(kFire));
+}
+
+TEST_F(HandTest, APlayedCardCostsItsEnergyOnceAndTheHandClosesUp) {
+    deal();
+    const Step step{.attackerId = kFire, .camp = Camp::Left, .isCard = true};
+    hud->presentCard(step, tell("attack"));
+    EXPECT_EQ(state.left.energy.value, 1);
+    wait(1.2);
+    EXPECT_THAT(answers, IsEmpty());
+    wait(0.5);
+    EXPECT_FALSE(held(kFire));
+    EXPECT_NEAR(held(kBolt)->rotation(), -2.3, 0.01);
+    EXPECT_TRUE(isGrey(kBolt));
+
+    hud->presentCard(step, tell("again"));
+    hud->presentCard({.attackerId = 77, .camp = Camp::Right, .isCard = true}, tell("unknown"));
+    EXPECT_THAT(answers, ElementsAre("attack", "again", "unknown"));
+    EXPECT_EQ(state.left.energy.value, 1);
+}
+
+TEST_F(HandTest, AnEnemyCardTakesItsOwnTimeAndIsThenGreyInTheList) {
+    state.nowSpeed = 4.6f;
+    deal();
+    hud->presentCard({.attackerId = kEnemyCard, .camp = Camp::Right, .isCard = true}, tell("attack"));
+    EXPECT_EQ(state.right.energy.value, 1);
+    wait(1.55);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_EQ(shown(hud::kCardCount)->shownText(), "2");
+    wait(0.15);
+    EXPECT_THAT(answers, ElementsAre("attack"));
+    EXPECT_EQ(shown(hud::kCardCount)->shownText(), "1");
+
+    hold(shown(hud::kCardCase));
+    std::vector<bool> greyed;
+    shown(hud::kCardCase)->parent()->parent()->visit([&](engine::Node& node) {
+        if (node.tag() == 38111) greyed.push_back(node.isGrey());
+    });
+    EXPECT_THAT(greyed, ElementsAre(true, false));
+    engine().input().touchUp(onScreen(2));
+    frames();
+    EXPECT_FALSE(sees(tables().getSkillCardDataByKey(506)->name));
+}
+
+TEST_F(HandTest, TheTutorialLeadsToOneCardAndWaitsForIt) {
+    const struct {
+        int guide;
+        UnitId card;
+        int cell;
+        const char* advice;
+    } lessons[] = {{core::Guide::kFirstBattle, kBolt, 14, "以雷霆之名"},
+                   {core::Guide::kFirstBoss, kSummon, 1, "召唤石怪"}};
+    preferences.isAuto = true;
+    deal();
+    for (const auto& lesson : lessons) {
+        context().guide.curGuide = lesson.guide;
+        offerAll();
+        wait(1.55);
+        EXPECT_LT((shown(hud::kFinger)->toWorld() - onScreen(lesson.cell)).length(), 1);
+        wait(20);
+        dragTo(kFire, 14);
+        EXPECT_TRUE(sees(lesson.advice));
+        EXPECT_FALSE(shown(hud::kSkipButton));
+        dragTo(lesson.card, lesson.cell);
+        EXPECT_THAT(std::exchange(answers, {}), ElementsAre(fmt::format("card {} on {}", lesson.card, lesson.cell)));
+        EXPECT_FALSE(sees(lesson.advice));
+        EXPECT_FALSE(hud->findByName(hud::kFinger));
+        wait(0.5);
+    }
+}
+
+TEST_F(HandTest, AScriptedPlaySendsNothingAndCannotStrandItsBattle) {
+    state.left.energy.value = 0;
+    deal();
+    hud->showSkillCardGuide({.attackerId = 77}, tell("no such card"));
+    hud->showSkillCardGuide({.attackerId = kFire, .guideNote = 5}, tell("played"));
+    hud->hideClock();
+    frames();
+    EXPECT_TRUE(sees("先下手为强"));
+    dragTo(kFire, 2);
+    wait(0.5);
+    dragTo(kFire, 14);
+    wait(0.5);
+    dragTo(kFire, 14);
+    EXPECT_THAT(answers, ElementsAre("no such card", "played"));
+}
+
+} // namespace
+} // namespace battle

@@ -1,0 +1,129 @@
+#include "HudTest.h"
+
+#include "gui/Image.h"
+
+namespace battle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(HudTest, AutoPlayNeedsLevelSevenAndCards) {
+    preferences.isAuto = true;
+    open();
+    EXPECT_FALSE(widget(hud::kAutoButton)->isBright());
+
+    const auto cards = std::exchange(state.left.skillCardData, {});
+    open();
+    EXPECT_FALSE(shown(hud::kAutoButton));
+    EXPECT_TRUE(preferences.isAuto);
+
+    state.left.skillCardData = cards;
+    player().member.grade = 6;
+    open();
+    hud->showAutoBtn(true);
+    EXPECT_FALSE(shown(hud::kAutoButton));
+    EXPECT_FALSE(preferences.isAuto);
+}
+
+TEST_F(HudTest, SpeedOpensByLevelAndAPressAddsTheStepToTheBase) {
+    open();
+    tap(hud::kSpeedButton);
+    EXPECT_TRUE(sees("10级后开启战斗加速"));
+    EXPECT_FLOAT_EQ(state.nowSpeed, 1.6f);
+
+    for (const auto& [level, step] : {std::pair{10, 2}, {10, 1}, {25, 2}, {25, 3}, {25, 1}}) {
+        player().member.grade = level;
+        tap(hud::kSpeedButton);
+        EXPECT_EQ(shown(hud::kSpeedStep)->shownText(), std::to_string(step));
+        EXPECT_FLOAT_EQ(state.nowSpeed, 1.6f + static_cast<float>(step));
+    }
+}
+
+TEST_F(HudTest, EnergyLightsThePipsInTiers) {
+    open();
+    const std::pair<int, const char*> cases[] = {{4, "1111000000"}, {10, "1111111111"}, {13, "2221111111"},
+                                                 {2, "1100000000"}, {-5, "0000000000"}, {9999, "5555555555"}};
+    for (const auto& [energy, tiers] : cases) {
+        state.right.energy.value = energy;
+        hud->initShowE();
+        wait(1.2);
+        std::string lit;
+        for (int pip = 0; pip < 10; ++pip) {
+            const auto gems = shown(gui::Tag{hud::kFirstRightPip + pip})->children();
+            lit += gems.empty() ? '0' : *(gems.front().as<gui::Image>()->imagePath().end() - 5);
+        }
+        EXPECT_EQ(lit, tiers) << energy;
+    }
+}
+
+TEST_F(HudTest, TheRoundBannerEndsAtTheBattlesPaceAndLeavesItsNumber) {
+    open();
+    state.roundNum = 11;
+    hud->updateRoundLabel(tell("announced"));
+    wait(1.25 / 1.6 - 0.1);
+    EXPECT_THAT(answers, IsEmpty());
+    wait(0.2);
+    EXPECT_THAT(answers, ElementsAre("announced"));
+    EXPECT_EQ(std::ranges::count(visibleTexts(), "12"), 1);
+}
+
+TEST_F(HudTest, TheInfoPanelAndTheEmptyCaseAnswerAHeldFinger) {
+    state.right.skillCardData.clear();
+    open();
+    hold(shown(hud::kInfoButton));
+    EXPECT_TRUE(sees("战场说明"));
+    engine().input().touchUp(onScreen(2));
+    frames();
+    EXPECT_FALSE(sees("战场说明"));
+    tap(hud::kCardCase);
+    EXPECT_TRUE(sees("对方没有携带手牌"));
+}
+
+TEST_F(HudTest, TheHiddenQuitButtonAsksFirstUnlessTheBattleIsAnArenas) {
+    open();
+    const auto quit = gui::get<gui::Widget>(*hud, hud::kQuitButton);
+    EXPECT_FALSE(quit->isShown());
+    quit->fire();
+    tapText("取消");
+    EXPECT_THAT(answers, IsEmpty());
+    state.kind = Kind::OldPvp;
+    quit->fire();
+    state.kind = Kind::Pve;
+    quit->fire();
+    tapText("退出");
+    EXPECT_THAT(answers, ElementsAre("quit", "quit"));
+}
+
+TEST_F(HudTest, ADialogueWaitsForTapsAndPassesFromSpeakerToSpeaker) {
+    open();
+    hud->showDialogue(1, tell("over"));
+    wait(30);
+    EXPECT_TRUE(sees("让开，雅典娜"));
+    EXPECT_TRUE(hades->isSpeaking);
+    tapAt(onScreen(9));
+    wait(0.4);
+    EXPECT_TRUE(sees("休想踏上"));
+    EXPECT_TRUE(athena->isSpeaking && !hades->isSpeaking);
+    EXPECT_TRUE(hud->isDialogueOpen());
+    tapAt(onScreen(9));
+    EXPECT_THAT(answers, ElementsAre("over"));
+    EXPECT_FALSE(hud->isDialogueOpen() || athena->isSpeaking);
+}
+
+TEST_F(HudTest, ATimedLineEndsOnceAndAbsentSpeakersAreSkipped) {
+    open();
+    hud->showDialogue(11, tell("absent"));
+    hud->showDialogue(424242, tell("unknown"));
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("absent", "unknown"));
+
+    hud->showDialogue(14, [this] { hud->showDialogue(14, tell("second")); });
+    wait(2.7);
+    EXPECT_THAT(answers, IsEmpty());
+    tapAt(onScreen(9));
+    wait(5);
+    EXPECT_THAT(answers, ElementsAre("second"));
+}
+
+} // namespace
+} // namespace battle
