@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "features/login/Login.h"
+#include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
 #include "widgets/AwardToasts.h"
 
@@ -16,6 +17,7 @@ struct Features {
     player::Player player{context};
     widgets::AwardToasts awardToasts{context, player};
     login::Login login{context, player, [](auto onEnd) { onEnd(); }};
+    tutorial::Tutorial tutorial{context};
 };
 
 } // namespace app

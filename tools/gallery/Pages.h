@@ -19,6 +19,7 @@ void addCorePages(Pages& pages);
 void addPanelPages(Pages& pages);
 void addRowPages(Pages& pages);
 void addLoginPages(Pages& pages);
+void addTutorialPages(Pages& pages);
 
 inline Pages allPages() {
     Pages pages;
@@ -29,6 +30,7 @@ inline Pages allPages() {
     addPanelPages(pages);
     addRowPages(pages);
     addLoginPages(pages);
+    addTutorialPages(pages);
     return pages;
 }
 

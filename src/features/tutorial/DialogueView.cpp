@@ -1,0 +1,42 @@
+#include "features/tutorial/DialogueView.h"
+
+#include "core/Context.h"
+#include "core/Routes.h"
+#include "engine/Actions.h"
+#include "features/tutorial/Stacking.h"
+#include "tables/Guide.h"
+#include "tables/StoryLine.h"
+#include "tables/Table.h"
+#include "widgets/GuideTalk.h"
+
+namespace tutorial {
+namespace {
+
+constexpr tables::Point kTalkPlace{30, 250};
+
+tables::GuideStep talkOf(const tables::StoryLine& line) {
+    return {.notePos = kTalkPlace, .note = line.msg, .name = line.name, .general = line.general};
+}
+
+} // namespace
+
+DialogueView::DialogueView(core::Context& context) : m_context(context) {
+    context.navigator.on<core::route::StoryDialogue>([this](const auto& to) { create(to.dialogueId, to.onEnd); });
+}
+
+void DialogueView::create(int lineId, std::function<void()> callback) {
+    namespace act = engine::act;
+    m_root.remove();
+    const tables::StoryLine* line = m_context.tables.dialogueDataInfo().find(lineId);
+    if (!line) {
+        if (callback) callback();
+        return;
+    }
+    m_root = m_context.engine.make<gui::Root>("newSource/dialogueView.json");
+    m_root->addChild(widgets::createGuideTalk(m_context, talkOf(*line)));
+    m_root->get("hint")->run(act::forever(act::sequence(act::fadeTo(0.7f, 110), act::fadeTo(0.7f, 255))));
+    m_root->layout()->onTap([this, nextId = line->nextId, callback] { create(nextId, callback); });
+    putOnTop(m_root);
+}
+
+} // namespace tutorial

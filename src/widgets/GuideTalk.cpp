@@ -1,0 +1,53 @@
+#include "widgets/GuideTalk.h"
+
+#include "core/Context.h"
+#include "engine/Actions.h"
+#include "gui/Layout.h"
+#include "tables/Guide.h"
+#include "widgets/Figures.h"
+#include "widgets/Writing.h"
+
+namespace widgets {
+namespace {
+
+constexpr gui::Tag kFigureHolder{248}, kName{498}, kBubble{2585}, kNote{2588};
+constexpr float kNoteMargin = 22;
+constexpr float kHeroineScale = 1 / 0.65f, kFigureScale = 1.2f;
+
+/// The bubble grows upward around its text.
+void aoutSize(gui::Widget& bubble, const gui::Widget& note) {
+    bubble.setSize(bubble.size().width, std::max(bubble.size().height, note.size().height + 2 * kNoteMargin));
+}
+
+void popUp(gui::Widget& bubble) {
+    namespace act = engine::act;
+    bubble.setScale(0.6f);
+    bubble.run(act::eased(act::scaleTo(0.22f, 1), engine::ease::backOut()));
+}
+
+void place(gui::Widget& talk, const tables::GuideStep& step, float screenWidth) {
+    const tables::Point point = step.position(screenWidth);
+    const float width = talk.size().width;
+    talk.setPosition(step.noteTurn ? std::max<float>(point.x, width) : std::min<float>(point.x, screenWidth - width),
+                     point.y);
+    if (!step.noteTurn) return;
+    // Mirrored twice, the texts still read from left to right.
+    talk.setScaleX(-1);
+    for (const gui::Tag text : {kName, kNote}) talk.get(text)->setScaleX(-1);
+}
+
+} // namespace
+
+gui::Ref<gui::Widget> createGuideTalk(core::Context& context, const tables::GuideStep& step) {
+    const auto talk = gui::load(context.engine, "newSource/guideNpcTalk1.json");
+    const auto figure = creatRoleMov(context, step.general);
+    figure->setScale(step.general == "yadianna" ? kHeroineScale : kFigureScale);
+    talk->get(kFigureHolder)->addChild(figure);
+    write(*talk, kName, step.name);
+    aoutSize(*talk->get(kBubble), *write(*talk, kNote, step.note));
+    popUp(*talk->get(kBubble));
+    place(*talk, step, context.engine.screenSize().width);
+    return talk;
+}
+
+} // namespace widgets

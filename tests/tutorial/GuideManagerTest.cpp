@@ -1,0 +1,146 @@
+#include "app/Features.h"
+#include "core/Routes.h"
+#include "engine/Scene.h"
+#include "gui/Layout.h"
+#include "support/GameTest.h"
+#include "tables/StoryLine.h"
+#include "tables/Table.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Made-up guides over two buttons of a gated window.
+class GuideManagerTest : public support::GameTest {
+protected:
+    static constexpr int kGuide = 1, kOther = 2, kUnknown = 3;
+    static constexpr engine::Vec2 kLeft{300, 100}, kRight{800, 100}, kNowhere{550, 600};
+
+    void SetUp() override {
+        launchOnEmptyScene();
+        openWindow();
+    }
+
+    void openWindow() {
+        m_window = scene()->add<gui::Root>();
+        m_window->setTouchPriority(-129);
+        m_window->setZ(50);
+        addButton("left", kLeft);
+        addButton("right", kRight);
+        m_window->keep(guide().addGate([window = m_window](bool open) { window->setTouchGateOpen(open); }));
+        guide().screenReady();
+    }
+
+    void addButton(const std::string& name, engine::Vec2 place) {
+        const auto button = gui::styled(engine(), "button.gold");
+        button->setName(name);
+        button->setPosition(place);
+        button->onTap([this](const gui::Sender& sender) { m_taps.push_back(sender->name()); });
+        m_window->addChild(button);
+    }
+
+    tutorial::Step tapOn(const char* name) {
+        return [this, name] { return manager().createGuide(gui::find(*scene(), name)); };
+    }
+
+    core::Guide& guide() { return context().guide; }
+    tutorial::GuideManager& manager() { return game().features().tutorial.guideManager; }
+
+    engine::Ref<gui::Root> m_window;
+    std::vector<std::string> m_taps;
+};
+
+TEST_F(GuideManagerTest, OnlyTheHighlightAnswersUntilTheQueuedGuideHasEnded) {
+    manager().addGuide(kGuide, {{1, tapOn("left")}});
+    manager().addGuide(kOther, {{1, tapOn("right")}});
+    guide().starGuide(kGuide);
+    guide().nextGuide = kOther;
+
+    tapAt(kRight);
+    drag(kNowhere, kLeft);
+    EXPECT_THAT(m_taps, ElementsAre());
+    drag(kLeft, kNowhere);
+    EXPECT_EQ(guide().curGuide, kOther);
+    EXPECT_FALSE(m_window->isTouchGateOpen());
+
+    guide().nextGuide = kUnknown;
+    tapAt(kRight);
+    EXPECT_FALSE(guide().running());
+    tap("left");
+    EXPECT_THAT(m_taps, ElementsAre("left", "right", "left"));
+}
+
+TEST_F(GuideManagerTest, UnknownGuideChangesNothing) {
+    guide().starGuide(kUnknown);
+    EXPECT_FALSE(guide().running());
+    EXPECT_TRUE(canTap(shown("left")));
+}
+
+TEST_F(GuideManagerTest, StepHandedOverToStillHearsOfItsScreen) {
+    manager().addGuide(kGuide, {{1, [this] { return manager().handOver(5); }}, {5, tapOn("late")}});
+    guide().starGuide(kGuide);
+    EXPECT_FALSE(shown("guideFinger"));
+
+    addButton("late", kNowhere);
+    guide().screenReady();
+    tapAt(kNowhere);
+    EXPECT_THAT(m_taps, ElementsAre("late"));
+}
+
+TEST_F(GuideManagerTest, HighlightComesBackOnANewSceneAndGoesAtLogout) {
+    manager().addGuide(kGuide, {{1, tapOn("left")}});
+    guide().starGuide(kGuide);
+    context().scenes.replaceScene(engine().make<engine::Scene>());
+    frames(2);
+    openWindow();
+    EXPECT_FALSE(canTap(shown("left")));
+    EXPECT_TRUE(scene()->findByName("guideFinger"));
+
+    context().session.releaseAll();
+    EXPECT_FALSE(guide().running());
+    EXPECT_TRUE(canTap(shown("left")));
+}
+
+TEST_F(GuideManagerTest, DragIsForwardedAndOnlyAConfirmedDropEndsIt) {
+    std::vector<gui::Phase> phases;
+    const auto card = widget("left");
+    card->onTouch([&](gui::Phase phase, auto) {
+        if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+    });
+    const auto dragStep = [&] { return manager().createGuide(card, widget("right")); };
+    manager().addGuide(kGuide, {{1, dragStep}, {2, tapOn("right")}});
+    guide().starGuide(kGuide);
+
+    drag(kNowhere, kRight);
+    EXPECT_THAT(phases, ElementsAre(gui::Phase::PushDown, gui::Phase::Move, gui::Phase::ReleaseUp));
+    EXPECT_NEAR(card->touchPoint().x, kRight.x, 1);
+    EXPECT_EQ(manager().curStep(), 1);
+
+    // The second is the reply to a repeated drop.
+    guide().finishDragStep();
+    guide().finishDragStep();
+    EXPECT_EQ(manager().curStep(), 2);
+}
+
+TEST_F(GuideManagerTest, StoryHoldsTheGuideAndCallsBackOnce) {
+    manager().addGuide(kGuide, {{1, tapOn("late")}});
+    guide().starGuide(kGuide);
+    addButton("late", kNowhere);
+    int ends = 0;
+    context().navigator.go(core::route::StoryDialogue{1, [&] { ++ends; }});
+    guide().screenReady();
+    EXPECT_FALSE(scene()->findByName("guideFinger"));
+
+    for (const int line : {1, 5, 2}) {
+        EXPECT_TRUE(sees(tables().dialogueDataInfo().at(line).msg));
+        EXPECT_EQ(ends, 0);
+        tapAt(kLeft);
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(shown("storyVeil"));
+
+    context().navigator.go(core::route::StoryDialogue{999, [&] { ++ends; }});
+    EXPECT_EQ(ends, 2);
+}
+
+} // namespace
