@@ -56,9 +56,7 @@ void place(state::Account& account, int heroCount, int cardCount) {
 }
 
 void train(const tables::Tables& tables, state::Account& account, int level) {
-    const tables::TierTable& tiers = tables.generalUpQuarityDataInfo();
-    int tier = 0;
-    while (tier < tiers.max() && tiers.row(tier).nextGrage < level) ++tier;
+    const int tier = tables.generalUpQuarityDataInfo().max() * level / formulas::playerLevelCap(tables);
     for (auto& hero : *account.mutable_heroes()) {
         hero.set_grade(level);
         hero.set_soldiersgrade(tier);

@@ -6,6 +6,7 @@
 
 #include "devserver/state.pb.h"
 #include "player/Player.h"
+#include "support/Driver.h"
 
 namespace support {
 namespace {
@@ -40,6 +41,12 @@ private:
 };
 
 } // namespace
+
+std::string mirrorOf(Driver& client) {
+    if (client.player().formations.cardCase.empty()) client.player().formations.CTSgetCardCase();
+    client.frames(3);
+    return holdingsOf(client.player());
+}
 
 std::string holdingsOf(const player::Player& mirror) {
     Lines lines;

@@ -1,0 +1,177 @@
+#include "LoginTest.h"
+#include "base/Digest.h"
+#include "devserver/Database.h"
+#include "features/login/account/FormRules.h"
+#include "features/login/newcomer/PreludeView.h"
+#include "support/Mirror.h"
+
+using namespace testing;
+using support::holdingsOf;
+using support::mirrorOf;
+
+namespace {
+
+constexpr gui::Tag kServerArea{2349};
+constexpr gui::Tag kBind{4310};
+constexpr gui::Tag kLogInAgain{4309};
+constexpr int kNameTaken = 1000060;
+
+using AccountsTest = LoginTest;
+
+TEST_F(AccountsTest, NewcomerTapsOnceAndIsInAsAGuest) {
+    server().context().options.startLevel = 0;
+    start();
+    tap(kEnter);
+    waitUntil([&] { return static_cast<bool>(scene().as<login::PreludeView>()); });
+    EXPECT_EQ(account().member().name(), "");
+    EXPECT_EQ(login().service.accounts.current.uuid, std::to_string(account().id()));
+}
+
+TEST_F(AccountsTest, RestartRemembersTheAccountAndTheServerButWritesNoSecret) {
+    start();
+    registerAs(kUser);
+    press(kServerArea);
+    tapText("11 - 20区");
+    tapText("爱琴海");
+    wait(1);
+    enterGame();
+    const auto id = account().id();
+    const std::string firstKey = lastKey();
+
+    start();
+    EXPECT_THAT(visibleTexts(), IsSupersetOf({kUser, "【爱琴海】"}));
+    enterGame();
+    EXPECT_EQ(account().id(), id);
+    expectKeptSecret({kPassword, base::md5(kPassword), firstKey, lastKey()});
+    EXPECT_THAT(server().context().database.world().SerializeAsString(),
+                Not(AnyOf(HasSubstr(kPassword), HasSubstr(base::md5(kPassword)))));
+}
+
+TEST_F(AccountsTest, LogoutIntoAnotherAccountLeavesNothingOfTheFirst) {
+    prepareAccount({.level = 40});
+    start();
+    enterGame();
+    const std::string guest = mirrorOf(*this);
+    const auto guestFunctions = player().functions.openFunList;
+
+    login().settings.open();
+    wait(1);
+    press(kLogInAgain);
+    tap(kConfirmOk);
+    settle();
+    EXPECT_FALSE(socket().connected());
+    EXPECT_FALSE(context().alerts.hasAlert());
+    registerAs(kUser);
+    enterGame();
+    EXPECT_EQ(player().member.grade, 5);
+    EXPECT_EQ(mirrorOf(*this), holdingsOf(account()));
+    EXPECT_LT(player().functions.openFunList.size(), guestFunctions.size());
+
+    logOut();
+    press(kAccountArea);
+    press(login::Accounts::kGuestKey);
+    enterGame();
+    EXPECT_EQ(mirrorOf(*this), guest);
+}
+
+TEST_F(AccountsTest, BoundGuestKeepsTheRoleOnAnotherDevice) {
+    logIn({.level = 12});
+    const auto id = account().id();
+    login().settings.open();
+    wait(1);
+    press(kBind);
+    submitAccount(kUser);
+    EXPECT_TRUE(sees("绑定成功"));
+    EXPECT_FALSE(shown(kBind));
+    expectKeptSecret({kPassword});
+
+    world().storedTexts.texts.clear();
+    world().credentials.texts.clear();
+    world().device.udid = "another device";
+    start();
+    openTab("账号登录");
+    submitAccount(kUser, "wrong1");
+    EXPECT_TRUE(seesText(1000059));
+    tap(kAlertOk);
+    submitAccount(kUser);
+    EXPECT_TRUE(sees("【奥林匹斯】")) << "the server played on last";
+    enterGame();
+    EXPECT_EQ(account().id(), id);
+}
+
+TEST_F(AccountsTest, RecoverySaysWhetherTheAccountExists) {
+    start();
+    registerAs(kUser);
+    openTab("找回密码");
+    for (const auto& [userName, text] : {std::pair{kUser, 1000054}, {"nobody1", 1000055}}) {
+        submitAccount(userName);
+        EXPECT_TRUE(seesText(text)) << userName;
+        tap(kAlertOk);
+    }
+}
+
+TEST_F(AccountsTest, FailedRegistrationStoresNothing) {
+    start();
+    const std::pair<const char*, int> replies[]{{R"({"loginState":3})", kNameTaken},
+                                                {R"({"loginState":5,"uuid":9})", 6003177},
+                                                {R"({"loginState":2})", kRequestFailed},
+                                                {R"({"loginState":0,"uuid":null})", kRequestFailed},
+                                                {"<html>", kRequestFailed}};
+    for (const auto& [body, text] : replies) {
+        world().http.replace("cmd=1000", body);
+        registerAs(kUser);
+        EXPECT_TRUE(seesText(text)) << body;
+        tap(kAlertOk);
+    }
+    expectKeptSecret({kUser});
+    EXPECT_THAT(world().credentials.texts, IsEmpty());
+}
+
+TEST_F(AccountsTest, NoFormLetsAnAccountOverwriteTheGuest) {
+    const auto expectRefusal = [&] {
+        world().http.clearRequested();
+        submitAccount("default");
+        EXPECT_TRUE(seesText(kNameTaken));
+        EXPECT_THAT(world().http.requested(), IsEmpty());
+        tap(kAlertOk);
+    };
+    start();
+    for (const auto* tab : {"注册账号", "账号登录"}) {
+        openTab(tab);
+        expectRefusal();
+    }
+    logIn({.level = 5});
+    login().settings.open();
+    wait(1);
+    press(kBind);
+    expectRefusal();
+}
+
+TEST_F(AccountsTest, TypedValuesCannotAddParameters) {
+    logIn({.level = 5});
+    login().service.redeemGiftCode("a&uuid=7 #", std::nullopt, {});
+    EXPECT_THAT(world().http.requested().back(), EndsWith("cdKey=a%26uuid%3D7%20%23"));
+}
+
+TEST(FormRules, NameTheFirstThingThatIsWrong) {
+    const struct {
+        login::Credentials account;
+        const char* repeated;
+        const char* email;
+        login::Complaint complaint;
+    } cases[]{
+        {{"sixsix", "tententen0"}, "tententen0", "a_1@b.co.uk", {}},
+        {{"five5", "x"}, "", "", 1000011},
+        {{"eleven11111", "sixsix"}, "sixsix", "ab@c.de", 1000011},
+        {{"sixsix", "five5"}, "", "", 1000012},
+        {{"sixsix", "sixsix"}, "sixsiX", "", 1000015},
+        {{"sixsix", "sixsix"}, "sixsix", "@abc.de", 1000016},
+        {{"sixsix", "sixsix"}, "sixsix", "ab@cdef", 1000016},
+        {{"sixsix", "sixsix"}, "sixsix", "ab@c..de", 1000016},
+    };
+    for (const auto& [account, repeated, email, complaint] : cases) {
+        EXPECT_EQ(login::checkNewAccount(account, repeated, email), complaint) << account.userName << ' ' << email;
+    }
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "LoginTest.h"
+#include "tables/SystemConfig.h"
+
+using namespace testing;
+
+namespace {
+
+class ChannelTest : public LoginTest {
+protected:
+    /// A server at the loopback address would be entered without the channel's account.
+    ChannelTest() {
+        world().http.replace("cmd=1002", R"([{"ServerID":1,"ServerName":"a","ip":"127.0.0.2","port":1,"status":2}])");
+    }
+    void enterAs(std::string_view name) {
+        if (!shown("channelLogin")) press(kEnter);
+        logInAtChannel(name);
+        enterGame();
+    }
+};
+
+TEST_F(ChannelTest, EveryModeLogsInAndAsksAgainAfterALogout) {
+    for (int mode = 1; mode <= 6; ++mode) {
+        SCOPED_TRACE(mode);
+        start({.sdkMode = mode});
+        EXPECT_EQ(static_cast<bool>(shown("channelLogin")), mode != 3) << "only mode 3 waits for the enter button";
+        EXPECT_FALSE(shown(kAccountArea));
+        enterAs("jason");
+        const auto first = account().id();
+        const platform::CSdkManager& sdk = *context().channel.sdk;
+        expectKeptSecret({sdk.getsid(), sdk.getTokenSecret(), lastKey()});
+
+        logOut();
+        ASSERT_TRUE(shown("channelLogin"));
+        enterAs("medea");
+        EXPECT_NE(account().id(), first);
+    }
+}
+
+TEST_F(ChannelTest, ChangeOfUserDuringPlayLeadsIntoTheNewAccount) {
+    start({.sdkMode = 3});
+    enterAs("jason");
+    const auto first = account().id();
+    context().scenes.replaceScene(engine().make<engine::Scene>());
+    frames(2);
+    login().channel.showSDKLogin();
+    wait(1);
+    fill("field", "medea");
+    tap("channelLogin");
+    wait(2.1);
+    EXPECT_TRUE(sees("账户已更变"));
+    tap(kAlertOk);
+    settle();
+    enterGame();
+    EXPECT_NE(account().id(), first);
+}
+
+TEST_F(ChannelTest, StoreAccountsLogInOnBothRoads) {
+    for (const core::BuildSwitches& build :
+         {core::BuildSwitches{.sdkMode = 0, .canal = core::Channel::kStoreLabel}, {.storeBuild = true}}) {
+        SCOPED_TRACE(build.storeBuild);
+        start(build);
+        enterAs("jason");
+        const auto id = account().id();
+        const std::string& password = tables().systemConfig().channelPassword;
+        EXPECT_THAT(world().http.requested().back(), HasSubstr("password=" + password));
+        expectKeptSecret({"password", lastKey()});
+
+        start(build);
+        enterAs("jason");
+        EXPECT_EQ(account().id(), id);
+    }
+}
+
+TEST_F(ChannelTest, StoreBuildReconnectsAfterTwoClosedEvents) {
+    start({.storeBuild = true});
+    enterAs("jason");
+    socket().cut();
+    socket().pushBytes(platform::MySocket::kClosed, "");
+    wait(1);
+    press(kAlertOk);
+    EXPECT_TRUE(socket().connected());
+    EXPECT_FALSE(context().alerts.hasAlert());
+}
+
+TEST_F(ChannelTest, FailedStoreUpdateGivesTheControlsBack) {
+    world().http.replace("server.do", R"({"uid":"jason_kuaiyong","servers":{"update_url":"http://example.org/patch",
+        "servers":[{"id":1,"name":"a","ip":"localhost","port":1,"status":2}]}})");
+    world().http.fail("/patch");
+    start({.storeBuild = true});
+    logInAtChannel("jason");
+    press(kEnter);
+    EXPECT_THAT(world().http.requested().back(), StartsWith("http://example.org/patch?game=zarno&v="));
+    EXPECT_TRUE(seesText(kRequestFailed));
+    tap(kAlertOk);
+    EXPECT_TRUE(canTap(shown(kEnter)));
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "LoginTest.h"
+#include "support/Mirror.h"
+
+using namespace testing;
+namespace code = proto::code;
+
+namespace {
+
+constexpr auto kReconnect = "重新连接";
+
+class RoadTest : public LoginTest {
+protected:
+    void enterWithReply(const std::string& body) {
+        world().http.replace("cmd=1003", body);
+        press(kEnter);
+    }
+};
+
+TEST_F(RoadTest, AnAccountIdAloneLogsNobodyIn) {
+    logIn({.level = 5});
+    const auto id = account().id();
+    start();
+    enterWithReply(fmt::format(R"({{"loginState":0,"uuid":{}}})", id));
+    EXPECT_EQ(player().member.name, "");
+    EXPECT_FALSE(socket().connected());
+
+    tap(kAlertOk);
+    EXPECT_FALSE(context().alerts.hasAlert()) << "the client's own close is no lost connection";
+    world().http.restore();
+    enterGame();
+    EXPECT_EQ(account().id(), id);
+}
+
+TEST_F(RoadTest, DroppedSocketReconnectsAndKeepsTheScreen) {
+    logIn({.level = 5});
+    const auto before = scene();
+    context().alerts.show("something else");
+    socket().cut();
+    wait(1);
+    tap(kAlertOk);
+    ASSERT_TRUE(sees(kReconnect));
+
+    socket().setReachable(false);
+    tap(kAlertOk);
+    wait(3);
+    socket().setReachable(true);
+    wait(2);
+    EXPECT_EQ(scene(), before);
+    EXPECT_FALSE(context().alerts.hasAlert());
+    EXPECT_EQ(socket().sent().count(code::MEMBER_LOGIN), 1);
+    EXPECT_EQ(socket().sent().count(code::ITEM_GET_ALL), 0) << "the account is not read again";
+    EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
+}
+
+TEST_F(RoadTest, ReconnectIsOfferedUntilTheEndpointAnswers) {
+    logIn({.level = 5});
+    world().http.fail("cmd=1003");
+    socket().cut();
+    frames(2);
+    press(kAlertOk);
+    EXPECT_TRUE(seesText(kRequestFailed));
+    world().http.restore();
+    press(kAlertOk);
+    EXPECT_TRUE(socket().connected());
+}
+
+TEST_F(RoadTest, ConnectionLostWhileTheAccountIsReadStillEndsLoggedIn) {
+    start();
+    socket().drop(code::ITEM_GET_ALL);
+    press(kEnter);
+    socket().restore(code::ITEM_GET_ALL);
+    socket().cut();
+    frames(2);
+    tap(kAlertOk);
+    wait(10);
+    EXPECT_FALSE(context().session.loginQueueRuns);
+    EXPECT_FALSE(context().alerts.hasAlert());
+    EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
+}
+
+TEST_F(RoadTest, MissingServerListCanBeAskedForAgain) {
+    world().http.fail("cmd=1002");
+    start();
+    for (const auto* body : {"[]", "<html>", R"([{"ServerName":"no id"}])"}) {
+        EXPECT_TRUE(seesText(kRequestFailed)) << "before " << body;
+        world().http.replace("cmd=1002", body);
+        press(kAlertOk);
+    }
+    world().http.restore();
+    tap(kAlertOk);
+    settle();
+    enterGame();
+}
+
+TEST_F(RoadTest, UnreadableLoginReplyIsResentThreeTimesAndThenFails) {
+    start();
+    world().http.clearRequested();
+    enterWithReply("null");
+    EXPECT_THAT(world().http.requested(), SizeIs(4));
+    EXPECT_TRUE(seesText(kRequestFailed));
+    tap(kAlertOk);
+    wait(1);
+    world().http.restore();
+    enterGame();
+}
+
+TEST_F(RoadTest, RefusalShowsItsMessageAndOpensOnlyWebAddresses) {
+    start();
+    for (const auto* url : {"", R"(,"url":"file:///etc/passwd")", R"(,"url":"https://example.org/new")"}) {
+        enterWithReply(fmt::format(R"({{"loginState":7,"msg":"too old"{}}})", url));
+        EXPECT_TRUE(sees("too old")) << url;
+        tap(kAlertOk);
+    }
+    EXPECT_THAT(world().device.openedUrls, ElementsAre("https://example.org/new"));
+    EXPECT_THAT(socket().attempts(), IsEmpty());
+}
+
+} // namespace

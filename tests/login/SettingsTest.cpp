@@ -1,0 +1,136 @@
+#include "LoginTest.h"
+#include "devserver/login/AccountEndpoint.h"
+#include "gui/ScrollView.h"
+#include "support/Mirror.h"
+
+using namespace testing;
+namespace code = proto::code;
+
+namespace {
+
+constexpr gui::Tag kRename{4300};
+constexpr gui::Tag kRandomName{3515};
+constexpr gui::Tag kConfirmName{3517};
+constexpr gui::Tag kPay{3522};
+
+class SettingsTest : public LoginTest {
+protected:
+    void openSettings(int diamonds) {
+        logIn({.level = 5, .edit = [&](auto& account) { account.mutable_member()->set_gold(diamonds); }});
+        context().navigator.go(core::route::PlayerSettings{});
+        wait(1);
+    }
+};
+
+TEST_F(SettingsTest, RenameBuysTheNameThatIsShown) {
+    openSettings(500);
+    press(kRename);
+    fill("newName", "typed");
+    tap(kRandomName);
+    const std::string name(shown("newName")->shownText());
+    EXPECT_NE(name, "typed");
+    press(kConfirmName);
+    press(kPay);
+    EXPECT_EQ(account().member().name(), name);
+    EXPECT_EQ(player().member.getDiamond(), 0);
+    EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
+    EXPECT_FALSE(shown(kPay));
+}
+
+TEST_F(SettingsTest, RenameThatCannotBePaidChangesNothing) {
+    openSettings(499);
+    const std::string before = support::holdingsOf(account());
+    proto::member::CTSUpdatetitle request;
+    request.set_name("for free");
+    context().socket.send(code::MEMBER_UPDATETITLE, request);
+    frames(3);
+    EXPECT_TRUE(context().alerts.hasAlert());
+    EXPECT_EQ(support::holdingsOf(account()), before);
+}
+
+TEST_F(SettingsTest, PortraitAndSoundSwitchOutlastARestart) {
+    constexpr gui::Tag kChangePortrait{4301};
+    constexpr gui::Tag kMusic{3484};
+    openSettings(0);
+    tap(kMusic);
+    press(kChangePortrait);
+    const auto portrait = widget<gui::ScrollView>("grid")->content()->children()[2];
+    const std::string chosen = std::to_string(portrait->tag());
+    ASSERT_NE(player().member.headPortrait, chosen);
+    tapNode(portrait);
+    press("Button_121138");
+    EXPECT_FALSE(shown("grid"));
+
+    start();
+    EXPECT_FALSE(context().sound.isOpenBgMusic());
+    EXPECT_TRUE(context().sound.isOpenSoundEffect());
+    EXPECT_EQ(login().service.accounts.currentRecord()->pic, chosen);
+    enterGame();
+    EXPECT_EQ(player().member.headPortrait, chosen);
+}
+
+TEST_F(SettingsTest, GiftCodePaysOnce) {
+    constexpr gui::Tag kCode{10001};
+    constexpr gui::Tag kSend{300};
+    openSettings(0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        login().settings.openGiftCodeForm();
+        wait(1);
+        fill(kCode, devserver::AccountEndpoint::kGiftCode);
+        press(kSend);
+        EXPECT_EQ(player().member.getDiamond(), devserver::AccountEndpoint::kGiftDiamonds);
+    }
+    EXPECT_TRUE(seesText(6003184));
+}
+
+class NamingTest : public LoginTest, public core::Guide::Controller {
+protected:
+    bool hasGuide(int) const override { return true; }
+    void starGuide(int guideId) override {
+        started.push_back(guideId);
+        context().guide.curGuide = guideId;
+    }
+    void continueGuide() override {}
+    void finishDragStep() override {}
+
+    /// On an empty scene that stands for the city.
+    void takeAName() {
+        constexpr gui::Tag kGiftHero{416};
+        constexpr gui::Tag kNameField{10001};
+        constexpr gui::Tag kConfirm{2650};
+        context().guide.setController(this);
+        context().scenes.replaceScene(engine().make<engine::Scene>());
+        frames(2);
+        context().session.cityEntered = true;
+        context().navigator.go(core::route::FirstNaming{});
+        press(kGiftHero);
+        fill(kNameField, "two words");
+        press(kConfirm);
+        EXPECT_EQ(socket().sent().count(code::MEMBER_INTITLE), 0);
+        fill(kNameField, "赫拉");
+        tap(kConfirm);
+        wait(3);
+        EXPECT_EQ(player().member.name, "赫拉");
+        EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
+    }
+
+    std::vector<int> started;
+};
+
+TEST_F(NamingTest, NewcomerStartsTheFirstGuideOnceTheAccountIsRead) {
+    prepareAccount({.level = 0});
+    start();
+    tap(kEnter);
+    wait(3);
+    takeAName();
+    EXPECT_THAT(started, ElementsAre(core::Guide::kFirstBattle));
+}
+
+TEST_F(NamingTest, ReturningMemberWithoutANameStartsItToo) {
+    socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
+    logIn({.level = 0});
+    takeAName();
+    EXPECT_THAT(started, ElementsAre(core::Guide::kFirstBattle));
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include <random>
+
+#include "PlayerTest.h"
+#include "protocol/award.pb.h"
+#include "support/Mirror.h"
+#include "tables/Equipment.h"
+#include "tables/ExpLadder.h"
+#include "tables/HeroTemplate.h"
+#include "tables/Item.h"
+#include "tables/SkillCard.h"
+
+using namespace testing;
+using namespace proto::award;
+namespace code = proto::code;
+
+namespace {
+
+class AwardsTest : public PlayerTest {
+protected:
+    AwardsTest() { logIn({.level = 5}); }
+
+    static AwardRes blockOf(std::initializer_list<tables::Award> lines) {
+        AwardRes block;
+        for (const auto& [kind, templateId, value] : lines) {
+            auto& line = *block.mutable_awardentry()->add_awarditems();
+            line.set_type(kind);
+            line.set_subvalue(templateId);
+            line.set_value(value);
+        }
+        return block;
+    }
+    tables::Award randomAward() {
+        const auto idFrom = [&](const auto& table) { return std::next(table.begin(), below(table.size()))->id; };
+        const tables::Award awards[]{{GOLD, 0, below(300) - 50},
+                                     {SILVER, 0, below(9000) - 500},
+                                     {ATTACK_TOKEN, 0, below(20)},
+                                     {EXP, 0, below(4000)},
+                                     {MERIT, 0, below(4000)},
+                                     {ITEM, tables::item::kTierStone, 1 + below(9)},
+                                     {ITEM, idFrom(tables().itemDataInfo()), 1},
+                                     {GENERAL, idFrom(tables().generalDataInfo()), below(3)},
+                                     {ARMING, idFrom(tables().skillCardDataInfo()), below(3)},
+                                     {ARMING, idFrom(tables().equipDataInfo()), 1 + below(2)}};
+        return awards[below(std::size(awards))];
+    }
+    int below(std::size_t limit) { return static_cast<int>(m_dice() % limit); }
+
+private:
+    std::mt19937 m_dice{7};
+};
+
+TEST_F(AwardsTest, AfterAnyRunOfAwardsTheMirrorIsWhatAFreshLoginReads) {
+    for (int block = 0; block < 150; ++block) {
+        auto granted = grant();
+        for (int line = below(4); line >= 0; --line) granted.add(randomAward());
+        deliver(granted);
+        ASSERT_EQ(support::mirrorOf(*this), support::holdingsOf(account())) << "block " << block;
+    }
+    EXPECT_GT(player().member.grade, 15);
+    EXPECT_GT(player().member.vipGrad, 5);
+
+    const auto before = std::tuple(support::mirrorOf(*this), player().member, player().functions.openFunList);
+    logInAgain();
+    EXPECT_EQ(std::tuple(support::mirrorOf(*this), player().member, player().functions.openFunList), before);
+}
+
+TEST_F(AwardsTest, ExperienceCrossesLevelsInOneStepAndStopsAtTheCap) {
+    std::vector<std::pair<int, int>> steps;
+    const auto listening = player().awards.leveledUp.connect([&](int from, int to) { steps.emplace_back(from, to); });
+    const tables::ExpLadder& ladder = tables().experienceDataInfo();
+    push(code::AWARD, blockOf({{EXP, 0, *ladder.exp(5) + *ladder.exp(6) + 3}, {EXP, 0, -5}}));
+    EXPECT_EQ(player().member.exp, -2);
+
+    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+    push(code::AWARD, blockOf({{EXP, 0, kMost}, {EXP, 0, 9}, {SILVER, 0, kMost}}));
+    EXPECT_THAT(steps, ElementsAre(Pair(5, 7), Pair(7, ladder.size())));
+    EXPECT_EQ(player().member.exp, 0);
+    EXPECT_TRUE(player().isMax());
+    EXPECT_GT(player().member.gold, 0) << "no balance wraps round";
+}
+
+TEST_F(AwardsTest, TopUpCountsItsGrowthOnceAndAVipStepAsksForTheNewAllowances) {
+    proto::member::STCUpdateAmountGold total;
+    for (const int amount : {60, 650, 650}) {
+        total.set_amountgold(amount);
+        push(code::MEMBER_UPDATE_AMOUNT_GOLD, total);
+    }
+    EXPECT_EQ(player().member.vipGrad, 2);
+    EXPECT_EQ(player().member.merit, 50);
+    EXPECT_EQ(socket().sent().count(code::PVP_GET_INFO), 1);
+    EXPECT_EQ(socket().sent().count(code::MEMBER_VIP_FUNCTION_COUNT), 3);
+}
+
+TEST_F(AwardsTest, WhatIsUnknownIsSkippedAndTheRestApplied) {
+    const auto heroes = player().cards.heroes().all();
+    const auto diamonds = player().member.getDiamond();
+    auto block = blockOf({{GENERAL, kUnknown, 2}, {GOLD, 0, 1}, {ARMING, kUnknown, 1}, {BOND, 0, 30}});
+    auto& entry = *block.mutable_awardentry();
+    entry.mutable_awarditems(1)->set_type(kUnknown);
+    entry.add_generals()->set_generalid(kUnknown);
+    entry.add_armings()->set_armingid(kUnknown);
+    push(code::AWARD, block);
+    EXPECT_EQ(player().cards.heroes().all(), heroes);
+    EXPECT_THAT(player().cards.equipment().all(), IsEmpty());
+    EXPECT_EQ(player().member.getConsumptionResources(GOLD), diamonds + 30);
+    EXPECT_EQ(player().member.getConsumptionResources(ATTACK_TOKEN), 0);
+}
+
+TEST_F(AwardsTest, OnlyExactlyZeroRemovesAnItem) {
+    using namespace tables::item;
+    push(code::AWARD, blockOf({{ITEM, kSweepTicket, -5}, {ITEM, kTierStone, -2}}));
+    EXPECT_FALSE(player().cards.items().contains(kSweepTicket));
+    EXPECT_EQ(player().getUpStone(), -2);
+}
+
+TEST_F(AwardsTest, TreasureBoxIsLeftToItsScreen) {
+    const player::Member before = player().member;
+    int opened = 0;
+    const auto listening = player().awards.boxOpened.connect([&](const auto&) { ++opened; });
+    auto block = blockOf({{SILVER, 0, 5}});
+    block.set_source(1);
+    push(code::AWARD, block);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(player().member, before);
+}
+
+} // namespace
