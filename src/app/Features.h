@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Context.h"
+#include "features/battle/Battles.h"
 #include "features/login/Login.h"
 #include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
@@ -16,7 +17,8 @@ struct Features {
     core::Context& context;
     player::Player player{context};
     widgets::AwardToasts awardToasts{context, player};
-    login::Login login{context, player, [](auto onEnd) { onEnd(); }};
+    battle::Battles battles{context, player};
+    login::Login login{context, player, [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
     tutorial::Tutorial tutorial{context};
 };
 

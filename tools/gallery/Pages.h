@@ -19,6 +19,7 @@ void addCorePages(Pages& pages);
 void addPanelPages(Pages& pages);
 void addRowPages(Pages& pages);
 void addLoginPages(Pages& pages);
+void addBattlePages(Pages& pages);
 void addTutorialPages(Pages& pages);
 
 inline Pages allPages() {
@@ -30,6 +31,7 @@ inline Pages allPages() {
     addPanelPages(pages);
     addRowPages(pages);
     addLoginPages(pages);
+    addBattlePages(pages);
     addTutorialPages(pages);
     return pages;
 }

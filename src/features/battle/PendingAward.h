@@ -15,6 +15,7 @@ class PendingAward {
 public:
     /// An award without items lets the result show at once. False when the result has been shown without waiting
     /// any longer: nothing is kept then, and the mode applies the award itself.
+    /// An award that comes with the battle's record is staged after `Battles::start`.
     [[nodiscard]] bool stage(proto::award::AwardEntryGPB award) {
         if (std::exchange(m_isLate, false)) return false;
         curBattleAward = std::move(award);

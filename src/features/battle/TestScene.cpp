@@ -1,0 +1,94 @@
+#include "features/battle/TestScene.h"
+
+#include "core/Context.h"
+#include "features/battle/Battles.h"
+#include "gui/Root.h"
+#include "player/Player.h"
+#include "tables/OpeningBattle.h"
+
+namespace battle {
+namespace {
+
+namespace wire = proto::battle;
+
+constexpr int kLevel = 100;
+constexpr float kSlowSpeed = 0.5f;
+constexpr int kHitPoints = 20000;
+constexpr int kFullRage = 100;
+constexpr int kThunderstorm = 114;
+constexpr int kStepCount = 8;
+constexpr std::int64_t kHero = 600001;
+constexpr std::int64_t kVictim = 20001;
+constexpr std::int64_t kPlayerRole = 100001;
+constexpr std::int64_t kEnemyRole = 100002;
+
+void addGeneral(wire::BattleLineupGPB& side, int cell, std::int64_t id, int tier) {
+    wire::BattleLocation& entry = *side.add_location();
+    entry.set_location(cell);
+    wire::BattleGeneralGPB& general = *entry.mutable_battlegeneral();
+    general.set_id(id);
+    general.set_pic("yushi");
+    general.set_soldiersgrade(tier);
+    general.set_currhp(kHitPoints);
+    general.set_maxhp(kHitPoints);
+    general.set_initmp(kFullRage);
+}
+
+wire::BattleLineupGPB sideOf(const std::string& name, std::int64_t roleId, std::int64_t cardUnit, int cardTemplate) {
+    wire::BattleLineupGPB side;
+    side.set_name(name);
+    side.set_roleid(roleId);
+    wire::BattleSkillCard& card = *side.add_skillcard();
+    card.set_id(cardUnit);
+    card.set_cardid(cardTemplate);
+    card.set_star(5);
+    card.set_grade(5);
+    return side;
+}
+
+wire::BattleStepGPB thunderstorm() {
+    wire::BattleStepGPB step;
+    step.set_attackerid(kHero);
+    step.set_roleid(kPlayerRole);
+    step.set_morale(kFullRage);
+    step.set_skillimg(kThunderstorm);
+    step.set_isanger(true);
+    step.set_roundindex(1);
+    wire::BattleTargetGPB& target = *step.add_target();
+    target.set_generalid(kVictim);
+    target.set_soldier(26000);
+    target.set_upsoldier(10);
+    target.set_mp(kFullRage);
+    target.add_behavtype(wire::normal);
+    return step;
+}
+
+tables::OpeningBattle demonstration() {
+    tables::OpeningBattle script{.result = {"演示结束了"}};
+    auto& one = *script.record.mutable_one() = sideOf("奥林匹斯军团", kPlayerRole, 1001, 900001);
+    auto& two = *script.record.mutable_two() = sideOf("泰坦军团", kEnemyRole, 5, 500022);
+    addGeneral(one, 7, kHero, 4);
+    addGeneral(two, 9, kVictim, 0);
+    addGeneral(two, 7, 2000111, 0);
+    addGeneral(two, 8, 200011, 0);
+    script.rounds.push_back({.steps = std::vector(kStepCount, tables::ScriptedStep{thunderstorm()})});
+    return script;
+}
+
+} // namespace
+
+TestScene::TestScene(engine::Engine& engine, Battles& battles, OnEnd onEnd)
+    : Scene(engine), m_battles(battles), m_onEnd(std::move(onEnd)) {
+    add<gui::Root>("newSource/battleTest.json")->get("play")->onTap([this] { dofightScene(); });
+}
+
+void TestScene::dofightScene() {
+    m_battles.player.member.grade = kLevel;
+    m_battles.player.memberChanged();
+    m_battles.context.sound.stopBgMusic();
+    m_battles.context.sound.stopSoundEffect();
+    const tables::OpeningBattle script = demonstration();
+    m_battles.playScript(script, kSlowSpeed, [onEnd = m_onEnd, lines = script.result] { onEnd(lines); });
+}
+
+} // namespace battle

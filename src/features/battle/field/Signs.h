@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Node.h"
+#include "features/battle/model/BattleState.h"
+
+namespace battle {
+
+namespace signs {
+constexpr auto kMiss = "newSource/newSource/fightUI/MISS.png";
+constexpr auto kParry = "newSource/newSource/fightUI/fightUI_Parry.png";
+constexpr auto kRebound = "newSource/newSource/fightUI/hurtBack.png";
+constexpr auto kRageFalls = "newSource/newSource/fightUI/nvqixiajiang.png";
+constexpr auto kRageRises = "newSource/newSource/fightUI/nuqizhengjia.png";
+} // namespace signs
+
+/// A change of hit points, as it is written over whoever it befell.
+struct HitNumber {
+    int change = 0; ///< Positive is damage.
+    bool isBold = false;
+    bool isQuick = false; ///< One of several in a row.
+    std::string mark;     ///< A picture that goes with it.
+    float scale = 0.9f;
+
+    /// Bold and marked when it is critical.
+    static HitNumber of(int change, bool isCrit, bool isQuick);
+};
+
+/// The layer over the HUD on which numbers and signs pop up, rise and fade. It has the field's origin.
+class Signs : public engine::Node {
+public:
+    Signs(engine::Engine& engine, const BattleState& state) : Node(engine), m_state(state) {}
+
+    void showNumber(const HitNumber& number, engine::Vec2 position);
+    engine::Ref<engine::Node> popUp(std::string_view image, engine::Vec2 position);
+
+private:
+    engine::Action slam(float scale) const;
+    engine::Action flick(float scale) const;
+
+    const BattleState& m_state;
+};
+
+} // namespace battle
