@@ -1,7 +1,7 @@
 #include <random>
 
 #include "PlayerTest.h"
-#include "protocol/award.pb.h"
+#include "support/AwardPush.h"
 #include "support/Mirror.h"
 #include "tables/Equipment.h"
 #include "tables/ExpLadder.h"
@@ -11,6 +11,7 @@
 
 using namespace testing;
 using namespace proto::award;
+using support::awardPush;
 namespace code = proto::code;
 
 namespace {
@@ -19,16 +20,6 @@ class AwardsTest : public PlayerTest {
 protected:
     AwardsTest() { logIn({.level = 5}); }
 
-    static AwardRes blockOf(std::initializer_list<tables::Award> lines) {
-        AwardRes block;
-        for (const auto& [kind, templateId, value] : lines) {
-            auto& line = *block.mutable_awardentry()->add_awarditems();
-            line.set_type(kind);
-            line.set_subvalue(templateId);
-            line.set_value(value);
-        }
-        return block;
-    }
     tables::Award randomAward() {
         const auto idFrom = [&](const auto& table) { return std::next(table.begin(), below(table.size()))->id; };
         const tables::Award awards[]{{GOLD, 0, below(300) - 50},
@@ -68,11 +59,11 @@ TEST_F(AwardsTest, ExperienceCrossesLevelsInOneStepAndStopsAtTheCap) {
     std::vector<std::pair<int, int>> steps;
     const auto listening = player().awards.leveledUp.connect([&](int from, int to) { steps.emplace_back(from, to); });
     const tables::ExpLadder& ladder = tables().experienceDataInfo();
-    push(code::AWARD, blockOf({{EXP, 0, *ladder.exp(5) + *ladder.exp(6) + 3}, {EXP, 0, -5}}));
+    push(code::AWARD, awardPush({{EXP, 0, *ladder.exp(5) + *ladder.exp(6) + 3}, {EXP, 0, -5}}));
     EXPECT_EQ(player().member.exp, -2);
 
     constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
-    push(code::AWARD, blockOf({{EXP, 0, kMost}, {EXP, 0, 9}, {SILVER, 0, kMost}}));
+    push(code::AWARD, awardPush({{EXP, 0, kMost}, {EXP, 0, 9}, {SILVER, 0, kMost}}));
     EXPECT_THAT(steps, ElementsAre(Pair(5, 7), Pair(7, ladder.size())));
     EXPECT_EQ(player().member.exp, 0);
     EXPECT_TRUE(player().isMax());
@@ -94,7 +85,7 @@ TEST_F(AwardsTest, TopUpCountsItsGrowthOnceAndAVipStepAsksForTheNewAllowances) {
 TEST_F(AwardsTest, WhatIsUnknownIsSkippedAndTheRestApplied) {
     const auto heroes = player().cards.heroes().all();
     const auto diamonds = player().member.getDiamond();
-    auto block = blockOf({{GENERAL, kUnknown, 2}, {GOLD, 0, 1}, {ARMING, kUnknown, 1}, {BOND, 0, 30}});
+    auto block = awardPush({{GENERAL, kUnknown, 2}, {GOLD, 0, 1}, {ARMING, kUnknown, 1}, {BOND, 0, 30}});
     auto& entry = *block.mutable_awardentry();
     entry.mutable_awarditems(1)->set_type(kUnknown);
     entry.add_generals()->set_generalid(kUnknown);
@@ -108,7 +99,7 @@ TEST_F(AwardsTest, WhatIsUnknownIsSkippedAndTheRestApplied) {
 
 TEST_F(AwardsTest, OnlyExactlyZeroRemovesAnItem) {
     using namespace tables::item;
-    push(code::AWARD, blockOf({{ITEM, kSweepTicket, -5}, {ITEM, kTierStone, -2}}));
+    push(code::AWARD, awardPush({{ITEM, kSweepTicket, -5}, {ITEM, kTierStone, -2}}));
     EXPECT_FALSE(player().cards.items().contains(kSweepTicket));
     EXPECT_EQ(player().getUpStone(), -2);
 }
@@ -117,7 +108,7 @@ TEST_F(AwardsTest, TreasureBoxIsLeftToItsScreen) {
     const player::Member before = player().member;
     int opened = 0;
     const auto listening = player().awards.boxOpened.connect([&](const auto&) { ++opened; });
-    auto block = blockOf({{SILVER, 0, 5}});
+    auto block = awardPush({{SILVER, 0, 5}});
     block.set_source(1);
     push(code::AWARD, block);
     EXPECT_EQ(opened, 1);

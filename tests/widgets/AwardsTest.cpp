@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "app/Features.h"
+#include "gui/Image.h"
+#include "protocol/transcode.pb.h"
+#include "support/AwardPush.h"
+#include "support/GameTest.h"
+#include "tables/Equipment.h"
+#include "tables/HeroTemplate.h"
+#include "tables/Item.h"
+#include "tables/SkillCard.h"
+#include "widgets/AwardIcons.h"
+
+namespace widgets {
+namespace {
+
+using namespace proto::award;
+using namespace testing;
+
+constexpr int kHero = 600001;
+constexpr int kUnknown = 987654;
+
+class AwardsTest : public support::GameTest {
+protected:
+    AwardsTest() { launchOnEmptyScene(); }
+
+    std::string text(int id) { return context().texts.getbyKey(id); }
+    std::vector<std::string> toastsOf(const std::vector<tables::Award>& lines, int blockType = 0) {
+        wait(2);
+        socket().push(proto::code::AWARD, support::awardPush(lines, blockType));
+        frames(2);
+        return visibleTexts();
+    }
+};
+
+TEST_F(AwardsTest, EverythingThatCanBeWonHasAnIconAndALabel) {
+    std::vector<tables::Award> awards;
+    for (const auto kind : {GOLD, SILVER, MERIT, ATTACK_TOKEN, EXP, SPAR}) awards.push_back({kind, 0, 1});
+    for (const auto& hero : tables().generalDataInfo()) awards.push_back({GENERAL, hero.id, 1});
+    for (const auto& gear : tables().equipDataInfo()) awards.push_back({ARMING, gear.id, 1});
+    for (const auto& card : tables().skillCardDataInfo()) awards.push_back({ARMING, card.id, 1});
+    for (const auto& item : tables().itemDataInfo()) awards.push_back({ITEM, item.id, 1});
+    for (const auto& award : awards) {
+        SCOPED_TRACE(fmt::format("kind {}, template {}", static_cast<int>(award.type), award.subValue));
+        EXPECT_TRUE(getLooKAwardIcon(context(), award)->picture().texture);
+        EXPECT_TRUE(getIconCard(context(), award)->children().front().as<gui::Image>()->picture().texture);
+        EXPECT_THAT(getLooKAwardLabel(context(), award), EndsWith("1"));
+    }
+}
+
+TEST_F(AwardsTest, WhatIsUnknownHasNeitherAndIsNoError) {
+    for (const auto kind : {GENERAL, ARMING, ITEM, SKILLCARD, ARTIFACT, static_cast<AwardType>(29)}) {
+        const tables::Award award{kind, kUnknown, 1};
+        EXPECT_EQ(getLooKAwardLabel(context(), award), "");
+        EXPECT_FALSE(getLooKAwardIcon(context(), award)->picture().texture);
+        EXPECT_EQ(static_cast<bool>(getTipsIconCard(context(), award)), kind != GENERAL);
+        EXPECT_THAT(toastsOf({award}), IsEmpty());
+    }
+}
+
+TEST_F(AwardsTest, LabelCountsWholeHeroesWhereTheFragmentsMakeThem) {
+    const int whole = tables().generalDataInfo().at(kHero).patch;
+    EXPECT_THAT(getLooKAwardLabel(context(), {GENERAL, kHero, 2 * whole}), EndsWith("]x2"));
+    EXPECT_THAT(getLooKAwardLabel(context(), {GENERAL, kHero, 7}), EndsWith(text(1000096) + "x7"));
+}
+
+TEST_F(AwardsTest, ToastsWordGainsLossesAndSales) {
+    const std::string& hero = tables().generalDataInfo().at(kHero).name;
+    const tables::Item& stone = tables().itemDataInfo().at(tables::item::kTierStone);
+    EXPECT_THAT(toastsOf({{GOLD, 0, -30}, {SILVER, 0, 0}, {HONOR, 0, 4}, {GENERAL, kHero, 0}}),
+                ElementsAre(text(1000070) + "30", text(6003067) + hero));
+    EXPECT_THAT(toastsOf({{MERIT, 0, 600}}), ElementsAre("恭喜您成为VIP2", "VIP2"));
+    EXPECT_THAT(toastsOf({{SILVER, 0, 5}}, 35), IsEmpty());
+
+    game().features().awardToasts.isSellItem = true;
+    EXPECT_THAT(toastsOf({{ITEM, stone.id, -1}, {ITEM, stone.id, -2}}),
+                IsSupersetOf({text(6003176) + stone.name + "*1", text(6003013) + stone.name + "*2"}));
+}
+
+} // namespace
+} // namespace widgets

@@ -1,0 +1,90 @@
+#include "widgets/Cards.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/armature/Armature.h"
+#include "gui/Image.h"
+#include "support/GameTest.h"
+#include "tables/Equipment.h"
+#include "tables/FigureFixes.h"
+#include "tables/HeroTemplate.h"
+#include "tables/SkillCard.h"
+#include "widgets/Decorations.h"
+#include "widgets/Figures.h"
+
+namespace widgets {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CardsTest : public support::GameTest {
+protected:
+    CardsTest() { launchOnEmptyScene(); }
+
+    engine::TexturePtr pictureOn(const MaybeFace& face) {
+        return createCardTemplate(context(), face)->get<gui::Image>(card::kPicture)->picture().texture;
+    }
+    std::vector<std::string> textsOn(const MaybeFace& face) {
+        auto card = createCardTemplate(context(), face);
+        scene()->addChild(card);
+        card->setPosition(300, 300);
+        auto texts = visibleTexts();
+        card.remove();
+        return texts;
+    }
+};
+
+TEST_F(CardsTest, EveryTemplateHasAPictureOfItsOwn) {
+    for (const auto& hero : tables().generalDataInfo()) {
+        EXPECT_EQ(figureNameOf(context(), hero.headPic), tables::FigureFixes::baseName(hero.headPic));
+        EXPECT_TRUE(pictureOn(faceOfHeroTemplate(tables(), hero.id))) << hero.id;
+    }
+    for (const auto& gear : tables().equipDataInfo()) {
+        EXPECT_TRUE(pictureOn(faceOfEquipment(tables(), {{.templateId = gear.id}}))) << gear.id;
+    }
+    for (const auto& skill : tables().skillCardDataInfo()) {
+        auto face = faceOfSkillCard(tables(), skill.id, 1, 1);
+        face->cardSkillEffect = true;
+        EXPECT_TRUE(pictureOn(face)) << skill.id;
+    }
+    EXPECT_FALSE(createCardTemplate(context(), faceOfHeroTemplate(tables(), 987654)));
+}
+
+TEST_F(CardsTest, HeroShowsItsLevelAndASkillCardItsCost) {
+    EXPECT_THAT(textsOn(faceOfHero(tables(), {{.templateId = 600001, .grade = 37}})), ElementsAre("37"));
+    EXPECT_THAT(textsOn(faceOfSkillCard(tables(), 501, 5, 3)), ElementsAre("3"));
+    EXPECT_THAT(textsOn(faceOfSkillCard(tables(), 501)), IsEmpty());
+}
+
+/// The fixture fails the test if any of these asks for a file that is missing.
+TEST_F(CardsTest, AnyNumbersFromTheServerFindTheirParts) {
+    for (const auto type : {core::CARD_TYPE_GENERAL, core::CARD_TYPE_EQUIP, core::CARD_TYPE_SKILL}) {
+        for (const int number : {INT_MIN, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, INT_MAX}) {
+            CardFace face{type, "yadianna", number, number, number, number};
+            for (const int bossLevel : {0, number}) {
+                face.bossLV = bossLevel;
+                EXPECT_TRUE(createCardTemplate(context(), face));
+                EXPECT_TRUE(creatCardMov(context(), face)->get<engine::Armature>(kFigure));
+            }
+            EXPECT_TRUE(get_Hero_Icon(context(), face.pic, number, number, number));
+        }
+    }
+}
+
+TEST_F(CardsTest, PictureNamesFromTheServerStayInTheirFolder) {
+    const std::string known = tables().generalDataInfo().at(600001).headPic;
+    const std::string face = tables().skillCardDataInfo().at(501).pic;
+    EXPECT_EQ(figureNameOf(context(), known + "LV2"), known);
+    for (const std::string prefix : {"../role/", "./", "/", "..\\", "no such "}) {
+        EXPECT_EQ(figureNameOf(context(), prefix + known), "xiaobing") << prefix;
+        EXPECT_EQ(pictureOn(CardFace{.pic = prefix + known}), pictureOn(CardFace{.pic = "xiaobing"})) << prefix;
+        EXPECT_FALSE(pictureOn(CardFace{core::CARD_TYPE_SKILL, prefix + face})) << prefix;
+        EXPECT_EQ(getHeadPic(context(), prefix + "2"), getHeadPic(context(), "")) << prefix;
+    }
+}
+
+} // namespace
+} // namespace widgets
