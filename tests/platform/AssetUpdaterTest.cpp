@@ -1,11 +1,7 @@
 #include "platform/AssetUpdater.h"
 
-#include <sys/wait.h>
-
-#include <csignal>
-#include <thread>
-
 #include "devserver/StandInTest.h"
+#include "platform/KillDuring.h"
 
 namespace platform {
 namespace {
@@ -99,11 +95,11 @@ TEST_F(AssetUpdaterTest, NewUpdateAbandonsTheOneUnderWay) {
     EXPECT_EQ(config.read("a.json"), "packaged");
 }
 
-[[noreturn]] void installForEver(const DownloadFolder& folder) {
+void installForEver(const DownloadFolder& folder) {
     for (int version = 1;; ++version) {
         folder.discardStaged();
         const std::string content = std::to_string(version);
-        if (!folder.stage("x", content) || !folder.stage("deep/y", content) || !folder.install()) _exit(1);
+        if (!folder.stage("x", content) || !folder.stage("deep/y", content) || !folder.install()) return;
     }
 }
 
@@ -114,15 +110,8 @@ TEST(DownloadFolderTest, KillLeavesOneWholeVersion) {
     ASSERT_TRUE(folder.stage("x", "0") && folder.stage("deep/y", "0") && folder.stage("z", "old") && folder.install());
 
     for (int round = 1; round <= 30; ++round) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) installForEver(folder);
-        std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-
-        ASSERT_TRUE(WIFSIGNALED(status)) << "could not recover from the kill before";
+        ASSERT_TRUE(killDuring(std::chrono::microseconds(700 * round), [&] { installForEver(folder); }))
+            << "could not recover from the kill before";
         ASSERT_EQ(installed.read("x").value(), installed.read("deep/y"));
         ASSERT_EQ(installed.read("z"), "old");
     }

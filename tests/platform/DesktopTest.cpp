@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/KeyValueStore.h"
+#include "platform/KillDuring.h"
 #include "platform/PollUntil.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/FileStore.h"
@@ -55,6 +56,24 @@ TEST_F(DesktopTest, ValuesAndDeviceIdSurviveARestart) {
 
     const support::TemporaryFolder elsewhere;
     EXPECT_NE(Desktop(log, elsewhere.path()).platform().device.getUDID(), udid);
+}
+
+TEST_F(DesktopTest, KillWhileStoringLeavesWholeValues) {
+    const auto store = [](const Platform& services, char letter) {
+        services.store.setString("userData", std::string(20'000, letter));
+        services.credentials.write("password", std::string(20'000, letter));
+    };
+    const auto isWhole = testing::AnyOf(std::string(20'000, 'a'), std::string(20'000, 'b'));
+    store(launch(), 'a');
+
+    for (int round = 1; round <= 30; ++round) {
+        ASSERT_TRUE(killDuring(round * 700us, [&, services = launch()] {
+            for (bool flip = false;; flip = !flip) store(services, flip ? 'a' : 'b');
+        }));
+        const Platform next = launch();
+        ASSERT_THAT(next.store.getString("userData"), isWhole);
+        ASSERT_THAT(next.credentials.read("password"), testing::Optional(isWhole));
+    }
 }
 
 TEST_F(DesktopTest, UnreadableFilesAreSetAside) {

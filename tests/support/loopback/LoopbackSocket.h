@@ -64,6 +64,7 @@ public:
     }
 
     void restore(int code) { m_rules.erase(code); }
+    void restoreAll() { m_rules.clear(); }
 
     /// Ends the connection without a word to the game, which has ended.
     void abandonConnection();

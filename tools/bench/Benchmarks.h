@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Report.h"
+
+namespace bench {
+
+void measureSprites(Report& report);
+void measureLaunch(Report& report);
+
+} // namespace bench

@@ -1,0 +1,63 @@
+#include "Process.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <new>
+
+#include "base/Failure.h"
+#include "base/Guarded.h"
+#include "base/Log.h"
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+    throw std::bad_alloc();
+}
+
+// Not inlined, or GCC takes them for a `free` of what `new` gave.
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace bench {
+
+std::size_t allocationCount() {
+    return allocations;
+}
+
+double residentMegabytes() {
+    double allPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void fillInChild(void* result, std::size_t size, const std::function<void()>& fill) {
+    int ends[2];
+    if (pipe(ends) != 0) throw base::Failure("cannot make a pipe");
+    const auto [readEnd, writeEnd] = ends;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) _exit(base::guarded(base::Log(), fill) && write(writeEnd, result, size) > 0 ? 0 : 1);
+
+    close(writeEnd);
+    const bool arrived = read(readEnd, result, size) == static_cast<ssize_t>(size);
+    close(readEnd);
+    if (child > 0) waitpid(child, nullptr, 0);
+    if (!arrived) throw base::Failure("a measurement failed");
+}
+
+} // namespace bench

@@ -1,0 +1,43 @@
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
+
+#include "Benchmarks.h"
+#include "base/Guarded.h"
+#include "base/Log.h"
+
+namespace {
+
+struct Benchmark {
+    std::string_view name;
+    void (*measure)(bench::Report&);
+};
+
+constexpr Benchmark kBenchmarks[]{
+    {"sprites", bench::measureSprites},
+    {"launch", bench::measureLaunch},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view wanted = argc > 1 ? argv[1] : "";
+    if (argc > 2 || (argc == 2 && std::ranges::count(kBenchmarks, wanted, &Benchmark::name) == 0)) {
+        fmt::print(stderr, "usage: zarno-bench [{}]\n",
+                   fmt::join(kBenchmarks | std::views::transform(&Benchmark::name), " | "));
+        return EXIT_FAILURE;
+    }
+#ifndef NDEBUG
+    fmt::print(stderr, "The targets are those of the release build, which this is not.\n");
+#endif
+    // A real display would hold every frame to its refresh rate.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    bench::Report report;
+    bool allRan = true;
+    for (const auto& [name, measure] : kBenchmarks) {
+        if (wanted.empty() || wanted == name) allRan &= base::guarded(base::Log(), measure, report);
+    }
+    return allRan && report.allMet() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
