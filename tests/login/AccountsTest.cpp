@@ -3,6 +3,7 @@
 #include "devserver/Database.h"
 #include "features/login/account/FormRules.h"
 #include "features/login/newcomer/PreludeView.h"
+#include "support/Fights.h"
 #include "support/Mirror.h"
 
 using namespace testing;
@@ -18,13 +19,20 @@ constexpr int kNameTaken = 1000060;
 
 using AccountsTest = LoginTest;
 
-TEST_F(AccountsTest, NewcomerTapsOnceAndIsInAsAGuest) {
+TEST_F(AccountsTest, NewcomerTapsOnceAndIsLedAsAGuestThroughThePreludeToTheCity) {
     server().context().options.startLevel = 0;
     start();
     tap(kEnter);
     waitUntil([&] { return static_cast<bool>(scene().as<login::PreludeView>()); });
     EXPECT_EQ(account().member().name(), "");
     EXPECT_EQ(login().service.accounts.current.uuid, std::to_string(account().id()));
+
+    std::optional<core::route::CityEntry> entry;
+    context().navigator.on<core::route::City>([&](const core::route::City& city) { entry = city.needOpenUiId; });
+    waitUntil([&] { return !scene().as<login::PreludeView>(); });
+    support::playScriptUntil(*this, [&] { return static_cast<bool>(scene().as<login::PreludeView>()); });
+    waitUntil([&] { return entry.has_value(); });
+    EXPECT_EQ(entry, core::route::CityEntry::AfterPrelude);
 }
 
 TEST_F(AccountsTest, RestartRemembersTheAccountAndTheServerButWritesNoSecret) {

@@ -40,8 +40,7 @@ TEST_F(ChannelTest, ChangeOfUserDuringPlayLeadsIntoTheNewAccount) {
     start({.sdkMode = 3});
     enterAs("jason");
     const auto first = account().id();
-    context().scenes.replaceScene(engine().make<engine::Scene>());
-    frames(2);
+    leaveTheLoginScene();
     login().channel.showSDKLogin();
     wait(1);
     fill("field", "medea");
@@ -93,6 +92,33 @@ TEST_F(ChannelTest, FailedStoreUpdateGivesTheControlsBack) {
     EXPECT_TRUE(seesText(kRequestFailed));
     tap(kAlertOk);
     EXPECT_TRUE(canTap(shown(kEnter)));
+}
+
+TEST_F(ChannelTest, StoreNewcomerIsOfferedAReconnectAfterAnOfflineLogout) {
+    start({.storeBuild = true});
+    enterAs("jason");
+    socket().cut();
+    frames(2);
+    logOut();
+    server().context().options.startLevel = 0;
+    logInAtChannel("medea");
+    press(kEnter);
+    socket().cut();
+    frames(2);
+    EXPECT_TRUE(context().alerts.hasAlert());
+}
+
+TEST_F(ChannelTest, StoreBuildReconnectsOnceTheServerIsBack) {
+    start({.storeBuild = true});
+    enterAs("jason");
+    leaveTheLoginScene();
+    socket().setReachable(false);
+    socket().cut();
+    frames(2);
+    press(kAlertOk);
+    socket().setReachable(true);
+    wait(2);
+    EXPECT_TRUE(socket().connected());
 }
 
 } // namespace

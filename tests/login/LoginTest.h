@@ -51,6 +51,11 @@ protected:
         waitUntil([this] { return context().ticker.running() && !context().session.loginQueueRuns; });
         wait(3);
     }
+    /// For an empty scene that stands for any other.
+    void leaveTheLoginScene() {
+        context().scenes.replaceScene(engine().make<engine::Scene>());
+        frames(2);
+    }
     void logOut() {
         context().navigator.go(core::route::ReturnToLogin{});
         frames(2);

@@ -115,4 +115,17 @@ TEST_F(RoadTest, RefusalShowsItsMessageAndOpensOnlyWebAddresses) {
     EXPECT_THAT(socket().attempts(), IsEmpty());
 }
 
+TEST_F(RoadTest, ConnectionLostDuringAGuideLeadsBackToTheLogin) {
+    logIn({.level = 5});
+    context().guide.curGuide = core::Guide::kFirstBoss;
+    socket().cut();
+    frames(2);
+    EXPECT_FALSE(sees(kReconnect));
+    tap(kAlertOk);
+    settle();
+    EXPECT_FALSE(context().guide.running());
+    EXPECT_EQ(player().member.name, "");
+    enterGame();
+}
+
 } // namespace

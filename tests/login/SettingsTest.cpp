@@ -2,6 +2,7 @@
 #include "devserver/login/AccountEndpoint.h"
 #include "gui/ScrollView.h"
 #include "support/Mirror.h"
+#include "support/RecordingGuides.h"
 
 using namespace testing;
 namespace code = proto::code;
@@ -83,24 +84,28 @@ TEST_F(SettingsTest, GiftCodePaysOnce) {
     EXPECT_TRUE(seesText(6003184));
 }
 
-class NamingTest : public LoginTest, public core::Guide::Controller {
-protected:
-    bool hasGuide(int) const override { return true; }
-    void starGuide(int guideId) override {
-        started.push_back(guideId);
-        context().guide.curGuide = guideId;
+TEST_F(SettingsTest, StaminaCountdownRunsOnToTheNextPoint) {
+    openSettings(0);
+    player().member.attackToken = 0;
+    proto::member::STCResToken push;
+    push.set_restime(2);
+    socket().push(code::MEMBER_RESTOKEN, push);
+    wait(0.5);
+    for (const auto* time : {"0:0:2", "0:0:1", "0:4:0", "0:3:59"}) {
+        wait(1);
+        EXPECT_TRUE(sees(time)) << time;
     }
-    void continueGuide() override {}
-    void finishDragStep() override {}
+}
 
-    /// On an empty scene that stands for the city.
-    void takeAName() {
+class NamingTest : public LoginTest {
+protected:
+    /// On an empty scene that stands for the city. Gives the guides that started.
+    std::vector<int> takeAName() {
         constexpr gui::Tag kGiftHero{416};
         constexpr gui::Tag kNameField{10001};
         constexpr gui::Tag kConfirm{2650};
-        context().guide.setController(this);
-        context().scenes.replaceScene(engine().make<engine::Scene>());
-        frames(2);
+        const support::RecordingGuides guides(context().guide);
+        leaveTheLoginScene();
         context().session.cityEntered = true;
         context().navigator.go(core::route::FirstNaming{});
         press(kGiftHero);
@@ -112,9 +117,8 @@ protected:
         wait(3);
         EXPECT_EQ(player().member.name, "赫拉");
         EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
+        return guides.started;
     }
-
-    std::vector<int> started;
 };
 
 TEST_F(NamingTest, NewcomerStartsTheFirstGuideOnceTheAccountIsRead) {
@@ -122,15 +126,13 @@ TEST_F(NamingTest, NewcomerStartsTheFirstGuideOnceTheAccountIsRead) {
     start();
     tap(kEnter);
     wait(3);
-    takeAName();
-    EXPECT_THAT(started, ElementsAre(core::Guide::kFirstBattle));
+    EXPECT_THAT(takeAName(), ElementsAre(core::Guide::kFirstBattle));
 }
 
 TEST_F(NamingTest, ReturningMemberWithoutANameStartsItToo) {
     socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
     logIn({.level = 0});
-    takeAName();
-    EXPECT_THAT(started, ElementsAre(core::Guide::kFirstBattle));
+    EXPECT_THAT(takeAName(), ElementsAre(core::Guide::kFirstBattle));
 }
 
 } // namespace

@@ -14,6 +14,7 @@ LoginRoad::LoginRoad(core::Context& context, Login& login)
           m_isrelogin = Relogin::ClosedByClient;
           m_token.clear();
       })) {
+    m_onLogout = context.session.loggedOut.connect([this] { m_connectRetry.disconnect(); });
     context.socket.bindEvent(platform::MySocket::kConnected, [this] { connetOK(); });
     context.socket.bindEvent(platform::MySocket::kClosed, [this] { connetClose(); });
     context.socket.bind<proto::member::STCmemberLogin>(proto::code::MEMBER_LOGIN, [this](const auto& reply) {
@@ -51,7 +52,16 @@ void LoginRoad::connect() {
     if (m_context.platform.socket.connect(server->ip, server->port) && m_context.socket.isConnet()) connetOK();
 }
 
+void LoginRoad::keepConnecting() {
+    constexpr double kConnectInterval = 1;
+    m_connectRetry = m_context.engine.scheduler().every(kConnectInterval, [this] { connect(); });
+    connect();
+}
+
 void LoginRoad::sendMemberLogin(const std::string& account) {
+    m_connectRetry.disconnect();
+    if (m_isrelogin == Relogin::ClosedByClient) m_isrelogin = Relogin::None;
+
     proto::member::CTSmemberLogin request;
     if (!m_token.empty()) request.set_key(m_token);
     request.set_account(account.empty() ? "0" : account);

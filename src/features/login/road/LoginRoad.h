@@ -59,6 +59,8 @@ protected:
     void rememberLogin();
     /// One attempt; a connection that stands counts as just made.
     void connect();
+    /// An attempt every second, until one succeeds or the player is logged out.
+    void keepConnecting();
     void sendMemberLogin(const std::string& account);
     bool isServerOnThisMachine() const;
 
@@ -69,6 +71,8 @@ protected:
 
 private:
     base::Connection m_onOwnClose;
+    base::Connection m_connectRetry;
+    base::Connection m_onLogout;
 };
 
 } // namespace login

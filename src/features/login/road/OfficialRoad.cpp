@@ -17,16 +17,11 @@ namespace {
 using Look = core::MyLoadingBar::Look;
 
 constexpr int kMostResends = 3;
-constexpr double kConnectInterval = 1;
 constexpr int kConnectionLostText = 1000008;
 
 enum LoginState { kAccepted = 0, kWrongPassword = 1, kSentElsewhere = 7 };
 
 } // namespace
-
-OfficialRoad::OfficialRoad(core::Context& context, Login& login)
-    : LoginRoad(context, login),
-      m_onLogout(context.session.loggedOut.connect([this] { m_connectRetry.disconnect(); })) {}
 
 void OfficialRoad::begin() {
     if (m_login.service.endpoint.needUseOfficialLogin()) {
@@ -96,8 +91,7 @@ void OfficialRoad::loginCallBack(const std::optional<std::string>& body) {
     accounts.current.uuid = reply->text("uuid");
     m_token = reply->text("token");
     m_context.spinner.showLoadingBar();
-    m_connectRetry = m_context.engine.scheduler().every(kConnectInterval, [this] { connect(); });
-    connect();
+    keepConnecting();
 }
 
 void OfficialRoad::showRefusal(const Fields& reply) {
@@ -110,8 +104,6 @@ void OfficialRoad::showRefusal(const Fields& reply) {
 }
 
 void OfficialRoad::connetOK() {
-    m_connectRetry.disconnect();
-    if (m_isrelogin == Relogin::ClosedByClient) m_isrelogin = Relogin::None;
     sendMemberLogin(m_login.service.accounts.current.uuid);
 }
 

@@ -7,7 +7,7 @@ namespace login {
 /// Logs in through the account endpoint's numbered commands: as a guest, by name, or with a channel's token.
 class OfficialRoad : public LoginRoad {
 public:
-    OfficialRoad(core::Context& context, Login& login);
+    OfficialRoad(core::Context& context, Login& login) : LoginRoad(context, login) {}
 
     void begin() override;
     void login() override;
@@ -25,8 +25,6 @@ private:
     void loginGame(const proto::member::STCmemberLogin& reply) override;
 
     int m_loginNum = 0; ///< The account logins re-sent in this run.
-    base::Connection m_connectRetry;
-    base::Connection m_onLogout;
 };
 
 } // namespace login

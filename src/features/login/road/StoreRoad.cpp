@@ -56,7 +56,8 @@ void StoreRoad::loginCallBack(const std::optional<std::string>& body) {
     if (status == kWrongAccount) return m_context.alerts.newByMsg(kWrongPasswordText);
     if (status != 0 && status != 1) return offerReLogin(m_context.texts.getbyKey(kUnstableNetworkText));
     m_token = reply.text("token");
-    connect();
+    // Away from the login scene there is no enter button with which to try again.
+    m_login.isInLoginScene() ? connect() : keepConnecting();
 }
 
 void StoreRoad::updateAssetsManager() {

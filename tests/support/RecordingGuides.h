@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Guide.h"
+
+namespace support {
+
+/// Takes the tutorial's place: it has every guide, and one that starts runs for ever.
+class RecordingGuides : public core::Guide::Controller {
+public:
+    explicit RecordingGuides(core::Guide& guide) : m_guide(guide) { guide.setController(this); }
+    ~RecordingGuides() override { m_guide.setController(nullptr); }
+
+    std::vector<int> started;
+
+private:
+    bool hasGuide(int) const override { return true; }
+    void starGuide(int guideId) override { m_guide.curGuide = started.emplace_back(guideId); }
+    void continueGuide() override {}
+    void finishDragStep() override {}
+
+    core::Guide& m_guide;
+};
+
+} // namespace support
