@@ -20,6 +20,7 @@ void addPanelPages(Pages& pages);
 void addRowPages(Pages& pages);
 void addLoginPages(Pages& pages);
 void addBattlePages(Pages& pages);
+void addHudPages(Pages& pages);
 void addTutorialPages(Pages& pages);
 
 inline Pages allPages() {
@@ -32,6 +33,7 @@ inline Pages allPages() {
     addRowPages(pages);
     addLoginPages(pages);
     addBattlePages(pages);
+    addHudPages(pages);
     addTutorialPages(pages);
     return pages;
 }

@@ -91,8 +91,8 @@ def mark(colours, strength):
     bracket = "M-53 -34V-51Q-53 -63 -41 -63H-26"
     corner = [svg.line(bracket, INK, 8), svg.line(bracket, colours.mid, 5), svg.line(bracket, colours.light, 2)]
     upper = svg.mirrored(corner)
-    light = svg.linear(alpha(colours.mid, strength / 3), alpha(colours.mid, strength))
-    return [svg.rect(-53, -63, 106, 126, light, radius=12, stroke=colours.light, stroke_width=2), upper,
+    light = svg.linear(alpha(colours.mid, 0), (0.55, alpha(colours.mid, strength / 5)), alpha(colours.mid, strength))
+    return [svg.rect(-53, -63, 106, 126, light, radius=12, stroke=colours.mid, stroke_width=3), upper,
             svg.place(upper, scale=(1, -1))]
 
 
@@ -102,8 +102,10 @@ def arrow(fill, ink):
 
 
 def aiming():
-    yield Picture.centred(f"{FIGHT}/putSkillCard1.png", MARK, mark(BLUE, 0.4))
+    yield Picture.centred(f"{FIGHT}/putSkillCard1.png", MARK, mark(BLUE, 0.5))
     yield Picture.centred("battle/target.png", MARK, mark(YELLOW, 0.55))
+    wash = svg.rect(-53, -63, 106, 126, alpha(BLUE.mid, 0.3), radius=12, stroke=WHITE, stroke_width=8)
+    yield Picture.centred("battle/target_area.png", MARK, [wash, mark(BLUE, 0.3)])
     spine = svg.line("M32 16V150", alpha(WHITE, 0.75), 3)
     gilt = svg.across(FIRE.dark, FIRE.mid, GOLD.light, FIRE.mid, FIRE.dark)
     yield Picture(f"{FIGHT}/jiantou.png", ARROW, [arrow(gilt, 2.5), spine])

@@ -24,7 +24,7 @@ constexpr Vec2 kCirclePoint{330, 0};
 
 // From the figure's origin.
 constexpr Vec2 kBody{300, 0};
-constexpr Vec2 kSpeechPoint{100, 0};
+constexpr Vec2 kSpeechPoint{100, 125};
 
 } // namespace
 

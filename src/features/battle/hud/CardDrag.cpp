@@ -64,7 +64,7 @@ void CardDrag::move(FightSkillCard& card) {
 
     const engine::Vec2 finger = m_hud.toLocal(card.touchPoint());
     card.shake();
-    m_arrow.point(m_hud.toLocal({card.toWorld().x, -20}), finger);
+    m_arrow.point(m_hud.toLocal(card.toWorld()), finger);
     m_hints.showCheckLocation(card.rules(), m_hints.targetAt(card.rules(), finger));
 }
 

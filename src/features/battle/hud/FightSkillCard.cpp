@@ -16,13 +16,16 @@ namespace act = engine::act;
 namespace ease = engine::ease;
 using engine::Vec2;
 
-constexpr float kRestScale = 0.4f;
-constexpr float kLiftScale = 0.5f;
-constexpr Vec2 kLift{0, 30};
+constexpr float kRestScale = 0.34f;
+constexpr float kLiftScale = 0.42f;
+constexpr float kPlayScale = 0.5f;
+/// The glow is drawn for a card of 120 x 156.
+constexpr float kGlowScale = 2.5f;
+constexpr Vec2 kLift{0, 24};
 
 // The fan turns about a pivot far below the screen, but is flatter than a circle, to keep the outer names in sight.
-constexpr Vec2 kCrown{0, 80};
-constexpr Vec2 kRadius{1720, 800};
+constexpr Vec2 kCrown{0, 68};
+constexpr Vec2 kRadius{1440, 600};
 constexpr float kFanStep = 4.6f;
 
 // The deal.
@@ -105,7 +108,7 @@ void FightSkillCard::flyOut(Vec2 to, std::function<void()> done) {
     setSkew({});
     setZ(1);
     const float flight = 0.4f / kCardPlaySpeed;
-    const auto fly = act::parallel(act::moveTo(flight, to), act::rotateTo(flight, 0), act::scaleTo(flight, kLiftScale));
+    const auto fly = act::parallel(act::moveTo(flight, to), act::rotateTo(flight, 0), act::scaleTo(flight, kPlayScale));
     run(act::sequence(act::eased(fly, ease::sineOut()), act::delay(0.5f / kCardPlaySpeed),
                       act::fadeOut(0.3f / kCardPlaySpeed), act::hide(), act::call(std::move(done))));
 }
@@ -117,7 +120,7 @@ void FightSkillCard::setUseState(bool playable) {
         addChild(m_glow, -1);
     }
     if (!m_glow) return;
-    m_glow->setScale(1 / kRestScale);
+    m_glow->setScale(kGlowScale);
     m_glow->setBlend(engine::Blend::Additive);
     m_glow->setVisible(playable);
 }

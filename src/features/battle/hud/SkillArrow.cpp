@@ -10,9 +10,10 @@
 namespace battle {
 namespace {
 
-constexpr float kShortest = 168;
+/// Its head and its foot. A shorter arrow is this one, scaled down.
+constexpr float kShortest = 114;
 /// How far the shadow falls aside for a drag across half the screen, and below.
-constexpr engine::Vec2 kShadowOffset{16, -20};
+constexpr engine::Vec2 kShadowOffset{16, -10};
 
 gui::Ref<gui::Widget> addArrow(engine::Node& hud, const char* style) {
     const auto arrow = gui::styled(hud.engine(), style);
@@ -26,6 +27,7 @@ void lay(gui::Widget& arrow, engine::Vec2 from, engine::Vec2 reach) {
     arrow.setPosition(from);
     arrow.setRotation(std::atan2(reach.x, reach.y) * 180 / std::numbers::pi_v<float>);
     arrow.setSize(arrow.size().width, std::max(reach.length(), kShortest));
+    arrow.setScale(std::min(reach.length() / kShortest, 1.f));
 }
 
 } // namespace
