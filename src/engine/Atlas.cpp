@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr PixelSize kSharedPageSize{2048, 2048};
+constexpr PixelSize kSharedPageSize{4096, 2048};
 
 } // namespace
 

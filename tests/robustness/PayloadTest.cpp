@@ -42,8 +42,7 @@ protected:
 TEST_P(PayloadTest, NoBytesUnderAnyCodeReachTheErrorBoundary) {
     constexpr int kLongestWalk = 150;
     constexpr int kAftermath = 10;
-    base::Random random(seed);
-    RandomMessages messages(seed, tellingNumbers());
+    RandomMessages messages(random.next(), tellingNumbers());
     const auto types = boundTypes();
     ASSERT_GT(types.size(), 20u);
 
@@ -62,7 +61,7 @@ TEST_P(PayloadTest, NoBytesUnderAnyCodeReachTheErrorBoundary) {
 
     for (auto left = setting("ZARNO_INPUTS", 1500); left > 0 && !HasFailure();) {
         socket().received().clear();
-        logIn({.level = GetParam()});
+        setOut();
         for (int step = random.between(0, kLongestWalk); step > 0; --step, --left) monkey.act();
         for (const base::Frame& frame : socket().received().frames()) genuine[frame.code] = frame.payload;
 
@@ -75,6 +74,26 @@ TEST_P(PayloadTest, NoBytesUnderAnyCodeReachTheErrorBoundary) {
         }
         for (int step = 0; step < kAftermath; ++step) monkey.act();
     }
+}
+
+/// These meet the screen that asked for them, and are sound enough to get deep into it.
+TEST_P(PayloadTest, NorDoRepliesThatWereAlteredOnTheirWay) {
+    constexpr int kWalk = 200;
+    RandomMessages messages(random.next(), tellingNumbers());
+    const auto types = boundTypes();
+
+    for (auto left = setting("ZARNO_INPUTS", 1500); left > 0 && !HasFailure(); left -= kWalk) {
+        SCOPED_TRACE(fmt::format("{} inputs before the end", left));
+        socket().restoreAll();
+        setOut();
+        for (const auto& [code, type] : types) {
+            socket().editBytes(code, [&, type](std::string& payload) {
+                if (random.chance(0.5)) payload = messages.alter(type, payload);
+            });
+        }
+        for (int step = 0; step < kWalk; ++step) monkey.act();
+    }
+    socket().restoreAll();
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, PayloadTest, testing::Values(1, 30), testing::PrintToStringParamName());

@@ -3,7 +3,9 @@
 #include <google/protobuf/stubs/logging.h>
 
 #include "base/Text.h"
+#include "core/Routes.h"
 #include "robustness/Monkey.h"
+#include "support/Fights.h"
 #include "support/GameTest.h"
 
 namespace robustness {
@@ -19,10 +21,24 @@ protected:
         return base::parseInteger(value ? value : "").value_or(fallback);
     }
 
+    /// Logs in to a fresh account, and now and then goes on to a place that the monkey would take long to find.
+    void setOut() {
+        logIn({.level = GetParam()});
+        if (random.chance(0.3)) joinBattle();
+    }
+
     const std::uint64_t seed = static_cast<std::uint64_t>(setting("ZARNO_SEED", 1) * 100 + GetParam());
-    Monkey monkey{*this, seed};
+    base::Random random{seed};
+    Monkey monkey{*this, random.next()};
 
 private:
+    void joinBattle() {
+        battle::Setup setup = support::seededBattle(*this, random.next());
+        setup.onQuit = [this] { context().navigator.go(core::route::City{}); };
+        setup.onFinish = [leave = setup.onQuit](bool) { leave(); };
+        support::startBattle(*this, std::move(setup));
+    }
+
     google::protobuf::LogSilencer m_silenceAboutInvalidText;
 };
 

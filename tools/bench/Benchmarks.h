@@ -5,6 +5,7 @@
 namespace bench {
 
 void measureSprites(Report& report);
+void measureBattle(Report& report);
 void measureLaunch(Report& report);
 
 } // namespace bench

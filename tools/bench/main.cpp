@@ -15,6 +15,7 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[]{
     {"sprites", bench::measureSprites},
+    {"battle", bench::measureBattle},
     {"launch", bench::measureLaunch},
 };
 

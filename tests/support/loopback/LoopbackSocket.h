@@ -52,15 +52,18 @@ public:
     void drop(int code) { m_rules[code].dropped = true; }
     /// Other messages overtake a delayed one.
     void delay(int code, std::chrono::milliseconds time) { m_rules[code].delay = time; }
+    void editBytes(int code, std::function<void(std::string& payload)> change) {
+        m_rules[code].edit = std::move(change);
+    }
     /// `change(Reply&)` alters each message on its way.
     template <class Reply, class Change>
     void edit(int code, Change change) {
-        m_rules[code].edit = [change](std::string& payload) {
+        editBytes(code, [change](std::string& payload) {
             Reply reply;
             reply.ParsePartialFromString(payload);
             change(reply);
             payload = reply.SerializePartialAsString();
-        };
+        });
     }
 
     void restore(int code) { m_rules.erase(code); }

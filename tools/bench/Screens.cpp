@@ -1,0 +1,91 @@
+#include "Benchmarks.h"
+#include "Player.h"
+#include "Process.h"
+#include "Samples.h"
+#include "features/battle/Battles.h"
+#include "support/Fights.h"
+
+namespace bench {
+namespace {
+
+constexpr int kBuilds = 5;
+
+struct Frames {
+    double median = 0;
+    double slow = 0; ///< The 99th percentile.
+    int mostDrawCalls = 0;
+    std::size_t count = 0;
+};
+
+double frameTime(support::Driver& driver) {
+    return millisecondsOf([&] {
+        driver.frames();
+        driver.engine().buildFrame();
+    });
+}
+
+class FrameLog {
+public:
+    void playFrame(support::Driver& driver) {
+        m_times.add(frameTime(driver));
+        m_mostDrawCalls = std::max(m_mostDrawCalls, driver.engine().stats().drawCalls);
+    }
+    Frames summary() const { return {m_times.median(), m_times.percentile(99), m_mostDrawCalls, m_times.count()}; }
+
+private:
+    Samples m_times;
+    int m_mostDrawCalls = 0;
+};
+
+/// A screen is built in the call that asks for it, or in one of the frames until it stands: the longest counts.
+double buildTime(support::Driver& driver, const std::function<void()>& ask) {
+    constexpr int kFramesToArrive = 120;
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        double longest = millisecondsOf(ask) + frameTime(driver);
+        for (int frame = 0; frame < kFramesToArrive; ++frame) longest = std::max(longest, frameTime(driver));
+        builds.add(longest);
+    }
+    return builds.median();
+}
+
+/// Of several battles in a row, since the later ones find the atlas used.
+Frames battleFrames() {
+    constexpr std::uint64_t kBattles = 5;
+    constexpr int kLongestBattle = 36'000;
+    Player player;
+    FrameLog log;
+    for (std::uint64_t seed = 1; seed <= kBattles; ++seed) {
+        bool isOver = false;
+        battle::Setup setup = support::seededBattle(player, seed);
+        setup.onFinish = [&](bool) { isOver = true; };
+        support::startBattle(player, std::move(setup));
+        for (int frame = 0; !isOver; ++frame) {
+            if (frame == kLongestBattle) throw base::Failure("a battle does not end");
+            log.playFrame(player);
+        }
+    }
+    return log.summary();
+}
+
+double battleBuild() {
+    Player player;
+    return buildTime(player, [&] { support::battlesOf(player).start(support::seededBattle(player, 1)); });
+}
+
+void addFrames(Report& report, std::string_view screen, const Frames& frames) {
+    const std::string from = fmt::format("{} frames", frames.count);
+    report.add(fmt::format("a frame of {} without rasterising: median", screen), frames.median, 0.5, " ms", from);
+    report.add("the same: 99th percentile", frames.slow, 4, " ms");
+}
+
+} // namespace
+
+void measureBattle(Report& report) {
+    const Frames frames = inFreshProcess(battleFrames);
+    addFrames(report, "a battle", frames);
+    report.add("draw calls in its busiest frame", frames.mostDrawCalls, 60, "");
+    report.add("building a battle", inFreshProcess(battleBuild), 50, " ms");
+}
+
+} // namespace bench
