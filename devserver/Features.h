@@ -4,6 +4,7 @@
 #include "devserver/account/Belongings.h"
 #include "devserver/account/EmptyFeatures.h"
 #include "devserver/battle/Battles.h"
+#include "devserver/formation/Placements.h"
 #include "devserver/login/AccountEndpoint.h"
 #include "devserver/login/Directory.h"
 #include "devserver/login/Members.h"
@@ -24,6 +25,7 @@ struct Features {
     Members members{context, identities};
     Belongings belongings{context};
     EmptyFeatures emptyFeatures{context};
+    Placements placements{context};
     Battles battles{context};
 };
 

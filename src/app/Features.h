@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "features/battle/Battles.h"
 #include "features/login/Login.h"
+#include "features/prebattle/Prebattle.h"
 #include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
 #include "widgets/AwardToasts.h"
@@ -18,6 +19,7 @@ struct Features {
     player::Player player{context};
     widgets::AwardToasts awardToasts{context, player};
     battle::Battles battles{context, player};
+    prebattle::Prebattle prebattle{context, player, battles.award};
     login::Login login{context, player, [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
     tutorial::Tutorial tutorial{context};
 };

@@ -6,6 +6,12 @@ void Guide::starGuide(int guideId) {
     if (m_controller) m_controller->starGuide(guideId);
 }
 
+bool Guide::startIfDue(int guideId) {
+    if (running() || !m_controller || !m_controller->isOpenHelp(guideId)) return false;
+    starGuide(guideId);
+    return true;
+}
+
 void Guide::continueGuide() {
     if (m_controller) m_controller->continueGuide();
 }

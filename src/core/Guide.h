@@ -12,12 +12,16 @@ class Guide {
 public:
     static constexpr int kFirstBattle = 10000;
     static constexpr int kFirstBoss = 10003;
+    static constexpr int kHeroLevelUp = 100004;
+    static constexpr int kSecondHero = 100007;
 
     /// The tutorial's side.
     class Controller {
     public:
         virtual ~Controller() = default;
         virtual bool hasGuide(int guideId) const = 0;
+        /// Whether the condition holds of a guide that the client starts by itself.
+        virtual bool isOpenHelp(int /*guideId*/) const { return false; }
         virtual void starGuide(int guideId) = 0;
         virtual void continueGuide() = 0;
         virtual void finishDragStep() = 0;
@@ -31,6 +35,8 @@ public:
     bool running() const { return curGuide.has_value(); }
     bool hasGuide(int guideId) const { return m_controller && m_controller->hasGuide(guideId); }
     void starGuide(int guideId);
+    /// Starts a guide whose condition holds, unless one runs. True if it did.
+    bool startIfDue(int guideId);
     /// Runs the current step again.
     void continueGuide();
     /// A screen has opened or come to rest: a step that waits for it goes on.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 /// The screens that earlier features may ask the Navigator for.
 namespace core::route {
@@ -39,7 +41,8 @@ enum class CityEntry {
 /// The main city. One that is already on screen only opens the entry.
 struct City {
     CityEntry needOpenUiId = CityEntry::None;
-    bool throughLoadingScene = false; ///< Empties the caches and preloads the city's animations first.
+    bool throughLoadingScene = false;       ///< Empties the caches and preloads the city's animations first.
+    std::vector<std::string> alsoPreload{}; ///< More armature files for that loading scene.
 };
 
 /// The story dialogue chain from this line on. `onEnd` runs after the last line, at once when there is none.
@@ -66,6 +69,9 @@ struct EnterStage {
 struct ExplorationStore {};
 /// The stage screen of the campaign stage that was entered last.
 struct CurrentStage {};
+
+/// A new arena scene.
+struct Arena {};
 
 struct Activities {
     bool daily = false; ///< The daily list, with the sign-in, rather than the launch activities.

@@ -19,6 +19,7 @@ constexpr int kUpStone = 10003;
 Player::Player(core::Context& context)
     : cards(context),
       formations(context, cards),
+      placements(context, *this),
       weapons(context, cards),
       functions(context),
       cooldowns(context),

@@ -10,6 +10,7 @@
 #include "player/HeroWeapons.h"
 #include "player/LoginQueue.h"
 #include "player/Member.h"
+#include "player/Placements.h"
 #include "player/PveInfo.h"
 #include "player/RedSpots.h"
 
@@ -34,6 +35,7 @@ public:
     Member member;
     Collections cards;
     Formations formations;
+    Placements placements;
     HeroWeapons weapons;
     Functions functions;
     Cooldowns cooldowns;

@@ -19,6 +19,7 @@ void addCorePages(Pages& pages);
 void addPanelPages(Pages& pages);
 void addRowPages(Pages& pages);
 void addLoginPages(Pages& pages);
+void addPrebattlePages(Pages& pages);
 void addBattlePages(Pages& pages);
 void addHudPages(Pages& pages);
 void addTutorialPages(Pages& pages);
@@ -32,6 +33,7 @@ inline Pages allPages() {
     addPanelPages(pages);
     addRowPages(pages);
     addLoginPages(pages);
+    addPrebattlePages(pages);
     addBattlePages(pages);
     addHudPages(pages);
     addTutorialPages(pages);

@@ -1,0 +1,157 @@
+#include "features/prebattle/result/BattleResult.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/Context.h"
+#include "engine/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureCache.h"
+#include "gui/Gui.h"
+#include "tables/MusicConfig.h"
+#include "widgets/AwardIcons.h"
+
+namespace prebattle {
+namespace {
+
+namespace act = engine::act;
+using core::route::CityEntry;
+using engine::Armature;
+
+constexpr std::pair<gui::Tag, CityEntry> kShortcuts[]{{{40006}, CityEntry::HeroBookAfterBattle},
+                                                      {{40007}, CityEntry::FormationAfterBattle},
+                                                      {{40008}, CityEntry::HeroBookAfterBattle}};
+
+constexpr const char* kWinPath = "newSource/newSource/figthingResult/win/zhandoushengli.ExportJson";
+constexpr const char* kLosePath = "newSource/newSource/figthingResult/lose/lose.ExportJson";
+constexpr int kEntrance = 1;
+constexpr int kAfterEntrance = 2;
+
+constexpr float kFanfareDelay = 0.5f;
+constexpr float kRiseTime = 0.5f;
+constexpr float kRise = 270;
+constexpr float kHalfTurnTime = 3;
+constexpr float kRadianceFade = 0.1f;
+constexpr float kLoseTime = 1;
+constexpr float kLoseFade = 0.8f;
+constexpr float kPanelTime = 0.25f;
+constexpr float kPanelStartScale = 0.8f;
+constexpr float kButtonFade = 1;
+constexpr float kIconStep = 96;
+constexpr float kHeroRowWidth = 690;
+
+} // namespace
+
+BattleResult::BattleResult(engine::Engine& engine, core::Context& context, Outcome outcome, const Buttons& buttons)
+    : Root(engine, "newSource/FightResult.json"), m_context(context), m_outcome(std::move(outcome)) {
+    get("main_UI")->setVisible(m_outcome.isWin);
+    get("main_UI_2")->setVisible(!m_outcome.isWin);
+    get(kOk)->onClick(buttons.ok);
+    for (const auto& [tag, entry] : kShortcuts) get(tag)->onClick([go = buttons.shortcut, to = entry] { go(to); });
+    setButtonsTouchable(false);
+
+    silenceMusic();
+    const tables::MusicConfig& sounds = context.tables.musicEffecConfig();
+    context.sound.playSoundEffect(m_outcome.isWin ? sounds.fightWin : sounds.fightFail);
+    if (m_outcome.isWin) {
+        initAward();
+        showAnimationWin();
+    } else {
+        showAnimationLose();
+    }
+    onExit([this] { this->engine().service<engine::ArmatureCache>().unload(m_outcome.isWin ? kWinPath : kLosePath); });
+}
+
+void BattleResult::silenceMusic() {
+    if (!m_context.sound.isOpenBgMusic()) return;
+    m_context.sound.stopBgMusic();
+    onExit([this] { m_context.sound.allowBgMusic(); });
+}
+
+void BattleResult::initAward() {
+    std::vector<proto::award::AwardItemGPB> items;
+    for (const auto& item : m_outcome.award.awarditems()) {
+        switch (item.type()) {
+            case proto::award::EXP: setTextOf("lbl_exp", fmt::format(":{}", item.value())); break;
+            case proto::award::SILVER: setTextOf("lbl_gold", fmt::format(":{}", item.value())); break;
+            case proto::award::ATTACK_TOKEN: break;
+            default: items.push_back(item);
+        }
+    }
+    showIcons(items);
+}
+
+void BattleResult::showIcons(const std::vector<proto::award::AwardItemGPB>& items) {
+    const auto row = get<gui::ScrollView>("ScrollView");
+    const float width = kIconStep * static_cast<float>(items.size());
+    row->setContentSize({width, row->size().height});
+
+    float x = (row->contentSize().width - width - kIconStep) / 2;
+    for (const auto& item : items) {
+        x += kIconStep;
+        if (item.type() == proto::award::ARMING && item.value() == 0)
+            m_context.toasts.showfightScenelab("你背包已满装备丢失，请尽快腾出空间，防止损失");
+        if (item.type() == proto::award::GOLD || (item.value() == 0 && item.type() != proto::award::GENERAL)) continue;
+        if (const auto icon = widgets::getTipsIconCard(m_context, widgets::toAward(item))) {
+            icon->setPosition(x, row->size().height / 2);
+            row->content()->addChild(icon);
+        }
+    }
+    get("noAwards")->setVisible(row->content()->childCount() == 0);
+}
+
+void BattleResult::initGeneral() {
+    const float step = kHeroRowWidth / static_cast<float>(m_outcome.heroes.size() + 1);
+    float x = -kHeroRowWidth / 2;
+    for (const HeroGain& gain : m_outcome.heroes)
+        get("ImageView_118115")->add<ExperienceCard>(m_context, gain)->setX(x += step);
+}
+
+void BattleResult::showAnimationWin() {
+    const auto radiance = get("radiance");
+    radiance->setVisible(true);
+    radiance->run(act::forever(act::rotateBy(kHalfTurnTime, 180)));
+
+    const auto banner = get("winOrigin")->add<Armature>(kWinPath);
+    banner->setVisible(false);
+    banner->run(
+        act::sequence(act::delay(kFanfareDelay), act::show(), act::call([banner] { banner->play(kEntrance); })));
+    banner->onMovementEnd([this, banner, radiance](Armature::End, std::string_view) {
+        banner->onMovementEnd({});
+        banner->play(kAfterEntrance);
+        banner->run(act::eased(act::moveBy(kRiseTime, {0, kRise}), engine::ease::sineOut()));
+        radiance->run(act::fadeOut(kRadianceFade));
+        initGeneral();
+        showPanel();
+        wakeButtons();
+    });
+}
+
+void BattleResult::showAnimationLose() {
+    const auto banner = get("loseOrigin")->add<Armature>(kLosePath);
+    banner->play(0, kLoseTime);
+    banner->onMovementEnd([this, banner](Armature::End, std::string_view) {
+        banner->run(act::sequence(act::fadeOut(kLoseFade), act::call([this] { showPanel(); }), act::removeSelf()));
+        wakeButtons();
+    });
+}
+
+void BattleResult::showPanel() {
+    const auto panel = get("panel");
+    panel->setVisible(true);
+    panel->get("boards")->setScale(kPanelStartScale);
+    panel->get("boards")->run(act::eased(act::scaleTo(kPanelTime, 1), engine::ease::backOut()));
+}
+
+void BattleResult::wakeButtons() {
+    get(kOk)->run(act::sequence(act::fadeIn(kButtonFade), act::call([this] { setButtonsTouchable(true); })));
+    m_context.guide.screenReady();
+}
+
+void BattleResult::setButtonsTouchable(bool touchable) {
+    get(kOk)->setTouchable(touchable);
+    for (const auto& [tag, entry] : kShortcuts) get(tag)->setTouchable(touchable);
+}
+
+} // namespace prebattle

@@ -1,0 +1,83 @@
+#include "features/prebattle/screen/CardDrag.h"
+
+#include "engine/Actions.h"
+#include "features/prebattle/Tags.h"
+#include "player/Placements.h"
+
+namespace prebattle {
+namespace {
+
+namespace act = engine::act;
+
+constexpr float kSnapBackTime = 0.2f;
+constexpr float kLiftTime = 0.08f;
+constexpr float kLift = 1.12f;
+constexpr int kList = player::Placements::kList;
+
+} // namespace
+
+CardDrag::CardDrag(gui::Widget& screen)
+    : m_screen(screen), m_layer(screen.get(tag::kDragLayer)), m_highlight(m_layer->get("highlight")) {}
+
+void CardDrag::follow(gui::Phase phase, const gui::Ref<gui::Widget>& widget, const Source& source) {
+    if (!widget) return;
+    if (phase == gui::Phase::PushDown) {
+        if (!m_isHeld || widget == m_curCard) pickUp(widget, source);
+    } else if (m_isHeld && widget == m_curCard) {
+        phase == gui::Phase::Move ? move(source) : release(source);
+    }
+}
+
+void CardDrag::pickUp(const gui::Ref<gui::Widget>& widget, const Source& source) {
+    finish();
+    m_isHeld = true;
+    m_curCard = widget;
+    m_list = m_screen.get<gui::ScrollView>(source.list);
+    m_originalPos = m_layer->toLocal(source.isRow ? widget->touchStart() : widget->toWorld());
+    widget->setVisible(source.isRow);
+
+    m_floating = source.makeCard();
+    m_floating->setTouchable(false);
+    m_floating->setPosition(m_originalPos);
+    m_floating->run(act::scaleBy(kLiftTime, kLift));
+    m_layer->addChild(m_floating);
+}
+
+void CardDrag::move(const Source& source) {
+    m_floating->setPosition(m_originalPos + (m_curCard->touchPoint() - m_curCard->touchStart()));
+    const auto target = targetUnderCard(source);
+
+    // A finger that scrolls the list carries no card, and one that has carried a card out of it scrolls no more.
+    if (target != kList) m_list->setLocked(true);
+    m_floating->setVisible(m_list->isLocked() || !m_list->isScrolling());
+
+    m_highlight->setVisible(target > kList && !(source.isRow && localTion));
+    if (target > kList) m_highlight->setPosition(m_layer->toLocal(m_screen.get(source.places + *target)->toWorld()));
+}
+
+void CardDrag::release(const Source& source) {
+    m_isHeld = false;
+    m_highlight->setVisible(false);
+    const auto target = targetUnderCard(source);
+    const bool isAllowed = !source.isRow || (target != kList && (!localTion || target == localTion));
+    if (!m_curCard.isRunning() || (target && isAllowed && source.drop(*target))) return finish();
+    m_floating->run(act::sequence(act::moveTo(kSnapBackTime, m_originalPos), act::call([this] { finish(); })));
+}
+
+void CardDrag::finish() {
+    m_isHeld = false;
+    m_floating.remove();
+    m_highlight->setVisible(false);
+    if (m_list) m_list->setLocked(false);
+    if (const auto source = std::exchange(m_curCard, {})) source->setVisible(true);
+}
+
+std::optional<int> CardDrag::targetUnderCard(const Source& source) const {
+    const gui::Vec2 centre = m_floating->toWorld();
+    for (int place = 1; place <= source.placeCount; ++place) {
+        if (m_screen.get(source.places + place)->worldBounds().contains(centre)) return place;
+    }
+    return m_list->shownBounds().contains(centre) ? std::optional(kList) : std::nullopt;
+}
+
+} // namespace prebattle

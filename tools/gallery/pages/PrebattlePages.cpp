@@ -1,0 +1,75 @@
+#include "../Pages.h"
+#include "features/prebattle/Tags.h"
+#include "player/Player.h"
+#include "protocol/awardType.pb.h"
+#include "protocol/lineup.pb.h"
+#include "support/Engagements.h"
+#include "support/Fights.h"
+
+namespace gallery {
+namespace {
+
+using namespace prebattle::tag;
+using namespace support;
+
+void onFaceOff(Driver& driver) {
+    driver.logIn({.level = 24});
+    openPrebattle(driver);
+}
+
+void onExpedition(Driver& driver) {
+    driver.logIn({.level = 24});
+    auto offered = engagement(battle::Kind::PveDungeons, proto::lineup::expedition);
+    int hp = 0;
+    for (const auto& hero : driver.player().formations.placedHeroes())
+        offered.expedition[hero->id] = {std::exchange(hp, hp + 25), 100, 60};
+    openPrebattle(driver, offered);
+}
+
+void onResult(Driver& driver, bool isWin, double seconds) {
+    using namespace proto::award;
+    driver.logIn({.level = 24});
+    startBattle(driver, seededBattle(driver, 1));
+    std::vector<proto::general::GeneralExp> gains;
+    for (const auto& hero : driver.player().formations.placedHeroes())
+        gains.push_back(generalExp(hero->id, hero->grade + (gains.size() == 1), 160));
+    prebattleOf(driver).receiveResult(
+        awardOf({{EXP, 60, 0}, {SILVER, 1200, 0}, {ITEM, 3, 10003}, {GENERAL, 2, 600010}, {ARMING, 1, 506}}), gains);
+    prebattleOf(driver).showResult(isWin);
+    driver.wait(seconds);
+}
+
+} // namespace
+
+void addPrebattlePages(Pages& pages) {
+    pages["prebattle-face-off"] = onFaceOff;
+    pages["prebattle-team"] = [](Driver& driver) {
+        driver.setScreenWidth(960);
+        onFaceOff(driver);
+        changeView(driver, kChangeTeam);
+    };
+    pages["prebattle-cards"] = [](Driver& driver) {
+        onFaceOff(driver);
+        changeView(driver, kChangeCards);
+    };
+    pages["prebattle-drag"] = [](Driver& driver) {
+        onFaceOff(driver);
+        changeView(driver, kChangeTeam);
+        const auto row = driver.widget(gui::Tag{600003});
+        row->injectPushDown(Driver::centreOf(row));
+        row->injectMove(Driver::centreOf(driver.widget(kOwnCells + 5)) + engine::Vec2{30, -20});
+        driver.player().placements.bondsChanged({{"雅典娜", 3, "智慧之光", true}});
+        driver.wait(0.6);
+    };
+    pages["prebattle-expedition"] = onExpedition;
+    pages["prebattle-expedition-team"] = [](Driver& driver) {
+        onExpedition(driver);
+        changeView(driver, kChangeTeam);
+    };
+    pages["result-victory-fanfare"] = [](Driver& driver) { onResult(driver, true, 1.4); };
+    pages["result-victory"] = [](Driver& driver) { onResult(driver, true, 3.7); };
+    pages["result-defeat-fanfare"] = [](Driver& driver) { onResult(driver, false, 0.9); };
+    pages["result-defeat"] = [](Driver& driver) { onResult(driver, false, 3); };
+}
+
+} // namespace gallery
