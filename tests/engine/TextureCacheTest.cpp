@@ -45,7 +45,7 @@ TEST_F(TextureCacheTest, PurgeFreesPagesAndSparesWhatIsInUse) {
     scene->add<Sprite>("kept.png")->setPosition(900, 100);
     for (int round = 0; round < 3; ++round) {
         const auto screen = scene->add<Node>();
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 24; ++i) {
             const PixelSize size{600, 600};
             screen->add<Sprite>(engine.textures().generate(std::to_string(i), size, [size] { return Bitmap(size); }));
         }
