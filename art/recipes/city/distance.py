@@ -3,8 +3,8 @@ import random
 
 from kit import svg
 from kit.outputs import Picture
-from kit.palette import (BLUE, FIRE, GOLD, ICE, LEAF, MARBLE, ORANGE, PINK, PURPLE, RED, SKY, SUNLIGHT, TEAL, WHITE, Ramp,
-                         alpha, tinted)
+from kit.palette import (BLUE, FIRE, GOLD, ICE, INK, LEAF, MARBLE, ORANGE, PINK, PURPLE, RED, SKY, SUNLIGHT, TEAL,
+                         WHITE, Ramp, alpha, tinted)
 from kit.scenery import buildings, land, plants, sky
 from recipes.places.olympus import PEAKS
 
@@ -14,23 +14,24 @@ from .masonry import FOLDER, crag
 DUSK_PEAKS = Ramp("#e0b4dc", "#9478c4", "#54449c")
 DUSK_CLOUD = Ramp("#fff0ec", "#fad0e0", "#c8a0dc")
 FAR_LEAF = tinted(LEAF, SKY.mid, 0.3)
-HILLTOPS = ring.waves(276, (17, 14, 0.68), (7, 5.9, 0.3))
+HILLTOPS = ring.waves(302, (17, 14, 0.68), (7, 5.9, 0.3))
 
 
 def _townhouse(chance):
+    roof = chance.choice((ORANGE, ORANGE, RED, BLUE))
     if chance.random() < 0.16:
         return svg.place(buildings.rotunda(roof=chance.choice((BLUE, GOLD))), scale=0.2)
     if chance.random() < 0.4:
         return plants.cypress(chance.uniform(30, 44), FAR_LEAF)
-    return svg.place(buildings.house(chance.choice((60, 80)), roof=chance.choice((ORANGE, ORANGE, RED, BLUE))), scale=0.42)
+    return svg.place(buildings.house(chance.choice((60, 80)), roof=roof), scale=0.42)
 
 
 def _town():
     chance = random.Random(3)
     slopes = ring.along((-20, "#dcecfc"), (-14, "#86cc90"), (8, "#86cc90"), (14, "#b8a890"), (19, "#8468a8"))
     yield ring.band(HILLTOPS, lambda _: 190, 32, slopes, stroke=alpha(WHITE, 0.6), stroke_width=2)
-    yield ring.band(ring.waves(250, (9, 8, 0.1)), lambda _: 190, 32, alpha(TEAL.dark, 0.16))
-    for drop in (3, 24):
+    yield ring.band(ring.waves(268, (9, 8, 0.1)), lambda _: 190, 32, alpha(TEAL.dark, 0.16))
+    for drop in (3, 22, 42):
         for angle in (step * 0.75 + chance.uniform(-0.25, 0.25) for step in range(-22, 20)):
             if chance.random() < 0.75:
                 yield ring.stand(_townhouse(chance), angle, HILLTOPS(angle) - drop)
@@ -46,7 +47,7 @@ def _cloud_colours(angle):
 
 def _cloud_sea():
     chance = random.Random(5)
-    for height in (312, 280, 246):
+    for height in (326, 296, 266):
         for angle in (step * 2.2 + chance.uniform(-0.5, 0.5) for step in range(-14, 15)):
             heap = sky.cloud(0, 0, chance.uniform(190, 250), _cloud_colours(angle), chance.randrange(99))
             yield ring.stand(heap, angle, height + chance.uniform(-6, 6))
@@ -55,7 +56,10 @@ def _cloud_sea():
 def _volcano():
     cone = svg.path("M-220 0Q-70-90-36-190H36Q70-90 220 0z", svg.across(DUSK_PEAKS.mid, DUSK_PEAKS.dark))
     lava = "M-34-190Q-40-160-52-140Q-30-150-20-170Q-18-130-4-96Q8-140 12-168Q26-150 46-146Q38-170 34-190z"
-    return [cone, svg.path(lava, svg.linear(FIRE.light, FIRE.mid, FIRE.dark)), svg.ellipse(0, -190, 36, 6, FIRE.light)]
+    shade = svg.path("M20-190H36Q70-90 220 0H60L34-70L44-110z", alpha(INK, 0.22))
+    streams = svg.line("M-50-142Q-70-110-66-88T-92-44M-4-100Q-12-70 2-48M44-148Q52-120 72-100", FIRE.mid, 3.5)
+    return [svg.glow(0, -188, 70, FIRE.mid), cone, shade, streams,
+            svg.path(lava, svg.linear(FIRE.light, FIRE.mid, FIRE.dark)), svg.ellipse(0, -190, 36, 6, FIRE.light)]
 
 
 def _mountains():
@@ -64,15 +68,15 @@ def _mountains():
         angle, behind = step * 3.3 + chance.uniform(-0.7, 0.7), step % 2 == 0
         colours = tinted(DUSK_PEAKS if angle > 7 else PEAKS, SKY.light, 0.35 if behind else 0.05)
         height = chance.uniform(150, 200) if behind else chance.uniform(110, 150)
-        yield ring.stand(land.mountain(height * 2.6, height, colours, angle < 12, step + 20), angle, 280)
+        yield ring.stand(land.mountain(height * 2.6, height, colours, angle < 12, step + 20), angle, 300)
     yield ring.stand(_volcano(), 15.5, 290)
-    yield ring.stand(land.mountain(620, 250, PEAKS, True, 8), -17, 280)
+    yield ring.stand(land.mountain(620, 250, PEAKS, True, 8), -17, 296)
 
 
 def _olympus():
     """The peak and the palace of the gods on its crown of cloud."""
     palace = [svg.mirrored(svg.place(buildings.rotunda(roof=GOLD), 250, 0, 0.72)), buildings.temple(accent=GOLD)]
-    return [land.mountain(640, 290, PEAKS, True, 2), svg.place(palace, 0, -226, 0.3),
+    return [svg.glow(0, -236, 84, SUNLIGHT), land.mountain(640, 290, PEAKS, True, 2), svg.place(palace, 0, -226, 0.3),
             [sky.cloud(x, y, width, seed=seed) for seed, (x, y, width) in
              enumerate(((-78, -208, 130), (80, -208, 130), (0, -200, 150)))]]
 
@@ -95,8 +99,8 @@ def _isles():
 
 def _horizon():
     """The light low in the sky. It is smooth, so it is drawn a tenth of its size."""
-    fade = svg.radial((0.83, WHITE), (0.88, "#909090"), (1, "#000000"))
-    dawn = ring.along((-20, "#eafcff"), (-2, "#fff6dc"), (10, "#ffd0b0"), (20, "#ff9c9c"))
+    fade = svg.radial((0.87, WHITE), (0.92, "#787878"), (1, "#000000"))
+    dawn = ring.along((-20, "#eafcff"), (4, "#d4f4ff"), (12, "#ffd0f4"), (20, "#ff9c9c"))
     glow = svg.mask(svg.circle(0, 0, 2860, fade), svg.rect(-1500, -2860, 3000, 900, dawn))
     return Picture(f"{FOLDER}/horizon.png", (280, 80), svg.place(glow, scale=0.1), (140, 286))
 
@@ -110,7 +114,7 @@ def _sky_pictures():
     yield "sun", (240, 240), [svg.glow(0, 0, 118, SUNLIGHT), svg.circle(0, 0, 33, svg.radial((0.7, WHITE), GOLD.light))]
     yield "sunRays", (240, 240), svg.rays(119, SUNLIGHT, 14, 0.6)
     yield "moon", (240, 240), sky.moon(0, 0, 29)
-    yield "stars", (520, 200), sky.stars(-250, -90, 500, 180, 70)
+    yield "stars", (520, 200), list(sky.stars(-250, -90, 500, 180, 70))
     yield "rainbow", (480, 240), svg.place(svg.blur(2, _rainbow()), y=120)
     yield "cloud", (220, 80), sky.cloud(0, 36, 210, seed=4)
     yield "duskCloud", (220, 80), sky.cloud(0, 36, 210, DUSK_CLOUD, 9)
@@ -119,10 +123,10 @@ def _sky_pictures():
 
 
 def outputs():
-    yield from ring.tiles("town", 6, 196, 356, _town())
-    yield from ring.tiles("clouds", 6, 236, 392, _cloud_sea())
-    yield from ring.tiles("peaks", 5, 296, 536, _mountains())
-    yield Picture(f"{FOLDER}/olympus.png", (600, 300), _olympus(), (300, 320))
+    yield from ring.tiles("town", 6, 196, 388, _town())
+    yield from ring.tiles("clouds", 6, 256, 412, _cloud_sea())
+    yield from ring.tiles("peaks", 5, 316, 552, _mountains())
+    yield Picture(f"{FOLDER}/olympus.png", (600, 280), _olympus(), (300, 320))
     yield Picture(f"{FOLDER}/aqueduct.png", (230, 56), svg.place(buildings.arcade(8), scale=0.43), (115, 52))
     yield _horizon()
     yield from (Picture.centred(f"{FOLDER}/isle{number}.png", (150, 180), body)

@@ -9,6 +9,7 @@ from kit.palette import (BLUE, FIRE, GOLD, ICE, INK, LEAF, MARBLE, PINK, PURPLE,
                          mix, tinted)
 from kit.scenery import buildings, land, plants, sky
 from pipeline.recipes import PROJECT
+from recipes.places.olympus import FLAGSTONES
 
 from . import ring
 from .halls import BASALT, FROST
@@ -19,6 +20,7 @@ SNOW_LINE, ASH_LINE = -19.5, 16.5
 RIVER = -18.6
 AUTUMN = Ramp("#ffd27a", "#f08a3a", "#a8402c")
 SNOWY = Ramp(WHITE, "#b8dcdc", "#4c8496")
+CINDER = tinted(BASALT, PINK.light, 0.36)
 CREST = ring.waves(226, (7, 13, 0.2), (4, 5.3, 0))
 ROAD = ring.waves(96, (9, 17, 0.75))
 
@@ -37,7 +39,8 @@ def _by_climate(angle, snow, meadow, ash):
 
 
 def _climates(snow, meadow, autumn, ash):
-    return ring.along((SNOW_LINE - 1.5, snow), (SNOW_LINE + 2.5, meadow), (9, meadow), (14, autumn), (ASH_LINE + 3, ash))
+    return ring.along((SNOW_LINE - 1.5, snow), (SNOW_LINE + 2.5, meadow), (9, meadow), (14, autumn),
+                      (ASH_LINE + 3, ash))
 
 
 def _soil():
@@ -49,18 +52,25 @@ def _soil():
         yield ring.band(ring.waves(height, (8, 9 + step * 2, step / 3), (3, 3.1, 0)), lambda _: -40, REACH, shade)
 
 
+def _paving(angle):
+    """The road's stone, which changes little by little where climates meet."""
+    cold, hot = (min(1, max(0, share)) for share in ((SNOW_LINE + 3 - angle) / 5, (angle - ASH_LINE + 4) / 7))
+    return Ramp(*(mix(mix(mild, frozen, cold), burnt, hot) for mild, frozen, burnt in zip(FLAGSTONES, FROST, CINDER)))
+
+
 def _road(chance):
-    yield svg.line(svg.through(ring.trace(ROAD, -REACH, REACH)), _climates("#a8b8dc", "#b0926c", "#a8805c", "#54406c"), 46)
+    mortar = _climates("#a8b8dc", "#b0926c", "#a8805c", "#54406c")
+    yield svg.line(svg.through(ring.trace(ROAD, -REACH, REACH)), mortar, 46)
     for row, offset in enumerate((15, 0, -15)):
         for step in range(-REACH * 5 // 4, REACH * 5 // 4):
             angle = (step + row / 2) * 0.8
-            stone = _by_climate(angle, FROST, Ramp("#fff8e6", "#efdcb8", ""), tinted(BASALT, PINK.light, 0.4))
+            stone = _paving(angle)
             slab = svg.rect(-14.8, -6.4, 29.6, 12.8, mix(stone.light, stone.mid, chance.random()), radius=3)
             yield ring.stand(slab, angle, ROAD(angle) + offset)
 
 
 def _square(angle, height, radius):
-    stone = _by_climate(angle, FROST, MARBLE, tinted(BASALT, PINK.light, 0.3))
+    stone = _by_climate(angle, FROST, MARBLE, CINDER)
     drop = height - ROAD(angle) - 20
     stairs = [svg.place(buildings.slab(0, 62 + y * 0.4, 8, stone), y=y) for y in range(int(drop), 20, -7)]
     return ring.stand([svg.shadow(6, 10, radius * 1.2, radius * 0.34), stairs, drum(7, radius, 7, stone, squash=0.22),
@@ -73,6 +83,13 @@ def _river():
     return [svg.line(course, colour, width, stroke_linecap="butt") for colour, width in
             ((FROST.dark, 40), (SEA.mid, 34), (SEA.light, 16))] + [
         svg.line(course, alpha(WHITE, 0.8), 2, stroke_dasharray="12 22")]
+
+
+def _spring():
+    fall = [svg.rect(-15, -44, 30, 46, svg.linear(SEA.mid, ICE.mid, WHITE), radius=5),
+            svg.line("M-8-38v22M1-32v24M8-40v18", WHITE, 1.6)]
+    cheeks = svg.mirrored(svg.place(land.rock(40, 46, FROST, 6), 30, 2))
+    return ring.stand([land.rock(84, 66, FROST, 3), fall, cheeks, sky.cloud(0, 8, 56)], RIVER + 0.1, 214)
 
 
 def _bridge():
@@ -88,7 +105,7 @@ def _pool(angle, height, radius, colours, bank):
 
 
 def _tree(angle, chance):
-    seed, height = chance.randrange(99), chance.uniform(62, 96)
+    seed, height = chance.randrange(99), chance.uniform(54, 80)
     if angle > ASH_LINE + 1:
         return chance.choice((land.rock(height * 0.6, height * 0.7, BASALT, seed), plants.tree(height, PURPLE, BASALT)))
     if angle < SNOW_LINE or chance.random() < 0.45:
@@ -107,7 +124,7 @@ def _undergrowth(angle, chance):
 def _strewn(draw, count, heights, chance, scale=1):
     places = sorted(((chance.uniform(*heights), -REACH + 2 * REACH * (index + chance.random()) / count)
                      for index in range(count)), reverse=True)
-    return [ring.stand(draw(angle, chance), angle, height, scale) for height, angle in places if abs(angle - RIVER) > 0.8]
+    return [ring.stand(draw(angle, chance), angle, height, scale) for height, angle in places if abs(angle - RIVER) > 1]
 
 
 def _hedge(angle, chance):
@@ -120,10 +137,10 @@ def _panorama():
     chance = random.Random(7)
     clouds = [ring.stand(sky.cloud(0, 0, 190, seed=step), step * 2.6, -22 + step % 2 * 10) for step in range(-14, 15)]
     return [_soil(), _river(), _strewn(_undergrowth, 260, (126, 210), chance, 0.75),
-            _strewn(_tree, 64, (196, 220), chance), _road(chance), _bridge(),
-            _pool(-26.2, 52, 74, ICE, FROST), _pool(20.8, 142, 52, FIRE, BASALT), _pool(28.4, 50, 70, FIRE, BASALT),
+            _strewn(_tree, 56, (196, 220), chance), _spring(), _road(chance), _bridge(),
             [_square(*site) for site in _sites()], _strewn(_undergrowth, 170, (26, 62), chance),
-            _strewn(_hedge, 46, (12, 34), chance), clouds]
+            _strewn(_hedge, 40, (8, 24), chance), _pool(-26.2, 58, 74, ICE, FROST), _pool(20.8, 134, 40, FIRE, BASALT),
+            _pool(27.4, 54, 70, FIRE, BASALT), clouds]
 
 
 def _fountain():

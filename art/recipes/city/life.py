@@ -37,7 +37,8 @@ def gate():
     fx.spin(fx.fixture(shapes.SWIRL, size=118, tint=ICE.main, opacity=0.7, parent=portal, layer=LIGHT), 240)
     fx.spin(fx.fixture(shapes.SWIRL, size=74, opacity=0.5, parent=portal, layer=LIGHT), 480)
     for start in (0, 2):
-        fx.sprite(shapes.RING, start, 2, size=go(126, 20, "in"), opacity=SWELL, tint=ICE.deep, parent=portal, layer=LIGHT)
+        fx.sprite(shapes.RING, start, 2, size=go(126, 20, "in"), opacity=SWELL, tint=ICE.deep, parent=portal,
+                  layer=LIGHT)
     for phase, fire in enumerate(halls.GATE_FIRES):
         _burn(fx, upright, phase / 3, **_on(halls.GATE, fire))
     return fx
@@ -65,7 +66,8 @@ def store():
 
 def under_isle():
     fx = Effect(4, loop=True)
-    glow = fx.fixture(shapes.GLOW, size=270, tint=WIND.pale, opacity=0.6, layer=SHADE, **_on(halls.ISLE, halls.HOURGLASS))
+    glow = fx.fixture(shapes.GLOW, size=270, tint=WIND.pale, opacity=0.6, layer=SHADE,
+                      **_on(halls.ISLE, halls.HOURGLASS))
     fx.movement.wave(glow, opacity=0.2)
     for start in (0, 2):
         fx.sprite(shapes.RING, start, 2, size=go(130, 250, "out"), tint=WIND.main, layer=SHADE,
@@ -75,7 +77,8 @@ def under_isle():
 
 def over_isle():
     fx = Effect(4, loop=True)
-    fx.spin(fx.fixture(shapes.SIGIL, size=130, layer=LIGHT, parent=fx.armature.bone(y=9 - halls.ISLE.foot, scale_y=0.2)), 180)
+    pool = fx.armature.bone(y=9 - halls.ISLE.foot, scale_y=0.2)
+    fx.spin(fx.fixture(shapes.SIGIL, size=130, layer=LIGHT, parent=pool), 180)
     for index, (gift, x) in enumerate(((props.COIN, -78), (POTION, 70), (props.COIN, 84), (POTION, -66))):
         fx.sprite(gift, index, 2.4, x=x, y=go(-halls.ISLE.foot + 10, -30), rotation=go(-15, 15), opacity=SWELL)
     moves.twinkles(fx, HOLY, fx.spread(6, 0, 4), 130, 50, 30)
@@ -111,7 +114,8 @@ def _particles():
                           56, 9, 24)
     yield "swirl", Particles().emitter(shapes.TWINKLE.path, blend="add", warm=True, rate=9, life=(1, 1.6),
                                        direction=ANY_WAY, radius=(10, 30), speed=(20, 36), size=(10, 22),
-                                       opacity=COME_AND_GO, tint=[ICE.pale], **_on(halls.GATE, halls.PORTAL, (-80, -52)))
+                                       opacity=COME_AND_GO, tint=[ICE.pale],
+                                       **_on(halls.GATE, halls.PORTAL, (-80, -52)))
     yield "snow", Particles().emitter(motifs.SNOWFLAKE.path, warm=True, rate=9, life=(5, 7), direction=(175, 200),
                                       speed=(50, 80), sway=(6, 16), size=(9, 22), spin=(-60, 60), opacity=COME_AND_GO,
                                       **_about(_on(halls.TRIAL_HALL, (0, 460), (-70, 150)), 330))

@@ -17,8 +17,11 @@ from recipes.figures.beasts import dragon
 from recipes.figures.portraits import head_icon
 
 from . import halls, markets
+from .masonry import inked
 
 BUTTON = (88, 88)
+MODELS = {"jjc": halls.ARENA, "huodongFB": halls.ISLE, "shilian": halls.TRIAL_HALL, "dixiacheng": halls.TOWER,
+          "paimaihang": markets.AUCTION_HOUSE}
 TITLE = Shape("level-up-title", 440, 130, [
     svg.mirrored(svg.place(wing(GOLD, 0.9), 92, 14, 2)), svg.place(ribbon(340, 70), y=24),
     lettering("升级啦", 0, 4, 66, rim=CRIMSON.dark)])
@@ -31,8 +34,9 @@ def _present(paper, band=GOLD):
 
 
 def _bag():
+    flap = svg.path("M-27-14Q-27-25-15-25H15Q27-25 27-14V0Q0 14-27 0z", WOOD, 2)
     return [svg.line("M-10-22Q0-40 10-22", INK, 4), svg.rect(-33, 2, 66, 22, WOOD, 2, 6),
-            svg.rect(-26, -24, 52, 54, BRONZE, 2, 12), svg.path("M-27-14Q-27-25-15-25H15Q27-25 27-14V0Q0 14-27 0z", WOOD, 2),
+            svg.rect(-26, -24, 52, 54, BRONZE, 2, 12), flap,
             svg.mirrored(svg.rect(9, -25, 7, 38, CRIMSON, 1.4, 2), svg.rect(7, 1, 11, 10, metal(), 1.4, 2))]
 
 
@@ -56,9 +60,11 @@ def _boss():
     return svg.clip(svg.circle(0, 0, 34, WHITE), svg.place(head_icon(dragon()), scale=0.8))
 
 
-def _model(building):
-    """A building small enough for a button."""
-    return svg.place(building.draw(), y=28, scale=76 / max(building.size))
+def _model(name, building):
+    """A building in small, for the news that it has opened."""
+    scale = min(116 / building.size[0], 98 / building.size[1])
+    body = svg.place(inked(building.draw()), y=building.foot * scale, scale=scale)
+    return Picture.centred(f"{UI}/mainUI/{name}.png", (120, 104), body)
 
 
 def _faces():
@@ -67,7 +73,7 @@ def _faces():
         "generalBtn": ("英雄", BLUE, garments.helmet(halls.GOLDEN_GEAR)),
         "cardCaseBtn": ("手牌", TEAL, svg.place(markets.card_fan(), scale=0.68)),
         "battleFormationBtn": ("阵容", GREEN, _formation()),
-        "bagBtn": ("背包", PURPLE, _bag()),
+        "bagBtn": ("背包", PURPLE, svg.place(_bag(), scale=0.86)),
         "friendBtn": ("好友", PINK, emblem("shaking-hands", 66, GOLD)),
         "guildBtn": ("公会", BLUE, [wreath(27), svg.place(buildings.banner(64, emblem="lion"), y=-32)]),
         "armingBtn": ("装备", RED, arms.sword(halls.STEEL_GEAR)),
@@ -80,19 +86,14 @@ def _faces():
         "GiftBtn": ("礼包", ORANGE, _present(RED)),
         "shouChongBtn": ("首充", RED, treasures.chest(opened=True)),
         "shopBtn": ("装备商店", GREEN, garments.cuirass(halls.STEEL_GEAR)),
-        "wordBossBtn": ("世界BOSS", RED, _boss()),
+        "wordBossBtn": ("BOSS", RED, _boss()),
         "chatBtn": ("聊天", BLUE, _speech()),
-        "jjc": ("竞技场", RED, _model(halls.ARENA)),
-        "huodongFB": ("活动副本", TEAL, _model(halls.ISLE)),
-        "shilian": ("英雄试练", BLUE, _model(halls.TRIAL_HALL)),
-        "dixiacheng": ("地下城", ORANGE, _model(halls.TOWER)),
-        "paimaihang": ("拍卖行", PURPLE, _model(markets.AUCTION_HOUSE)),
     }
 
 
 def _button(path, caption, colours, subject):
     face = medallion(37, colours, svg.drop_shadow(svg.place(subject, y=-2, scale=0.86), dy=2, softness=1.2))
-    words = svg.text(caption, 0, 31, 21 if len(caption) < 4 else 18, svg.linear(WHITE, GOLD.light), 2.6)
+    words = svg.text(caption, 0, 31, 21 if len(caption) < 4 else 19, svg.linear(WHITE, GOLD.light), 2.6)
     return Picture.centred(path, BUTTON, [svg.place(face, y=-3), words])
 
 
@@ -116,8 +117,9 @@ def _level_up():
 
 def outputs():
     yield from (_button(f"{UI}/mainUI/{name}.png", *face) for name, face in _faces().items())
+    yield from (_model(name, building) for name, building in MODELS.items())
     yield _button(f"{UI}/publicSource/shopBtn.png", "神秘商店", PURPLE, treasures.coin_pile())
-    yield Picture.centred(f"{UI}/mainUI/toggleBtn.png", BUTTON, medallion(39, CRIMSON, wreath(25, leaves=6, ink=0.8)))
+    yield Picture.centred(f"{UI}/mainUI/toggleBtn.png", BUTTON, medallion(39, CRIMSON))
     yield Picture.centred(f"{UI}/mainUI/toggleArrow.png", (44, 44), svg.path("M-17 0L1-16V-7H15V7H1V16z", GOLD, 2))
     yield _notice_strip()
     yield TITLE.picture()

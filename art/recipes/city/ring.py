@@ -44,7 +44,8 @@ def along(*stops):
 
 def waves(height, *swells):
     """A height that rolls with the angle; each swell is (amplitude, degrees a wave, phase in waves)."""
-    return lambda angle: height + sum(size * math.sin(math.tau * (angle / span + phase)) for size, span, phase in swells)
+    return lambda angle: height + sum(size * math.sin(math.tau * (angle / span + phase))
+                                      for size, span, phase in swells)
 
 
 def tiles(name, count, bottom, top, body):
