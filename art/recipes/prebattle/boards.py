@@ -4,7 +4,7 @@ from kit import svg
 from kit.glyphs import glyph
 from kit.ornaments import lettering, lozenge, metal, wreath
 from kit.outputs import Picture
-from kit.palette import BLUE, CRIMSON, GOLD, GREEN, INK, IRON, ORANGE, PURPLE, SILVER, alpha, darken
+from kit.palette import BLUE, CRIMSON, GOLD, GREEN, INK, IRON, MARBLE, ORANGE, PURPLE, SILVER, alpha, darken
 from kit.paths import COMMON, UI
 from kit.plates import inset, medallion
 
@@ -34,7 +34,7 @@ def versus():
 
 
 def shortcut(colours, emblem):
-    return [svg.shadow(0, 62, 54, 9), wreath(66), medallion(50, colours, emblem)]
+    return [svg.shadow(0, 62, 54, 9), wreath(60), medallion(54, colours, glyph(emblem, 0, 0, 62, MARBLE, ink=2))]
 
 
 def outputs():

@@ -2,9 +2,9 @@
 
 from kit import svg
 from kit.glyphs import glyph
-from kit.ornaments import lettering, metal, wing, wreath
+from kit.ornaments import lettering, wing, wreath
 from kit.outputs import Data, Picture
-from kit.palette import CRIMSON, GOLD, IRON, MARBLE, SILVER, STEEL
+from kit.palette import CRIMSON, GOLD, INK, IRON, MARBLE, SILVER, STEEL
 from kit.paths import UI
 from kit.plates import medallion, ribbon
 from recipes.effects import moves
@@ -16,12 +16,19 @@ LOSE = f"{UI}/figthingResult/lose"
 ON_PANEL = {"y": -62, "scale": 0.66}  # Where the crest settles, while the game raises it over the panel.
 
 
+def cracked_shield():
+    crack = svg.through([(14, -92), (-6, -52), (16, -26), (-14, 8), (8, 34), (-8, 90)])
+    return [svg.desaturated(medallion(92, IRON, glyph("spartan-helmet", 0, -4, 112, STEEL, ink=2.5))),
+            svg.line(crack, INK, 8), svg.line("M16-26l30-8l14 12M-14 8l-28 4l-12-14", INK, 4)]
+
+
 def pictures():
-    yield Picture.centred(f"{WIN}/shield.png", (230, 230), [wreath(92, leaves=9), medallion(72, CRIMSON, "spartan-helmet")])
+    helmet = glyph("spartan-helmet", 0, -4, 88, GOLD, ink=2.5)
+    yield Picture.centred(f"{WIN}/shield.png", (230, 230), [wreath(88, leaves=9), medallion(72, CRIMSON, helmet)])
     yield Picture(f"{WIN}/wing.png", (230, 190), svg.place(wing(MARBLE, 0.7), 12, 135, 3.2))
     yield Picture.centred(f"{WIN}/ribbon.png", (500, 120), ribbon(480, 96))
     yield Picture.centred(f"{WIN}/words.png", (330, 100), lettering("战斗胜利", 0, 0, 68, GOLD))
-    yield Picture.centred(f"{LOSE}/shield.png", (230, 230), glyph("broken-shield", 0, 0, 210, metal(STEEL), ink=3))
+    yield Picture.centred(f"{LOSE}/shield.png", (230, 230), cracked_shield())
     yield Picture.centred(f"{LOSE}/ribbon.png", (500, 120), ribbon(480, 96, IRON))
     yield Picture.centred(f"{LOSE}/words.png", (330, 100), lettering("战斗失败", 0, 0, 68, SILVER))
 

@@ -1,0 +1,230 @@
+#include "PrebattleTest.h"
+#include "devserver/account/Holdings.h"
+#include "engine/Input.h"
+#include "support/Mirror.h"
+#include "tables/HeroTemplate.h"
+
+namespace prebattle {
+namespace {
+
+using namespace tag;
+using namespace testing;
+using support::changeView;
+
+class EditingTest : public PrebattleTest {
+protected:
+    /// The template of what the screen shows on a cell or a slot; 0 for nothing.
+    int shownOn(gui::Tag place) {
+        const bool isSlot = place > kSlots;
+        for (const auto& placed : view().get(isSlot ? kPlacedCards : kPlacedHeroes)->children()) {
+            if (!placed->isShown() || (centreOf(placed) - at(place)).length() > 1) continue;
+            const player::Id id = std::stoll(placed->name());
+            return isSlot ? player().cards.skillCards().find(id)->templateId
+                          : player().cards.heroes().find(id)->templateId;
+        }
+        return 0;
+    }
+
+    engine::Vec2 heroRow(int templateId) { return rowOf(kHeroList, hero(templateId)->id); }
+    engine::Vec2 cardRow(int templateId) { return rowOf(kSkillCardList, card(templateId)->id); }
+
+    bool isMarked(gui::Tag list, int templateId) {
+        return view().get(list)->get(gui::Tag{templateId})->get(gui::Tag{3816})->isVisible();
+    }
+
+    void expectServerAgrees() {
+        const std::string shown = support::holdingsOf(player());
+        EXPECT_EQ(shown, support::holdingsOf(account()));
+    }
+};
+
+TEST_F(EditingTest, HeroesAreMovedSwappedReplacedAndTakenOff) {
+    open();
+    drop(at(kOwnCells + 2), at(kOwnCells + 1));
+    EXPECT_EQ(shownOn(kOwnCells + 1), kAthena);
+    EXPECT_EQ(shownOn(kOwnCells + 2), 0);
+
+    changeView(*this, kChangeTeam);
+    drop(at(kOwnCells + 1), at(kOwnCells + 7) + engine::Vec2{40, 50});
+    EXPECT_EQ(shownOn(kOwnCells + 7), kAthena);
+    EXPECT_EQ(shownOn(kOwnCells + 1), kOnCell7);
+
+    drop(heroRow(kBenched), at(kOwnCells + 7));
+    EXPECT_EQ(shownOn(kOwnCells + 7), kBenched);
+    EXPECT_TRUE(isMarked(kHeroList, kBenched));
+    EXPECT_FALSE(isMarked(kHeroList, kAthena));
+
+    drop(at(kOwnCells + 1), at(kHeroList));
+    EXPECT_EQ(shownOn(kOwnCells + 1), 0);
+    EXPECT_TRUE(sees("4/5"));
+    expectServerAgrees();
+}
+
+TEST_F(EditingTest, CardsAreSwappedMovedReplacedAndTakenOut) {
+    open();
+    changeView(*this, kChangeCards);
+    drop(at(kSlots + 1), at(kSlots + 2));
+    EXPECT_EQ(shownOn(kSlots + 1), kGolem);
+    EXPECT_EQ(shownOn(kSlots + 2), kBolt);
+
+    drop(at(kSlots + 3), at(kSkillCardList));
+    EXPECT_FALSE(isMarked(kSkillCardList, kHeal));
+    drop(cardRow(kBolt), at(kSlots + 3));
+    EXPECT_EQ(shownOn(kSlots + 2), 0);
+    EXPECT_EQ(shownOn(kSlots + 3), kBolt);
+
+    drop(cardRow(kFire), at(kSlots + 1));
+    EXPECT_EQ(shownOn(kSlots + 1), kFire);
+    const auto request =
+        socket().sent().last<proto::arming::CTSUpdateSkillCardLocation>(proto::code::ARMING_UPDATE_SKILL_CARD_LOCATION);
+    EXPECT_EQ(request.location(), 0);
+    EXPECT_EQ(request.onelocaltion(), -1);
+    EXPECT_EQ(request.armingcardid(), card(kGolem)->id);
+    expectServerAgrees();
+}
+
+TEST_F(EditingTest, DropsThatChangeNothingFlyBackInSilence) {
+    open();
+    drop(at(kOwnCells + 2), at(kEnemyCells + 5));
+    changeView(*this, kChangeTeam);
+    drop(at(kOwnCells + 2), at(kOwnCells + 2) + engine::Vec2{30, 30});
+    drop(heroRow(kAthena), at(kOwnCells + 2));
+    drop(heroRow(kAthena), at(kHeroList));
+    EXPECT_EQ(shownOn(kOwnCells + 2), kAthena);
+
+    changeView(*this, kBack);
+    changeView(*this, kChangeCards);
+    EXPECT_THAT(visibleTexts(), AllOf(IsSupersetOf({"30级开启", "50级开启"}), Not(Contains("15级开启"))));
+    drop(cardRow(kFire), at(kSlots + 4));
+    drop(cardRow(kBolt), at(kSlots + 1));
+    drop(at(kSlots + 1), {0, 0});
+    EXPECT_EQ(shownOn(kSlots + 1), kBolt);
+    EXPECT_THAT(sentSinceLogin(), IsEmpty());
+}
+
+TEST_F(EditingTest, ARefusedSixthHeroLeavesTheScreenAsTheServerHasIt) {
+    open();
+    changeView(*this, kChangeTeam);
+    drop(heroRow(kBenched), at(kOwnCells + 5));
+    EXPECT_TRUE(sees("上阵人数已满"));
+    EXPECT_EQ(shownOn(kOwnCells + 5), 0);
+    expectServerAgrees();
+}
+
+TEST_F(EditingTest, ASecondCardOfOneTemplateMayOnlyReplaceTheFirst) {
+    constexpr player::Id kTwin = 999999;
+    open(support::engagement(), {.level = 15, .edit = [&](auto& account) {
+                                     auto twin = *devserver::findArmingOfTemplate(account, kBolt);
+                                     twin.set_id(kTwin);
+                                     twin.set_state(0);
+                                     *account.add_armings() = twin;
+                                 }});
+    changeView(*this, kChangeCards);
+    drop(rowOf(kSkillCardList, kTwin), at(kSlots + 3));
+    EXPECT_TRUE(sees("同名手牌已经上阵了"));
+    EXPECT_THAT(sentSinceLogin(), IsEmpty());
+
+    drop(rowOf(kSkillCardList, kTwin), at(kSlots + 1));
+    EXPECT_EQ(player().formations.getUpLineSkillid(0, player::kPveFormation), kTwin);
+}
+
+TEST_F(EditingTest, ScrollingAListDropsNothingAndTabsFilterIt) {
+    open();
+    changeView(*this, kChangeTeam);
+    const auto list = view().get<gui::ScrollView>(kHeroList);
+    const float top = list->offset().y;
+    drop(at(kHeroList) - engine::Vec2{0, 100}, at(kHeroList) + engine::Vec2{0, 100});
+    EXPECT_GT(list->offset().y, top + 100);
+    EXPECT_THAT(sentSinceLogin(), IsEmpty());
+
+    const std::vector<int> classesOfTab[]{{1, 2}, {4, 5}, {3}, {6}};
+    std::size_t listed = 0;
+    for (int tab = 0; tab < std::ssize(classesOfTab); ++tab) {
+        tapNode(view().get(kFirstTab + tab + 1));
+        for (const auto& row : list->content()->children())
+            EXPECT_THAT(classesOfTab[tab], Contains(tables().getGeneralDataByKey(row->tag())->soldierType));
+        listed += list->content()->childCount();
+    }
+    changeView(*this, kBack);
+    changeView(*this, kChangeTeam);
+    EXPECT_EQ(list->content()->childCount(), listed);
+    EXPECT_EQ(listed, player().cards.ownedHeroes().size());
+}
+
+TEST_F(EditingTest, BondsAreAnnouncedAsTheyBreakAndComeBack) {
+    open(support::engagement(), {.level = 79});
+    player::BondNotices heard;
+    const auto listening = player().placements.bondsChanged.connect([&](const auto& notices) { heard = notices; });
+    const auto& bonds = tables().getGeneralDataByKey(kAthena)->Fetters;
+    const auto bond = std::ranges::find_if(bonds, [&](const tables::HeroBond& candidate) {
+        return candidate.hreo_fetter.empty() && candidate.skil_fetter.size() == 1 &&
+               player().formations.isUpStateSkill(card(candidate.skil_fetter[0].templateId)->id);
+    });
+    ASSERT_NE(bond, bonds.end());
+    const auto partner = card(bond->skil_fetter[0].templateId);
+    const gui::Tag slot = kSlots + (*player().formations.getUpStateSkillIndex(partner->id, player::kPveFormation) + 1);
+
+    changeView(*this, kChangeCards);
+    drop(at(slot), at(kSkillCardList));
+    wait(0.8);
+    EXPECT_TRUE(sees("[" + bond->name() + "] 羁绊"));
+    EXPECT_THAT(visibleTexts(), AllOf(Contains("已关闭"), Not(Contains("已激活"))));
+    wait(3);
+    drop(cardRow(partner->templateId), at(slot));
+    wait(0.8);
+    EXPECT_THAT(visibleTexts(), AllOf(Contains("已激活"), Not(Contains("已关闭"))));
+
+    changeView(*this, kBack);
+    changeView(*this, kChangeTeam);
+    drop(at(kOwnCells + 2), at(kHeroList));
+    EXPECT_THAT(heard, Contains(Field(&player::BondNotice::bondName, bond->name())));
+    EXPECT_THAT(heard, Each(Field(&player::BondNotice::isActive, false)));
+}
+
+TEST_F(EditingTest, ATutorialLockAdmitsOneCardToOneSlot) {
+    open();
+    changeView(*this, kChangeCards);
+    view().disableSkillCardTouch(kFire, 2);
+    drop(cardRow(kFire), at(kSlots + 1));
+    drop(at(kSlots + 1), at(kSlots + 2));
+    drop(cardRow(kBolt), at(kSlots + 2));
+    EXPECT_THAT(sentSinceLogin(), IsEmpty());
+    drop(cardRow(kFire), at(kSlots + 2));
+    EXPECT_EQ(shownOn(kSlots + 2), kFire);
+
+    view().enableSkillCardTouch();
+    drop(cardRow(kGolem), at(kSlots + 1));
+    EXPECT_EQ(shownOn(kSlots + 1), kGolem);
+    EXPECT_FALSE(canTap(view().get(kBack)));
+    view().get(kBack)->fire();
+    wait(1.5);
+    EXPECT_TRUE(canTap(view().get(kClose)));
+}
+
+TEST_F(EditingTest, ClosingUnderAHeldCardDropsNothing) {
+    open();
+    engine().input().touchDown(at(kOwnCells + 2));
+    engine().input().touchMove(at(kOwnCells + 1));
+    frames();
+    feature().closeFun();
+    frames(3);
+    EXPECT_THAT(sentSinceLogin(), IsEmpty());
+}
+
+TEST_F(EditingTest, AScreenClosedDuringAViewChangeOpensAtRest) {
+    open();
+    int closings = 0;
+    const auto listening = feature().closed.connect([&] { ++closings; });
+    tap(kChangeTeam);
+    ASSERT_TRUE(view().isAction());
+    tap(kClose);
+    EXPECT_EQ(closings, 1);
+    wait(2);
+
+    support::openPrebattle(*this);
+    EXPECT_FALSE(view().isAction());
+    EXPECT_EQ(view().curViewType(), FightBeginView::View::FaceOff);
+}
+
+} // namespace
+} // namespace prebattle

@@ -1,0 +1,188 @@
+#include "PrebattleTest.h"
+#include "features/prebattle/result/BattleResult.h"
+#include "gui/Bar.h"
+#include "protocol/awardType.pb.h"
+#include "protocol/expedition.pb.h"
+#include "support/Fights.h"
+
+namespace prebattle {
+namespace {
+
+using namespace testing;
+using namespace proto::award;
+using battle::Kind;
+using core::route::CityEntry;
+using support::awardOf;
+using support::generalExp;
+
+class ResultTest : public PrebattleTest {
+protected:
+    void SetUp() override {
+        open();
+        feature().closeFun();
+        auto& navigator = context().navigator;
+        navigator.on<core::route::City>([this](const auto& route) { city = route, way = "city"; });
+        navigator.on<core::route::Arena>([this] { way = "arena"; });
+        navigator.on<core::route::CurrentStage>([this] { way = "stage"; });
+    }
+
+    void show(bool isWin, Kind kind = Kind::Pve) {
+        feature().showResult(isWin, kind);
+        waitUntil([&] { return canTap(feature().battleResult()->get(BattleResult::kOk)); }, 4);
+    }
+
+    float bar(const char* name) { return feature().battleResult()->get<gui::Bar>(name)->percent(); }
+
+    core::route::City city;
+    std::string way;
+};
+
+TEST_F(ResultTest, AWonBattleEndsInItsAwardsAndExperience) {
+    auto setup = support::Skirmish().act(support::Skirmish::kAthena, 1).on(support::Skirmish::kMinotaur, 100).whole();
+    setup.onFinish = [this](bool won) { feature().showResult(won); };
+    support::startBattle(*this, setup);
+    const auto gold = player().member.gold;
+    feature().receiveResult(awardOf({{EXP, 6, 0}, {SILVER, 120, 0}, {ATTACK_TOKEN, 77, 0}, {ITEM, 3, 10003}}),
+                            {generalExp(hero(kAthena)->id, 15, 60)});
+    waitFor(BattleResult::kOk);
+    EXPECT_FALSE(canTap(shown(BattleResult::kOk)));
+    EXPECT_FALSE(context().sound.isOpenBgMusic());
+    wait(1.2);
+    EXPECT_THAT(visibleTexts(), AllOf(IsSupersetOf({":6", ":120", "x3", "EXP:+60"}), Not(Contains("x77"))));
+    EXPECT_THAT(visibleTexts(), Contains("LV:15").Times(5));
+    EXPECT_EQ(hero(kAthena)->exp, 60);
+
+    tap(BattleResult::kOk);
+    EXPECT_EQ(way, "stage");
+    EXPECT_TRUE(context().sound.isOpenBgMusic());
+    EXPECT_EQ(player().member.gold, gold);
+    feature().applyPendingAward();
+    feature().applyPendingAward();
+    EXPECT_EQ(player().member.gold, gold + 120);
+}
+
+TEST_F(ResultTest, TheBarComesToRestWhereverTheExperienceEnds) {
+    const int needed = static_cast<int>(tables().getGeneralExpByKey(16));
+    const struct {
+        int grade, exp;
+        float percent;
+    } cases[]{{16, 0, 0}, {16, needed / 2, 50}, {16, needed, 100}, {16, needed * 3, 100}, {999, 0, 0}};
+    const player::Id id = hero(kAthena)->id;
+    for (const auto& [grade, exp, percent] : cases) {
+        player().cards.refreshGeneralFromService(id, [](auto& record) { record.grade = 15, record.exp = 0; });
+        feature().receiveResult({}, {generalExp(id, grade, exp)});
+        show(true);
+        wait(4);
+        EXPECT_THAT(visibleTexts(), Contains("LV:" + std::to_string(grade)));
+        EXPECT_THAT(visibleTexts(), Contains("EXP:+" + std::to_string(tables().getGeneralExpByKey(15) + exp)));
+        EXPECT_NEAR(bar("LoadingBar_addexp"), percent, 0.1) << exp;
+    }
+}
+
+TEST_F(ResultTest, ExperienceOfADefeatOrALateResultIsNotKeptForTheNextVictory) {
+    const auto athena = hero(kAthena);
+    feature().receiveResult({}, {generalExp(athena->id, 15, 30)});
+    show(false);
+    EXPECT_EQ(athena->exp, 30);
+
+    const auto gold = player().member.gold;
+    support::battlesOf(*this).award.setLate(true);
+    feature().receiveResult(awardOf({{SILVER, 5, 0}}), {generalExp(athena->id, 15, 50)});
+    EXPECT_EQ(athena->exp, 50);
+    EXPECT_EQ(player().member.gold, gold + 5);
+
+    player().cards.refreshGeneralFromService(athena->id, [](auto& record) { record.grade = 16; });
+    show(true);
+    EXPECT_EQ(athena->grade, 16);
+}
+
+TEST_F(ResultTest, DiamondsAndLostEquipmentGetNoIconButAWholeHeroDoes) {
+    feature().receiveResult(awardOf({{GOLD, 20, 0}, {ARMING, 0, 1}, {GENERAL, 0, kBenched}}));
+    feature().showResult(true);
+    wait(0.2);
+    EXPECT_TRUE(sees("你背包已满装备丢失"));
+    EXPECT_EQ(feature().battleResult()->get<gui::ScrollView>("ScrollView")->content()->childCount(), 1u);
+}
+
+TEST_F(ResultTest, EachKindHasItsWayOut) {
+    const struct {
+        Kind kind;
+        std::string way;
+        CityEntry entry = CityEntry::None;
+        std::vector<int> sent{};
+    } cases[]{{Kind::PveBoss, "stage"},
+              {Kind::Pvp, "arena"},
+              {Kind::PveHeroTrial, "city", CityEntry::TrialsAfterBattle},
+              {Kind::PveActive, "city", CityEntry::InstanceDifficulty},
+              {Kind::PveUnderTown, "city", CityEntry::Tower},
+              {Kind::PvpMatch, "city"},
+              {Kind::Guanzhan, "city"},
+              {Kind::WordBoss, "city", CityEntry::None, {proto::code::WORLD_BOSS_GET}},
+              {Kind::Friend, "city", CityEntry::None, {proto::code::FRIENDS_IFN_MESSAGE}}};
+    bool isWin = false;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.kind));
+        show(isWin = !isWin, expected.kind);
+        city = {}, way = "";
+        socket().sent().clear();
+        tap(BattleResult::kOk);
+        EXPECT_FALSE(feature().battleResult());
+        EXPECT_EQ(way, expected.way);
+        EXPECT_EQ(city.needOpenUiId, expected.entry);
+        EXPECT_EQ(sentSinceLogin(), expected.sent);
+    }
+
+    feature().showResult(true, Kind::OldPvp);
+    EXPECT_FALSE(feature().battleResult());
+    EXPECT_EQ(way, "arena");
+}
+
+TEST_F(ResultTest, AModeMayBringItsOwnWayOutAndTheTowerItsFigures) {
+    auto offered = support::engagement(Kind::PveUnderTown);
+    offered.towerFigures = {"kulouLV2", ""};
+    feature().open(offered);
+    show(true, Kind::PveUnderTown);
+    tap(BattleResult::kOk);
+    EXPECT_TRUE(city.throughLoadingScene);
+    EXPECT_THAT(city.alsoPreload, ElementsAre("newSource/role/kulou/kulou.ExportJson"));
+
+    feature().open({.onLeave = [this] { way = "its own"; }});
+    show(true);
+    tap(BattleResult::kOk);
+    EXPECT_EQ(way, "its own");
+}
+
+TEST_F(ResultTest, TheExpeditionsResultStaysUntilItsRequestIsAnswered) {
+    show(true, Kind::PveDungeons);
+    socket().ignore(proto::code::EXPEDITION_GET_INFO);
+    tap(BattleResult::kOk);
+    EXPECT_EQ(socket().sent().count(proto::code::EXPEDITION_GET_INFO), 1);
+    EXPECT_TRUE(feature().battleResult());
+
+    proto::expedition::STCGetInfo reply;
+    reply.set_progress(1);
+    reply.set_count(0);
+    socket().push(proto::code::EXPEDITION_GET_INFO, reply);
+    frames(2);
+    EXPECT_FALSE(feature().battleResult());
+}
+
+TEST_F(ResultTest, TheShortcutsOfADefeatApplyTheAwardAndLeaveMusicThatWasOffOff) {
+    context().sound.stopBgMusic();
+    for (const auto& [button, entry] : {std::pair{40006, CityEntry::HeroBookAfterBattle},
+                                        {40007, CityEntry::FormationAfterBattle},
+                                        {40008, CityEntry::HeroBookAfterBattle}}) {
+        const auto gold = player().member.gold;
+        feature().receiveResult(awardOf({{SILVER, 9, 0}}));
+        show(false);
+        wait(0.2);
+        tap(gui::Tag{button});
+        EXPECT_EQ(city.needOpenUiId, entry);
+        EXPECT_EQ(player().member.gold, gold + 9);
+        EXPECT_FALSE(feature().battleResult());
+    }
+    EXPECT_FALSE(context().sound.isOpenBgMusic());
+}
+
+} // namespace
+} // namespace prebattle
