@@ -18,6 +18,7 @@ using enum Skirmish::Id;
 namespace wire = proto::battle;
 namespace presentation = tables::presentation;
 
+constexpr int kBeam = 600029;
 constexpr int kSummonGolem = 508;
 constexpr int kSheepCard = 500022;
 
@@ -61,7 +62,7 @@ void addOpeningPages(Pages& pages) {
     pages["battle-opening-enemy-rage"] = opening(isHurt(10002, 20000), 0.2);
     pages["battle-opening-boss-arrives"] = opening([](auto& scene) { return bossOf(scene)->isVisible(); }, 0.2);
     pages["battle-opening-boss-attacks"] =
-        opening([](auto& scene) { return bossOf(scene)->figure().movementIndex() > 0; }, 0.7);
+        opening([](auto& scene) { return bossOf(scene)->figure().movementName() == "mag"; }, 0.85);
     pages["battle-opening-boss-hit"] = opening(isHurt(tables::OpeningBattle::kFinalBoss, 999999), 0.2);
 }
 
@@ -81,7 +82,7 @@ void addAttackPages(Pages& pages) {
     pages["battle-critical"] =
         into(melee().on(kMinotaur, 742, {wire::crit}).on(kAthena, 60, {wire::DO_BUFF, wire::beRebound}), 0.85);
     pages["battle-arrow"] = into(Skirmish().act(kArcher, presentation::kPlainBow).on(kSkeleton, 120), 0.34);
-    pages["battle-beam"] = into(Skirmish().act(kSkeleton, presentation::kMonsterBolt).on(kArcher, 150), 0.42);
+    pages["battle-beam"] = into(Skirmish().act(kSkeleton, kBeam).on(kArcher, 150), 0.42);
     pages["battle-dodge-parry"] = into(Skirmish()
                                            .act(kMinotaur, presentation::kMonsterRageAll)
                                            .on(kAthena, 90, {wire::parry})
@@ -113,7 +114,8 @@ void addBattlePages(Pages& pages) {
         support::startBattle(driver, skirmish.whole());
         driver.wait(6);
     };
-    pages["battle-full"] = [](Driver& driver) {
+    pages["battle-full-narrow"] = [](Driver& driver) {
+        driver.setScreenWidth(960);
         driver.logIn({.level = 30});
         support::startBattle(driver, support::seededBattle(driver, 3));
         driver.wait(16);
@@ -123,6 +125,7 @@ void addBattlePages(Pages& pages) {
         app::Features& features = driver.game().features();
         const auto onEnd = [&features](auto lines) { features.login.newcomer.showClosingLines(std::move(lines)); };
         driver.context().scenes.replaceScene(driver.engine().make<battle::TestScene>(features.battles, onEnd));
+        driver.frames();
     };
 }
 

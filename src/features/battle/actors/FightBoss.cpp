@@ -112,16 +112,17 @@ void FightBoss::hartEvent(const Target& result, const Blow& blow, Done done) {
         m_afterHurt = done;
     };
     motion::dealHits(
-        *this, m_field.state, blow, [this, result, blow] { takeHit(result, blow); }, conclude);
+        *this, m_field.state, blow, [this, result, blow](int index) { takeHit(result, blow, index); }, conclude);
 }
 
-void FightBoss::takeHit(const Target& result, const Blow& blow) {
+void FightBoss::takeHit(const Target& result, const Blow& blow, int index) {
     m_HP = result.soldier;
     auto number = HitNumber::of(result.upSoldier / blow.hits(), result.has(Behaviour::Crit), blow.hurtCont != 0);
     number.isBold |= number.isQuick;
     number.scale = 1;
+    number.room = 3 * kCellPitch;
     if (result.has(Behaviour::Parry)) number.mark = signs::kParry;
-    m_field.overlay().showNumber(number, kNumberPoint);
+    m_field.overlay().showNumber(number, kNumberPoint, index);
     if (result.upSoldier > 0) {
         m_bossMov->play(widgets::GENERAL_ANIMATION_HURT);
         m_bossMov->run(motion::smart(m_field.state));

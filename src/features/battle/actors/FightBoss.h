@@ -26,7 +26,7 @@ public:
 private:
     void appear();
     void movementEnded();
-    void takeHit(const Target& result, const Blow& blow);
+    void takeHit(const Target& result, const Blow& blow, int index);
     void hartEventByParry();
 
     Field& m_field;

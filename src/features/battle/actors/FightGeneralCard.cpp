@@ -216,7 +216,7 @@ void FightGeneralCard::hartEvent(const Target& result, const Blow& blow, Done do
         m_body->run(act::after(static_cast<float>(dodge.duration()), std::move(done)));
     } else if (result.changesHP()) {
         motion::dealHits(
-            *m_body, m_field.state, blow, [this, result, blow] { takeHit(result, blow); },
+            *m_body, m_field.state, blow, [this, result, blow](int index) { takeHit(result, blow, index); },
             [this, done = std::move(done)] { concludeHit(done); });
     } else {
         done();
@@ -237,13 +237,13 @@ void FightGeneralCard::showSigns(const Target& result) {
     if (result.has(Behaviour::Rebound) && result.upSoldier != 0) overlay.popUp(signs::kRebound, above(kSignHeight));
 }
 
-void FightGeneralCard::takeHit(const Target& result, const Blow& blow) {
+void FightGeneralCard::takeHit(const Target& result, const Blow& blow, int index) {
     fadeIn(0);
     m_isDoomed = false;
     m_bars->moveHP(std::exchange(m_HP, result.soldier), result.soldier);
     if (const int change = result.upSoldier / blow.hits(); change != 0) {
         const auto number = HitNumber::of(change, result.has(Behaviour::Crit), blow.hurtCont != 0);
-        m_field.overlay().showNumber(number, above(kNumberHeight));
+        m_field.overlay().showNumber(number, above(kNumberHeight), index);
     }
     if (result.upSoldier > 0) hurt(blow.isCard);
     if (blow.hits() > 1) m_field.shake();
@@ -267,8 +267,10 @@ void FightGeneralCard::hurt(bool byCard) {
 }
 
 void FightGeneralCard::concludeHit(Done done) {
-    if (m_HP > 0 || m_onDeath) return done();
-    m_isDoomed = true;
+    // A step may name a general twice; only its last result waits for its death.
+    if (const Done earlier = std::exchange(m_onDeath, {})) earlier();
+    m_isDoomed = m_HP <= 0;
+    if (!m_isDoomed) return done();
     m_onDeath = std::move(done);
 }
 

@@ -57,7 +57,7 @@ private:
     void fadeTo(float seconds, int opacity);
 
     void showSigns(const Target& result);
-    void takeHit(const Target& result, const Blow& blow);
+    void takeHit(const Target& result, const Blow& blow, int index);
     void hurt(bool byCard);
     void concludeHit(Done done);
     void die();

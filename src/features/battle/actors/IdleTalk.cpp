@@ -21,8 +21,7 @@ IdleTalk::IdleTalk(engine::Engine& engine, engine::Ref<Actor> speaker, const tab
     : Node(engine), m_speaker(std::move(speaker)), m_talkTable(talk.lines.begin(), talk.lines.end()) {
     const Unit& unit = m_speaker->data();
     // Over the top row there is no room for a bubble.
-    const engine::Vec2 offset =
-        rowOf(unit.location) == 0 ? engine::Vec2{50 * sign(unit.camp), -20} : engine::Vec2{0, 50};
+    const engine::Vec2 offset = rowOf(unit.location) == 0 ? engine::Vec2{65 * sign(unit.camp), 0} : engine::Vec2{0, 50};
     setPosition(getCardPos(unit.camp, unit.location) + offset);
     run(act::forever(act::after(1, [this] { checkTalk(); })));
 }

@@ -47,12 +47,16 @@ engine::Action hop(float up, float down, engine::Vec2 home) {
 
 } // namespace
 
-void dealHits(engine::Node& clock, const BattleState& state, const Blow& blow, const std::function<void()>& hit,
+void dealHits(engine::Node& clock, const BattleState& state, const Blow& blow, const std::function<void(int)>& hit,
               Actor::Done afterLast) {
-    hit();
+    hit(0);
     if (blow.hits() == 1) return afterLast();
-    const auto next = act::after(state.paced(*blow.hurtDt), hit);
-    clock.run(act::sequence(act::repeat(next, blow.hits() - 1), act::call(std::move(afterLast))));
+    std::vector<engine::Action> steps;
+    for (int index = 1; index < blow.hits(); ++index) {
+        steps.push_back(act::after(state.paced(*blow.hurtDt), [hit, index] { hit(index); }));
+    }
+    steps.push_back(act::call(std::move(afterLast)));
+    clock.run(act::sequence(std::move(steps)));
 }
 
 engine::Action dodge(const BattleState& state, engine::Vec2 home, Camp camp) {

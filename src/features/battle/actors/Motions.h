@@ -7,8 +7,8 @@
 /// How actors move. `home` is where a motion ends, and a general's `facing` is its horizontal scale at rest.
 namespace battle::motion {
 
-/// Calls `hit` for each hit of a blow, the first time at once, and ends with the last.
-void dealHits(engine::Node& clock, const BattleState& state, const Blow& blow, const std::function<void()>& hit,
+/// Calls `hit` with the index of each hit of a blow, the first at once, and ends with the last.
+void dealHits(engine::Node& clock, const BattleState& state, const Blow& blow, const std::function<void(int)>& hit,
               Actor::Done afterLast);
 
 /// A step away from the enemy and back.

@@ -15,7 +15,9 @@ constexpr int kNumberZ = 800;
 constexpr int kSignZ = 999;
 constexpr float kFirstScale = 0.2f;
 constexpr engine::Vec2 kRise{0, 70};
-constexpr engine::Vec2 kMarkOffset{0, 42};
+constexpr engine::Vec2 kMarkOffset{0, 46};
+constexpr engine::Vec2 kNextHit{8, -36};
+constexpr int kHitLines = 3;
 
 const char* fontOf(const HitNumber& number) {
     if (number.change > 0) return number.isBold ? "fonts/Num3.fnt" : "fonts/Num4.fnt";
@@ -34,14 +36,15 @@ HitNumber HitNumber::of(int change, bool isCrit, bool isQuick) {
     return number;
 }
 
-void Signs::showNumber(const HitNumber& number, engine::Vec2 position) {
+void Signs::showNumber(const HitNumber& number, engine::Vec2 position, int hitIndex) {
     const auto label = add<engine::BitmapLabel>(textOf(number), fontOf(number));
-    if (!number.mark.empty()) label->add<engine::Sprite>(number.mark)->setPosition(kMarkOffset);
+    if (!number.mark.empty() && hitIndex == 0) label->add<engine::Sprite>(number.mark)->setPosition(kMarkOffset);
     label->setCascadeOpacity(true);
-    label->setPosition(position);
+    label->setPosition(position + kNextHit * static_cast<float>(hitIndex % kHitLines));
     label->setZ(kNumberZ);
     label->setScale(kFirstScale);
-    label->run(number.isQuick ? flick(number.scale) : slam(number.scale));
+    const float scale = std::min(number.scale, number.room / label->size().width);
+    label->run(number.isQuick ? flick(scale) : slam(scale));
 }
 
 engine::Ref<engine::Node> Signs::popUp(std::string_view image, engine::Vec2 position) {

@@ -23,6 +23,7 @@ struct HitNumber {
     bool isQuick = false; ///< One of several in a row.
     std::string mark;     ///< A picture that goes with it.
     float scale = 0.9f;
+    float room = kCellPitch; ///< A wider number shrinks, to keep clear of its neighbours.
 
     /// Bold and marked when it is critical.
     static HitNumber of(int change, bool isCrit, bool isQuick);
@@ -33,7 +34,8 @@ class Signs : public engine::Node {
 public:
     Signs(engine::Engine& engine, const BattleState& state) : Node(engine), m_state(state) {}
 
-    void showNumber(const HitNumber& number, engine::Vec2 position);
+    /// The later hits of one blow are written below the first, so that all can be read.
+    void showNumber(const HitNumber& number, engine::Vec2 position, int hitIndex);
     engine::Ref<engine::Node> popUp(std::string_view image, engine::Vec2 position);
 
 private:

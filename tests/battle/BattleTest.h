@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/Features.h"
+#include "features/battle/actors/FightGeneralCard.h"
+#include "features/battle/field/Field.h"
+#include "features/battle/flow/Attack.h"
+#include "protocol/transcode.pb.h"
+#include "support/Fights.h"
+#include "support/GameTest.h"
+#include "tables/BuffVisual.h"
+#include "tables/SkillPresentation.h"
+
+namespace battle {
+
+namespace code = proto::code;
+namespace wire = proto::battle;
+namespace presentation = tables::presentation;
+using support::Skirmish;
+using enum Skirmish::Id;
+
+/// Plays battles on the real scene. No test of it may need the stall watchdog.
+class BattleTest : public support::GameTest {
+protected:
+    void TearDown() override { EXPECT_EQ(logged("stalled"), m_expectedStalls); }
+
+    Battles& battles() { return support::battlesOf(*this); }
+    FightScene& fight() { return *battles().fightScene(); }
+    engine::Ref<Actor> actor(UnitId id) { return fight().field().roster().getGeneralCardByID(id); }
+    FightGeneralCard& general(UnitId id) { return *actor(id).as<FightGeneralCard>(); }
+    int sent(int messageCode) { return socket().sent().count(messageCode); }
+
+    long logged(std::string_view fragment) const {
+        return std::ranges::count_if(logLines(),
+                                     [&](const std::string& line) { return line.find(fragment) != line.npos; });
+    }
+
+    void start(battle::Setup setup) {
+        m_outcomes.clear();
+        setup.onFinish = [this](bool won) { m_outcomes.push_back(won); };
+        support::startBattle(*this, std::move(setup));
+    }
+
+    /// With an empty award, so that the end does not wait.
+    void playToTheEnd(double limitSeconds = 60) {
+        battles().award.curBattleAward.emplace();
+        waitUntil([this] { return !m_outcomes.empty(); }, limitSeconds);
+    }
+
+    void play(const Skirmish& skirmish) {
+        launchOnEmptyScene();
+        start(skirmish.whole());
+        playToTheEnd();
+    }
+
+    /// A round-by-round battle whose server says only what the test pushes; returns at the first ready message.
+    void startUnanswered() {
+        logIn({.level = 30});
+        for (const int request : {code::BATTLE_READY, code::BATTLE_USE_CARD, code::BATTLE_GET_RESULT}) {
+            socket().ignore(request);
+        }
+        start({.record = Skirmish().record});
+        waitUntil([this] { return sent(code::BATTLE_READY) == 1; });
+    }
+
+    /// Pushes the steps of a round and waits until the client is ready for the next.
+    void playRound(const Skirmish& round) {
+        const int before = sent(code::BATTLE_READY);
+        socket().push(code::BATTLE_BATTLE_STEP, round.steps);
+        waitUntil([&] { return sent(code::BATTLE_READY) > before; });
+    }
+
+    std::vector<bool> m_outcomes;
+    int m_expectedStalls = 0;
+};
+
+} // namespace battle

@@ -1,0 +1,195 @@
+#include "BattleTest.h"
+#include "features/battle/hud/HudTags.h"
+
+namespace battle {
+namespace {
+
+using presentation::kPlainMelee;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kServerSilentText = 1000003;
+
+class ExchangeTest : public BattleTest {
+protected:
+    static Skirmish round(int index, UnitId victim = kMinotaur) {
+        return Skirmish().act(kAthena, kPlainMelee, index).on(victim, 100);
+    }
+
+    void offerCard() {
+        wire::STCUsefulCard offer;
+        offer.add_cradid(kOwnCard);
+        socket().push(code::BATTLE_USEFUL_CARD, offer);
+        frames(2);
+    }
+
+    void answerPoll(int result) {
+        wire::STCBattleGetResult reply;
+        reply.set_result(result);
+        socket().push(code::BATTLE_GET_RESULT, reply);
+        frames(2);
+    }
+
+    bool hasGivenUp() { return sees(context().texts.getbyKey(kServerSilentText)); }
+};
+
+TEST_F(ExchangeTest, EachKindBeginsInItsOwnWay) {
+    struct Case {
+        Kind kind;
+        bool isWhole = false;
+        bool isAuto = false;
+    };
+    const Case cases[] = {{Kind::Pve},
+                          {Kind::PveBoss},
+                          {Kind::PveActive},
+                          {Kind::PveHeroTrial},
+                          {Kind::PveDungeons},
+                          {Kind::PveUnderTown},
+                          {Kind::PvpMatch},
+                          {Kind::Pvp, true, true},
+                          {Kind::OldPvp, true, true},
+                          {Kind::Friend, true, true},
+                          {Kind::WordBoss, true}};
+    logIn({.level = 30});
+    socket().ignore(code::BATTLE_READY);
+    for (const auto [kind, isWhole, isAuto] : cases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        socket().sent().clear();
+        battles().preferences.isAuto = kind == Kind::WordBoss;
+        battle::Setup setup = round(0).whole();
+        setup.kind = kind;
+        start(setup);
+        wait(7);
+        EXPECT_TRUE(context().session.isfightScene);
+        EXPECT_EQ(context().sound.curBgMusic(), isWhole ? "music/fight_pvp.mp3" : "music/fightMusic.mp3");
+        EXPECT_EQ(static_cast<bool>(shown(hud::kAutoButton)), !isWhole);
+        EXPECT_EQ(sent(code::BATTLE_READY), isWhole ? 0 : 1);
+        EXPECT_EQ(actor(kMinotaur)->hp(), isWhole ? 900 : 1000);
+        EXPECT_EQ(battles().preferences.isAuto, isAuto);
+    }
+}
+
+TEST_F(ExchangeTest, SpectatedChunksPlayInOrderWheneverTheyCome) {
+    logIn({.level = 30});
+    start({.kind = Kind::Guanzhan, .record = Skirmish().record});
+    battles().addSpectatedChunk(round(0).steps);
+    battles().addSpectatedChunk(round(1, kSkeleton).steps);
+    wait(30);
+    EXPECT_EQ(actor(kMinotaur)->hp(), 900);
+    EXPECT_EQ(actor(kSkeleton)->hp(), 900);
+    EXPECT_THAT(m_outcomes, IsEmpty());
+
+    Skirmish last = round(2, kArcher);
+    last.steps.set_result(Skirmish::kEnemy);
+    battles().addSpectatedChunk(last.steps);
+    playToTheEnd();
+    EXPECT_THAT(m_outcomes, ElementsAre(false));
+    EXPECT_EQ(sent(code::BATTLE_READY) + sent(code::BATTLE_GET_RESULT), 0);
+}
+
+TEST_F(ExchangeTest, AnEmptyListCountsAsPlayedAndOneThatComesTooEarlyOnlyNamesTheWinner) {
+    startUnanswered();
+    playRound(Skirmish());
+    socket().push(code::BATTLE_BATTLE_STEP, round(0).steps);
+    socket().push(code::BATTLE_BATTLE_STEP, round(1, kSkeleton).whole().steps);
+    playToTheEnd();
+    EXPECT_EQ(actor(kMinotaur)->hp(), 900);
+    EXPECT_EQ(actor(kSkeleton)->hp(), 1000);
+    EXPECT_THAT(m_outcomes, ElementsAre(true));
+}
+
+TEST_F(ExchangeTest, APolledResultEndsTheBattleInTheMiddleOfAList) {
+    startUnanswered();
+    battles().award.curBattleAward.emplace();
+    socket().push(code::BATTLE_BATTLE_STEP, round(0).act(kAthena, kPlainMelee).on(kSkeleton, 1).steps);
+    waitUntil([this] { return actor(kMinotaur)->hp() < 1000; });
+    answerPoll(-1);
+    answerPoll(1);
+    wait(5);
+    EXPECT_THAT(m_outcomes, ElementsAre(false));
+    EXPECT_EQ(actor(kSkeleton)->hp(), 1000);
+}
+
+TEST_F(ExchangeTest, ASilentServerLeadsBackToLoginEvenBehindAnotherAlert) {
+    startUnanswered();
+    wait(60);
+    EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 0);
+    playRound(round(0));
+    wait(45);
+    answerPoll(0);
+    EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 4);
+
+    context().alerts.show("another alert");
+    wait(10);
+    EXPECT_FALSE(hasGivenUp());
+    tapText("确定");
+    wait(1);
+    EXPECT_TRUE(hasGivenUp());
+    answerPoll(1);
+    tapText("确定");
+    wait(1);
+    EXPECT_TRUE(game().features().login.isInLoginScene());
+    EXPECT_THAT(m_outcomes, IsEmpty());
+}
+
+TEST_F(ExchangeTest, AnOfferIsPolledMoreSlowlyAndInAGuidedBattleNotAtAll) {
+    startUnanswered();
+    battles().preferences.isAuto = false;
+    offerCard();
+    wait(15.5);
+    EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 0);
+    wait(1);
+    EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 1);
+
+    context().guide.curGuide = core::Guide::kFirstBattle;
+    offerCard();
+    wait(100);
+    EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 1);
+}
+
+TEST_F(ExchangeTest, AnOfferWithNothingToPlayIsPassedAtOnce) {
+    startUnanswered();
+    socket().push(code::BATTLE_USEFUL_CARD, wire::STCUsefulCard());
+    frames(2);
+    const auto pass = socket().sent().last<wire::CTSUseCard>(code::BATTLE_USE_CARD);
+    EXPECT_FALSE(pass.has_cradid());
+    EXPECT_EQ(pass.time(), 1);
+    EXPECT_EQ(pass.targetlocation(), -1);
+    EXPECT_FALSE(shown(hud::kSkipButton));
+}
+
+class AwardWaitTest : public ExchangeTest {
+protected:
+    void SetUp() override {
+        startUnanswered();
+        answerPoll(1);
+        wait(2.5);
+        ASSERT_THAT(m_outcomes, IsEmpty());
+    }
+};
+
+TEST_F(AwardWaitTest, EndsWithinASecondOfTheAward) {
+    EXPECT_TRUE(battles().award.stage({}));
+    wait(1);
+    EXPECT_THAT(m_outcomes, ElementsAre(true));
+    EXPECT_TRUE(battles().award.curBattleAward);
+}
+
+TEST_F(AwardWaitTest, RunsOutAndLeavesTheAwardToItsMode) {
+    wait(3);
+    EXPECT_THAT(m_outcomes, ElementsAre(true));
+    EXPECT_FALSE(battles().award.stage({}));
+    EXPECT_FALSE(battles().award.curBattleAward);
+}
+
+TEST_F(AwardWaitTest, CutShortByAnotherSceneLeavesItToItsModeTooButNotTheNextBattles) {
+    context().scenes.replaceScene(engine().make<engine::Scene>());
+    wait(5);
+    EXPECT_THAT(m_outcomes, IsEmpty());
+    EXPECT_TRUE(battles().award.isLate());
+    start(round(0).whole());
+    EXPECT_TRUE(battles().award.stage({}));
+}
+
+} // namespace
+} // namespace battle

@@ -1,0 +1,88 @@
+#include "BattleTest.h"
+#include "features/battle/TestScene.h"
+#include "features/battle/hud/Hud.h"
+#include "features/battle/hud/HudTags.h"
+#include "gui/Label.h"
+#include "tables/OpeningBattle.h"
+
+namespace battle {
+namespace {
+
+using testing::ElementsAre;
+
+class OpeningBattleTest : public BattleTest {
+protected:
+    /// The ids of the lines that the dialogues show, in order.
+    std::vector<int> playByTouch() {
+        bool hasEnded = false;
+        battles().playOpeningBattle([&] { hasEnded = true; });
+        frames();
+        std::vector<int> lines;
+        support::playScriptUntil(*this, [&] {
+            const auto text = scene()->findByTag(hud::kBubbleText).as<gui::Label>();
+            for (const auto& line : tables().fightDialogueDataInfo()) {
+                if (text && text->text() == line.msg && std::ranges::count(lines, line.id) == 0)
+                    lines.push_back(line.id);
+            }
+            return hasEnded;
+        });
+        return lines;
+    }
+};
+
+TEST_F(OpeningBattleTest, IsPlayedByTouchWithoutTheServerAndAgainTheSame) {
+    launchOnEmptyScene();
+    const auto lines = playByTouch();
+    EXPECT_THAT(lines, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13));
+    EXPECT_FALSE(context().session.isfightScene);
+    EXPECT_THAT(socket().sent().codes(), testing::IsEmpty());
+    EXPECT_EQ(logged("battle: "), 0);
+
+    std::map<UnitId, int> scripted;
+    for (const auto& round : tables().beginFightConfig().rounds) {
+        for (const auto& step : round.steps) {
+            for (const auto& target : step.step.target()) scripted[target.generalid()] = target.soldier();
+        }
+    }
+    for (const auto& [id, hitPoints] : scripted) EXPECT_EQ(actor(id)->hp(), hitPoints) << id;
+    EXPECT_EQ(actor(tables::OpeningBattle::kFinalBoss)->opacity(), 0);
+    EXPECT_FALSE(actor(20005)->isVisible());
+
+    EXPECT_EQ(playByTouch(), lines);
+}
+
+TEST_F(OpeningBattleTest, GoesOnWhenNoSpeakerAndNoBossIsOnTheField) {
+    launchOnEmptyScene();
+    Skirmish skirmish;
+    skirmish.act(kAthena, presentation::kPlainMelee)
+        .on(kMinotaur, 10)
+        .act(kAthena, presentation::kPlainMelee, 1)
+        .on(kMinotaur, 10);
+    const tables::OpeningBattle script{
+        .record = skirmish.record,
+        .generalBeginDialogueId = 1,
+        .skillcardBeginDialogueId = 3,
+        .rounds = {{.beginDialogue = 6, .steps = {{skirmish.steps.step(0), 4}}, .endDialogue = 9},
+                   {.bossComeIn = kMinotaur, .steps = {{skirmish.steps.step(1), 12}}}}};
+    int ends = 0;
+    battles().playScript(script, 1, [&] { ++ends; });
+    wait(20);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(actor(kMinotaur)->hp(), 980);
+}
+
+TEST_F(OpeningBattleTest, TheTestSceneDemonstratesABattleInSilence) {
+    launchOnEmptyScene();
+    std::vector<std::string> closingLines;
+    context().scenes.replaceScene(engine().make<TestScene>(battles(), [&](auto lines) { closingLines = lines; }));
+    frames();
+    tapText("演播战斗");
+    EXPECT_EQ(fight().state().nowSpeed, 0.5f);
+    EXPECT_FALSE(context().sound.isOpenSoundEffect());
+    waitUntil([&] { return !closingLines.empty(); }, 60);
+    EXPECT_THAT(closingLines, ElementsAre("演示结束了"));
+    EXPECT_EQ(actor(20001)->hp(), 26000);
+}
+
+} // namespace
+} // namespace battle

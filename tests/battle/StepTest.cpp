@@ -1,0 +1,248 @@
+#include "BattleTest.h"
+#include "core/AnimationPaths.h"
+#include "devserver/battle/Battle.h"
+#include "features/battle/actors/Bars.h"
+#include "features/battle/actors/Buffs.h"
+#include "features/battle/field/Signs.h"
+#include "features/battle/model/Conversion.h"
+#include "support/loopback/RandomArmy.h"
+#include "tables/BattleTalk.h"
+#include "tables/Table.h"
+
+namespace battle {
+namespace {
+
+using presentation::kPlainBow;
+using presentation::kPlainMelee;
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr int kThreeHits = 114;
+
+class StepTest : public BattleTest {
+protected:
+    int revival() {
+        const auto& records = tables().battleEffectDataInfo();
+        return std::ranges::find(records, tables::SkillPresentation::Kind::Revive,
+                                 &tables::SkillPresentation::skillType)
+            ->id;
+    }
+
+    /// The numbers that pop up until the battle ends.
+    std::vector<std::string> numbersOf(const Skirmish& skirmish) {
+        launchOnEmptyScene();
+        start(skirmish.whole());
+        std::vector<engine::Ref<engine::Node>> seen;
+        std::vector<std::string> numbers;
+        waitUntil([&] {
+            for (const auto& sign : fight().field().overlay().children()) {
+                if (sign->shownText().empty() || std::ranges::count(seen, sign) > 0) continue;
+                seen.push_back(sign);
+                numbers.emplace_back(sign->shownText());
+            }
+            return !m_outcomes.empty();
+        });
+        return numbers;
+    }
+};
+
+TEST_F(StepTest, NumbersSayWhatEachResultDid) {
+    Skirmish skirmish;
+    skirmish.act(kAthena, kPlainMelee).on(kMinotaur, 286);
+    skirmish.act(kAthena, kThreeHits).on(kSkeleton, 100);
+    skirmish.act(kSkeleton, presentation::kPlainHeal).on(kMinotaur, -86);
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 500, {wire::miss});
+    skirmish.act(kMinotaur, kPlainMelee).on(kArcher, 500, {wire::do_morale});
+    skirmish.lastStep().mutable_target(0)->set_mp(150);
+
+    EXPECT_THAT(numbersOf(skirmish), ElementsAre("-286", "-33", "-33", "-33", "+86"));
+    EXPECT_EQ(actor(kAthena)->hp(), 1000);
+    EXPECT_EQ(actor(kArcher)->hp(), 1000);
+    EXPECT_EQ(general(kArcher).bars().mp(), 150);
+    EXPECT_NEAR(gui::get<gui::Bar>(general(kSkeleton), Bars::kHPBar)->percent(), 80.02, 0.01);
+}
+
+TEST_F(StepTest, AStepEndsOnceHoweverItsTargetsReport) {
+    Skirmish skirmish;
+    skirmish.act(kAthena, kThreeHits).on(kSkeleton, 1000).on(kSkeleton, 1000);
+    skirmish.act(kAthena, kThreeHits).on(kSkeleton, 10).on(kMinotaur, 0, {wire::miss}).on(kMinotaur, 3);
+    for (const int damage : {1, 2, 4}) skirmish.act(kArcher, kPlainBow).on(kMinotaur, damage);
+    // One who is placed without hit points dies by itself in the middle of all this.
+    auto& fallen = *skirmish.record.mutable_two()->add_location() = skirmish.record.two().location(0);
+    fallen.set_location(9);
+    fallen.mutable_battlegeneral()->set_id(9);
+    fallen.mutable_battlegeneral()->set_currhp(0);
+
+    EXPECT_THAT(numbersOf(skirmish), testing::IsSupersetOf({"-1", "-2", "-4"}));
+    EXPECT_TRUE(actor(kSkeleton)->isDead());
+    EXPECT_TRUE(actor(9)->isDead());
+    EXPECT_THAT(m_outcomes, ElementsAre(true));
+}
+
+TEST_F(StepTest, WhatCannotBeShownStillHasItsResults) {
+    Skirmish skirmish;
+    skirmish.act(kAthena, 987654).on(kMinotaur, 1);                // no such presentation
+    skirmish.act(77, kPlainMelee).on(kMinotaur, 2);                // no such attacker
+    skirmish.act(kAthena, kPlainMelee);                            // no target
+    skirmish.act(kAthena, kPlainMelee).on(77, 5).on(kMinotaur, 4); // an unknown target
+    skirmish.act(kOwnCard, kPlainBow).on(kMinotaur, 8);            // a card cannot shoot
+    skirmish.act(78, 501).on(kMinotaur, 16).lastStep().set_iscard(true);
+    skirmish.act(kOwnCard, 508).on(kMinotaur, 32);                       // a summons without anybody
+    skirmish.act(kArcher, kPlainBow).on(kSkeleton, 64, {wire::DO_BUFF}); // nobody to shoot at
+    play(skirmish);
+
+    EXPECT_EQ(actor(kMinotaur)->hp(), 1000 - 63);
+    EXPECT_EQ(actor(kSkeleton)->hp(), 1000 - 64);
+    EXPECT_EQ(logged("cannot be shown"), 6);
+}
+
+/// Sets about one in eight of a message's numbers to something absurd.
+void garble(google::protobuf::Message& message, base::Random& random) {
+    using Field = google::protobuf::FieldDescriptor;
+    constexpr int kAbsurd[] = {0, -1, 1, 2, 3, 8, 99, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    const auto& reflection = *message.GetReflection();
+    for (int index = 0; index < message.GetDescriptor()->field_count(); ++index) {
+        const Field* field = message.GetDescriptor()->field(index);
+        if (field->cpp_type() == Field::CPPTYPE_MESSAGE && field->is_repeated()) {
+            for (int item = 0; item < reflection.FieldSize(message, field); ++item) {
+                garble(*reflection.MutableRepeatedMessage(&message, field, item), random);
+            }
+        } else if (field->cpp_type() == Field::CPPTYPE_MESSAGE) {
+            garble(*reflection.MutableMessage(&message, field), random);
+        } else if (!field->is_repeated() && random.chance(0.125)) {
+            if (field->cpp_type() == Field::CPPTYPE_INT32) reflection.SetInt32(&message, field, random.pick(kAbsurd));
+            if (field->cpp_type() == Field::CPPTYPE_INT64) reflection.SetInt64(&message, field, random.pick(kAbsurd));
+            if (field->cpp_type() == Field::CPPTYPE_BOOL) reflection.SetBool(&message, field, true);
+            if (field->cpp_type() == Field::CPPTYPE_STRING) reflection.SetString(&message, field, "../nobody");
+        }
+    }
+}
+
+TEST_F(StepTest, AGarbledBattleStillReachesItsEnd) {
+    launchOnEmptyScene();
+    battles().preferences.speedStep = 3;
+    for (int seed = 0; seed < 30; ++seed) {
+        SCOPED_TRACE(seed);
+        base::Random random(seed);
+        auto player = support::randomArmy(tables(), random, Skirmish::kPlayer);
+        devserver::Battle truth(tables(), player, support::randomArmy(tables(), random, Skirmish::kEnemy), seed);
+        battle::Setup setup{.kind = Kind::Pvp, .record = truth.record(), .steps = truth.playAll()};
+        garble(setup.record, random);
+        garble(setup.steps, random);
+        setup.record.mutable_one()->set_roleid(Skirmish::kPlayer);
+        setup.steps.set_result(Skirmish::kPlayer);
+        start(setup);
+        playToTheEnd(1000);
+    }
+}
+
+TEST_F(StepTest, TheWatchdogEndsAStepWhoseEventNeverComes) {
+    launchOnEmptyScene();
+    start(Skirmish().act(kAthena, kPlainMelee).on(kMinotaur, 10).whole());
+    waitUntil([this] { return static_cast<bool>(fight().machine().attack()); });
+    actor(kAthena)->figure().onFrameEvent({});
+    wait(9.5);
+    EXPECT_EQ(actor(kMinotaur)->hp(), 1000);
+    playToTheEnd(2);
+    EXPECT_EQ(actor(kMinotaur)->hp(), 990);
+    m_expectedStalls = 1;
+}
+
+TEST_F(StepTest, OneWhoDiedAsASheepIsRevivedAsItself) {
+    Skirmish skirmish;
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 10).with(tables::buff::kSheep, 5);
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 990).with(tables::buff::kSheep, 5);
+    skirmish.act(kOwnCard, revival()).on(kAthena, -300);
+    play(skirmish);
+    wait(3);
+
+    EXPECT_FALSE(actor(kAthena)->isDead());
+    EXPECT_EQ(actor(kAthena)->hp(), 300);
+    EXPECT_TRUE(actor(kAthena)->figure().isShown());
+}
+
+TEST_F(StepTest, BuffsCountDownOnceARoundWhicheverMessageOpensIt) {
+    startUnanswered();
+    const auto isPoisoned = [this] { return general(kMinotaur).buffs().has(tables::buff::kPoison); };
+    playRound(Skirmish().act(kAthena, kPlainMelee, 0).on(kMinotaur, 1).with(tables::buff::kPoison, 3));
+
+    wire::STCWait wait;
+    wait.set_roundindex(1);
+    socket().push(code::BATTLE_WAIT, wait);
+    playRound(Skirmish().act(kAthena, kPlainMelee, 1).on(kSkeleton, 1));
+    playRound(Skirmish().act(kAthena, kPlainMelee, 2).on(kSkeleton, 1));
+    EXPECT_TRUE(isPoisoned());
+
+    wire::STCUsefulCard offer;
+    offer.add_cradid(kOwnCard);
+    offer.set_roundindex(3);
+    socket().push(code::BATTLE_USEFUL_CARD, offer);
+    frames(2);
+    EXPECT_FALSE(isPoisoned());
+}
+
+TEST_F(StepTest, ARageSkillGivesEnergyAndItsSlowMotionEndsWithTheScene) {
+    launchOnEmptyScene();
+    battles().preferences.speedStep = 2;
+    Skirmish skirmish;
+    skirmish.act(kAthena, kThreeHits).on(kMinotaur, 30).lastStep().set_isanger(true);
+    start(skirmish.whole());
+    waitUntil([this] { return engine().scheduler().timeScale() == 0.5f; });
+    EXPECT_EQ(fight().state().left.energy.value, 5 + tables().getbattleEffectDataByKey(kThreeHits)->addE);
+
+    context().scenes.replaceScene(engine().make<engine::Scene>());
+    frames();
+    EXPECT_EQ(engine().scheduler().timeScale(), 1);
+    EXPECT_FALSE(context().session.isfightScene);
+}
+
+TEST_F(StepTest, GeneralsTalkByThemselvesWhileTheyLive) {
+    Skirmish skirmish;
+    skirmish.record.mutable_two()->mutable_location(0)->mutable_battlegeneral()->set_generalid(-99987);
+    const std::string line = tables().battleTalk().at(99987).lines.front().content;
+    launchOnEmptyScene();
+    start({.kind = Kind::Guanzhan, .record = skirmish.record});
+    wait(5.5);
+    EXPECT_TRUE(sees(line));
+    battles().addSpectatedChunk(skirmish.act(kAthena, kPlainMelee).on(kMinotaur, 1000).steps);
+    wait(5);
+    EXPECT_FALSE(sees(line));
+}
+
+TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {
+    wire::BattleGPB record = Skirmish().record;
+    record.mutable_two()->set_roleid(7777);
+    record.mutable_two()->clear_powervalue();
+    record.mutable_two()->mutable_location(1)->set_location(2);
+    record.mutable_one()->mutable_location(0)->set_location(10);
+    *record.mutable_one()->add_skillcard() = record.one().skillcard(0);
+    const BattleState state = conversionServerInfo(record, {}, base::Log([](auto, auto) {}));
+
+    EXPECT_EQ(state.left.roleID, 7777);
+    EXPECT_EQ(state.left.energy.value, 0);
+    EXPECT_EQ(state.left.energy.max, 10);
+    ASSERT_EQ(state.left.campList.size(), 1);
+    EXPECT_EQ(state.left.campList.at(2).id, kSkeleton);
+    EXPECT_EQ(state.right.campList.size(), 1);
+    EXPECT_EQ(state.right.skillCardData.size(), 1);
+}
+
+TEST_F(StepTest, TheAssetListNamesEffectsOnceAndFiguresByTheirBaseName) {
+    launchOnEmptyScene();
+    wire::BattleGPB record = Skirmish().record;
+    for (const int skillImg : {kPlainMelee, 987654, kPlainMelee}) record.add_pics(skillImg);
+    record.mutable_one()->mutable_location(0)->mutable_battlegeneral()->set_pic("luxifaLV3");
+    record.mutable_one()->mutable_skillcard(0)->set_cardid(508);
+    std::vector<std::string> files;
+    insertbattleGpbPicPath(context(), files, record);
+    frames(10);
+
+    EXPECT_THAT(files, Contains(core::effectPath("pugong-wulihit")).Times(1));
+    EXPECT_THAT(files,
+                testing::IsSupersetOf({core::rolePath("luxifa"), core::rolePath("shiguai"), core::rolePath("kulou")}));
+    EXPECT_EQ(files.back(), core::effectPath("cardDisappear"));
+    EXPECT_TRUE(sees("战斗特效为空：987654"));
+}
+
+} // namespace
+} // namespace battle
