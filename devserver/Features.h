@@ -8,6 +8,7 @@
 #include "devserver/login/AccountEndpoint.h"
 #include "devserver/login/Directory.h"
 #include "devserver/login/Members.h"
+#include "devserver/notices/Notices.h"
 #include "devserver/system/System.h"
 #include "devserver/update/UpdateEndpoint.h"
 
@@ -26,6 +27,7 @@ struct Features {
     Belongings belongings{context};
     EmptyFeatures emptyFeatures{context};
     Placements placements{context};
+    Notices notices{context};
     Battles battles{context};
 };
 

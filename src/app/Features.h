@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "features/battle/Battles.h"
+#include "features/city/City.h"
 #include "features/login/Login.h"
 #include "features/prebattle/Prebattle.h"
 #include "features/tutorial/Tutorial.h"
@@ -20,6 +21,7 @@ struct Features {
     widgets::AwardToasts awardToasts{context, player};
     battle::Battles battles{context, player};
     prebattle::Prebattle prebattle{context, player, battles.award};
+    city::City city{context, player};
     login::Login login{context, player, [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
     tutorial::Tutorial tutorial{context};
 };

@@ -77,4 +77,38 @@ struct Activities {
     bool daily = false; ///< The daily list, with the sign-in, rather than the launch activities.
 };
 
+// What the city's buildings and buttons open.
+struct ActivityInstances {};
+struct Arena {};
+struct AuctionHouse {};
+struct Bag {};
+struct CardDraw {};
+struct Chat {};
+struct EquipmentStore {};
+struct FirstTopUp {};
+struct Formation {};
+struct Friends {};
+struct GiftBoxes {};
+struct Guild {};
+struct Heroes {};
+struct HeroTrials {};
+struct InstanceDifficulty {};
+struct Mailbox {};
+struct ObtainViewer {};
+struct OnlineAward {};
+struct SkillCards {};
+struct Store {};
+struct Tower {};
+struct TreasureBox {};
+struct WorldBoss {};
+
+struct DailyTasks {
+    bool achievements = false; ///< Opens on that tab.
+};
+
+/// Diamonds for gold coins, or else for stamina.
+struct Exchange {
+    bool forGold = true;
+};
+
 } // namespace core::route

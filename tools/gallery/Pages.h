@@ -22,6 +22,7 @@ void addLoginPages(Pages& pages);
 void addPrebattlePages(Pages& pages);
 void addBattlePages(Pages& pages);
 void addHudPages(Pages& pages);
+void addCityPages(Pages& pages);
 void addTutorialPages(Pages& pages);
 
 inline Pages allPages() {
@@ -36,6 +37,7 @@ inline Pages allPages() {
     addPrebattlePages(pages);
     addBattlePages(pages);
     addHudPages(pages);
+    addCityPages(pages);
     addTutorialPages(pages);
     return pages;
 }

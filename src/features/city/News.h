@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "base/Signal.h"
+
+namespace city {
+
+/// What other features have to say on the city's buildings and buttons.
+struct News {
+    bool hasTreasureBox = false;
+    bool hasGiftBox = false;
+    bool hasFirstTopUpGift = false;
+    bool hasTimingShop = false;
+    bool hasWorldBoss = false;
+    bool is7DayHuodongOpen = false; ///< Read when the city is built.
+
+    bool isStoreRefreshed = false;
+    bool isArenaStoreRefreshed = false;
+    bool hasFriendStamina = false;
+    bool isSignInOpen = false;
+    bool hasGrowFundPrize = false;
+    bool hasOpenServerPrize = false;
+    bool isOnlineAwardReady = false;
+
+    std::string timingShopTime;
+    std::string onlineAwardTime;
+    std::string worldBossTime = "30：00";
+};
+
+/// The news of this login. Whoever writes to it raises `changed`.
+struct NewsBoard : News {
+    base::Signal<> changed;
+};
+
+} // namespace city

@@ -1,0 +1,83 @@
+#include "features/city/notices/AnnouncementLayer.h"
+
+#include "base/Utf8.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "gui/Gui.h"
+
+namespace city {
+namespace {
+
+constexpr int kZ = 10000;
+constexpr float kSpeed = 140;
+constexpr float kCharacterWidth = 22;
+constexpr float kPartGap = 2;
+constexpr float kNoticeGap = 80;
+constexpr float kTextY = 20;
+
+} // namespace
+
+void AnnouncementLayer::addAnnouncement(NoticeText text) {
+    if (!m_layer.isRunning()) create();
+    m_waiting.push_back(std::move(text));
+    if (m_running.empty() || m_running.back().hasFollower) startNext();
+}
+
+void AnnouncementLayer::reset() {
+    m_waiting.clear();
+    m_running.clear();
+    m_layer.remove();
+}
+
+void AnnouncementLayer::create() {
+    m_layer = gui::styled(m_engine, "city.noticeLine");
+    m_layer->setPosition(m_engine.screenSize().width / 2, m_engine.screenSize().height - m_distanceFromTop);
+    m_engine.runningScene()->addChild(m_layer, kZ);
+    m_layer->keep(m_engine.scheduler().everyFrame([this](float dt) { update(dt); }));
+    for (Running& notice : m_running) show(notice);
+}
+
+void AnnouncementLayer::startNext() {
+    if (m_waiting.empty()) return;
+    Running notice{.text = std::move(m_waiting.front()), .posX = m_engine.screenSize().width / 2};
+    m_waiting.pop_front();
+    for (const NoticePart& part : notice.text) {
+        notice.width += static_cast<float>(base::utf8::length(part.text)) * kCharacterWidth;
+    }
+    show(m_running.emplace_back(std::move(notice)));
+}
+
+void AnnouncementLayer::show(Running& notice) {
+    m_layer->setVisible(true);
+    notice.row = m_layer->add<engine::Node>();
+    notice.row->setPosition(notice.posX, kTextY);
+    float x = 0;
+    for (const auto& [text, color] : notice.text) {
+        const auto label = gui::styled(m_engine, "city.noticeText").as<gui::Label>();
+        label->setText(text);
+        label->setColor(color);
+        label->setX(x);
+        notice.row->addChild(label);
+        x += label->size().width + kPartGap;
+    }
+}
+
+void AnnouncementLayer::update(float dt) {
+    if (m_running.empty()) return;
+    const float edge = m_engine.screenSize().width / 2;
+    for (Running& notice : m_running) {
+        notice.posX -= kSpeed * dt;
+        notice.row->setX(notice.posX);
+    }
+    if (Running& newest = m_running.back(); !newest.hasFollower && newest.posX + newest.width + kNoticeGap < edge) {
+        newest.hasFollower = true;
+        startNext();
+    }
+    if (Running& oldest = m_running.front(); oldest.posX + oldest.width < -edge) {
+        oldest.row.remove();
+        m_running.pop_front();
+        m_layer->setVisible(!m_running.empty());
+    }
+}
+
+} // namespace city

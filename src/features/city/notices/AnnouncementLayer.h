@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+
+#include "features/city/notices/NoticeText.h"
+#include "gui/Widget.h"
+
+namespace city {
+
+/// One line of notices that scroll from right to left over whatever scene is running. When that scene ends, they
+/// stand still until the next notice brings the line back.
+class AnnouncementLayer {
+public:
+    AnnouncementLayer(engine::Engine& engine, float distanceFromTop)
+        : m_engine(engine), m_distanceFromTop(distanceFromTop) {}
+
+    void addAnnouncement(NoticeText text);
+    void reset();
+
+private:
+    struct Running {
+        NoticeText text;
+        float posX = 0; ///< Of its left end, from the middle of the screen.
+        float width = 0;
+        bool hasFollower = false; ///< It is far enough in for the next one to start.
+        gui::Ref<engine::Node> row{};
+    };
+
+    void create();
+    void startNext();
+    void show(Running& notice);
+    void update(float dt);
+
+    engine::Engine& m_engine;
+    float m_distanceFromTop;
+    gui::Ref<gui::Widget> m_layer;
+    std::deque<NoticeText> m_waiting;
+    std::deque<Running> m_running;
+};
+
+} // namespace city

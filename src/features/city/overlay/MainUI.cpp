@@ -1,0 +1,171 @@
+#include "features/city/overlay/MainUI.h"
+
+#include "core/Context.h"
+#include "engine/armature/Armature.h"
+#include "features/city/News.h"
+#include "gui/Gui.h"
+#include "player/Player.h"
+#include "tables/SideButton.h"
+#include "widgets/Decorations.h"
+#include "widgets/Effects.h"
+#include "widgets/UpView.h"
+
+namespace city {
+namespace {
+
+using namespace core::route;
+
+constexpr gui::Tag kChat{993}, kChatBadge{289};
+constexpr gui::Tag kGiftBox{-1111}, kEquipmentStore{-1112}, kTimingShop{-1113}, kFirstTopUp{-1114}, kWorldBoss{-1122};
+constexpr gui::Tag kOnlineAwardTime{11001}, kTimingShopTime{11002}, kWorldBossTime{11022};
+constexpr gui::Tag kOnlineAwardEffect{91009};
+constexpr int kSignInDot = 700;
+constexpr float kColumnStep = 100;
+
+bool hasCardNews(const player::RedSpots& dots) {
+    return dots.isLit(player::kSkillCardGradeDot) || dots.isLit(player::kSkillCardStarDot);
+}
+
+} // namespace
+
+MainUI::MainUI(engine::Engine& engine, core::Context& context, player::Player& player, NewsBoard& news,
+               std::function<bool()> wasDragged)
+    : Root(engine, "newSource/mainUI.json"), m_context(context), m_player(player), m_news(news),
+      m_doors(context, player), m_wasDragged(std::move(wasDragged)),
+      m_rightDown(context, player.functions, get("rightDown"),
+                  player.redSpots.isLit(player::kHeroDot) || hasCardNews(player.redSpots)) {
+    add<widgets::UpView>(context, player);
+    for (const gui::Tag chat : {kChat, kChatBadge}) get(chat)->onClick([this] { m_context.navigator.go(Chat{}); });
+    bindTempButtons();
+    addFeatureButtons();
+    m_rightDown.updateRightButton();
+    refresh();
+
+    onEnter([this] {
+        keep(m_news.changed.connect([this] { refresh(); }));
+        keep(m_player.redSpots.updateRedSpot.connect([this] { updateRedSpot(); }));
+        keep(m_player.functions.opened.connect([this] {
+            m_rightDown.updateRightButton();
+            refresh();
+        }));
+    });
+}
+
+void MainUI::updatChatRedSpot(bool on) {
+    get(kChatBadge)->setVisible(on);
+}
+
+void MainUI::addFeatureButtons() {
+    for (const tables::SideButton& row : m_context.tables.rightBtnDataInfo()) {
+        if (row.openId < 0 || (row.openId == button::kOpenServer && !m_news.is7DayHuodongOpen)) continue;
+        const auto widget = layout()->add<gui::Button>(row.picture());
+        widget->setTag(row.tag);
+        widget->setCascadeOpacity(true);
+        widget->onClick([this, openId = row.openId] { m_doors.openFunction(openId); });
+        m_buttons[row.openId] = widget;
+        if (row.direction == tables::SideButton::Direction::TopColumn) {
+            m_column.push_back(row.openId);
+        } else {
+            m_rightDown.add(widget, row);
+        }
+        if (row.openId == button::kOnlineAward) {
+            const auto time = gui::styled(engine(), "city.countdown");
+            time->setTag(static_cast<int>(kOnlineAwardTime));
+            widget->addChild(time);
+        }
+    }
+}
+
+void MainUI::bindTempButtons() {
+    const auto leadTo = [this](gui::Tag tag, auto route) {
+        get(tag)->onTap([this, route] {
+            if (m_wasDragged()) return;
+            m_context.sound.playClick();
+            m_context.navigator.go(route);
+        });
+    };
+    leadTo(kGiftBox, GiftBoxes{});
+    leadTo(kFirstTopUp, FirstTopUp{});
+    leadTo(kEquipmentStore, EquipmentStore{});
+    get(kTimingShop)->onClick([this] { m_context.navigator.go(ExplorationStore{}); });
+    get(kWorldBoss)->onTap([this] {
+        if (!m_wasDragged()) m_doors.openWorldBoss();
+    });
+    for (const gui::Tag tag : {kGiftBox, kFirstTopUp}) widgets::createRedSpot(*get(tag))->setVisible(true);
+}
+
+void MainUI::refresh() {
+    showTempBtn();
+    upShowUpBottonBtn();
+    showOnlineAward();
+    updateRedSpot();
+}
+
+void MainUI::upShowUpBottonBtn() {
+    gui::Vec2 slot{size().width - 50, size().height - 50};
+    for (const int openId : m_column) {
+        const auto widget = m_buttons.at(openId);
+        widget->setVisible(m_player.functions.isOpenFun(openId));
+        if (!widget->isVisible()) continue;
+        widget->setPosition(slot);
+        slot.y -= kColumnStep;
+    }
+}
+
+void MainUI::showTempBtn() {
+    const std::pair<gui::Tag, bool> column[]{{kEquipmentStore, true},
+                                             {kGiftBox, m_news.hasGiftBox},
+                                             {kFirstTopUp, m_news.hasFirstTopUpGift},
+                                             {kTimingShop, m_news.hasTimingShop}};
+    gui::Vec2 slot{60, size().height - 155};
+    for (const auto& [tag, isShown] : column) {
+        get(tag)->setVisible(isShown);
+        if (!isShown) continue;
+        get(tag)->setPosition(slot);
+        slot.y -= kColumnStep;
+    }
+    get(kWorldBoss)->setVisible(m_news.hasWorldBoss);
+    setTextOf(kTimingShopTime, m_news.timingShopTime);
+    setTextOf(kWorldBossTime, m_news.worldBossTime);
+}
+
+void MainUI::showOnlineAward() {
+    const auto found = m_buttons.find(button::kOnlineAward);
+    if (found == m_buttons.end()) return;
+    gui::Widget& widget = *found->second;
+    widget.setTextOf(kOnlineAwardTime, m_news.isOnlineAwardReady ? "" : m_news.onlineAwardTime);
+    auto shown = widget.find<engine::Node>(kOnlineAwardEffect);
+    if (!m_news.isOnlineAwardReady) return shown.remove();
+    if (shown) return;
+    if (const auto effect = widgets::createEffect(m_context, "UI_tanchutishi")) {
+        effect->setTag(static_cast<int>(kOnlineAwardEffect));
+        effect->setPosition(0, -3);
+        effect->setBlend(engine::Blend::Add);
+        widget.addChild(effect, 10);
+    }
+}
+
+void MainUI::updateRedSpot() {
+    const player::RedSpots& dots = m_player.redSpots;
+    const auto badge = [this](int openId, bool lit) {
+        const auto found = m_buttons.find(openId);
+        if (found == m_buttons.end()) return false;
+        widgets::createRedSpot(*found->second)->setVisible(lit);
+        return lit;
+    };
+    const bool heroes = badge(button::kHeroes, dots.isLit(player::kHeroDot));
+    const bool cards = badge(button::kSkillCards, hasCardNews(dots));
+    const bool friends = badge(button::kFriends, m_news.hasFriendStamina);
+    widgets::createRedSpot(*m_rightDown.toggle())->setVisible(heroes || cards || friends);
+
+    badge(button::kActivities, dots.isLit(kSignInDot) && (m_news.isSignInOpen || m_news.hasGrowFundPrize));
+    badge(button::kOnlineAward, dots.isLit(player::kOnlineGiftDot));
+    badge(button::kOpenServer, m_news.hasOpenServerPrize);
+    if (badge(button::kDailyTasks, dots.isLit(player::kDailyRewardDot))) {
+        widgets::createSquarEffect(m_context, *m_buttons.at(button::kDailyTasks));
+    } else {
+        find<engine::Node>(widgets::kHighlightRing).remove();
+    }
+}
+
+} // namespace city

@@ -1,0 +1,73 @@
+#include "../Pages.h"
+#include "app/Features.h"
+#include "features/city/scene/MainScene.h"
+#include "protocol/chat.pb.h"
+#include "protocol/transcode.pb.h"
+#include "widgets/GuideView.h"
+
+namespace gallery {
+namespace {
+
+using support::Driver;
+
+constexpr gui::Tag kToggle{994}, kDiamondIcon{2836};
+
+city::City& cityOf(Driver& driver) {
+    return driver.game().features().city;
+}
+
+void levelUp(Driver& driver, int from, int to) {
+    driver.player().pveInfo.maxPveId = 5;
+    driver.player().awards.leveledUp(from, to);
+}
+
+void pushNotice(Driver& driver, int type, const char* name) {
+    proto::chat::STCWorldNotice notice;
+    notice.set_type(type);
+    notice.set_name(name);
+    notice.set_id(5);
+    driver.socket().session().push(proto::code::SEND_WORLD_NOTICE, notice);
+}
+
+void showAllNews(Driver& driver) {
+    city::NewsBoard& news = cityOf(driver).news;
+    news.hasTreasureBox = news.hasGiftBox = news.hasFirstTopUpGift = news.hasTimingShop = news.hasWorldBoss = true;
+    news.isStoreRefreshed = news.isArenaStoreRefreshed = news.hasFriendStamina = true;
+    news.timingShopTime = "58:12";
+    news.onlineAwardTime = "04:30";
+    driver.player().functions.isOnlineGiftPending = true;
+    for (const auto dot : {player::kMailDot, player::kAchievementDot}) driver.player().redSpots.set(dot, true);
+    news.changed();
+}
+
+} // namespace
+
+void addCityPages(Pages& pages) {
+    const auto page = [&](const std::string& name, int level, std::function<void(Driver&)> then) {
+        pages["city-" + name] = [=](Driver& driver) {
+            driver.logIn({.level = level});
+            then(driver);
+            driver.wait(1);
+        };
+    };
+    page("left", 45, [](Driver& driver) { cityOf(driver).scene()->setMainSceneRotation(19.99f); });
+    page("middle", 45, [](Driver& driver) {
+        if (!driver.shown(gui::Tag{3})) driver.tap(kToggle);
+    });
+    page("right", 45, [](Driver& driver) { cityOf(driver).scene()->setMainSceneRotation(-19.99f); });
+    page("locked", 1, [](Driver& driver) { driver.tap(kDiamondIcon); });
+    page("news", 45, showAllNews);
+    page("notices", 45, [](Driver& driver) {
+        pushNotice(driver, 8, "金羊毛猎手");
+        pushNotice(driver, 12, "欢迎来到奥林匹斯！");
+        driver.wait(5);
+    });
+    page("level-up", 12, [](Driver& driver) { levelUp(driver, 11, 12); });
+    page("new-function", 28, [](Driver& driver) {
+        levelUp(driver, 27, 28);
+        driver.tapText("确定");
+    });
+    page("shortage", 12, [](Driver& driver) { showGuideView(driver.context(), widgets::Shortage::Stamina); });
+}
+
+} // namespace gallery
