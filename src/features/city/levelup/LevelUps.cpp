@@ -9,6 +9,7 @@
 #include "gui/Gui.h"
 #include "player/Player.h"
 #include "tables/FeatureNotice.h"
+#include "tables/Table.h"
 #include "widgets/MyPanel.h"
 
 namespace city {

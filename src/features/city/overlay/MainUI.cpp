@@ -6,6 +6,7 @@
 #include "gui/Gui.h"
 #include "player/Player.h"
 #include "tables/SideButton.h"
+#include "tables/Table.h"
 #include "widgets/Decorations.h"
 #include "widgets/Effects.h"
 #include "widgets/UpView.h"
@@ -140,7 +141,7 @@ void MainUI::showOnlineAward() {
     if (const auto effect = widgets::createEffect(m_context, "UI_tanchutishi")) {
         effect->setTag(static_cast<int>(kOnlineAwardEffect));
         effect->setPosition(0, -3);
-        effect->setBlend(engine::Blend::Add);
+        effect->setBlend(engine::Blend::Additive);
         widget.addChild(effect, 10);
     }
 }

@@ -66,7 +66,7 @@ void animate(core::Context& context, gui::Widget& city, const Animation& animati
     armature->play();
     if (animation.manner == Manner::Beneath) armature->setZ(-1);
     if (animation.manner == Manner::Flickering) {
-        armature->setBlend(engine::Blend::Add);
+        armature->setBlend(engine::Blend::Additive);
         restBetweenPasses(context, armature);
     }
 }

@@ -1,0 +1,127 @@
+#include "CityTest.h"
+#include "features/city/overlay/MainUI.h"
+#include "gui/Label.h"
+#include "protocol/transcode.pb.h"
+#include "widgets/Decorations.h"
+#include "widgets/GuideView.h"
+#include "widgets/UpView.h"
+
+using namespace testing;
+using city::Building;
+namespace route = core::route;
+
+namespace {
+
+constexpr gui::Tag kToggle{994}, kFriends{8}, kGold{2834}, kYes{3899}, kNo{3900};
+
+using MainSceneTest = CityTest;
+
+TEST_F(MainSceneTest, EveryBuildingCanBeTurnedIntoReachAtBothWidths) {
+    for (const int width : {960, 1136}) {
+        setScreenWidth(width);
+        logIn({.level = 45});
+        city().news.hasTreasureBox = true;
+        city().news.changed();
+        for (const auto building : {Building::Gate, Building::Altar, Building::Arena}) {
+            EXPECT_TRUE(canTap(hub().building(building))) << static_cast<int>(building) << " at " << width;
+        }
+        for (const auto building : {Building::TrialHall, Building::Instances, Building::Tower, Building::Store,
+                                    Building::AuctionHouse, Building::Mailbox, Building::TreasureBox}) {
+            bool reached = false;
+            for (float angle = -19; angle < 20 && !reached; ++angle) {
+                hub().setMainSceneRotation(angle);
+                reached = canTap(hub().building(building));
+            }
+            EXPECT_TRUE(reached) << static_cast<int>(building) << " at " << width;
+        }
+    }
+}
+
+TEST_F(MainSceneTest, ALockedBuildingSaysWhenItOpensAndAnOpenOneIsEnteredByATapButNotByADrag) {
+    logIn({.level = 19});
+    int entered = 0;
+    count<route::Arena>(entered);
+    tap(tagOf(Building::Arena));
+    EXPECT_TRUE(sees("玩家达到20级时解锁！"));
+    EXPECT_EQ(hub().building(Building::Arena)->opacity(), 128);
+
+    logIn({.level = 20});
+    count<route::Arena>(entered);
+    const auto arena = centreOf(hub().building(Building::Arena));
+    drag(arena, {arena.x - 40, arena.y}, 1);
+    wait(1);
+    EXPECT_EQ(entered, 0);
+    tap(tagOf(Building::Arena));
+    EXPECT_EQ(entered, 1);
+    EXPECT_THAT(sentSinceLogin(), ElementsAre(proto::code::FUNCTION_USE));
+}
+
+TEST_F(MainSceneTest, TheCityReopensAsItWasLeftAndOneOnScreenOnlyOpensTheEntry) {
+    logIn({.level = 20});
+    int heroes = 0;
+    count<route::Heroes>(heroes);
+    hub().setMainSceneRotation(7);
+    const auto first = scene();
+    context().navigator.go(route::City{route::CityEntry::HeroBookAfterBattle});
+    frames(3);
+    EXPECT_EQ(scene(), first);
+    EXPECT_EQ(heroes, 1);
+
+    context().scenes.replaceScene(engine().make<engine::Scene>());
+    frames(3);
+    context().navigator.go(route::City{route::CityEntry::Instances});
+    frames(5);
+    EXPECT_EQ(hub().rotationOfCity(), 7);
+    EXPECT_TRUE(sees("玩家达到25级时解锁！"));
+    EXPECT_THAT(sentSinceLogin(), IsEmpty());
+}
+
+TEST_F(MainSceneTest, AButtonUnlockedLaterUnfoldsWithTheRestAndTheFoldedToggleShowsItsBadge) {
+    logIn({.level = 14});
+    int opened = 0;
+    count<route::Friends>(opened);
+    const auto setUnfolded = [&](bool unfolded) {
+        if (hub().mainUI()->rightDown().downBtnState() != unfolded) tap(kToggle);
+        wait(1);
+    };
+    setUnfolded(false);
+    player().functions.openFunList.insert(city::button::kFriends);
+    player().functions.opened();
+    city().news.hasFriendStamina = true;
+    city().news.changed();
+    EXPECT_FALSE(shown(kFriends));
+    EXPECT_TRUE(widget(kToggle)->get(widgets::kRedSpot)->isShown());
+
+    setUnfolded(true);
+    tap(kFriends);
+    EXPECT_EQ(opened, 1);
+    setUnfolded(false);
+    EXPECT_TRUE(canTap(widget(kToggle)));
+}
+
+TEST_F(MainSceneTest, TheTopBarFollowsAwardsAlsoAfterAnotherBarHasComeAndGone) {
+    logIn({.level = 5});
+    scene()->add<widgets::UpView>(context(), player())->removeFromParent();
+    const auto before = player().member.gold;
+    grant(tables::AwardType::GOLD, 777);
+    EXPECT_EQ(widget<gui::Label>(kGold)->text(), std::to_string(before + 777));
+}
+
+TEST_F(MainSceneTest, OnlyAYesToTheShortagePromptClosesTheCallerAndOpensTheExchange) {
+    logIn({.level = 5});
+    std::vector<bool> exchanges;
+    context().navigator.on<route::Exchange>([&](const route::Exchange& to) { exchanges.push_back(to.forGold); });
+    const auto caller = scene()->add<gui::Root>();
+    showGuideView(context(), widgets::Shortage::Stamina, {caller});
+    tap(kNo);
+    EXPECT_TRUE(caller.isRunning());
+
+    for (const auto lack : {widgets::Shortage::Stamina, widgets::Shortage::Attempts, widgets::Shortage::Gold}) {
+        showGuideView(context(), lack, {caller});
+        tap(kYes);
+    }
+    EXPECT_FALSE(caller.isRunning());
+    EXPECT_THAT(exchanges, ElementsAre(false, true));
+}
+
+} // namespace

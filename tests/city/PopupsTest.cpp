@@ -1,0 +1,105 @@
+#include "CityTest.h"
+#include "gui/Label.h"
+#include "protocol/chat.pb.h"
+#include "protocol/transcode.pb.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr gui::Tag kGo{2626}, kCloseLevelUp{3494}, kOldLevel{3514};
+
+class PopupsTest : public CityTest {
+protected:
+    void logInPastTheOpening(int level) {
+        logIn({.level = level});
+        player().pveInfo.maxPveId = 5;
+    }
+
+    void pushNotice(int type, const std::string& name, int id = 0, int interval = 0) {
+        proto::chat::STCWorldNotice notice;
+        notice.set_type(type);
+        notice.set_name(name);
+        notice.set_id(id);
+        notice.set_interval(interval);
+        socket().session().push(proto::code::SEND_WORLD_NOTICE, notice);
+        frames(3);
+    }
+
+    /// In the order in which they come on screen.
+    std::vector<std::string> noticesWithin(int seconds, const std::vector<std::string>& candidates) {
+        std::vector<std::string> seen;
+        std::map<std::string, bool> wasShown;
+        for (int step = 0; step < seconds * 4; ++step, wait(0.25)) {
+            for (const std::string& text : candidates) {
+                if (const bool now = sees(text); !std::exchange(wasShown[text], now) && now) seen.push_back(text);
+            }
+        }
+        return seen;
+    }
+};
+
+TEST_F(PopupsTest, AJumpAnnouncesItsFirstFeatureOnceAndTheNoticeLeadsThere) {
+    logInPastTheOpening(14);
+    int friends = 0;
+    count<core::route::Friends>(friends);
+    player().awards.leveledUp(14, 21);
+    EXPECT_TRUE(sees("LV.21"));
+    city().levelUps.showFunOpenView();
+    frames(3);
+    EXPECT_FALSE(shown(kCloseLevelUp));
+    EXPECT_TRUE(sees("[好友]"));
+    EXPECT_FALSE(sees("[竞技场]"));
+
+    tap(kGo);
+    city().levelUps.showFunOpenView();
+    EXPECT_EQ(friends, 1);
+    EXPECT_FALSE(shown(kGo));
+}
+
+TEST_F(PopupsTest, TheOldLevelIsTheSweepsOnlyWhileTheSweepLasts) {
+    logInPastTheOpening(5);
+    city().levelUps.beginSweep();
+    player().awards.leveledUp(6, 7);
+    EXPECT_EQ(widget<gui::Label>(kOldLevel)->text(), "LV.5");
+    tap(kCloseLevelUp);
+
+    city().levelUps.beginSweep();
+    city().levelUps.endSweep();
+    player().awards.leveledUp(7, 8);
+    EXPECT_EQ(widget<gui::Label>(kOldLevel)->text(), "LV.7");
+}
+
+TEST_F(PopupsTest, NoPopupDisturbsTheOpeningAndLevelTenAnnouncesItsGuide) {
+    logIn({.level = 9});
+    player().pveInfo.maxPveId = 1;
+    player().awards.leveledUp(9, 10);
+    EXPECT_FALSE(shown(kCloseLevelUp));
+
+    player().pveInfo.maxPveId = 5;
+    city().levelUps.isSkillCardGuideDue = [] { return true; };
+    player().awards.leveledUp(9, 15);
+    tap(kCloseLevelUp);
+    EXPECT_TRUE(sees("等级达到10级,开启手牌进阶"));
+    EXPECT_FALSE(shown(kGo));
+}
+
+TEST_F(PopupsTest, NoticesPlayInTurnAsPlainTextAndThoseAboutNothingAreDropped) {
+    logIn({.level = 5});
+    pushNotice(9, "100%s {}");
+    pushNotice(2, "ghost", 987654);
+    pushNotice(13, "stranger");
+    pushNotice(7, "champion");
+    EXPECT_THAT(noticesWithin(25, {"champion", "ghost", "stranger", "100%s {}"}), ElementsAre("100%s {}", "champion"));
+    EXPECT_FALSE(sees("竞技场第一名"));
+}
+
+TEST_F(PopupsTest, ASystemNoticeRepeatsAsOftenAsAskedAcrossScenes) {
+    logIn({.level = 5});
+    pushNotice(12, "维护", 3, 15);
+    EXPECT_THAT(noticesWithin(12, {"维护"}), SizeIs(1));
+    context().scenes.replaceScene(engine().make<engine::Scene>());
+    EXPECT_THAT(noticesWithin(60, {"维护"}), SizeIs(2));
+}
+
+} // namespace
