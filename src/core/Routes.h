@@ -70,9 +70,6 @@ struct ExplorationStore {};
 /// The stage screen of the campaign stage that was entered last.
 struct CurrentStage {};
 
-/// A new arena scene.
-struct Arena {};
-
 struct Activities {
     bool daily = false; ///< The daily list, with the sign-in, rather than the launch activities.
 };

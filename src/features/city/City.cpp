@@ -35,7 +35,9 @@ void City::show(const core::route::City& route) {
     if (m_scene.isRunning() && !m_context.engine.pendingScene()) {
         enter(entry);
     } else if (route.throughLoadingScene) {
-        m_context.scenes.createNewLoadingScene(ambienceFiles(), [this, entry] { create(entry); }, true);
+        auto files = ambienceFiles();
+        files.insert(files.end(), route.alsoPreload.begin(), route.alsoPreload.end());
+        m_context.scenes.createNewLoadingScene(std::move(files), [this, entry] { create(entry); }, true);
     } else {
         create(entry);
     }

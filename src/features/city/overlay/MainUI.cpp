@@ -135,7 +135,7 @@ void MainUI::showOnlineAward() {
     if (found == m_buttons.end()) return;
     gui::Widget& widget = *found->second;
     widget.setTextOf(kOnlineAwardTime, m_news.isOnlineAwardReady ? "" : m_news.onlineAwardTime);
-    auto shown = widget.find<engine::Node>(kOnlineAwardEffect);
+    auto shown = widget.find<engine::Armature>(kOnlineAwardEffect);
     if (!m_news.isOnlineAwardReady) return shown.remove();
     if (shown) return;
     if (const auto effect = widgets::createEffect(m_context, "UI_tanchutishi")) {
@@ -165,7 +165,7 @@ void MainUI::updateRedSpot() {
     if (badge(button::kDailyTasks, dots.isLit(player::kDailyRewardDot))) {
         widgets::createSquarEffect(m_context, *m_buttons.at(button::kDailyTasks));
     } else {
-        find<engine::Node>(widgets::kHighlightRing).remove();
+        find<engine::Armature>(widgets::kHighlightRing).remove();
     }
 }
 
