@@ -11,10 +11,10 @@ constexpr gui::Tag kYes{3899}, kNo{3900}, kQuestion{3901};
 
 int questionOf(Shortage shortage) {
     switch (shortage) {
-    case Shortage::Gold: return 6003160;
-    case Shortage::Diamonds: return 6003159;
-    case Shortage::Attempts: return 6003161;
-    case Shortage::Stamina: break;
+        case Shortage::Gold: return 6003160;
+        case Shortage::Diamonds: return 6003159;
+        case Shortage::Attempts: return 6003161;
+        case Shortage::Stamina: break;
     }
     return 6003163;
 }

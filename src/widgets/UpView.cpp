@@ -42,7 +42,8 @@ void UpView::updateShowAll() {
     if (find(kProfile)) {
         setTextOf(kName, member.name);
         setTextOf(kLevel, member.grade);
-        setTextOf(kPower, fmt::format("{}:{}", m_context.texts.getbyKey(kPowerText), getRoleFightingForcePve(m_player)));
+        setTextOf(kPower,
+                  fmt::format("{}:{}", m_context.texts.getbyKey(kPowerText), getRoleFightingForcePve(m_player)));
         setImageOf(kHead, getHeadPic(m_context, member.headPortrait));
     }
     setTextOf(kGold, member.gold);

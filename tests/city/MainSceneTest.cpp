@@ -103,7 +103,7 @@ TEST_F(MainSceneTest, TheTopBarFollowsAwardsAlsoAfterAnotherBarHasComeAndGone) {
     logIn({.level = 5});
     scene()->add<widgets::UpView>(context(), player())->removeFromParent();
     const auto before = player().member.gold;
-    grant(tables::AwardType::GOLD, 777);
+    grant(tables::AwardType::SILVER, 777);
     EXPECT_EQ(widget<gui::Label>(kGold)->text(), std::to_string(before + 777));
 }
 

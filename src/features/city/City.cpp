@@ -37,7 +37,8 @@ void City::show(const core::route::City& route) {
     } else if (route.throughLoadingScene) {
         auto files = ambienceFiles();
         files.insert(files.end(), route.alsoPreload.begin(), route.alsoPreload.end());
-        m_context.scenes.createNewLoadingScene(std::move(files), [this, entry] { create(entry); }, true);
+        m_context.scenes.createNewLoadingScene(
+            std::move(files), [this, entry] { create(entry); }, true);
     } else {
         create(entry);
     }

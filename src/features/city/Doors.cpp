@@ -54,58 +54,58 @@ bool Doors::isOpen(Building building) const {
 void Doors::enter(Building building) const {
     if (!isOpen(building)) return m_context.toasts.create(m_context.texts.getLevelOpen(lockOf(building)->hint));
     switch (building) {
-    case Building::Gate: return enterCampaign();
-    case Building::Arena: announceMode(kArenaMode); return go<Arena>();
-    case Building::Instances: announceMode(kInstancesMode); return go<ActivityInstances>();
-    case Building::TrialHall: announceMode(kTrialsMode); return go<HeroTrials>();
-    case Building::Tower: announceMode(kTowerMode); return go<Tower>();
-    case Building::Altar: return go<CardDraw>();
-    case Building::Store: return go<Store>();
-    case Building::AuctionHouse: return go<AuctionHouse>();
-    case Building::Mailbox: return go<Mailbox>();
-    case Building::TreasureBox: return go<TreasureBox>();
+        case Building::Gate: return enterCampaign();
+        case Building::Arena: announceMode(kArenaMode); return go<Arena>();
+        case Building::Instances: announceMode(kInstancesMode); return go<ActivityInstances>();
+        case Building::TrialHall: announceMode(kTrialsMode); return go<HeroTrials>();
+        case Building::Tower: announceMode(kTowerMode); return go<Tower>();
+        case Building::Altar: return go<CardDraw>();
+        case Building::Store: return go<Store>();
+        case Building::AuctionHouse: return go<AuctionHouse>();
+        case Building::Mailbox: return go<Mailbox>();
+        case Building::TreasureBox: return go<TreasureBox>();
     }
 }
 
 void Doors::openFunction(int openId) const {
     switch (openId) {
-    case button::kHeroes: return go<Heroes>();
-    case button::kSkillCards: return go<SkillCards>();
-    case button::kFormation: return go<Formation>();
-    case button::kBag: return go<Bag>();
-    case button::kFriends: return go<Friends>();
-    case button::kGuild: return go<Guild>();
-    case button::kActivities: return go(Activities{.daily = true});
-    case button::kOpenServer: return go<Activities>();
-    case button::kDailyTasks: return go<DailyTasks>();
-    case button::kOnlineAward: return go<OnlineAward>();
-    default: return;
+        case button::kHeroes: return go<Heroes>();
+        case button::kSkillCards: return go<SkillCards>();
+        case button::kFormation: return go<Formation>();
+        case button::kBag: return go<Bag>();
+        case button::kFriends: return go<Friends>();
+        case button::kGuild: return go<Guild>();
+        case button::kActivities: return go(Activities{.daily = true});
+        case button::kOpenServer: return go<Activities>();
+        case button::kDailyTasks: return go<DailyTasks>();
+        case button::kOnlineAward: return go<OnlineAward>();
+        default: return;
     }
 }
 
 void Doors::open(CityEntry entry) const {
     switch (entry) {
-    case CityEntry::Formation:
-    case CityEntry::FormationAfterBattle: return go<Formation>();
-    case CityEntry::HeroBook:
-    case CityEntry::HeroBookAfterBattle: return go<Heroes>();
-    case CityEntry::Trials:
-    case CityEntry::TrialsAfterBattle: return enter(Building::TrialHall);
-    case CityEntry::SkillCards: return go<SkillCards>();
-    case CityEntry::ChapterMap: return go<ChapterMap>();
-    case CityEntry::ObtainViewer: return go<ObtainViewer>();
-    case CityEntry::InstanceDifficulty: return go<InstanceDifficulty>();
-    case CityEntry::Achievements: return go(DailyTasks{.achievements = true});
-    case CityEntry::Arena: return enter(Building::Arena);
-    case CityEntry::Tower: return enter(Building::Tower);
-    case CityEntry::Instances: return enter(Building::Instances);
-    case CityEntry::AuctionHouse: return enter(Building::AuctionHouse);
-    case CityEntry::ExplorationStore: return go<ExplorationStore>();
-    case CityEntry::WorldBoss: return go<WorldBoss>();
-    case CityEntry::Friends: return go<Friends>();
-    case CityEntry::Guild: return go<Guild>();
-    case CityEntry::None:
-    case CityEntry::AfterPrelude: return;
+        case CityEntry::Formation:
+        case CityEntry::FormationAfterBattle: return go<Formation>();
+        case CityEntry::HeroBook:
+        case CityEntry::HeroBookAfterBattle: return go<Heroes>();
+        case CityEntry::Trials:
+        case CityEntry::TrialsAfterBattle: return enter(Building::TrialHall);
+        case CityEntry::SkillCards: return go<SkillCards>();
+        case CityEntry::ChapterMap: return go<ChapterMap>();
+        case CityEntry::ObtainViewer: return go<ObtainViewer>();
+        case CityEntry::InstanceDifficulty: return go<InstanceDifficulty>();
+        case CityEntry::Achievements: return go(DailyTasks{.achievements = true});
+        case CityEntry::Arena: return enter(Building::Arena);
+        case CityEntry::Tower: return enter(Building::Tower);
+        case CityEntry::Instances: return enter(Building::Instances);
+        case CityEntry::AuctionHouse: return enter(Building::AuctionHouse);
+        case CityEntry::ExplorationStore: return go<ExplorationStore>();
+        case CityEntry::WorldBoss: return go<WorldBoss>();
+        case CityEntry::Friends: return go<Friends>();
+        case CityEntry::Guild: return go<Guild>();
+        case CityEntry::None:
+        case CityEntry::AfterPrelude: return;
     }
 }
 

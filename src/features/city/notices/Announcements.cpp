@@ -10,7 +10,8 @@ using proto::chat::STCWorldNotice;
 
 Announcements::Announcements(core::Context& context)
     : m_context(context), m_worldLine(context.engine, 150), m_systemLine(context.engine, 100) {
-    context.socket.bind<STCWorldNotice>(proto::code::SEND_WORLD_NOTICE, [this](const auto& push) { msgCallback(push); });
+    context.socket.bind<STCWorldNotice>(proto::code::SEND_WORLD_NOTICE,
+                                        [this](const auto& push) { msgCallback(push); });
     m_onLogout = context.session.loggedOut.connect([this] {
         m_worldLine.reset();
         m_systemLine.reset();

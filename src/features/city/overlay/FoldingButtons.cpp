@@ -21,7 +21,10 @@ constexpr float kSettlePerButton = 0.021f;
 
 FoldingButtons::FoldingButtons(core::Context& context, const player::Functions& functions, gui::Ref<gui::Widget> corner,
                                bool isOpen)
-    : m_context(context), m_functions(functions), m_toggle(corner->get(kToggle)), m_isOpen(isOpen),
+    : m_context(context),
+      m_functions(functions),
+      m_toggle(corner->get(kToggle)),
+      m_isOpen(isOpen),
       m_downBtnState(isOpen) {
     m_toggle->onClick([this] { flip(); });
 }
@@ -52,8 +55,8 @@ std::vector<FoldingButtons::Slot> FoldingButtons::unlockedSlots() const {
         if (!m_functions.isOpenFun(member.openId)) continue;
         const int index = member.isUpward ? upward++ : leftward++;
         const auto steps = static_cast<float>(index + 1);
-        const gui::Vec2 offset = member.isUpward ? gui::Vec2{0, (size.height + kGap) * steps}
-                                                 : gui::Vec2{-(size.width + kGap) * steps, 0};
+        const gui::Vec2 offset =
+            member.isUpward ? gui::Vec2{0, (size.height + kGap) * steps} : gui::Vec2{-(size.width + kGap) * steps, 0};
         slots.push_back({member.button, m_toggle->position() + offset, index});
     }
     return slots;

@@ -31,8 +31,12 @@ bool hasCardNews(const player::RedSpots& dots) {
 
 MainUI::MainUI(engine::Engine& engine, core::Context& context, player::Player& player, NewsBoard& news,
                std::function<bool()> wasDragged)
-    : Root(engine, "newSource/mainUI.json"), m_context(context), m_player(player), m_news(news),
-      m_doors(context, player), m_wasDragged(std::move(wasDragged)),
+    : Root(engine, "newSource/mainUI.json"),
+      m_context(context),
+      m_player(player),
+      m_news(news),
+      m_doors(context, player),
+      m_wasDragged(std::move(wasDragged)),
       m_rightDown(context, player.functions, get("rightDown"),
                   player.redSpots.isLit(player::kHeroDot) || hasCardNews(player.redSpots)) {
     add<widgets::UpView>(context, player);

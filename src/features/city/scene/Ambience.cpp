@@ -89,7 +89,9 @@ std::vector<std::string> ambienceFiles() {
 
 void addAmbience(core::Context& context, gui::Widget& city) {
     for (const auto& [name, carrier, position] : kEmitters) {
-        city.get(carrier)->add<engine::Particles>(fmt::format("newSource/particle/{}.plist", name))->setPosition(position);
+        city.get(carrier)
+            ->add<engine::Particles>(fmt::format("newSource/particle/{}.plist", name))
+            ->setPosition(position);
     }
     for (const Animation& animation : kAnimations) animate(context, city, animation);
 

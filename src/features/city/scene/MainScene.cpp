@@ -40,12 +40,9 @@ struct Plate {
     int picture;
 };
 constexpr Plate kPlates[]{
-    {Building::Tower, gui::Tag{3050}, 1},
-    {Building::Instances, gui::Tag{3054}, 3},
-    {Building::Arena, kArenaPlate, 4},
-    {Building::Store, kStorePlate, 5},
-    {Building::Altar, kAltarPlate, 6},
-    {Building::TrialHall, gui::Tag{3058}, 8},
+    {Building::Tower, gui::Tag{3050}, 1},        {Building::Instances, gui::Tag{3054}, 3},
+    {Building::Arena, kArenaPlate, 4},           {Building::Store, kStorePlate, 5},
+    {Building::Altar, kAltarPlate, 6},           {Building::TrialHall, gui::Tag{3058}, 8},
     {Building::AuctionHouse, gui::Tag{3052}, 9},
 };
 
@@ -53,7 +50,11 @@ constexpr Plate kPlates[]{
 
 MainScene::MainScene(engine::Engine& engine, core::Context& context, player::Player& player, NewsBoard& news,
                      float angle)
-    : Scene(engine), m_context(context), m_player(player), m_news(news), m_doors(context, player),
+    : Scene(engine),
+      m_context(context),
+      m_player(player),
+      m_news(news),
+      m_doors(context, player),
       m_turntable({size().width / 2, -kPivotDepth}, angle) {
     m_sky = add<engine::Layer>(m_turntable.skyColor());
     m_root = add<gui::Root>();
@@ -100,9 +101,8 @@ void MainScene::addDragLayer() {
         m_turntable.drag(touch.point, engine().elapsed());
         showTurn();
     };
-    m_touchLayer->onEnded = m_touchLayer->onCancelled = [this](const engine::Touch&) {
-        m_turntable.release(engine().elapsed());
-    };
+    m_touchLayer->onEnded =
+        m_touchLayer->onCancelled = [this](const engine::Touch&) { m_turntable.release(engine().elapsed()); };
 }
 
 void MainScene::bindBuilding(Building which) {

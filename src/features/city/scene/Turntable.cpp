@@ -27,7 +27,9 @@ void Turntable::setAngle(float angle) {
 
 engine::Color Turntable::skyColor() const {
     const float evening = (kMaxAngle - m_angle) / (2 * kMaxAngle);
-    const auto mix = [evening](float from, float to) { return static_cast<std::uint8_t>(from + (to - from) * evening); };
+    const auto mix = [evening](float from, float to) {
+        return static_cast<std::uint8_t>(from + (to - from) * evening);
+    };
     return {mix(kMorningSky.r, kEveningSky.r), mix(kMorningSky.g, kEveningSky.g), mix(kMorningSky.b, kEveningSky.b)};
 }
 
