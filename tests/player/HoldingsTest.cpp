@@ -1,5 +1,6 @@
 #include "PlayerTest.h"
 #include "player/HeroStats.h"
+#include "player/Upgrades.h"
 #include "protocol/artifact.pb.h"
 #include "protocol/cd.pb.h"
 #include "protocol/chooseCard.pb.h"
@@ -8,6 +9,7 @@
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
 #include "tables/SkillCard.h"
+#include "tables/StarUp.h"
 
 using namespace testing;
 using namespace proto::award;
@@ -72,6 +74,39 @@ TEST_F(HoldingsTest, ClassGearLightsTheDotUntilItIsWornAndThenAddsForce) {
     change([&](auto& hero) { hero.newArmings[gear->type] = id; });
     EXPECT_FALSE(isLit(player::kHeroDot));
     EXPECT_GT(getRoleFightingForcePve(player()), force);
+}
+
+TEST_F(HoldingsTest, StarUpNeedsEveryOneOfItsCosts) {
+    const auto& gate = tables().upStarConditon().at(hero()->star);
+    const auto& step = *tables().generalUpStarInfo().at(hero()->templateId).stepFrom(hero()->star);
+    auto granted = grant();
+    for (const auto& item : step.needItem) granted.add(ITEM, item.count, item.id);
+    deliver(granted.add(SILVER, gate.gold));
+    const auto canWith = [&](int grade, int patch) {
+        auto candidate = *hero();
+        candidate.grade = grade;
+        candidate.patch = patch;
+        return isHeroCanUpStar(player(), candidate);
+    };
+    EXPECT_TRUE(canWith(gate.needLv, step.fragment));
+    EXPECT_FALSE(canWith(gate.needLv - 1, step.fragment));
+    EXPECT_FALSE(canWith(gate.needLv, step.fragment - 1));
+    deliver(grant().add(SILVER, -1));
+    EXPECT_FALSE(canWith(gate.needLv, step.fragment));
+}
+
+TEST_F(HoldingsTest, TierAdvanceNeedsEverySlotFilledAndItsMaterials) {
+    const auto& advance = *tables().generalDataInfo().at(hero()->templateId).advanceTo(1);
+    auto granted = grant();
+    for (const auto& material : advance.use) granted.add(material);
+    deliver(granted);
+    for (int slot = 1; slot <= std::ssize(advance.equipWear); ++slot) {
+        EXPECT_FALSE(isLit(player::kHeroDot)) << slot;
+        change([&](auto& hero) { hero.armings[slot] = kUnknown; });
+    }
+    EXPECT_TRUE(isLit(player::kHeroDot));
+    deliver(grant().add(ITEM, -1, tables::item::kTierStone));
+    EXPECT_FALSE(isLit(player::kHeroDot));
 }
 
 TEST_F(HoldingsTest, FreeDrawLightsItsDotAndTheNextIsAskedForWhenDue) {
