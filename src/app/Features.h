@@ -23,7 +23,7 @@ struct Features {
     prebattle::Prebattle prebattle{context, player, battles.award};
     city::City city{context, player};
     login::Login login{context, player, [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
-    tutorial::Tutorial tutorial{context};
+    tutorial::Tutorial tutorial{context, {context.engine, player, prebattle, city, login}};
 };
 
 } // namespace app

@@ -79,7 +79,7 @@ TEST_F(GuideManagerTest, UnknownGuideChangesNothing) {
 TEST_F(GuideManagerTest, StepHandedOverToStillHearsOfItsScreen) {
     manager().addGuide(kGuide, {{1, [this] { return manager().handOver(5); }}, {5, tapOn("late")}});
     guide().starGuide(kGuide);
-    EXPECT_FALSE(shown("guideFinger"));
+    EXPECT_FALSE(shown("guidePointer"));
 
     addButton("late", kNowhere);
     guide().screenReady();
@@ -94,7 +94,7 @@ TEST_F(GuideManagerTest, HighlightComesBackOnANewSceneAndGoesAtLogout) {
     frames(2);
     openWindow();
     EXPECT_FALSE(canTap(shown("left")));
-    EXPECT_TRUE(scene()->findByName("guideFinger"));
+    EXPECT_TRUE(scene()->findByName("guidePointer"));
 
     context().session.releaseAll();
     EXPECT_FALSE(guide().running());
@@ -129,7 +129,7 @@ TEST_F(GuideManagerTest, StoryHoldsTheGuideAndCallsBackOnce) {
     int ends = 0;
     context().navigator.go(core::route::StoryDialogue{1, [&] { ++ends; }});
     guide().screenReady();
-    EXPECT_FALSE(scene()->findByName("guideFinger"));
+    EXPECT_FALSE(scene()->findByName("guidePointer"));
 
     for (const int line : {1, 5, 2}) {
         EXPECT_TRUE(sees(tables().dialogueDataInfo().at(line).msg));

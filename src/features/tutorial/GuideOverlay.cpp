@@ -35,7 +35,7 @@ void GuideOverlay::createFinger(gui::Vec2 point, float rotation) {
     dimming->run(focusOn(point));
 
     const auto finger = add<engine::Armature>("newSource/effect/guideFingerMov/guidePointer.ExportJson");
-    finger->setName("guideFinger");
+    finger->setName("guidePointer");
     finger->setPosition(point);
     finger->setRotation(rotation);
     finger->play();

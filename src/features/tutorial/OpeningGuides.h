@@ -1,0 +1,36 @@
+#pragma once
+
+#include "features/tutorial/GuideManager.h"
+#include "features/tutorial/Screens.h"
+
+namespace tutorial {
+
+/// The four guides of the tutorial's stage, one for each of its cards: two battles, an event and the boss. They send
+/// nothing themselves. Their step numbers are those of config/newHelp.json.
+class OpeningGuides {
+public:
+    OpeningGuides(GuideManager& manager, const Screens& screens);
+    OpeningGuides(const OpeningGuides&) = delete;
+
+private:
+    Script guideAttackFirstNpc();
+    Script guideAttackSecendNpc();
+    Script guideAttackThreeNpc();
+    Script guideAttackFirstBoss();
+
+    Step tapOn(Screens::Target (Screens::*target)() const);
+    Step skipTo(int step);
+    /// These two go on to the next step by themselves when the player is already past them.
+    Step enterStage();
+    Step explore();
+
+    bool leaveNaming();
+    bool openCardCase();
+    bool placeSummon();
+    bool leaveCardCase();
+
+    GuideManager& m_manager;
+    Screens m_screens;
+};
+
+} // namespace tutorial

@@ -1,0 +1,87 @@
+#include "features/tutorial/Screens.h"
+
+#include "features/city/City.h"
+#include "features/city/scene/MainScene.h"
+#include "features/login/Login.h"
+#include "features/prebattle/Prebattle.h"
+#include "features/prebattle/result/BattleResult.h"
+#include "features/prebattle/screen/FightBeginView.h"
+#include "player/Player.h"
+
+namespace tutorial {
+namespace {
+
+using Target = Screens::Target;
+using View = prebattle::FightBeginView::View;
+
+constexpr gui::Tag kExplore{3704}, kEventCardHolder{3710}, kEventContinue{3738};
+
+Target within(const engine::Ref<engine::Node>& screen, gui::Key key) {
+    return screen.isRunning() ? gui::find(*screen, key) : nullptr;
+}
+
+Target inView(const prebattle::Prebattle& prebattle, View view, gui::Tag tag) {
+    const auto screen = prebattle.fightBeginView();
+    return screen && screen->curViewType() == view && !screen->isAction() ? screen->find(tag) : nullptr;
+}
+
+} // namespace
+
+Target Screens::campaignBuilding() const {
+    return city.scene() ? city.scene()->building(city::Building::Gate) : nullptr;
+}
+
+void Screens::faceCampaignBuilding() const {
+    city.scene()->setMainSceneRotation(0);
+    player.pveInfo.maxPveId = 1;
+}
+
+void Screens::closeNaming() const {
+    login.newcomer.closeNaming();
+}
+
+Target Screens::exploreButton() const {
+    return within(engine.runningScene(), kExplore);
+}
+
+Target Screens::eventCard() const {
+    return within(within(engine.runningScene(), kEventCardHolder), "npcCard");
+}
+
+Target Screens::eventContinueArea() const {
+    return within(engine.runningScene(), kEventContinue);
+}
+
+Target Screens::attackButton() const {
+    return inView(prebattle, View::FaceOff, prebattle::tag::kAttack);
+}
+
+Target Screens::adjustCardsButton() const {
+    return inView(prebattle, View::FaceOff, prebattle::tag::kChangeCards);
+}
+
+Target Screens::cardCaseBackButton() const {
+    return inView(prebattle, View::ChangeCards, prebattle::tag::kBack);
+}
+
+Target Screens::cardEntry(std::int64_t cardId) const {
+    return within(inView(prebattle, View::ChangeCards, prebattle::tag::kSkillCardList), std::to_string(cardId));
+}
+
+Target Screens::cardSlot(int slot) const {
+    return inView(prebattle, View::ChangeCards, prebattle::tag::kSlots + slot);
+}
+
+void Screens::restrictCardCase(int templateId, int slot) const {
+    prebattle.fightBeginView()->disableSkillCardTouch(templateId, slot);
+}
+
+void Screens::freeCardCase() const {
+    prebattle.fightBeginView()->enableSkillCardTouch();
+}
+
+Target Screens::resultOkButton() const {
+    return within(prebattle.battleResult(), prebattle::BattleResult::kOk);
+}
+
+} // namespace tutorial

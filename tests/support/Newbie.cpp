@@ -1,0 +1,92 @@
+#include "support/Newbie.h"
+
+#include "app/Features.h"
+#include "base/Failure.h"
+#include "engine/Scene.h"
+#include "features/battle/hud/HudTags.h"
+
+namespace support {
+namespace {
+
+constexpr gui::Tag kEnterGame{2795}, kFirstHero{416}, kConfirmName{2650};
+constexpr double kGlance = 0.2;
+constexpr double kPatience = 120;
+
+} // namespace
+
+void Newbie::startGame() {
+    m_driver.launch();
+    m_driver.waitFor("btn_OK");
+    m_driver.wait(0.5);
+    m_driver.tap("btn_OK");
+    m_driver.tap(kEnterGame);
+}
+
+bool Newbie::act() {
+    if (followFinger()) return true;
+    for (const gui::Key key : std::initializer_list<gui::Key>{"storyVeil", "battleDialogue", kFirstHero, kConfirmName,
+                                                              battle::hud::kSkipButton}) {
+        const auto node = m_driver.shown(key);
+        if (!node || !m_driver.canTap(node)) continue;
+        m_driver.tapNode(node);
+        return true;
+    }
+    return false;
+}
+
+bool Newbie::followFinger() {
+    const auto scene = m_driver.scene();
+    if (const auto finger = scene->findByName("guidePointer")) {
+        m_driver.tapAt(finger->toWorld());
+    } else if (const auto slidingFinger = scene->findByName(battle::hud::kFinger)) {
+        imitateDrag(slidingFinger);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+/// The finger fades out where the drag ends and fades in where it begins.
+void Newbie::imitateDrag(const Driver::NodeRef& finger) {
+    const auto placeWhen = [&](auto isDue) {
+        m_driver.waitUntil([&] { return !finger || isDue(finger->opacity()); });
+        return finger ? finger->toWorld() : engine::Vec2{};
+    };
+    placeWhen([](int opacity) { return opacity == 255; });
+    const engine::Vec2 to = placeWhen([](int opacity) { return opacity < 255; });
+    placeWhen([](int opacity) { return opacity == 0; });
+    const engine::Vec2 from = placeWhen([](int opacity) { return opacity > 0; });
+    if (finger) m_driver.drag(from, to);
+}
+
+void Newbie::playUntil(const std::function<bool()>& condition) {
+    constexpr int kMostActs = 300;
+    int acts = 0;
+    double idle = 0;
+    while (!condition()) {
+        const bool acted = act();
+        acts += acted;
+        idle = acted ? 0 : idle + kGlance;
+        m_driver.wait(kGlance);
+        if (idle < kPatience && acts < kMostActs) continue;
+        throw base::Failure(fmt::format(
+            "stuck in guide {} at step {}, seeing {}", m_driver.context().guide.curGuide.value_or(0),
+            m_driver.game().features().tutorial.guideManager.curStep(), fmt::join(m_driver.visibleTexts(), " | ")));
+    }
+}
+
+void Newbie::playUntilStep(int guideId, int step) {
+    playUntil([&] {
+        return m_driver.context().guide.curGuide == guideId &&
+               m_driver.game().features().tutorial.guideManager.curStep() == step && m_driver.shown("guideShade");
+    });
+}
+
+void Newbie::finishTutorial() {
+    playUntil([this] {
+        return m_driver.context().session.cityEntered && !m_driver.context().guide.running() &&
+               m_driver.account().furtheststage() > 0;
+    });
+}
+
+} // namespace support

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "support/Driver.h"
+
+namespace support {
+
+/// Plays as a new player does: reads the dialogues, takes the name that is offered and does what the finger shows.
+class Newbie {
+public:
+    explicit Newbie(Driver& driver) : m_driver(driver) {}
+
+    /// Launches the client and goes through the login scene as a guest.
+    void startGame();
+    /// Does the next thing that the screen asks for; false when it asks for nothing.
+    bool act();
+    /// Throws, saying what is on screen, when nothing is asked for minutes on end.
+    void playUntil(const std::function<bool()>& condition);
+    /// Until that step of that guide points at something.
+    void playUntilStep(int guideId, int step);
+    /// Until the last guide has ended.
+    void finishTutorial();
+
+private:
+    bool followFinger();
+    void imitateDrag(const Driver::NodeRef& finger);
+
+    Driver& m_driver;
+};
+
+} // namespace support
