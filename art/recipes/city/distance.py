@@ -114,7 +114,7 @@ def _sky_pictures():
     yield "sun", (240, 240), [svg.glow(0, 0, 118, SUNLIGHT), svg.circle(0, 0, 33, svg.radial((0.7, WHITE), GOLD.light))]
     yield "sunRays", (240, 240), svg.rays(119, SUNLIGHT, 14, 0.6)
     yield "moon", (240, 240), sky.moon(0, 0, 29)
-    yield "stars", (520, 200), list(sky.stars(-250, -90, 500, 180, 70))
+    yield "stars", (520, 200), list(sky.stars(-250, -90, 500, 180, 64))
     yield "rainbow", (480, 240), svg.place(svg.blur(2, _rainbow()), y=120)
     yield "cloud", (220, 80), sky.cloud(0, 36, 210, seed=4)
     yield "duskCloud", (220, 80), sky.cloud(0, 36, 210, DUSK_CLOUD, 9)

@@ -107,11 +107,11 @@ def _rising(picture, tint, place, reach, rate, size, blend="add"):
 
 
 def _particles():
-    origin = {"x": 0, "y": 0}
-    yield "iceBubble", _rising(shapes.RING, [ICE.main], origin, 46, 3, 18, "normal")
-    yield "fireBubble", _rising(motifs.FLAME, ["#ffffff", FIRE.main], origin, 44, 5, 16, "normal")
+    lava_pool = {"x": 80, "y": -66}
+    yield "iceBubble", _rising(shapes.RING, [ICE.main], {"x": 0, "y": 0}, 46, 3, 18, "normal")
+    yield "fireBubble", _rising(motifs.FLAME, ["#ffffff", FIRE.main], lava_pool, 34, 5, 16, "normal")
     yield "hero", _rising(shapes.TWINKLE, [HOLY.pale, SHADOW.pale], _on(markets.ALTAR, markets.ALTAR_TOP, (-40, 20)),
-                          56, 9, 24)
+                          58, 5, 20)
     yield "swirl", Particles().emitter(shapes.TWINKLE.path, blend="add", warm=True, rate=9, life=(1, 1.6),
                                        direction=ANY_WAY, radius=(10, 30), speed=(20, 36), size=(10, 22),
                                        opacity=COME_AND_GO, tint=[ICE.pale],

@@ -48,7 +48,7 @@ def _formation():
 
 def _checklist():
     return treasures.scroll([svg.line(f"M-15 {y}l4 4l6-8", GREEN.dark, 3) + svg.line(f"M0 {y}h14", WOOD.mid, 3)
-                             for y in (-11, 1, 13)])
+                             for y in (-11, 1, 13)], GREEN)
 
 
 def _speech():
