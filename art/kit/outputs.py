@@ -4,7 +4,7 @@ import subprocess
 from dataclasses import dataclass
 from typing import Any, Callable
 
-from .document import document
+from .document import document, join
 
 PIXELS_PER_UNIT = 2
 
@@ -29,6 +29,10 @@ class Picture:
     size: tuple
     body: Any
     origin: tuple = (0, 0)
+
+    def __post_init__(self):
+        # The body is read more than once, which a generator would not survive.
+        object.__setattr__(self, "body", join(self.body))
 
     @classmethod
     def centred(cls, path, size, body):
