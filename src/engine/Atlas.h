@@ -38,8 +38,9 @@ public:
     int pageCount() const { return static_cast<int>(m_pages.size()); }
 
 private:
+    /// Up to a large card with its shadow.
     static constexpr bool isSmall(PixelSize size) {
-        return std::max(size.width, size.height) <= 1536 && size.width * size.height <= 640 * 640;
+        return std::max(size.width, size.height) <= 1536 && size.width * size.height <= 832 * 832;
     }
 
     std::unique_ptr<AtlasSlot> place(const Texture& texture, bool grey, bool shrunk);

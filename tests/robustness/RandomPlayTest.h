@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "core/Routes.h"
 #include "robustness/Monkey.h"
+#include "support/Engagements.h"
 #include "support/Fights.h"
 #include "support/GameTest.h"
 
@@ -24,7 +25,9 @@ protected:
     /// Logs in to a fresh account, and now and then goes on to a place that the monkey would take long to find.
     void setOut() {
         logIn({.level = GetParam()});
-        if (random.chance(0.3)) joinBattle();
+        const int roll = random.between(1, 10);
+        if (roll <= 3) joinBattle();
+        if (roll == 4) support::openPrebattle(*this);
     }
 
     const std::uint64_t seed = static_cast<std::uint64_t>(setting("ZARNO_SEED", 1) * 100 + GetParam());

@@ -5,7 +5,9 @@
 namespace bench {
 
 void measureSprites(Report& report);
+void measureCity(Report& report);
 void measureBattle(Report& report);
 void measureLaunch(Report& report);
+void measureMemory(Report& report);
 
 } // namespace bench

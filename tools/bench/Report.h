@@ -21,7 +21,7 @@ public:
 
     void addRatio(std::string_view what, double milliseconds, double baseline, double limit) {
         add(what, milliseconds / baseline, limit, " x",
-            fmt::format("{:.3g} ms against {:.3g}", milliseconds, baseline));
+            fmt::format("{:.2f} ms against {:.2f}", milliseconds, baseline));
     }
 
     bool allMet() const { return m_allMet; }

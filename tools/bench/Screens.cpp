@@ -2,6 +2,7 @@
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
+#include "core/Routes.h"
 #include "features/battle/Battles.h"
 #include "support/Fights.h"
 
@@ -9,6 +10,7 @@ namespace bench {
 namespace {
 
 constexpr int kBuilds = 5;
+constexpr int kMinute = 3600; ///< In frames.
 
 struct Frames {
     double median = 0;
@@ -52,7 +54,7 @@ double buildTime(support::Driver& driver, const std::function<void()>& ask) {
 /// Of several battles in a row, since the later ones find the atlas used.
 Frames battleFrames() {
     constexpr std::uint64_t kBattles = 5;
-    constexpr int kLongestBattle = 36'000;
+    constexpr int kLongestBattle = 10 * kMinute;
     Player player;
     FrameLog log;
     for (std::uint64_t seed = 1; seed <= kBattles; ++seed) {
@@ -73,6 +75,48 @@ double battleBuild() {
     return buildTime(player, [&] { support::battlesOf(player).start(support::seededBattle(player, 1)); });
 }
 
+Frames cityFrames() {
+    Player player;
+    FrameLog log;
+    for (int frame = 0; frame < kMinute; ++frame) log.playFrame(player);
+    return log.summary();
+}
+
+struct Allocations {
+    double framesWithAny = 0;
+    std::size_t total = 0;
+};
+
+/// After two minutes, in which every animation has been seen. The server forgets the login, so as to have no news, and
+/// a frame with a heartbeat is not idle.
+Allocations idleCityAllocations() {
+    Player player;
+    player.socket().session().logIn(0);
+    for (int frame = 0; frame < 2 * kMinute; ++frame) frameTime(player);
+    const auto traffic = [&] {
+        return player.socket().sent().frames().size() + player.socket().received().frames().size();
+    };
+    Allocations found;
+    for (int frame = 0; frame < kMinute; ++frame) {
+        const std::size_t messages = traffic();
+        const std::size_t before = allocationCount();
+        frameTime(player);
+        const std::size_t made = traffic() == messages ? allocationCount() - before : 0;
+        found.framesWithAny += made > 0;
+        found.total += made;
+    }
+    return found;
+}
+
+double cityBuild() {
+    Player player;
+    return buildTime(player, [&] {
+        player.context().scenes.replaceScene(player.engine().make<engine::Scene>());
+        player.frames();
+        player.context().navigator.go(core::route::City{});
+    });
+}
+
 void addFrames(Report& report, std::string_view screen, const Frames& frames) {
     const std::string from = fmt::format("{} frames", frames.count);
     report.add(fmt::format("a frame of {} without rasterising: median", screen), frames.median, 0.5, " ms", from);
@@ -80,6 +124,14 @@ void addFrames(Report& report, std::string_view screen, const Frames& frames) {
 }
 
 } // namespace
+
+void measureCity(Report& report) {
+    addFrames(report, "the city", inFreshProcess(cityFrames));
+    const auto [framesWithAny, total] = inFreshProcess(idleCityAllocations);
+    report.add("frames of the idle city that allocate", framesWithAny, 0, "",
+               fmt::format("{} allocations in {} frames", total, kMinute));
+    report.add("building the city", inFreshProcess(cityBuild), 50, " ms");
+}
 
 void measureBattle(Report& report) {
     const Frames frames = inFreshProcess(battleFrames);

@@ -14,9 +14,8 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[]{
-    {"sprites", bench::measureSprites},
-    {"battle", bench::measureBattle},
-    {"launch", bench::measureLaunch},
+    {"sprites", bench::measureSprites}, {"city", bench::measureCity},     {"battle", bench::measureBattle},
+    {"launch", bench::measureLaunch},   {"memory", bench::measureMemory},
 };
 
 } // namespace

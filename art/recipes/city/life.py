@@ -87,7 +87,7 @@ def over_isle():
 
 def flare(side):
     """One pass of a fire bowl on the auction house; the game rests it in between."""
-    fx = Effect(2.6, seed=ord(side))
+    fx = Effect(2.6, loop=True, seed=ord(side))
     bowl = fx.armature.bone(**_on(markets.AUCTION_HOUSE, markets.AUCTION_FIRES[side]))
     fx.sprite(FLAME, 0, 2.6, size=96, height={0: 20, 0.15: 130, 0.3: 96, 0.5: 122, 0.7: 94, 0.85: 108, 1: 20},
               opacity=SWELL, parent=bowl)

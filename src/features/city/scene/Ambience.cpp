@@ -49,12 +49,19 @@ constexpr Emitter kEmitters[]{
     {"mainCity_fireBubble", tagOf(Building::AuctionHouse), {-240, -75}},
 };
 
+/// Holds a looping movement still, since an action or a new start for every rest would make the idle city allocate.
 void restBetweenPasses(core::Context& context, const gui::Ref<engine::Armature>& armature) {
-    armature->onMovementEnd([&context, armature](auto, auto) {
-        armature->stop();
-        const auto rest = static_cast<float>(context.random.between(1, 5));
-        armature->run(act::sequence(act::hide(), act::delay(rest), act::show(), act::call([=] { armature->play(); })));
+    const auto restLeft = std::make_shared<float>(0.f);
+    armature->onMovementEnd([&context, armature, restLeft](auto, auto) {
+        armature->setSpeed(0);
+        armature->setVisible(false);
+        *restLeft = static_cast<float>(context.random.between(1, 5));
     });
+    armature->keep(context.engine.scheduler().everyFrame([armature, restLeft](float dt) {
+        if (armature->isVisible() || (*restLeft -= dt) > 0) return;
+        armature->setVisible(true);
+        armature->setSpeed(1);
+    }));
 }
 
 void animate(core::Context& context, gui::Widget& city, const Animation& animation) {

@@ -1,0 +1,69 @@
+#include "app/Features.h"
+#include "features/city/scene/MainScene.h"
+#include "protocol/transcode.pb.h"
+#include "robustness/RandomPlayTest.h"
+#include "robustness/Saboteur.h"
+
+namespace robustness {
+namespace {
+
+constexpr gui::Tag kEnterGame{2795};
+constexpr int kLastTutorialLevel = 4;
+
+class MonkeyTest : public RandomPlayTest {
+protected:
+    /// On the login scene or, connected, in the city, with nothing in the way.
+    bool isHome() {
+        const auto city = game().features().city.scene();
+        if (!city) return canTap(shown(kEnterGame));
+        return socket().connected() && canTap(city->building(city::Building::Gate));
+    }
+
+    /// Two waits have no time-out, and only the end of the connection frees a player whose reply was withheld: the
+    /// spinner at the tutorial's levels, and the wait for a battle's first round.
+    bool isWaitingWithoutLimit() {
+        if (context().spinner.stands()) return context().session.playerLevel <= kLastTutorialLevel;
+        auto requests = socket().sent().codes();
+        std::erase(requests, proto::code::HEART_BEAT);
+        return support::battlesOf(*this).fightScene() && requests.back() == proto::code::BATTLE_READY;
+    }
+
+    void wander() {
+        constexpr int kPatience = 2000;
+        for (int step = 0; step < kPatience && !isHome(); ++step, ++played) monkey.act();
+    }
+
+    void findWayHome() {
+        wander();
+        if (!isHome() && isWaitingWithoutLimit()) {
+            socket().cut();
+            wander();
+        }
+        EXPECT_TRUE(isHome()) << fmt::format("stuck before: {}", fmt::join(visibleTexts(), " | "));
+    }
+
+    std::int64_t played = 0;
+};
+
+TEST_P(MonkeyTest, NothingBreaksAndThereIsAlwaysAWayHome) {
+    constexpr int kStormLength = 300;
+    constexpr double kFaultChance = 0.03;
+    Saboteur saboteur(*this, random.next());
+
+    while (played < setting("ZARNO_INPUTS", 2000) && !HasFailure()) {
+        SCOPED_TRACE(fmt::format("after {} inputs", played));
+        for (int step = 0; step < kStormLength; ++step, ++played) {
+            if (random.chance(kFaultChance)) saboteur.strike();
+            monkey.act();
+        }
+        saboteur.relent();
+        findWayHome();
+        // Left alone, the monkey would log out and spend the rest of the run as a newcomer.
+        if (random.chance(0.5)) setOut();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, MonkeyTest, testing::Values(1, 30, 80), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace robustness
