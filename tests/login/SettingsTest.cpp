@@ -135,4 +135,18 @@ TEST_F(NamingTest, ReturningMemberWithoutANameStartsItToo) {
     EXPECT_THAT(takeAName(), ElementsAre(core::Guide::kFirstBattle));
 }
 
+TEST_F(SettingsTest, AReminderSwitchSchedulesOrCancelsItsOwnReminderOnly) {
+    using namespace std::chrono_literals;
+    openSettings(0);
+    player().member.attackToken = player().member.attackTokenMax - 3;
+    login().settings.openReminders();
+    const auto repeats = [&](auto interval) { return Field(&platform::Notification::repeatInterval, interval); };
+    tap("attackToken12");
+    EXPECT_THAT(world().device.notifications, ElementsAre(repeats(24h), repeats(0h)));
+    EXPECT_EQ(world().device.notifications.back().delay, 12min);
+    tap("attackTokenMax");
+    tap("attackToken12");
+    EXPECT_THAT(world().device.notifications, ElementsAre(repeats(24h), repeats(24h)));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "features/login/settings/SoundSwitches.h"
 #include "gui/Gui.h"
 #include "player/Player.h"
+#include "player/StaminaReminder.h"
 #include "tables/ExpLadder.h"
 #include "widgets/Decorations.h"
 #include "widgets/Popup.h"
@@ -30,7 +31,6 @@ constexpr gui::Tag kAnnouncements{4307};
 constexpr gui::Tag kBind{4310};
 constexpr gui::Tag kLogInAgain{4309};
 constexpr int kLogInAgainQuestion = 6003064;
-constexpr int kSecondsAStaminaPoint = 240;
 
 engine::Color nameColorOf(int vipGrad) {
     if (vipGrad == 10) return {250, 72, 220};
@@ -58,7 +58,7 @@ void NewPlayerInfoView::showPowerGetTime(int seconds) {
         if (member.attackToken >= member.attackTokenMax) return;
         const int left = m_physicalpowerTime;
         setTextOf(kStaminaTime, fmt::format("{}:{}:{}", left / 3600, left % 3600 / 60, left % 60));
-        m_physicalpowerTime = left > 1 ? left - 1 : kSecondsAStaminaPoint;
+        m_physicalpowerTime = left > 1 ? left - 1 : static_cast<int>(player::kStaminaPointTime.count());
     });
 }
 

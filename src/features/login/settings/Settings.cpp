@@ -6,8 +6,10 @@
 #include "features/login/Login.h"
 #include "features/login/settings/NewPlayerInfoView.h"
 #include "gui/Gui.h"
+#include "platform/DeviceServices.h"
 #include "platform/KeyValueStore.h"
 #include "player/Player.h"
+#include "player/StaminaReminder.h"
 #include "protocol/member.pb.h"
 #include "protocol/transcode.pb.h"
 #include "widgets/Popup.h"
@@ -21,13 +23,11 @@ constexpr gui::Tag kCloseReminders{3542};
 constexpr int kCodePlaceholderText = 6003110;
 constexpr float kKeyboardLift = 200;
 
-/// A switch's widget is named by its key in the store.
-struct Reminder {
-    const char* key;
-    int id;
-};
-constexpr Reminder kReminders[]{
-    {"attackToken12", 1001}, {"attackToken6", 1002}, {"attackTokenMax", 1003}, {"shopRefresh", 1004}};
+// A reminder's switch is named by its key in the store.
+constexpr const char* kNoonMeal = "attackToken12";
+constexpr const char* kEveningMeal = "attackToken6";
+constexpr const char* kFullStamina = "attackTokenMax";
+constexpr const char* kStoreRefresh = "shopRefresh";
 
 } // namespace
 
@@ -69,15 +69,27 @@ void Settings::openReminders() {
     platform::KeyValueStore& store = m_login.context.platform.store;
     const auto page = m_login.context.engine.runningScene()->add<widgets::Popup>("newSource/pushMsgView.json");
     page->get(kCloseReminders)->onClick([page] { page->removeFromParent(); });
-    for (const Reminder& reminder : kReminders) {
-        const auto toggle = page->get(reminder.key);
-        if (const auto stored = core::S2T(store.getString(reminder.key))) toggle->setBright((*stored)["open"].flag());
-        toggle->onClick([this, &store, toggle, reminder] {
+    for (const char* key : {kNoonMeal, kEveningMeal, kFullStamina, kStoreRefresh}) {
+        const auto toggle = page->get(key);
+        if (const auto stored = core::S2T(store.getString(key))) toggle->setBright((*stored)["open"].flag());
+        toggle->onClick([this, &store, toggle, page, key] {
             toggle->setBright(!toggle->isBright());
-            store.setString(reminder.key, T2S(core::StoredValue().set("open", toggle->isBright())));
-            reminderSwitched(reminder.id, toggle->isBright());
+            store.setString(key, T2S(core::StoredValue().set("open", toggle->isBright())));
+            scheduleReminders(*page);
         });
     }
+}
+
+/// The device can only drop all notifications at once, so every switch sets them all anew.
+void Settings::scheduleReminders(const gui::Widget& page) {
+    using namespace std::chrono_literals;
+    core::Context& context = m_login.context;
+    const auto isOn = [&page](const char* key) { return page.get(key)->isBright(); };
+    context.platform.device.removeAllNotification();
+    if (isOn(kNoonMeal)) player::addMealReminder(context, 12h);
+    if (isOn(kEveningMeal)) player::addMealReminder(context, 18h);
+    if (isOn(kFullStamina)) player::addFullStaminaReminder(context, m_login.player.member);
+    if (isOn(kStoreRefresh)) storeReminderWanted();
 }
 
 } // namespace login

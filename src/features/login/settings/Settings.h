@@ -3,6 +3,10 @@
 #include "base/Signal.h"
 #include "engine/Ref.h"
 
+namespace gui {
+class Widget;
+}
+
 namespace login {
 
 class Login;
@@ -19,10 +23,12 @@ public:
     void openReminders();
 
     base::Signal<> renamed;
-    /// The player has switched one of the device's reminders (1001 to 1004) on or off.
-    base::Signal<int, bool> reminderSwitched;
+    /// The device's reminders have been set anew, and the store is to add the one for its next refresh.
+    base::Signal<> storeReminderWanted;
 
 private:
+    void scheduleReminders(const gui::Widget& page);
+
     Login& m_login;
     engine::Ref<NewPlayerInfoView> m_panel;
 };
