@@ -4,6 +4,7 @@
 
 #include "core/Context.h"
 #include "core/Layers.h"
+#include "core/Routes.h"
 #include "gui/Root.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
@@ -93,8 +94,15 @@ void SystemAlert::showInsistent() {
 }
 
 void SystemAlert::showException(const proto::error::ExceptionRes& report) {
-    show(describe(report, m_context.tables));
-    if (report.type() == proto::error::LOGIN) m_context.socket.close();
+    const std::string message = describe(report, m_context.tables);
+    const bool endsConnection = report.type() == proto::error::LOGIN;
+    // Nothing offers to reconnect after the client's own close, so the game cannot go on where it is.
+    if (endsConnection && m_context.session.cityEntered) {
+        insist(message, [this] { m_context.navigator.go(route::ReturnToLogin{}); });
+    } else {
+        show(message);
+    }
+    if (endsConnection) m_context.socket.close();
     requestRefused(report.transid());
 }
 

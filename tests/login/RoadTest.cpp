@@ -128,4 +128,15 @@ TEST_F(RoadTest, ConnectionLostDuringAGuideLeadsBackToTheLogin) {
     enterGame();
 }
 
+TEST_F(RoadTest, RefusedReconnectLeadsBackToTheLoginScene) {
+    logIn({.level = 3});
+    socket().refuse(proto::code::MEMBER_LOGIN, proto::error::LOGIN);
+    socket().cut();
+    wait(1);
+    tap(kAlertOk);
+    wait(5);
+    tap(kAlertOk);
+    EXPECT_TRUE(game().features().login.isInLoginScene());
+}
+
 } // namespace
