@@ -4,6 +4,7 @@
 #include "devserver/account/Belongings.h"
 #include "devserver/account/EmptyFeatures.h"
 #include "devserver/battle/Battles.h"
+#include "devserver/campaign/Campaign.h"
 #include "devserver/formation/Placements.h"
 #include "devserver/login/AccountEndpoint.h"
 #include "devserver/login/Directory.h"
@@ -29,6 +30,7 @@ struct Features {
     Placements placements{context};
     Notices notices{context};
     Battles battles{context};
+    Campaign campaign{context, battles};
 };
 
 } // namespace devserver

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "features/battle/Battles.h"
+#include "features/campaign/Campaign.h"
 #include "features/city/City.h"
 #include "features/login/Login.h"
 #include "features/prebattle/Prebattle.h"
@@ -23,6 +24,7 @@ struct Features {
     prebattle::Prebattle prebattle{context, player, battles.award};
     city::City city{context, player};
     login::Login login{context, player, [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
+    campaign::Campaign campaign{context, player, battles, prebattle, city};
     tutorial::Tutorial tutorial{context, {context.engine, player, prebattle, city, login}};
 };
 

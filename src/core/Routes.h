@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,8 @@ struct FirstNaming {};
 
 struct PlayerSettings {};
 struct ChapterMap {
-    int chapter = 0; ///< The page to show; 0 leaves the choice to the map.
+    int chapter = 0;                   ///< The page to show; 0 leaves the choice to the map.
+    std::optional<CityEntry> backTo{}; ///< Where a stage entered from it returns to, in place of the map.
 };
 
 /// Asks the server for a stage of the campaign, whose screen opens with the reply. The tutorial's is (0, 1).

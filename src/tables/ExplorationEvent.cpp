@@ -18,6 +18,7 @@ ExplorationEvent ExplorationEvent::read(const Json& json, const Table<EventCard>
     json.read("type", event.type);
     json.read("name", event.name);
     json.read("texts", event.texts);
+    json.readOptional("choses", event.choses);
     const auto card = std::ranges::find(cards, json.get<std::string>("pveImg"), &EventCard::name);
     if (card != cards.end()) event.portrait = card->npcimg;
     return event;

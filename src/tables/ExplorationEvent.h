@@ -3,6 +3,7 @@
 #include "tables/Table.h"
 
 #include <string>
+#include <vector>
 
 namespace tables {
 
@@ -27,10 +28,11 @@ struct ExplorationEvent {
     static constexpr int kEncounter = 6;
 
     int id = 0;
-    int type = 0; ///< 1 and 6 are dialogues.
+    int type = 0; ///< 1 and 6 are dialogues, 2 is a choice.
     std::string name;
     std::string texts;
-    std::string portrait; ///< A picture path; empty when the popup keeps that of its layout.
+    std::vector<std::string> choses; ///< The answers of a choice event.
+    std::string portrait;            ///< A picture path; empty when the popup keeps that of its layout.
 
     static ExplorationEvent read(const Json& json, const Table<EventCard>& cards);
 };

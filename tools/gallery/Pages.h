@@ -23,6 +23,7 @@ void addPrebattlePages(Pages& pages);
 void addBattlePages(Pages& pages);
 void addHudPages(Pages& pages);
 void addCityPages(Pages& pages);
+void addCampaignPages(Pages& pages);
 void addTutorialPages(Pages& pages);
 
 inline Pages allPages() {
@@ -38,6 +39,7 @@ inline Pages allPages() {
     addBattlePages(pages);
     addHudPages(pages);
     addCityPages(pages);
+    addCampaignPages(pages);
     addTutorialPages(pages);
     return pages;
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "devserver/campaign/StageRun.h"
+#include "protocol/transcode.pb.h"
+
+namespace devserver {
+
+class Battle;
+class Battles;
+class Session;
+
+/// Serves the campaign: entering and exploring stages, their battles, boss rematches and sweeps.
+class Campaign {
+public:
+    Campaign(Context& context, Battles& battles);
+
+    /// A card has been beaten or turned over, and the client has been told.
+    base::Signal<Session&, const StageRun&> cardResolved;
+
+private:
+    template <class Request, class Handler>
+    void bind(proto::code::TransCode code, Handler handler);
+
+    void sendSummary(Session& session);
+    void enter(Session& session, StageRun& run);
+    void explore(Session& session, StageRun& run);
+    void turnOver(Session& session, StageRun& run);
+    void skip(Session& session, StageRun& run);
+    void sweep(Session& session, StageRun& run, int count);
+
+    void showFoes(Session& session, const StageRun& run, StageRun::Card card);
+    void attack(Session& session, const StageRun& run, bool isRematch);
+    void sendResult(Session& session, StageRun& run, bool won, bool isRematch);
+    void requireRematch(StageRun& run);
+    void resetRematches(Session& session, StageRun& run);
+    /// Starts the count afresh on a new day.
+    int rematchesLeft(StageRun& run);
+
+    Context& m_context;
+    Battles& m_battles;
+};
+
+} // namespace devserver

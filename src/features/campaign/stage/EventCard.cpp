@@ -1,0 +1,124 @@
+#include "features/campaign/stage/EventCard.h"
+
+#include "core/AnimationPaths.h"
+#include "engine/Actions.h"
+#include "engine/armature/Armature.h"
+#include "features/campaign/stage/StageTags.h"
+#include "gui/Gui.h"
+#include "tables/ExplorationEvent.h"
+#include "tables/MusicConfig.h"
+#include "widgets/Cards.h"
+#include "widgets/Decorations.h"
+#include "widgets/Figures.h"
+
+namespace campaign {
+namespace {
+
+namespace act = engine::act;
+
+constexpr float kMonsterScale = 1.5f, kChestScale = 0.85f, kEncounterScale = 1.15f, kRevealScale = 1.9f;
+constexpr float kStarStep = 34, kStarsAbove = 22, kNameBelow = 28, kFigureRise = 14;
+constexpr auto kPlainCard = "newSource/newSource/PVE/PveCard_5.png";
+
+} // namespace
+
+EventCard::EventCard(engine::Engine& engine, core::Context& context, const PveCard& card)
+    : Widget(engine), m_context(context), m_card(card) {
+    card.isMonster() ? buildMonster() : buildTreasure();
+    m_face->setName(tag::kCard);
+    m_face->setVisible(false);
+    addChild(m_face);
+    addStars();
+    const tables::MusicConfig& sounds = context.tables.musicEffecConfig();
+    context.sound.playSoundEffect(card.isMonster() ? sounds.FoundMonster : sounds.FoundBox);
+}
+
+void EventCard::buildMonster() {
+    m_face = widgets::creatCardMov(m_context, {.pic = m_card.pic, .soldierType = 0});
+    m_face->setScale(kMonsterScale);
+    if (const auto figure = m_face->findByTag(widgets::kFigure).as<engine::Armature>()) {
+        figure->play(widgets::GENERAL_ANIMATION_WAIT);
+        figure->onMovementEnd([figure, &random = m_context.random](auto, auto) {
+            const bool hasWaited = figure->movementIndex() == widgets::GENERAL_ANIMATION_WAIT;
+            figure->play(hasWaited ? random.between(0, widgets::GENERAL_ANIMATION_HURT) : 0);
+        });
+    }
+    const auto name = gui::styled(engine(), "stage.monsterName").as<gui::Label>();
+    name->setText(m_card.monsterName + (m_card.type == proto::pve::ELITEMONSTER ? "(精英)" : ""));
+    name->setScale(1 / kMonsterScale);
+    name->setY(-m_face->size().height / 2 - kNameBelow / kMonsterScale);
+    m_face->addChild(name);
+}
+
+void EventCard::buildTreasure() {
+    const tables::EventCard* row = m_context.tables.pveEventInfo().find(m_card.subType());
+    if (row && row->npcEff.empty()) {
+        m_face = engine().make<gui::Image>(kPlainCard);
+        return;
+    }
+    m_face = widgets::createEventCard(engine(), row ? row->titleImg : "");
+    if (!row) return;
+    const auto figure = m_face->get("content")->add<engine::Armature>(core::effectPath(row->npcEff));
+    figure->setY(kFigureRise);
+    if (row->id == tables::EventCard::kChest) {
+        figure->setScale(kChestScale);
+        m_playEff = figure;
+    } else {
+        figure->setScale(kEncounterScale);
+        figure->play();
+    }
+}
+
+void EventCard::addStars() {
+    const float shrink = 1 / m_face->scale().x;
+    for (int index = 0; index < m_card.eventStar; ++index) {
+        const auto star = gui::styled(engine(), "stage.eventStar");
+        star->setScale(shrink);
+        star->setPosition((index - (m_card.eventStar - 1) / 2.f) * kStarStep * shrink,
+                          m_face->size().height / 2 + kStarsAbove * shrink);
+        m_face->addChild(star);
+    }
+}
+
+gui::Ref<engine::Armature> EventCard::addEffect(std::string_view name, float scale, bool removeWhenDone) {
+    const auto effect = add<engine::Armature>(core::effectPath(name));
+    effect->setScale(scale);
+    if (!m_card.isMonster()) effect->setBlend(engine::Blend::Additive);
+    if (removeWhenDone) effect->onMovementEnd([effect](auto, auto) { effect->removeFromParent(); });
+    effect->play();
+    return effect;
+}
+
+void EventCard::showCardEff(std::function<void()> onRevealed, std::function<void()> onTap) {
+    const bool isMonster = m_card.isMonster();
+    const auto reveal = addEffect(isMonster ? "shiJianKa_2" : "shiJianKa_1", kRevealScale, false);
+    m_face->onClick(std::move(onTap));
+    m_face->setTouchable(false);
+    m_face->setGives(true);
+    reveal->onFrameEvent([this, isMonster](std::string_view event) {
+        if (event == "nextFX") addEffect(isMonster ? "shiJianKa_2b" : "shiJianKa_1b", isMonster ? 1.3f : 1.5f, true);
+        if (event != "showCard") return;
+        const float scale = m_face->scale().y;
+        m_face->setVisible(true);
+        m_face->setScaleX(0);
+        m_face->run(act::eased(act::scaleTo(0.2f, scale), engine::ease::backOut()));
+    });
+    reveal->onMovementEnd([this, reveal, onRevealed = std::move(onRevealed)](auto, auto) {
+        reveal->removeFromParent();
+        m_face->setVisible(true);
+        m_face->setTouchable(true);
+        onRevealed();
+    });
+}
+
+void EventCard::open(std::function<void()> onOpened) {
+    m_face->setTouchable(false);
+    if (!m_playEff) return onOpened();
+    m_playEff->onFrameEvent([this](std::string_view event) {
+        if (event == "show") addEffect("ef_baoxiang", 1, true);
+    });
+    m_playEff->onMovementEnd([onOpened = std::move(onOpened)](auto, auto) { onOpened(); });
+    m_playEff->play();
+}
+
+} // namespace campaign

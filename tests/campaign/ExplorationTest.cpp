@@ -1,0 +1,216 @@
+#include "CampaignTest.h"
+#include "features/campaign/map/PveView.h"
+
+namespace {
+
+using namespace proto::pve;
+using testing::Contains;
+namespace code = proto::code;
+namespace tag = campaign::tag;
+
+/// On stage 1-3, the step after so many finds the hidden stage.
+constexpr int kStepsBeforeHiddenStage = 8;
+
+class ExplorationTest : public CampaignTest {
+protected:
+    void findHiddenStage() {
+        logInAt(6);
+        explorer.record(4).set_progress(kStepsBeforeHiddenStage);
+        explorer.enter(4);
+        ASSERT_EQ(explorer.advance(), BLINDCARBON);
+    }
+};
+
+TEST_F(ExplorationTest, AStageIsClearedLeftAndSwept) {
+    logInAt(2);
+    explorer.enter(2);
+    EXPECT_FALSE(shown(tag::kSweep));
+    EXPECT_THAT(explorer.clearStage(), testing::IsSupersetOf({NORMALMONSTER, ELITEMONSTER, ITEMBOX, BOSSWAR}));
+    explorer.finishTalk();
+    EXPECT_TRUE(sees("15/15"));
+
+    explorer.tapWhenPossible(tag::kSweep);
+    tapText("扫荡一次");
+    wait(1);
+    EXPECT_TRUE(sees("第1次扫荡"));
+    explorer.closePopups();
+    tapText("领取");
+    tapText("下一关");
+    waitUntil([&] { return explorer.campaign().chapterMap() && offers("3"); });
+    EXPECT_FALSE(offers("4"));
+    expectMirrored();
+}
+
+TEST_F(ExplorationTest, AHiddenStageIsFoundClearedAndGone) {
+    findHiddenStage();
+    EXPECT_TRUE(player().pveInfo.isPass) << "the summary describes another stage";
+    tapText("确定");
+    waitUntil([&] { return sees("酒神私窖"); });
+    EXPECT_FALSE(shown(tag::kSweep));
+    explorer.clearStage();
+    waitUntil([&] { return bool(explorer.campaign().chapterMap()); });
+    EXPECT_FALSE(sees("剩余时间"));
+    EXPECT_EQ(player().pveInfo.maxPveId, 6);
+    expectMirrored();
+}
+
+TEST_F(ExplorationTest, ARefusedHiddenStageLeavesTheOldOneCurrent) {
+    findHiddenStage();
+    socket().refuse(code::PVE_ENTER, proto::error::PVE_HIDESTAGE_EXPIRED);
+    tapText("确定");
+    EXPECT_TRUE(sees("隐藏副本的入口已经关闭"));
+    tapText("确定");
+    explorer.advance();
+    EXPECT_EQ(socket().sent().last<CTSExplore>(code::PVE_EXPLORE).stageid(), 3);
+}
+
+TEST_F(ExplorationTest, AnExpiredHiddenStageIsNotExplored) {
+    findHiddenStage();
+    tapText("确定");
+    waitUntil([&] { return sees("酒神私窖"); });
+    progress().hideStageInfo.at(0).expireTime = 1;
+    socket().sent().clear();
+    explorer.tapWhenPossible(tag::kAdvance);
+    EXPECT_TRUE(sees("隐藏关已过期"));
+    EXPECT_FALSE(hasSent(code::PVE_EXPLORE));
+}
+
+TEST_F(ExplorationTest, DetoursCanBeDeclined) {
+    logInAt(5);
+    explorer.enter(5);
+    for (const auto& [type, words] : {std::pair{SECRETSTORE, "神秘商店"}, {WORLDBOSS, "沉睡的BOSS"}}) {
+        STCExplore step;
+        step.set_type(type);
+        socket().replace(code::PVE_EXPLORE, step);
+        explorer.advance();
+        EXPECT_TRUE(sees(words));
+        tapText("取消");
+        EXPECT_TRUE(offers(tag::kAdvance) && offers(tag::kBack));
+    }
+}
+
+TEST_F(ExplorationTest, AStepShowsItsCostAndWithoutStaminaIsRefused) {
+    logInAt(3);
+    explorer.enter(3);
+    tap(tag::kAdvance);
+    wait(0.5);
+    EXPECT_THAT(visibleTexts(), Contains("-1"));
+    explorer.tapWhenPossible(tag::kSkip);
+    account().mutable_member()->set_attacktoken(0);
+    explorer.tapWhenPossible(tag::kAdvance);
+    EXPECT_TRUE(sees("体力不足"));
+    tapText("确定");
+    wait(1);
+    EXPECT_TRUE(offers(tag::kAdvance));
+}
+
+TEST_F(ExplorationTest, SkippingDuringTheRevealEndsIt) {
+    logInAt(3);
+    explorer.enter(3);
+    tap(tag::kAdvance);
+    explorer.tapWhenPossible(tag::kSkip);
+    EXPECT_TRUE(offers(tag::kBack) && offers(tag::kAdvance));
+    wait(2);
+    EXPECT_FALSE(shown(tag::kCard) || shown(tag::kSkip));
+}
+
+TEST_F(ExplorationTest, TheFirstFightAndBossesCannotBeSkipped) {
+    logInAt(2);
+    explorer.enter(2);
+    explorer.advance();
+    EXPECT_FALSE(shown(tag::kSkip));
+    tap(tag::kBack);
+    wait(1);
+    explorer.enterAt(2, BOSSWAR, 15);
+    EXPECT_FALSE(shown(tag::kSkip));
+}
+
+TEST_F(ExplorationTest, AChestPaysWhenItsPopupClosesAndStaysGoneAfterARematch) {
+    logInAt(6);
+    explorer.enterAt(4, ITEMBOX);
+    const auto coins = player().member.gold;
+    tap(tag::kCard);
+    waitFor(tag::kEventContinue);
+    EXPECT_EQ(player().member.gold, coins);
+    explorer.tapWhenPossible(tag::kEventContinue);
+    EXPECT_GT(player().member.gold, coins);
+
+    tap(tag::kBoss);
+    explorer.fight();
+    wait(1);
+    EXPECT_TRUE(sees("剩余次数:2"));
+    EXPECT_FALSE(shown(tag::kCard));
+    EXPECT_TRUE(offers(tag::kAdvance));
+    expectMirrored();
+}
+
+TEST_F(ExplorationTest, LeavingWhileAChestOpensKeepsItsAward) {
+    logInAt(6);
+    explorer.enterAt(4, ITEMBOX);
+    tap(tag::kCard);
+    explorer.tapWhenPossible(tag::kNextStage);
+    wait(1);
+    ASSERT_FALSE(explorer.campaign().stageScreen());
+    EXPECT_EQ(explorer.record(4).cardsdone(), 1);
+    expectMirrored();
+}
+
+TEST_F(ExplorationTest, AWinThatArrivesOnTheStageScreenFreesTheWay) {
+    logInAt(3);
+    explorer.enterAt(3, NORMALMONSTER);
+    socket().delay(code::PVE_ATTACK_RESULT, std::chrono::seconds(60));
+    tap(tag::kCard);
+    explorer.fight();
+    waitFor(tag::kSkip);
+    waitFor(tag::kAdvance, 60);
+    EXPECT_FALSE(shown(tag::kCard) || shown(tag::kSkip));
+    EXPECT_EQ(player().pveInfo.star, 3);
+    expectMirrored();
+}
+
+TEST_F(ExplorationTest, ALostBattleLeavesItsCard) {
+    logIn({.level = 70, .edit = [](auto& account) {
+               account.set_furtheststage(73);
+               for (auto& hero : *account.mutable_heroes()) {
+                   hero.set_grade(1);
+                   hero.set_soldiersgrade(0);
+               }
+           }});
+    explorer.enterAt(73, BOSSWAR, 30);
+    explorer.settleCard();
+    waitFor(tag::kCard);
+    EXPECT_EQ(player().pveInfo.maxPveId, 73);
+}
+
+TEST_F(ExplorationTest, AChaptersLastBossBringsATalkAndItsAwardsOnce) {
+    logInAt(10);
+    explorer.record(10).set_star(15);
+    explorer.enter(10);
+    tap(tag::kAdvance);
+    waitFor("talk");
+    EXPECT_FALSE(shown(tag::kCard));
+    explorer.finishTalk();
+    explorer.settleCard();
+    explorer.finishTalk();
+    tapText("点击屏幕继续");
+    EXPECT_TRUE(offers(tag::kAdvance) && offers(tag::kBoss));
+    explorer.campaign().stageScreen()->flushAll();
+    EXPECT_FALSE(sees("通关奖励"));
+    expectMirrored();
+}
+
+TEST_F(ExplorationTest, RematchesAreBoughtBackUntilTheResetsRunOut) {
+    logInAt(6);
+    explorer.enter(4);
+    for (const auto* question : {"还剩2次", "还剩1次", "今日重置机会已经用完了"}) {
+        explorer.record(4).set_bosswins(3);
+        progress().bossCount = 0;
+        tap(tag::kBoss);
+        ASSERT_TRUE(sees(question));
+        if (sees("消耗50钻石重置")) tapText("确定");
+    }
+    EXPECT_EQ(player().member.diamond, 100 * kLevel - 100);
+    expectMirrored();
+}
+
+} // namespace

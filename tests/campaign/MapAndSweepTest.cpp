@@ -1,0 +1,109 @@
+#include "CampaignTest.h"
+#include "features/campaign/map/PveView.h"
+#include "tables/Item.h"
+
+namespace {
+
+using namespace proto::pve;
+namespace code = proto::code;
+namespace tag = campaign::tag;
+
+using ChapterMapTest = CampaignTest;
+
+TEST_F(ChapterMapTest, OpensWhereTheLevelAllowsAndNamesTheLevelThatAStageNeeds) {
+    explorer.logIn(13, 20);
+    explorer.openMap();
+    EXPECT_TRUE(sees("第二章 蛇腹之谷"));
+    drag({800, 500}, {200, 500});
+    wait(1);
+    EXPECT_TRUE(sees("第三章 海皇神殿"));
+    EXPECT_FALSE(offers("21"));
+    tap("20");
+    EXPECT_TRUE(sees("进入该关卡需要主神等级达到14"));
+    EXPECT_FALSE(hasSent(code::PVE_ENTER));
+}
+
+TEST_F(ChapterMapTest, ComesBackToTheChapterEnteredUntilItIsClosed) {
+    logInAt(12);
+    explorer.enter(3);
+    tap(tag::kBack);
+    waitUntil([&] { return sees("第一章 神界初探"); });
+    tap("close");
+    explorer.openMap();
+    EXPECT_TRUE(sees("第二章 蛇腹之谷"));
+}
+
+TEST_F(ChapterMapTest, APortalCountsDownAndLeadsToItsChaptersHiddenStage) {
+    logInAt(12);
+    const auto now = static_cast<std::int64_t>(context().clock.serverTime() * 1000);
+    progress().hideStageInfo = {{2, now + 3'725'600, false}, {1, now - 1, false}};
+    explorer.openMap();
+    EXPECT_TRUE(sees("剩余时间:1时2分5秒"));
+    wait(1.7);
+    EXPECT_TRUE(sees("剩余时间:1时2分3秒"));
+    EXPECT_FALSE(explorer.campaign().chapterMap()->get("map_1")->find(gui::Tag{100}));
+    tap(gui::Tag{100});
+    const auto request = socket().sent().last<CTSPveEnter>(code::PVE_ENTER);
+    EXPECT_EQ(std::pair(request.chapterid(), request.stageid()), std::pair(2, 11));
+}
+
+class SweepTest : public CampaignTest {
+protected:
+    void openChooser(int stamina, int scrolls, int vip) {
+        logIn({.level = kLevel, .edit = [=](auto& account) {
+                   account.mutable_member()->set_attacktoken(stamina);
+                   account.mutable_member()->set_vipgrad(vip);
+                   account.mutable_member()->set_silverdrawcard(vip);
+                   account.mutable_items()->erase(tables::item::kSweepTicket);
+                   if (scrolls > 0) (*account.mutable_items())[tables::item::kSweepTicket] = scrolls;
+               }});
+        explorer.enter(2);
+        tap(tag::kSweep);
+    }
+};
+
+TEST_F(SweepTest, SaysWhatIsLacking) {
+    const struct {
+        int stamina, scrolls, vip;
+        const char* button;
+        const char* answer;
+    } cases[]{{4, 1, 0, "扫荡一次", "体力"},
+              {5, 0, 0, "扫荡一次", "扫荡卷不足"},
+              {99, 10, 0, "扫荡十次", "VIP1级"},
+              {49, 3, 1, "扫荡十次", "体力"}};
+    for (const auto& [stamina, scrolls, vip, button, answer] : cases) {
+        openChooser(stamina, scrolls, vip);
+        ASSERT_FALSE(sees(answer));
+        tapText(button);
+        EXPECT_TRUE(sees(answer)) << answer;
+        EXPECT_FALSE(hasSent(code::PVE_SWEEP));
+    }
+}
+
+TEST_F(SweepTest, TenTimesUsesTheScrollsThatThereAre) {
+    openChooser(100, 3, 1);
+    tapText("扫荡十次");
+    EXPECT_EQ(socket().sent().last<CTSSweep>(code::PVE_SWEEP).count(), 3);
+    wait(3);
+    EXPECT_TRUE(sees("额外奖励"));
+    tapText("继续扫荡");
+    EXPECT_TRUE(sees("扫荡卷不足"));
+    EXPECT_EQ(player().member.attackToken, 85);
+    expectMirrored();
+}
+
+TEST_F(SweepTest, AnIconThatCannotBeBuiltDoesNotTrapThePlayer) {
+    openChooser(100, 3, 0);
+    socket().edit<STCSweep>(code::PVE_SWEEP, [](STCSweep& reply) {
+        auto& line = *reply.mutable_awards(0)->mutable_award()->add_awarditems();
+        line.set_type(proto::award::GENERAL);
+        line.set_subvalue(1);
+        line.set_value(1);
+    });
+    tapText("扫荡一次");
+    wait(2);
+    tapText("领取");
+    EXPECT_TRUE(offers(tag::kAdvance));
+}
+
+} // namespace
