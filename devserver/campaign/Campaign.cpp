@@ -204,6 +204,8 @@ void Campaign::sendResult(Session& session, StageRun& run, bool won, bool isRema
     if (won) {
         *result.mutable_award() = (isRematch ? spoils.ofBossRematch() : spoils.ofCard()).take(session);
         for (const auto& hero : spoils.trainHeroes()) *result.add_generalexp() = hero;
+        // The client applies the award last, so its heroes must be the trained ones.
+        for (auto& hero : *result.mutable_award()->mutable_generals()) hero = *findHero(account, hero.id());
         isRematch ? run.record.set_bosswins(run.record.bosswins() + 1) : run.resolveCard();
     }
     result.set_stagetype(run.isHidden() ? HIDESTAGE : NORMALSTAGE);

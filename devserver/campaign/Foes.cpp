@@ -35,11 +35,11 @@ constexpr std::array kCells{4, 2, 8, 6, 3};
 constexpr int kTutorialSpeakers[]{99987, 99988};
 constexpr int kSpeakersPerStage = 100;
 constexpr int kLevelsPerFollower = 4;
-constexpr double kCommonStrength = 0.6;
-constexpr double kEliteStrength = 0.95;
-constexpr double kBossStrength = 1.3;
+constexpr double kCommonStrength = 0.72;
+constexpr double kEliteStrength = 1.15;
+constexpr double kBossStrength = 1.7;
 /// Up to the end of the first chapter, the player has few heroes.
-constexpr double kBeginnerEase = 0.6;
+constexpr double kBeginnerEase = 0.55;
 
 double leaderStrength(StageRun::Card card) {
     if (card == BOSSWAR) return kBossStrength;

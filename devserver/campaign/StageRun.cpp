@@ -22,10 +22,10 @@ constexpr int kFirstStageWithDetours = 4;
 /// The guides expect exactly these, in this order, and then the boss.
 constexpr std::array kTutorialDeck{NORMALMONSTER, NORMALMONSTER, RANDOMEVENT};
 /// Each stage starts with a monster and goes on from its own place in this ring.
-constexpr std::array kDeck{ITEMBOX,       NORMALMONSTER, RANDOMEVENT,  ELITEMONSTER, NORMALMONSTER,
-                           BLINDCARBON,   ITEMBOX,       ELITEMONSTER, RANDOMEVENT,  NORMALMONSTER,
-                           SECRETSTORE,   NORMALMONSTER, ITEMBOX,      ELITEMONSTER, RANDOMEVENT,
-                           NORMALMONSTER, ITEMBOX,       WORLDBOSS,    ELITEMONSTER};
+constexpr std::array kDeck{ITEMBOX,       NORMALMONSTER, RANDOMEVENT,   ELITEMONSTER, NORMALMONSTER,
+                           BLINDCARBON,   ITEMBOX,       NORMALMONSTER, RANDOMEVENT,  ELITEMONSTER,
+                           SECRETSTORE,   RANDOMEVENT,   NORMALMONSTER, ITEMBOX,      ELITEMONSTER,
+                           NORMALMONSTER, ITEMBOX,       WORLDBOSS,     NORMALMONSTER};
 
 const tables::Stage& stageAt(const tables::Tables& tables, tables::StageAddress address) {
     const int stages = address.chapter == 0 ? 1 : Chapters::kStagesPerChapter;

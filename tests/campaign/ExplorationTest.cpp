@@ -25,14 +25,15 @@ TEST_F(ExplorationTest, AStageIsClearedLeftAndSwept) {
     logInAt(2);
     explorer.enter(2);
     EXPECT_FALSE(shown(tag::kSweep));
-    EXPECT_THAT(explorer.clearStage(), testing::IsSupersetOf({NORMALMONSTER, ELITEMONSTER, ITEMBOX, BOSSWAR}));
+    EXPECT_THAT(explorer.clearStage(),
+                testing::IsSupersetOf({NORMALMONSTER, ELITEMONSTER, ITEMBOX, RANDOMEVENT, BOSSWAR}));
     explorer.finishTalk();
     EXPECT_TRUE(sees("15/15"));
 
     explorer.tapWhenPossible(tag::kSweep);
     tapText("扫荡一次");
-    wait(1);
     EXPECT_TRUE(sees("第1次扫荡"));
+    wait(1);
     explorer.closePopups();
     tapText("领取");
     tapText("下一关");
@@ -99,8 +100,8 @@ TEST_F(ExplorationTest, AStepShowsItsCostAndWithoutStaminaIsRefused) {
     account().mutable_member()->set_attacktoken(0);
     explorer.tapWhenPossible(tag::kAdvance);
     EXPECT_TRUE(sees("体力不足"));
-    tapText("确定");
     wait(1);
+    tapText("确定");
     EXPECT_TRUE(offers(tag::kAdvance));
 }
 

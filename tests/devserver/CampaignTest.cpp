@@ -80,7 +80,7 @@ TEST_F(StandInCampaignTest, ANewcomerGetsThroughOnWhatTheCampaignGives) {
         ASSERT_GE(account().member().grade(), tables().pveLevelInfo().at(id).grade) << "stage " << id;
         clear(id);
     }
-    EXPECT_LT(losses, 20);
+    EXPECT_LT(losses, 10);
     const auto summary = request(code::PVE_GET_ALL_PVE, CTSGetAllPve()).last<STCGetAllPve>(code::PVE_GET_ALL_PVE);
     EXPECT_EQ((StageAddress{summary.chapterid(), summary.stageid()}), (StageAddress{8, 10}));
 }

@@ -31,8 +31,10 @@ void Explorer::openMap(int chapter) {
 }
 
 void Explorer::enter(int totalId) {
-    openMap(m_driver.tables().pveMap().totalStageToChapterStage(totalId).chapter);
-    m_driver.tap(std::to_string(totalId));
+    const int chapter = m_driver.tables().pveMap().totalStageToChapterStage(totalId).chapter;
+    openMap(chapter);
+    // The pager's dots have numbers for names too.
+    m_driver.tapNode(m_driver.widget("map_" + std::to_string(chapter))->get(std::to_string(totalId)));
     m_driver.waitFor(tag::kBackdrop);
     m_driver.wait(0.3);
 }
