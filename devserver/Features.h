@@ -11,6 +11,7 @@
 #include "devserver/login/Members.h"
 #include "devserver/notices/Notices.h"
 #include "devserver/system/System.h"
+#include "devserver/tutorial/Guides.h"
 #include "devserver/update/UpdateEndpoint.h"
 
 namespace devserver {
@@ -31,6 +32,7 @@ struct Features {
     Notices notices{context};
     Battles battles{context};
     Campaign campaign{context, battles};
+    Guides guides{context, campaign};
 };
 
 } // namespace devserver

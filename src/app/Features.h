@@ -25,7 +25,7 @@ struct Features {
     city::City city{context, player};
     login::Login login{context, player, [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
     campaign::Campaign campaign{context, player, battles, prebattle, city};
-    tutorial::Tutorial tutorial{context, {context.engine, player, prebattle, city, login}};
+    tutorial::Tutorial tutorial{context, {player, prebattle, city, login, campaign}};
 };
 
 } // namespace app

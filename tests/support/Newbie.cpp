@@ -2,13 +2,16 @@
 
 #include "app/Features.h"
 #include "base/Failure.h"
+#include "engine/Input.h"
 #include "engine/Scene.h"
 #include "features/battle/hud/HudTags.h"
+#include "features/campaign/stage/StageTags.h"
+#include "features/prebattle/Tags.h"
 
 namespace support {
 namespace {
 
-constexpr gui::Tag kEnterGame{2795}, kFirstHero{416}, kConfirmName{2650};
+constexpr gui::Tag kEnterGame{2795}, kFirstHero{416}, kConfirmName{2650}, kLevelUpClose{3494};
 constexpr double kGlance = 0.2;
 constexpr double kPatience = 120;
 
@@ -23,9 +26,17 @@ void Newbie::startGame() {
 }
 
 bool Newbie::act() {
+    if (m_driver.engine().input().areTouchesBlocked()) return false;
     if (followFinger()) return true;
-    for (const gui::Key key : std::initializer_list<gui::Key>{"storyVeil", "battleDialogue", kFirstHero, kConfirmName,
-                                                              battle::hud::kSkipButton}) {
+    if (tapAny({"storyVeil", "battleDialogue", "talk", kFirstHero, kConfirmName, battle::hud::kSkipButton}))
+        return true;
+    return !m_driver.context().guide.running() &&
+           tapAny({kLevelUpClose, "btn_OK", prebattle::tag::kAttack, campaign::tag::kEventContinue,
+                   campaign::tag::kCard, campaign::tag::kAdvance});
+}
+
+bool Newbie::tapAny(std::initializer_list<gui::Key> keys) {
+    for (const gui::Key key : keys) {
         const auto node = m_driver.shown(key);
         if (!node || !m_driver.canTap(node)) continue;
         m_driver.tapNode(node);

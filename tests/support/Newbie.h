@@ -7,6 +7,7 @@
 namespace support {
 
 /// Plays as a new player does: reads the dialogues, takes the name that is offered and does what the finger shows.
+/// Left alone on a stage, it explores and fights without playing a card.
 class Newbie {
 public:
     explicit Newbie(Driver& driver) : m_driver(driver) {}
@@ -23,6 +24,7 @@ public:
     void finishTutorial();
 
 private:
+    bool tapAny(std::initializer_list<gui::Key> keys);
     bool followFinger();
     void imitateDrag(const Driver::NodeRef& finger);
 

@@ -101,7 +101,8 @@ void GuideManager::showOverlay(const Target& widget, const Target& destination) 
     if (m_isDragStep) {
         m_overlay->createMoveFinger(m_curRect.center(), destination->worldBounds().center());
     } else {
-        m_overlay->createFinger(m_curRect.center(), record().arrowsRotation);
+        const Target spot = widget->find("guideSpot");
+        m_overlay->createFinger((spot ? spot : widget)->worldBounds().center(), record().arrowsRotation);
     }
     if (!record().note.empty()) m_overlay->addChild(widgets::createGuideTalk(m_context, record()));
     putOnTop(m_overlay);

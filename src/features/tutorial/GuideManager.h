@@ -37,7 +37,7 @@ public:
 
     // What a step can do. Each gives the step's result.
 
-    /// Has the player tap the widget; waits when there is none.
+    /// Has the player tap the widget; waits when there is none. The finger is on its middle, or on its "guideSpot".
     bool createGuide(const Target& widget);
     /// Has the player drag one widget onto the other; the screen ends the step when the server confirms the drop.
     bool createGuide(const Target& widget, const Target& destination);

@@ -1,5 +1,8 @@
 #include "features/tutorial/Screens.h"
 
+#include "features/campaign/Campaign.h"
+#include "features/campaign/stage/PvePoints.h"
+#include "features/campaign/stage/StageTags.h"
 #include "features/city/City.h"
 #include "features/city/scene/MainScene.h"
 #include "features/login/Login.h"
@@ -13,8 +16,6 @@ namespace {
 
 using Target = Screens::Target;
 using View = prebattle::FightBeginView::View;
-
-constexpr gui::Tag kExplore{3704}, kEventCardHolder{3710}, kEventContinue{3738};
 
 Target within(const engine::Ref<engine::Node>& screen, gui::Key key) {
     return screen.isRunning() ? gui::find(*screen, key) : nullptr;
@@ -41,15 +42,16 @@ void Screens::closeNaming() const {
 }
 
 Target Screens::exploreButton() const {
-    return within(engine.runningScene(), kExplore);
+    return within(campaign.stageScreen(), campaign::tag::kAdvance);
 }
 
 Target Screens::eventCard() const {
-    return within(within(engine.runningScene(), kEventCardHolder), "npcCard");
+    return within(campaign.stageScreen(), campaign::tag::kCard);
 }
 
 Target Screens::eventContinueArea() const {
-    return within(engine.runningScene(), kEventContinue);
+    const auto stage = campaign.stageScreen();
+    return stage ? within(stage->parent(), campaign::tag::kEventContinue) : nullptr;
 }
 
 Target Screens::attackButton() const {

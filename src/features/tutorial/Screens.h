@@ -2,6 +2,9 @@
 
 #include "gui/Widget.h"
 
+namespace campaign {
+class Campaign;
+}
 namespace city {
 class City;
 }
@@ -22,11 +25,11 @@ namespace tutorial {
 struct Screens {
     using Target = gui::Ref<gui::Widget>;
 
-    engine::Engine& engine;
     player::Player& player;
     prebattle::Prebattle& prebattle;
     city::City& city;
     login::Login& login;
+    campaign::Campaign& campaign;
 
     Target campaignBuilding() const;
     /// Brings the campaign building into sight and has it lead to the tutorial's stage.

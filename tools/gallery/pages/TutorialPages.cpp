@@ -1,16 +1,28 @@
-#include "../Hall.h"
 #include "../Pages.h"
-#include "app/Features.h"
-#include "core/Routes.h"
+#include "support/Newbie.h"
 
 namespace gallery {
 
 using support::Driver;
 
 void addTutorialPages(Pages& pages) {
-    pages["tutorial-story"] = inTheHall([](Driver& driver) {
-        driver.context().navigator.go(core::route::StoryDialogue{1, {}});
-    });
+    pages["tutorial-story"] = [](Driver& driver) {
+        support::Newbie newbie(driver);
+        newbie.startGame();
+        newbie.playUntil([&] { return static_cast<bool>(driver.shown("storyVeil")); });
+        driver.wait(0.6);
+    };
+    const std::map<int, std::vector<int>> steps{{10000, {1, 2, 3, 4, 5}}, {10002, {2, 3, 4}}, {10003, {3, 4, 5, 6}}};
+    for (const auto& [guide, numbers] : steps) {
+        for (const int step : numbers) {
+            pages[fmt::format("tutorial-{}-{}", guide, step)] = [guide = guide, step](Driver& driver) {
+                support::Newbie newbie(driver);
+                newbie.startGame();
+                newbie.playUntilStep(guide, step);
+                driver.wait(0.6);
+            };
+        }
+    }
 }
 
 } // namespace gallery

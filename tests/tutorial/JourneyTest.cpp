@@ -1,0 +1,111 @@
+#include "app/Features.h"
+#include "engine/Scene.h"
+#include "protocol/transcode.pb.h"
+#include "support/Explorer.h"
+#include "support/GameTest.h"
+#include "support/Mirror.h"
+#include "support/Newbie.h"
+
+namespace {
+
+using support::holdingsOf;
+
+constexpr int kFirstBattle = 10000, kSecondBattle = 10001, kFirstEvent = 10002, kFirstBoss = 10003;
+constexpr int kSummonCard = 508;
+constexpr gui::Tag kGate{1238}, kAdvance{3704}, kAttack{3103}, kThirdSlot{7003};
+
+class JourneyTest : public support::GameTest {
+protected:
+    /// Logs in with only the boss of the tutorial's stage left.
+    void beginAtTheBoss(std::function<void(devserver::state::Account&)> edit = [](auto&) {}) {
+        logIn({.level = 0, .edit = [&](devserver::state::Account& account) {
+                   account.mutable_member()->set_name("赫尔墨斯");
+                   auto& stage = (*account.mutable_campaign()->mutable_stages())[0];
+                   stage.set_cardsdone(3);
+                   stage.set_progress(3);
+                   stage.set_star(99);
+                   edit(account);
+               }});
+    }
+
+    bool isSummonPlaced() { return player().cards.skillCards().ofTemplate(kSummonCard).at(0)->state == 1; }
+
+    support::Newbie m_newbie{*this};
+};
+
+TEST_F(JourneyTest, NewcomerPlaysTheOpeningAndFindsItAllAgain) {
+    m_newbie.startGame();
+    for (const int guide : {kFirstBattle, kSecondBattle, kFirstEvent, kFirstBoss}) {
+        m_newbie.playUntil([&] { return context().guide.curGuide == guide; });
+    }
+    m_newbie.finishTutorial();
+    wait(3);
+    EXPECT_TRUE(isSummonPlaced());
+    EXPECT_EQ(holdingsOf(player()), holdingsOf(account()));
+
+    support::Explorer explorer(*this);
+    const int firstStage = tables::Chapters::kFirstStage;
+    explorer.closePopups();
+    explorer.tapWhenPossible(kGate);
+    explorer.tapWhenPossible(std::to_string(firstStage));
+    m_newbie.playUntil([&] { return account().furtheststage() > firstStage && shown(kAdvance); });
+    const std::string name = player().member.name;
+    const auto holdings = holdingsOf(player());
+    EXPECT_EQ(holdings, holdingsOf(account()));
+
+    m_newbie.startGame();
+    waitFor(kGate);
+    wait(2);
+    EXPECT_FALSE(context().guide.running());
+    EXPECT_TRUE(canTap(shown(kGate)));
+    EXPECT_EQ(player().member.name, name);
+    EXPECT_EQ(player().pveInfo.maxPveId, firstStage + 1);
+    EXPECT_EQ(holdingsOf(player()), holdings);
+}
+
+TEST_F(JourneyTest, QuittingAtEveryStepNeverLocksTheGame) {
+    const std::map<int, std::vector<int>> steps{{kFirstBattle, {1, 2, 3, 4, 5}},
+                                                {kSecondBattle, {14, 15, 16, 20, 21}},
+                                                {kFirstEvent, {1, 2, 3, 4}},
+                                                {kFirstBoss, {1, 2, 3, 4, 5, 6, 7, 8}}};
+    m_newbie.startGame();
+    for (const auto& [guide, numbers] : steps) {
+        for (const int step : numbers) {
+            SCOPED_TRACE(fmt::format("guide {}, step {}", guide, step));
+            m_newbie.playUntilStep(guide, step);
+            m_newbie.startGame();
+        }
+    }
+    m_newbie.finishTutorial();
+}
+
+TEST_F(JourneyTest, GuidedBattlesTeachTheirCards) {
+    m_newbie.startGame();
+    for (const auto& [guide, attackStep] : {std::pair{kFirstBattle, 4}, std::pair{kFirstBoss, 7}}) {
+        m_newbie.playUntilStep(guide, attackStep);
+        socket().sent().clear();
+        m_newbie.playUntilStep(guide, attackStep + 1);
+        EXPECT_THAT(sentSinceLogin(), testing::Contains(proto::code::BATTLE_USE_CARD)) << guide;
+    }
+}
+
+TEST_F(JourneyTest, SummonGoesOnlyIntoTheSlotThatIsShown) {
+    beginAtTheBoss();
+    m_newbie.playUntilStep(kFirstBoss, 5);
+    socket().sent().clear();
+    drag(centreOf(shown(gui::Tag{kSummonCard})), centreOf(shown(kThirdSlot)));
+    wait(1);
+    EXPECT_THAT(sentSinceLogin(), testing::Not(testing::Contains(proto::code::ARMING_UPDATE_SKILL_CARD_LOCATION)));
+
+    m_newbie.playUntilStep(kFirstBoss, 6);
+    EXPECT_TRUE(isSummonPlaced());
+}
+
+TEST_F(JourneyTest, WithoutTheSummonTheBossGuideGoesOnToTheAttack) {
+    beginAtTheBoss([](auto& account) { account.mutable_armings()->RemoveLast(); });
+    ASSERT_TRUE(player().cards.skillCards().ofTemplate(kSummonCard).empty());
+    m_newbie.playUntilStep(kFirstBoss, 7);
+    EXPECT_TRUE(shown(kAttack)->worldBounds().contains(scene()->findByName("guidePointer")->toWorld()));
+}
+
+} // namespace
