@@ -83,9 +83,8 @@ TEST_F(JourneyTest, GuidedBattlesTeachTheirCards) {
     m_newbie.startGame();
     for (const auto& [guide, attackStep] : {std::pair{kFirstBattle, 4}, std::pair{kFirstBoss, 7}}) {
         m_newbie.playUntilStep(guide, attackStep);
-        socket().sent().clear();
-        m_newbie.playUntilStep(guide, attackStep + 1);
-        EXPECT_THAT(sentSinceLogin(), testing::Contains(proto::code::BATTLE_USE_CARD)) << guide;
+        m_newbie.playUntil([&] { return scene()->findByName("guideFinger") || shown("btn_OK"); });
+        EXPECT_FALSE(shown("btn_OK")) << "the battle of guide " << guide << " ended without its lesson";
     }
 }
 
