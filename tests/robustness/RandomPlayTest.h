@@ -28,6 +28,7 @@ protected:
         const int roll = random.between(1, 10);
         if (roll <= 3) joinBattle();
         if (roll == 4) support::openPrebattle(*this);
+        if (roll >= 7) context().navigator.go(core::route::EnterStage{1, 1});
     }
 
     const std::uint64_t seed = static_cast<std::uint64_t>(setting("ZARNO_SEED", 1) * 100 + GetParam());

@@ -6,6 +6,7 @@ namespace bench {
 
 void measureSprites(Report& report);
 void measureCity(Report& report);
+void measureStage(Report& report);
 void measureBattle(Report& report);
 void measureLaunch(Report& report);
 void measureMemory(Report& report);

@@ -32,6 +32,8 @@ void look(Player& player) {
 }
 
 void playRound(Player& player, int round) {
+    player.askForStage();
+    playUntil(player, [&] { return player.isOnStage(); });
     support::openPrebattle(player);
     look(player);
 

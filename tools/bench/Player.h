@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Features.h"
+#include "core/Routes.h"
 #include "support/Driver.h"
 
 namespace bench {
@@ -7,6 +9,9 @@ namespace bench {
 /// The game, in the city of an account of level 30.
 struct Player : support::Driver {
     Player() : Driver([](std::string_view line) { fmt::print(stderr, "{}\n", line); }) { logIn({.level = 30}); }
+
+    void askForStage() { context().navigator.go(core::route::EnterStage{1, 1}); }
+    bool isOnStage() { return static_cast<bool>(game().features().campaign.stageScreen()); }
 };
 
 } // namespace bench

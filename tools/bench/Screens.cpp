@@ -117,6 +117,13 @@ double cityBuild() {
     });
 }
 
+double stageBuild() {
+    Player player;
+    const double time = buildTime(player, [&] { player.askForStage(); });
+    if (!player.isOnStage()) throw base::Failure("the stage does not open");
+    return time;
+}
+
 void addFrames(Report& report, std::string_view screen, const Frames& frames) {
     const std::string from = fmt::format("{} frames", frames.count);
     report.add(fmt::format("a frame of {} without rasterising: median", screen), frames.median, 0.5, " ms", from);
@@ -131,6 +138,10 @@ void measureCity(Report& report) {
     report.add("frames of the idle city that allocate", framesWithAny, 0, "",
                fmt::format("{} allocations in {} frames", total, kMinute));
     report.add("building the city", inFreshProcess(cityBuild), 50, " ms");
+}
+
+void measureStage(Report& report) {
+    report.add("building a stage screen", inFreshProcess(stageBuild), 50, " ms");
 }
 
 void measureBattle(Report& report) {

@@ -14,8 +14,8 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[]{
-    {"sprites", bench::measureSprites}, {"city", bench::measureCity},     {"battle", bench::measureBattle},
-    {"launch", bench::measureLaunch},   {"memory", bench::measureMemory},
+    {"sprites", bench::measureSprites}, {"city", bench::measureCity},     {"stage", bench::measureStage},
+    {"battle", bench::measureBattle},   {"launch", bench::measureLaunch}, {"memory", bench::measureMemory},
 };
 
 } // namespace
