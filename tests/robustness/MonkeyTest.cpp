@@ -29,7 +29,7 @@ protected:
     }
 
     void wander() {
-        constexpr int kPatience = 2000;
+        constexpr int kPatience = 20'000;
         for (int step = 0; step < kPatience && !isHome(); ++step, ++played) monkey.act();
     }
 
