@@ -39,6 +39,8 @@ void UpView::removeProfile() {
 
 void UpView::updateShowAll() {
     const player::Member& member = m_player.member;
+    // A newcomer sees the city before there is a member to show.
+    setVisible(member.grade > 0);
     if (find(kProfile)) {
         setTextOf(kName, member.name);
         setTextOf(kLevel, member.grade);

@@ -48,6 +48,7 @@ MainUI::MainUI(engine::Engine& engine, core::Context& context, player::Player& p
 
     onEnter([this] {
         keep(m_news.changed.connect([this] { refresh(); }));
+        keep(m_player.memberReceived.connect([this] { refresh(); }));
         keep(m_player.redSpots.updateRedSpot.connect([this] { updateRedSpot(); }));
         keep(m_player.functions.opened.connect([this] {
             m_rightDown.updateRightButton();

@@ -71,7 +71,8 @@ MainScene::MainScene(engine::Engine& engine, core::Context& context, player::Pla
     addAmbience(context, *m_mainWidget);
 
     onEnter([this] {
-        for (auto* signal : {&m_news.changed, &m_player.redSpots.updateRedSpot, &m_player.functions.opened}) {
+        for (auto* signal : {&m_news.changed, &m_player.redSpots.updateRedSpot, &m_player.functions.opened,
+                             &m_player.memberReceived}) {
             keep(signal->connect([this] { updateRedSpot(); }));
         }
         keep(m_context.guide.addGate([this](bool open) {
