@@ -9,8 +9,8 @@ namespace core {
 namespace {
 
 constexpr double kTimeOut = 24;
-/// Up to this level the tutorial runs, and a vanished spinner would let the player stray from it.
-constexpr int kLastLevelWithoutTimeOut = 4;
+/// Up to this level the tutorial runs.
+constexpr int kLastTutorialLevel = 4;
 
 } // namespace
 
@@ -39,9 +39,15 @@ bool MyLoadingBar::stands() const {
 }
 
 void MyLoadingBar::starOutTime() {
+    m_timeOut = m_context.engine.scheduler().after(kTimeOut, [this] { OutTimeEvent(); });
+}
+
+void MyLoadingBar::OutTimeEvent() {
     const int level = m_context.session.playerLevel;
-    if (level >= 1 && level <= kLastLevelWithoutTimeOut) return;
-    m_timeOut = m_context.engine.scheduler().after(kTimeOut, [this] { hideLoadingBar(); });
+    const bool isTutorial = (level >= 1 && level <= kLastTutorialLevel) || m_context.guide.running();
+    if (!isTutorial) return hideLoadingBar();
+    m_timeOut.disconnect();
+    m_context.socket.drop();
 }
 
 } // namespace core

@@ -14,13 +14,15 @@ public:
 
     explicit MyLoadingBar(Context& context) : m_context(context) {}
 
-    /// Restarts the time-out. A spinner that already stands keeps its look.
+    /// Restarts the time-out. A spinner that already stands keeps its look. When the time is up, the spinner goes; but
+    /// in the tutorial, where a free screen would let the player stray, the silent connection is dropped instead.
     void showLoadingBar(Look look = Look::Plain);
     void hideLoadingBar();
     bool stands() const;
 
 private:
     void starOutTime();
+    void OutTimeEvent();
 
     Context& m_context;
     engine::Ref<engine::Node> m_layer;

@@ -40,6 +40,12 @@ void Socket::close() {
     m_context.platform.socket.myClose();
 }
 
+void Socket::drop() {
+    if (!m_isConnet) return;
+    m_context.log.warning("socket.drop ==> the game cannot go on with this connection");
+    m_context.platform.socket.myClose();
+}
+
 void Socket::recv(int code, const std::string& bytes) {
     m_context.log.info("socket.recv ==> {}", code);
     if (const auto handlers = m_commands.find(code); handlers != m_commands.end()) {

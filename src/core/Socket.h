@@ -38,6 +38,9 @@ public:
 
     /// Closes the connection as the client's own wish, which `closedByClient` announces first.
     void close();
+    /// Ends a connection that the game cannot go on with, unannounced, so that the game hears of it as of any
+    /// connection that broke and leads the player on from there.
+    void drop();
     bool isConnet() const { return m_isConnet; }
 
     base::Signal<> closedByClient;

@@ -112,12 +112,12 @@ TEST_F(ExchangeTest, APolledResultEndsTheBattleInTheMiddleOfAList) {
 
 TEST_F(ExchangeTest, ASilentServerLeadsBackToLoginEvenBehindAnotherAlert) {
     startUnanswered();
-    wait(60);
-    EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 0);
+    wait(45);
+    EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 4) << "the first round is awaited as every later one";
     playRound(round(0));
     wait(45);
     answerPoll(0);
-    EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 4);
+    EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 8);
 
     context().alerts.show("another alert");
     wait(10);

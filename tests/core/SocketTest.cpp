@@ -45,7 +45,7 @@ TEST_F(SocketTest, SpinnerStandsFromARequestToAnyReplyButQuietOnes) {
     EXPECT_FALSE(waiting());
 }
 
-TEST_F(SocketTest, SpinnerTimesOutAfterTheLastRequestExceptForBeginners) {
+TEST_F(SocketTest, SpinnerTimesOutAfterTheLastRequestButInTheTutorialTheConnectionGoesInstead) {
     context().session.playerLevel = 5;
     request();
     wait(10);
@@ -55,10 +55,28 @@ TEST_F(SocketTest, SpinnerTimesOutAfterTheLastRequestExceptForBeginners) {
     wait(0.2);
     EXPECT_FALSE(waiting());
 
-    context().session.playerLevel = 4;
-    request();
-    wait(60);
-    EXPECT_TRUE(waiting());
+    struct Case {
+        int level;
+        std::optional<int> guide;
+    };
+    socket().ignore(code::MEMBER_LOGIN);
+    socket().ignore(kFreeCode);
+    for (const auto [level, guide] : {Case{4, {}}, Case{30, core::Guide::kFirstBoss}}) {
+        SCOPED_TRACE(level);
+        context().session.playerLevel = level;
+        context().guide.curGuide = guide;
+        request();
+        wait(30);
+        EXPECT_TRUE(waiting()) << "no connection to drop";
+
+        socket().connect("127.0.0.1", 1);
+        waitUntil([&] { return context().socket.isConnet(); });
+        request();
+        wait(23.9);
+        EXPECT_TRUE(socket().connected());
+        wait(0.2);
+        EXPECT_FALSE(socket().connected());
+    }
 }
 
 TEST_F(SocketTest, FaultsLeaveNoSpinnerBehind) {

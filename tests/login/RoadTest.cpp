@@ -1,4 +1,5 @@
 #include "LoginTest.h"
+#include "protocol/pve.pb.h"
 #include "support/Mirror.h"
 
 using namespace testing;
@@ -113,6 +114,23 @@ TEST_F(RoadTest, RefusalShowsItsMessageAndOpensOnlyWebAddresses) {
     }
     EXPECT_THAT(world().device.openedUrls, ElementsAre("https://example.org/new"));
     EXPECT_THAT(socket().attempts(), IsEmpty());
+}
+
+TEST_F(RoadTest, ABeginnerWhoseReplyNeverComesIsOfferedAReconnect) {
+    logIn({.level = 3});
+    const auto before = scene();
+    socket().ignore(code::PVE_GET_ALL_PVE);
+    context().socket.send(code::PVE_GET_ALL_PVE, proto::pve::CTSGetAllPve());
+    wait(23);
+    EXPECT_TRUE(context().spinner.stands());
+    wait(2);
+    ASSERT_TRUE(sees(kReconnect));
+    tap(kAlertOk);
+    wait(3);
+    EXPECT_EQ(scene(), before);
+    EXPECT_TRUE(socket().connected());
+    EXPECT_FALSE(context().spinner.stands());
+    EXPECT_FALSE(context().alerts.hasAlert());
 }
 
 TEST_F(RoadTest, ConnectionLostDuringAGuideLeadsBackToTheLogin) {

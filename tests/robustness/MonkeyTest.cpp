@@ -1,6 +1,5 @@
 #include "app/Features.h"
 #include "features/city/scene/MainScene.h"
-#include "protocol/transcode.pb.h"
 #include "robustness/RandomPlayTest.h"
 #include "robustness/Saboteur.h"
 
@@ -8,7 +7,6 @@ namespace robustness {
 namespace {
 
 constexpr gui::Tag kEnterGame{2795};
-constexpr int kLastTutorialLevel = 4;
 
 class MonkeyTest : public RandomPlayTest {
 protected:
@@ -19,15 +17,6 @@ protected:
         return socket().connected() && canTap(city->building(city::Building::Gate));
     }
 
-    /// Two waits have no time-out, and only the end of the connection frees a player whose reply was withheld: the
-    /// spinner at the tutorial's levels, and the wait for a battle's first round.
-    bool isWaitingWithoutLimit() {
-        if (context().spinner.stands()) return context().session.playerLevel <= kLastTutorialLevel;
-        auto requests = socket().sent().codes();
-        std::erase(requests, proto::code::HEART_BEAT);
-        return support::battlesOf(*this).fightScene() && requests.back() == proto::code::BATTLE_READY;
-    }
-
     void wander() {
         constexpr int kPatience = 20'000;
         for (int step = 0; step < kPatience && !isHome(); ++step, ++played) monkey.act();
@@ -35,10 +24,6 @@ protected:
 
     void findWayHome() {
         wander();
-        if (!isHome() && isWaitingWithoutLimit()) {
-            socket().cut();
-            wander();
-        }
         EXPECT_TRUE(isHome()) << fmt::format("stuck before: {}", fmt::join(visibleTexts(), " | "));
     }
 

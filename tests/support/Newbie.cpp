@@ -22,6 +22,12 @@ void Newbie::startGame() {
     m_driver.waitFor("btn_OK");
     m_driver.wait(0.5);
     m_driver.tap("btn_OK");
+    enterGame();
+}
+
+void Newbie::enterGame() {
+    m_driver.waitFor(kEnterGame);
+    m_driver.wait(0.5);
     m_driver.tap(kEnterGame);
 }
 

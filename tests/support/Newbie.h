@@ -14,6 +14,8 @@ public:
 
     /// Launches the client and goes through the login scene as a guest.
     void startGame();
+    /// Goes through the login scene that is shown, as a guest.
+    void enterGame();
     /// Does the next thing that the screen asks for; false when it asks for nothing.
     bool act();
     /// Throws, saying what is on screen, when nothing is asked for minutes on end.

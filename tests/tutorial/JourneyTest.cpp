@@ -1,5 +1,6 @@
 #include "app/Features.h"
 #include "engine/Scene.h"
+#include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
 #include "support/GameTest.h"
@@ -12,7 +13,7 @@ using support::holdingsOf;
 
 constexpr int kFirstBattle = 10000, kSecondBattle = 10001, kFirstEvent = 10002, kFirstBoss = 10003;
 constexpr int kSummonCard = 508;
-constexpr gui::Tag kGate{1238}, kAdvance{3704}, kAttack{3103}, kThirdSlot{7003};
+constexpr gui::Tag kAlertOk{1281}, kGate{1238}, kAdvance{3704}, kAttack{3103}, kThirdSlot{7003};
 
 class JourneyTest : public support::GameTest {
 protected:
@@ -75,6 +76,31 @@ TEST_F(JourneyTest, QuittingAtEveryStepNeverLocksTheGame) {
             m_newbie.playUntilStep(guide, step);
             m_newbie.startGame();
         }
+    }
+    m_newbie.finishTutorial();
+}
+
+TEST_F(JourneyTest, AGuidedRequestThatIsRefusedOrLostLeadsBackToLoginAndTheGuideResumes) {
+    namespace code = proto::code;
+    struct Case {
+        int guide, step, request;
+        bool isRefused;
+    };
+    const Case cases[] = {{kFirstBattle, 2, code::PVE_EXPLORE, true},
+                          {kFirstBattle, 4, code::PVE_ATACK, false},
+                          {kFirstEvent, 3, code::PVE_TURNOVER, true},
+                          {kFirstBoss, 7, code::BATTLE_READY, false}};
+    m_newbie.startGame();
+    for (const auto [guide, step, request, isRefused] : cases) {
+        SCOPED_TRACE(fmt::format("guide {}, step {}", guide, step));
+        m_newbie.playUntilStep(guide, step);
+        isRefused ? socket().refuse(request, proto::error::SYSTEM) : socket().ignore(request);
+        m_newbie.playUntil([&] {
+            if (const auto ok = shown(kAlertOk); ok && canTap(ok)) tapNode(ok);
+            return game().features().login.isInLoginScene();
+        });
+        socket().restoreAll();
+        m_newbie.enterGame();
     }
     m_newbie.finishTutorial();
 }

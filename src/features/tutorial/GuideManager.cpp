@@ -15,6 +15,7 @@ GuideManager::GuideManager(core::Context& context, DialogueView& dialogue)
         clear();
         m_guide.releaseAll();
     });
+    m_onRefusal = context.alerts.requestRefused.connect([this](int) { afterRefusal(); });
 }
 
 GuideManager::~GuideManager() {
@@ -143,6 +144,12 @@ void GuideManager::eventMoveHandler(gui::Phase phase, const gui::Widget& shade) 
 void GuideManager::talk(int lineId) {
     if (lineId == 0) return continueGuide();
     m_dialogue.create(lineId, [this] { continueGuide(); });
+}
+
+/// A step that waits behind shut gates for what a refused request would have opened waits for good. The connection is
+/// given up instead, and its loss leads out of the guide, which resumes at the next login.
+void GuideManager::afterRefusal() {
+    if (m_guide.running() && !m_overlay.isRunning() && !m_dialogue.isOpen()) m_context.socket.drop();
 }
 
 void GuideManager::clear() {

@@ -54,6 +54,7 @@ private:
     void eventMoveHandler(gui::Phase phase, const gui::Widget& shade);
     void talk(int lineId);
     void clear();
+    void afterRefusal();
 
     core::Context& m_context;
     core::Guide& m_guide;
@@ -66,6 +67,7 @@ private:
     gui::Rect m_curRect;
     gui::Ref<GuideOverlay> m_overlay;
     base::Connection m_onLogout;
+    base::Connection m_onRefusal;
 };
 
 } // namespace tutorial

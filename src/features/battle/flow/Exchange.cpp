@@ -58,7 +58,7 @@ void Exchange::begin() {
     m_phase = Phase::Fighting;
     bool& isAuto = m_fight.battles.preferences.isAuto;
     if (m_setup.kind == Kind::Guanzhan) return playSpectated();
-    if (!arrivesWhole(m_setup.kind)) return sendReady(m_fight.context, isAuto);
+    if (!arrivesWhole(m_setup.kind)) return askForRound();
     isAuto = m_setup.kind != Kind::WordBoss;
     play(m_setup.steps);
 }
@@ -111,6 +111,10 @@ void Exchange::play(const wire::STCBattleStep& steps) {
 void Exchange::listPlayed() {
     if (m_winner != Camp::Other) return finish();
     if (m_setup.kind == Kind::Guanzhan) return playSpectated();
+    askForRound();
+}
+
+void Exchange::askForRound() {
     sendReady(m_fight.context, m_fight.battles.preferences.isAuto);
     m_poll.arm(kSendTime);
 }

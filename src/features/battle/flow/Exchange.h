@@ -28,6 +28,8 @@ private:
     void noteWinner(const proto::battle::STCBattleStep& steps);
     void play(const proto::battle::STCBattleStep& steps);
     void listPlayed();
+    /// Also the first round: a server that never answers is noticed by the poll.
+    void askForRound();
     void halt(Phase phase);
     void finish();
     void awaitAward(int secondsLeft);
