@@ -13,6 +13,7 @@ namespace route = core::route;
 namespace {
 
 constexpr gui::Tag kToggle{994}, kFriends{8}, kGold{2834}, kYes{3899}, kNo{3900};
+constexpr gui::Tag kConfirmCancel{3988}, kConfirmOk{3989};
 
 using MainSceneTest = CityTest;
 
@@ -97,6 +98,31 @@ TEST_F(MainSceneTest, AButtonUnlockedLaterUnfoldsWithTheRestAndTheFoldedToggleSh
     EXPECT_EQ(opened, 1);
     setUnfolded(false);
     EXPECT_TRUE(canTap(widget(kToggle)));
+}
+
+TEST_F(MainSceneTest, TheBackKeyAsksOnceBeforeTheGameEndsInTheCityAndAtTheLogin) {
+    constexpr auto kQuestion = "主神，这就要离开神界了吗？";
+    const auto askedTimes = [&] { return std::ranges::count(visibleTexts(), kQuestion); };
+    logIn({.level = 5});
+    for (const bool atLogin : {false, true}) {
+        if (atLogin) {
+            context().navigator.go(route::ReturnToLogin{});
+            waitUntil([this] { return game().features().login.isInLoginScene(); });
+            wait(1);
+            if (canTap(shown("btn_OK"))) tap("btn_OK");
+        }
+        pressBack();
+        pressBack();
+        EXPECT_EQ(askedTimes(), 1) << "at login: " << atLogin;
+        tap(kConfirmCancel);
+        EXPECT_EQ(askedTimes(), 0);
+        pressBack();
+        EXPECT_EQ(askedTimes(), 1) << "at login: " << atLogin;
+        if (!atLogin) tap(kConfirmCancel);
+    }
+    EXPECT_FALSE(engine().isQuitting());
+    tap(kConfirmOk);
+    EXPECT_TRUE(engine().isQuitting());
 }
 
 TEST_F(MainSceneTest, TheTopBarFollowsAwardsAlsoAfterAnotherBarHasComeAndGone) {

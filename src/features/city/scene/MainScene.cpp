@@ -6,6 +6,7 @@
 #include "engine/Actions.h"
 #include "engine/TouchLayer.h"
 #include "features/city/News.h"
+#include "features/city/QuitQuestion.h"
 #include "features/city/overlay/MainUI.h"
 #include "features/city/scene/Ambience.h"
 #include "gui/Gui.h"
@@ -18,7 +19,6 @@ namespace {
 namespace act = engine::act;
 
 constexpr float kPivotDepth = 2160;
-constexpr int kQuitQuestion = 6003072;
 constexpr int kLockedOpacity = 128;
 constexpr float kPressDepth = 0.05f;
 
@@ -58,7 +58,7 @@ MainScene::MainScene(engine::Engine& engine, core::Context& context, player::Pla
       m_turntable({size().width / 2, -kPivotDepth}, angle) {
     m_sky = add<engine::Layer>(m_turntable.skyColor());
     m_root = add<gui::Root>();
-    m_root->onBackKey([this] { askToQuit(); });
+    m_root->onBackKey([this] { askToQuit(m_context, *m_root); });
     m_mainWidget = gui::loadInto(*m_root, "newSource/mainSceneNew.json");
     m_mainWidget->setPosition(size().width / 2, -kPivotDepth);
     m_mainUI = m_root->add<MainUI>(context, player, news, [this] { return m_turntable.wasDragged(); });
@@ -121,13 +121,6 @@ void MainScene::bindBuilding(Building which) {
         if (sender) m_context.sound.playClick();
         m_doors.enter(which);
     });
-}
-
-void MainScene::askToQuit() {
-    m_root->setBackKeyEnabled(false);
-    m_context.alerts.showOkTipsView(
-        m_context.texts.getbyKey(kQuitQuestion), [this] { m_root->setBackKeyEnabled(true); },
-        [this] { engine().quit(); });
 }
 
 void MainScene::showTurn() {

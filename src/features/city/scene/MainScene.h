@@ -30,7 +30,6 @@ public:
 private:
     void addDragLayer();
     void bindBuilding(Building which);
-    void askToQuit();
     void showTurn();
     /// The badges, the lock looks and the treasure box.
     void updateRedSpot();

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/Input.h"
+#include "features/city/QuitQuestion.h"
 #include "features/login/Login.h"
 #include "features/login/scene/AccountPanel.h"
 #include "features/login/scene/ServerPicker.h"
@@ -30,7 +31,6 @@ constexpr gui::Tag kUpdatePanel{3031};
 constexpr gui::Tag kUpdateBar{3032};
 constexpr gui::Tag kUpdateText{3033};
 constexpr gui::Tag kVersion{3034};
-constexpr int kQuitQuestion = 6003072;
 constexpr float kPauseBeforeControls = 0.2f;
 constexpr float kFadeTime = 0.3f;
 
@@ -120,9 +120,7 @@ void LoginScene::showCurLogin() {
 void LoginScene::askToQuit() {
     core::Context& context = m_login.context;
     if (context.channel.sdkMode() == ChannelLogin::kUc) return context.channel.sdk->sdk_exitSdk();
-    m_root->setBackKeyEnabled(false);
-    context.alerts.showOkTipsView(
-        context.texts.getbyKey(kQuitQuestion), [this] { enableBackKey(); }, [this] { engine().quit(); });
+    city::askToQuit(context, *m_root);
 }
 
 void LoginScene::showUpdate(int percent, std::string text) {

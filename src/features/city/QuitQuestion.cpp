@@ -1,0 +1,23 @@
+#include "features/city/QuitQuestion.h"
+
+#include "core/Context.h"
+#include "gui/Root.h"
+
+namespace city {
+namespace {
+
+constexpr int kQuitQuestion = 6003072;
+
+} // namespace
+
+void askToQuit(core::Context& context, gui::Root& root) {
+    root.setBackKeyEnabled(false);
+    context.alerts.showOkTipsView(
+        context.texts.getbyKey(kQuitQuestion),
+        [answered = gui::Ref<gui::Root>(&root)] {
+            if (answered) answered->setBackKeyEnabled(true);
+        },
+        [&context] { context.engine.quit(); });
+}
+
+} // namespace city
