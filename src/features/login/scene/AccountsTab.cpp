@@ -1,7 +1,7 @@
 #include "features/login/scene/AccountsTab.h"
 
 #include "core/Context.h"
-#include "core/ScrollHeight.h"
+#include "features/login/Grid.h"
 #include "features/login/Login.h"
 #include "gui/Gui.h"
 #include "widgets/Decorations.h"
@@ -111,17 +111,7 @@ void AccountsTab::describe(gui::Widget& row, const GameServer& server) {
 void AccountsTab::showGrid(std::string title, const std::vector<engine::Ref<gui::Widget>>& cells, int columns,
                            float rowHeight) {
     m_view.setTextOf(kTitle, std::move(title));
-    const auto side = m_view.get<gui::ScrollView>(kRightSide);
-    const auto [width, viewHeight] = side->size();
-    const float height = core::getScrollViewHight(viewHeight, static_cast<int>(cells.size()), columns, rowHeight);
-    side->content()->removeAllChildren();
-    side->setContentSize({width, height});
-    side->scrollToTop();
-    for (int index = 0; const auto& cell : cells) {
-        const auto [row, column] = std::div(index++, columns);
-        cell->setPosition((column + 0.5f) * width / columns, height - (row + 0.5f) * rowHeight);
-        side->content()->addChild(cell);
-    }
+    fillGrid(*m_view.get<gui::ScrollView>(kRightSide), cells, columns, rowHeight);
 }
 
 } // namespace login

@@ -1,9 +1,9 @@
 #include "features/login/settings/PortraitPicker.h"
 
 #include "core/Context.h"
-#include "core/ScrollHeight.h"
 #include "engine/Sprite.h"
 #include "engine/Stroke.h"
+#include "features/login/Grid.h"
 #include "gui/Gui.h"
 #include "player/Player.h"
 #include "protocol/member.pb.h"
@@ -32,17 +32,14 @@ PortraitPicker::PortraitPicker(engine::Engine& engine, core::Context& context, p
 
 void PortraitPicker::fillGrid() {
     const tables::Avatars& avatars = m_context.tables.headportraitCofig();
-    const auto grid = get<gui::ScrollView>("grid");
-    const float height =
-        core::getScrollViewHight(grid->size().height, static_cast<int>(avatars.all().size()), kColumns, kCell);
-    grid->setContentSize({grid->size().width, height});
-    for (int index = 0; const tables::Avatar& avatar : avatars.all()) {
-        const auto [row, column] = std::div(index++, kColumns);
-        const auto portrait = grid->content()->add<gui::Image>(avatars.getHeadPic(std::to_string(avatar.id)));
+    std::vector<gui::Ref<gui::Widget>> portraits;
+    for (const tables::Avatar& avatar : avatars.all()) {
+        const auto portrait = engine().make<gui::Image>(avatars.getHeadPic(std::to_string(avatar.id)));
         portrait->setTag(avatar.id);
-        portrait->setPosition((column + 0.5f) * kCell, height - (row + 0.5f) * kCell);
         portrait->onClick([this, portrait] { choose(*portrait); });
+        portraits.push_back(portrait);
     }
+    login::fillGrid(*get<gui::ScrollView>("grid"), portraits, kColumns, kCell);
 }
 
 void PortraitPicker::choose(gui::Image& portrait) {
