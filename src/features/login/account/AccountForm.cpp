@@ -17,9 +17,7 @@ struct FieldSetUp {
 
 void setUp(core::Context& context, gui::Widget& form, std::initializer_list<FieldSetUp> fields) {
     for (const auto& [name, placeholderText, keyboardLift] : fields) {
-        const auto field = form.get<gui::CursorTextField>(name);
-        field->setPlaceholder(context.texts.getbyKey(placeholderText));
-        field->avoidKeyboard(&form, keyboardLift);
+        setUpField(context, form, name, placeholderText, keyboardLift);
     }
 }
 
@@ -61,6 +59,14 @@ void bindRecoveryForm(core::Context& context, gui::Widget& form, std::function<v
     form.get(kConfirm)->onClick([&context, &form, submit] {
         if (passes(context, checkUserName(valueOf(form, "userName")))) submit(valueOf(form, "userName"));
     });
+}
+
+gui::Ref<gui::CursorTextField> setUpField(core::Context& context, gui::Widget& form, gui::Key field,
+                                          int placeholderText, float keyboardLift) {
+    const auto typed = form.get<gui::CursorTextField>(field);
+    typed->setPlaceholder(context.texts.getbyKey(placeholderText));
+    typed->avoidKeyboard(&form, keyboardLift);
+    return typed;
 }
 
 void toastWhenTooLong(core::Context& context, gui::Widget& form, std::string_view field) {

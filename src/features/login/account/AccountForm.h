@@ -5,8 +5,12 @@
 #include "features/login/account/FormRules.h"
 #include "gui/Widget.h"
 
-/// The behaviour of the forms in which an account is typed. Their layouts name the fields "userName", "passWord",
-/// "repeated" and "email". `submit` is called only with input that has passed the checks.
+namespace gui {
+class CursorTextField;
+}
+
+/// The behaviour of the forms in which something is typed. The account forms' layouts name the fields "userName",
+/// "passWord", "repeated" and "email"; their `submit` is called only with input that has passed the checks.
 namespace login {
 
 void bindNewAccountForm(core::Context& context, gui::Widget& form,
@@ -15,6 +19,9 @@ void bindLoginForm(core::Context& context, gui::Widget& form, std::function<void
 void bindRecoveryForm(core::Context& context, gui::Widget& form,
                       std::function<void(const std::string& userName)> submit);
 
+/// Gives the form's field its placeholder, and lifts the form by `keyboardLift` while the keyboard is up.
+gui::Ref<gui::CursorTextField> setUpField(core::Context& context, gui::Widget& form, gui::Key field,
+                                          int placeholderText, float keyboardLift);
 /// Typing past the field's length says so, at most twice a second.
 void toastWhenTooLong(core::Context& context, gui::Widget& form, std::string_view field);
 

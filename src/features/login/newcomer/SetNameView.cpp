@@ -5,6 +5,7 @@
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/particles/Particles.h"
+#include "features/login/account/AccountForm.h"
 #include "gui/Gui.h"
 #include "protocol/member.pb.h"
 #include "protocol/transcode.pb.h"
@@ -63,9 +64,7 @@ void SetNameView::showSetNameView() {
     get(kRandomName)->onTap([this] { randomName(); });
     get(kConfirm)->onClick([this] { confirmName(); });
 
-    const auto field = get<gui::CursorTextField>(kNameField);
-    field->setPlaceholder(m_context.texts.getbyKey(kPlaceholderText));
-    field->avoidKeyboard(layout(), kKeyboardLift);
+    const auto field = setUpField(m_context, *layout(), kNameField, kPlaceholderText, kKeyboardLift);
     randomName();
     field->openIME();
 }

@@ -4,6 +4,7 @@
 #include "core/Routes.h"
 #include "core/StorageText.h"
 #include "features/login/Login.h"
+#include "features/login/account/AccountForm.h"
 #include "features/login/settings/NewPlayerInfoView.h"
 #include "gui/Gui.h"
 #include "platform/DeviceServices.h"
@@ -53,9 +54,7 @@ void Settings::open() {
 void Settings::openGiftCodeForm() {
     core::Context& context = m_login.context;
     const auto form = context.engine.runningScene()->add<widgets::Popup>("newSource/redemptionCodeView.json");
-    const auto field = form->get<gui::CursorTextField>(kCodeField);
-    field->setPlaceholder(context.texts.getbyKey(kCodePlaceholderText));
-    field->avoidKeyboard(form, kKeyboardLift);
+    const auto field = setUpField(context, *form, kCodeField, kCodePlaceholderText, kKeyboardLift);
     form->layout()->onTap([form] { form->removeFromParent(); });
     form->get(kSendCode)->onClick([this, form, field] {
         form->removeFromParent();
