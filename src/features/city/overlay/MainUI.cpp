@@ -45,16 +45,17 @@ MainUI::MainUI(engine::Engine& engine, core::Context& context, player::Player& p
     addFeatureButtons();
     m_rightDown.updateRightButton();
     refresh();
+}
 
-    onEnter([this] {
-        keep(m_news.changed.connect([this] { refresh(); }));
-        keep(m_player.memberReceived.connect([this] { refresh(); }));
-        keep(m_player.redSpots.updateRedSpot.connect([this] { updateRedSpot(); }));
-        keep(m_player.functions.opened.connect([this] {
-            m_rightDown.updateRightButton();
-            refresh();
-        }));
-    });
+void MainUI::entered() {
+    Root::entered();
+    keep(m_news.changed.connect([this] { refresh(); }));
+    keep(m_player.memberReceived.connect([this] { refresh(); }));
+    keep(m_player.redSpots.updateRedSpot.connect([this] { updateRedSpot(); }));
+    keep(m_player.functions.opened.connect([this] {
+        m_rightDown.updateRightButton();
+        refresh();
+    }));
 }
 
 void MainUI::updatChatRedSpot(bool on) {

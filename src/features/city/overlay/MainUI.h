@@ -23,6 +23,9 @@ public:
     /// The chat window lights this for a message that arrives while it is closed, and clears it when it opens.
     void updatChatRedSpot(bool on);
 
+protected:
+    void entered() override;
+
 private:
     void addFeatureButtons();
     void bindTempButtons();

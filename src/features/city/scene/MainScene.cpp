@@ -69,22 +69,23 @@ MainScene::MainScene(engine::Engine& engine, core::Context& context, player::Pla
     showTurn();
     updateRedSpot();
     addAmbience(context, *m_mainWidget);
+}
 
-    onEnter([this] {
-        for (auto* signal : {&m_news.changed, &m_player.redSpots.updateRedSpot, &m_player.functions.opened,
-                             &m_player.memberReceived}) {
-            keep(signal->connect([this] { updateRedSpot(); }));
-        }
-        keep(m_context.guide.addGate([this](bool open) {
-            m_root->setTouchGateOpen(open);
-            m_touchLayer->setTouchGateOpen(open);
-        }));
-        keep(this->engine().scheduler().everyFrame([this](float) {
-            if (!m_turntable.isCoasting()) return;
-            m_turntable.coast();
-            showTurn();
-        }));
-    });
+void MainScene::entered() {
+    Scene::entered();
+    for (auto* signal :
+         {&m_news.changed, &m_player.redSpots.updateRedSpot, &m_player.functions.opened, &m_player.memberReceived}) {
+        keep(signal->connect([this] { updateRedSpot(); }));
+    }
+    keep(m_context.guide.addGate([this](bool open) {
+        m_root->setTouchGateOpen(open);
+        m_touchLayer->setTouchGateOpen(open);
+    }));
+    keep(engine().scheduler().everyFrame([this](float) {
+        if (!m_turntable.isCoasting()) return;
+        m_turntable.coast();
+        showTurn();
+    }));
 }
 
 void MainScene::setMainSceneRotation(float angle) {

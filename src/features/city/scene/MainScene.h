@@ -27,6 +27,9 @@ public:
     gui::Ref<gui::Widget> building(Building building) const { return m_mainWidget->get(tagOf(building)); }
     gui::Ref<MainUI> mainUI() const { return m_mainUI; }
 
+protected:
+    void entered() override;
+
 private:
     void addDragLayer();
     void bindBuilding(Building which);

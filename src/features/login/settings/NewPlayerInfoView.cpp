@@ -46,8 +46,12 @@ NewPlayerInfoView::NewPlayerInfoView(engine::Engine& engine, Login& login)
     showPlayer();
     showAccount();
     bindButtons();
-    keep(login.player.memberChanged.connect([this] { showPlayer(); }));
-    keep(login.service.accountAccepted.connect([this] { showAccount(); }));
+}
+
+void NewPlayerInfoView::entered() {
+    MyPanel::entered();
+    keep(m_login.player.memberChanged.connect([this] { showPlayer(); }));
+    keep(m_login.service.accountAccepted.connect([this] { showAccount(); }));
 }
 
 void NewPlayerInfoView::showPowerGetTime(int seconds) {

@@ -19,6 +19,9 @@ public:
     /// Counts down to the next stamina point, and on to each one after it.
     void showPowerGetTime(int seconds);
 
+protected:
+    void entered() override;
+
 private:
     void showPlayer();
     void showAccount();
