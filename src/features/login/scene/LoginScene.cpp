@@ -50,14 +50,16 @@ LoginScene::LoginScene(engine::Engine& engine, Login& login)
     prepareControls();
     if (!login.context.channel.isStoreBuild()) m_root->onBackKey([this] { askToQuit(); });
     m_root->setBackKeyEnabled(false);
-    onEnter([this] {
-        core::Context& context = m_login.context;
-        context.sound.playBgMusic(context.tables.musicEffecConfig().loginMusic);
-        applyStoredSoundSwitches(context);
-        keep(m_login.service.choiceChanged.connect([this] { showCurLogin(); }));
-        keep(m_login.notice.answered.connect([this] { enableBackKey(); }));
-        run(act::after(kPauseBeforeControls, [this] { showUIMove(); }));
-    });
+}
+
+void LoginScene::entered() {
+    Scene::entered();
+    core::Context& context = m_login.context;
+    context.sound.playBgMusic(context.tables.musicEffecConfig().loginMusic);
+    applyStoredSoundSwitches(context);
+    keep(m_login.service.choiceChanged.connect([this] { showCurLogin(); }));
+    keep(m_login.notice.answered.connect([this] { enableBackKey(); }));
+    run(act::after(kPauseBeforeControls, [this] { showUIMove(); }));
 }
 
 void LoginScene::initEffect() {

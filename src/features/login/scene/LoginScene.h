@@ -21,6 +21,9 @@ public:
     void showUpdate(int percent, std::string text);
     void hideUpdate();
 
+protected:
+    void entered() override;
+
 private:
     void initEffect();
     void prepareControls();
