@@ -80,8 +80,7 @@ void Campaign::openMap(const route::ChapterMap& map) {
     progress.cityEntryOnLeaving = map.backTo;
     progress.needClearCacheBeforeBattle = true;
     m_map.remove();
-    m_map = m_context.engine.make<PveView>(progress);
-    m_context.engine.runningScene()->addChild(m_map);
+    m_map = m_context.engine.runningScene()->add<PveView>(progress);
 }
 
 void Campaign::openStage() {

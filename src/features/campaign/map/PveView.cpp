@@ -51,7 +51,7 @@ PveView::PveView(engine::Engine& engine, Progress& progress)
 void PveView::entered() {
     Popup::entered();
     keep(m_context.guide.addGate([this](bool open) { setTouchGateOpen(open); }));
-    run(engine::act::forever(engine::act::after(1, [this] { showTimesLeft(); })));
+    keep(engine().scheduler().every(1, [this] { showTimesLeft(); }));
 }
 
 void PveView::closeFun() {

@@ -131,12 +131,11 @@ void PvePoints::showCardEvent(int eventId) {
     setStep(Step::Idle);
     m_pvetips.remove();
     const auto award = m_progress.eventAward.value_or(proto::award::AwardEntryGPB());
-    m_pvetips = engine().make<PveDialogue>(m_context, eventId, award, [this] {
+    m_pvetips = parent()->add<PveDialogue>(m_context, eventId, award, [this] {
         m_progress.applyEventAward();
         flushAll();
         m_neighbours.levelUps.showFunOpenView();
     });
-    parent()->addChild(m_pvetips);
 }
 
 void PvePoints::showGuideTalk(TalkMoment moment, std::function<void()> onEnd) {
