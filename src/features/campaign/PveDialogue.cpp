@@ -24,15 +24,6 @@ PveDialogue::PveDialogue(engine::Engine& engine, core::Context& context, int eve
     if (!event.portrait.empty()) setImageOf(kPortrait, event.portrait);
     setTextOf(kTitle, event.name);
     setTextOf(kBody, event.texts);
-    const float step = std::min(kIconStep, kRowWidth / static_cast<float>(std::max(1, award.awarditems_size() - 1)));
-    float x = 0;
-    for (const auto& line : award.awarditems()) {
-        const auto icon = widgets::getTipsIconCard(context, widgets::toAward(line), false);
-        if (!icon) continue;
-        icon->setScale(kIconScale);
-        icon->setX(std::exchange(x, x + step));
-        get(kAwards)->addChild(icon);
-    }
     get("goNext")->run(bobbing({0, 5}, 0.2f));
     const auto close = [this, closefunc = std::move(closefunc)] {
         if (!isRunning()) return;
@@ -41,9 +32,26 @@ PveDialogue::PveDialogue(engine::Engine& engine, core::Context& context, int eve
     };
     get(tag::kEventContinue)->onTap(close);
     get(tag::kEventContinue)->setVisible(event.choses.empty());
-    // The server hears of no choice, so each one only closes the popup.
+    addChoices(event, addAwards(award), close);
+}
+
+float PveDialogue::addAwards(const proto::award::AwardEntryGPB& award) {
+    const float step = std::min(kIconStep, kRowWidth / static_cast<float>(std::max(1, award.awarditems_size() - 1)));
+    float x = 0;
+    for (const auto& line : award.awarditems()) {
+        const auto icon = widgets::getTipsIconCard(m_context, widgets::toAward(line), false);
+        if (!icon) continue;
+        icon->setScale(kIconScale);
+        icon->setX(std::exchange(x, x + step));
+        get(kAwards)->addChild(icon);
+    }
+    return x;
+}
+
+// The server hears of no choice, so each one only closes the popup.
+void PveDialogue::addChoices(const tables::ExplorationEvent& event, float x, const std::function<void()>& close) {
     for (const std::string& title : event.choses) {
-        const auto choice = gui::styled(engine, "stage.choice").as<gui::Button>();
+        const auto choice = gui::styled(engine(), "stage.choice").as<gui::Button>();
         choice->setText(title);
         choice->setX(std::exchange(x, x + kChoiceStep));
         choice->onClick(close);

@@ -6,6 +6,10 @@
 #include "protocol/award.pb.h"
 #include "widgets/Popup.h"
 
+namespace tables {
+struct ExplorationEvent;
+}
+
 namespace campaign {
 
 /// Tells what a chest or an encounter has brought. It only shows the award: `closefunc` is there to apply it.
@@ -18,6 +22,11 @@ protected:
     void entered() override;
 
 private:
+    /// Gives the place after the last icon.
+    float addAwards(const proto::award::AwardEntryGPB& award);
+    /// The choices follow the icons, from `x`.
+    void addChoices(const tables::ExplorationEvent& event, float x, const std::function<void()>& close);
+
     core::Context& m_context;
 };
 
