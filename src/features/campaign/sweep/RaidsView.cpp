@@ -108,16 +108,7 @@ std::vector<gui::Ref<gui::Widget>> RaidsView::addRow(const Yield& yield, std::st
     row->get(kTotalRibbon)->setVisible(isTotal);
 
     const auto ground = row->get(kIconGround);
-    std::vector<gui::Ref<gui::Widget>> icons;
-    for (const tables::Award& good : yield.goods) {
-        const auto icon = widgets::getTipsIconCard(m_context, good);
-        if (!icon) continue;
-        const int cell = static_cast<int>(icons.size());
-        icon->setScale(kIconScale);
-        icon->setPosition(ground->size().width / 2 + (cell % kIconsPerLine - kIconsPerLine / 2) * kIconStep,
-                          -(cell / kIconsPerLine + 0.5f) * kIconStep);
-        ground->addChild(icons.emplace_back(icon));
-    }
+    const auto icons = addIcons(*ground, yield.goods);
     const float iconsHeight = static_cast<float>((icons.size() + kIconsPerLine - 1) / kIconsPerLine) * kIconStep;
     ground->setVisible(!icons.empty());
     ground->setSize(ground->size().width, iconsHeight);
@@ -127,6 +118,20 @@ std::vector<gui::Ref<gui::Widget>> RaidsView::addRow(const Yield& yield, std::st
     m_scroll->setContentSize({m_scroll->size().width, m_height});
     m_rows->setY(m_scroll->contentSize().height);
     m_scroll->scrollToBottom(gui::ScrollView::kGlideTime);
+    return icons;
+}
+
+std::vector<gui::Ref<gui::Widget>> RaidsView::addIcons(gui::Widget& ground, const std::vector<tables::Award>& goods) {
+    std::vector<gui::Ref<gui::Widget>> icons;
+    for (const tables::Award& good : goods) {
+        const auto icon = widgets::getTipsIconCard(m_context, good);
+        if (!icon) continue;
+        const int cell = static_cast<int>(icons.size());
+        icon->setScale(kIconScale);
+        icon->setPosition(ground.size().width / 2 + (cell % kIconsPerLine - kIconsPerLine / 2) * kIconStep,
+                          -(cell / kIconsPerLine + 0.5f) * kIconStep);
+        ground.addChild(icons.emplace_back(icon));
+    }
     return icons;
 }
 
