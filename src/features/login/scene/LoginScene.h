@@ -16,7 +16,6 @@ public:
     LoginScene(engine::Engine& engine, Login& login);
 
     void enableControls();
-    void enableBackKey() { m_root->setBackKeyEnabled(true); }
     /// Puts the progress of an asset update in the place of the controls.
     void showUpdate(int percent, std::string text);
     void hideUpdate();
@@ -25,6 +24,7 @@ protected:
     void entered() override;
 
 private:
+    void enableBackKey() { m_root->setBackKeyEnabled(true); }
     void initEffect();
     void prepareControls();
     void showUIMove();
