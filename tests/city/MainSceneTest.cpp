@@ -100,12 +100,12 @@ TEST_F(MainSceneTest, AButtonUnlockedLaterUnfoldsWithTheRestAndTheFoldedToggleSh
     EXPECT_TRUE(canTap(widget(kToggle)));
 }
 
-TEST_F(MainSceneTest, TheBackKeyAsksOnceBeforeTheGameEndsInTheCityAndAtTheLogin) {
+TEST_F(MainSceneTest, TheBackKeyAsksOnceBeforeTheGameEndsInTheCityAndAtEveryLogin) {
     constexpr auto kQuestion = "主神，这就要离开神界了吗？";
     const auto askedTimes = [&] { return std::ranges::count(visibleTexts(), kQuestion); };
     logIn({.level = 5});
-    for (const bool atLogin : {false, true}) {
-        if (atLogin) {
+    for (const int logins : {0, 1, 2}) {
+        if (logins > 0) {
             context().navigator.go(route::ReturnToLogin{});
             waitUntil([this] { return game().features().login.isInLoginScene(); });
             wait(1);
@@ -113,12 +113,12 @@ TEST_F(MainSceneTest, TheBackKeyAsksOnceBeforeTheGameEndsInTheCityAndAtTheLogin)
         }
         pressBack();
         pressBack();
-        EXPECT_EQ(askedTimes(), 1) << "at login: " << atLogin;
+        EXPECT_EQ(askedTimes(), 1) << "after " << logins << " logins";
         tap(kConfirmCancel);
         EXPECT_EQ(askedTimes(), 0);
         pressBack();
-        EXPECT_EQ(askedTimes(), 1) << "at login: " << atLogin;
-        if (!atLogin) tap(kConfirmCancel);
+        EXPECT_EQ(askedTimes(), 1) << "after " << logins << " logins";
+        if (logins < 2) tap(kConfirmCancel);
     }
     EXPECT_FALSE(engine().isQuitting());
     tap(kConfirmOk);

@@ -23,7 +23,7 @@ public:
     /// Opens the panel with those last received.
     void open();
 
-    /// Also after a failure.
+    /// Also after a failure, and at once when they are not asked for.
     base::Signal<> answered;
 
 private:
