@@ -66,7 +66,7 @@ protected:
         return dummy;
     }
 
-    Hud::Done tell(std::string answer) {
+    Done tell(std::string answer) {
         return [this, answer] { answers.push_back(answer); };
     }
 

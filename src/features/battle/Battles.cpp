@@ -59,11 +59,11 @@ void Battles::addSpectatedChunk(proto::battle::STCBattleStep chunk) {
     if (Exchange* exchange = exchangeOf(*this)) exchange->playSpectated();
 }
 
-void Battles::playOpeningBattle(std::function<void()> onEnd) {
+void Battles::playOpeningBattle(Done onEnd) {
     playScript(context.tables.beginFightConfig(), context.tables.commonalityConfig().defSpeed, std::move(onEnd));
 }
 
-void Battles::playScript(const tables::OpeningBattle& script, float defSpeed, std::function<void()> onEnd) {
+void Battles::playScript(const tables::OpeningBattle& script, float defSpeed, Done onEnd) {
     context.scenes.replaceScene(context.engine.make<FightScene>(*this, script, defSpeed, std::move(onEnd)));
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/Connection.h"
 #include "engine/Ref.h"
+#include "features/battle/Done.h"
 #include "features/battle/PendingAward.h"
 #include "features/battle/Setup.h"
 #include "features/battle/model/BattleState.h"
@@ -33,9 +34,9 @@ public:
     void addSpectatedChunk(proto::battle::STCBattleStep chunk);
 
     /// Goes straight to the battle that a new player fights without the server. `onEnd` brings the next scene.
-    void playOpeningBattle(std::function<void()> onEnd);
+    void playOpeningBattle(Done onEnd);
     /// The same for any script; `defSpeed` replaces the base of the battle speed.
-    void playScript(const tables::OpeningBattle& script, float defSpeed, std::function<void()> onEnd);
+    void playScript(const tables::OpeningBattle& script, float defSpeed, Done onEnd);
 
     /// The battle on screen, scripted or not; empty when there is none.
     engine::Ref<FightScene> fightScene() const;

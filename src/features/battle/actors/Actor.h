@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Node.h"
+#include "features/battle/Done.h"
 #include "features/battle/model/Step.h"
 
 namespace engine {
@@ -23,8 +22,6 @@ struct Blow {
 /// Someone who stands on the field: a general or the boss. Its position is in the field's space.
 class Actor : public engine::Node {
 public:
-    using Done = std::function<void()>;
-
     /// Where effects meet an actor.
     enum class Spot { ShotFrom, ShotAt, BeamFrom, BeamAt };
 

@@ -38,7 +38,7 @@ void Bars::setAlive(bool alive) {
     showRage();
 }
 
-void Bars::slide(gui::Tag tag, float from, float to, std::function<void()> then) {
+void Bars::slide(gui::Tag tag, float from, float to, Done then) {
     namespace act = engine::act;
     const auto bar = m_bars->get(tag);
     bar->stopAllActions();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/battle/Done.h"
 #include "features/battle/model/Side.h"
 #include "gui/Bar.h"
 
@@ -27,7 +28,7 @@ public:
 
 private:
     void slide(
-        gui::Tag tag, float from, float to, std::function<void()> then = [] {});
+        gui::Tag tag, float from, float to, Done then = [] {});
     void showRage();
 
     Field& m_field;

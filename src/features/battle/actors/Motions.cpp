@@ -48,7 +48,7 @@ engine::Action hop(float up, float down, engine::Vec2 home) {
 } // namespace
 
 void dealHits(engine::Node& clock, const BattleState& state, const Blow& blow, const std::function<void(int)>& hit,
-              Actor::Done afterLast) {
+              Done afterLast) {
     hit(0);
     if (blow.hits() == 1) return afterLast();
     std::vector<engine::Action> steps;

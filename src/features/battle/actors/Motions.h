@@ -9,7 +9,7 @@ namespace battle::motion {
 
 /// Calls `hit` with the index of each hit of a blow, the first at once, and ends with the last.
 void dealHits(engine::Node& clock, const BattleState& state, const Blow& blow, const std::function<void(int)>& hit,
-              Actor::Done afterLast);
+              Done afterLast);
 
 /// A step away from the enemy and back.
 engine::Action dodge(const BattleState& state, engine::Vec2 home, Camp camp);

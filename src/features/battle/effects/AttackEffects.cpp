@@ -180,7 +180,7 @@ void AttackEffects::createHurtMusic() {
     }
 }
 
-void AttackEffects::createShowEffect(Actor& actor, bool isSummon, std::function<void()> onShow) {
+void AttackEffects::createShowEffect(Actor& actor, bool isSummon, Done onShow) {
     const tables::EffectCue& cue = m_presentation.hurtEffect;
     const auto effect = m_field.createEffect(cue.name, true, cue.index);
     if (!effect) return onShow();

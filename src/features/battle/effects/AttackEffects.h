@@ -23,7 +23,7 @@ public:
     bool createLightningEffect();
     bool createHurtEffect();
     /// The effect in which a summoned or revived general appears; `onShow` is called once, at its height.
-    void createShowEffect(Actor& actor, bool isSummon, std::function<void()> onShow);
+    void createShowEffect(Actor& actor, bool isSummon, Done onShow);
 
 private:
     engine::Ref<engine::Armature> create(const tables::EffectCue& cue, float mirror);

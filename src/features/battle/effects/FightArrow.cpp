@@ -20,8 +20,7 @@ float headingOf(Vec2 from, Vec2 to) {
     return std::atan2(from.y - to.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
 }
 
-FightArrow::FightArrow(engine::Engine& engine, const BattleState& state, const Flight& flight,
-                       std::function<void()> onArrival)
+FightArrow::FightArrow(engine::Engine& engine, const BattleState& state, const Flight& flight, Done onArrival)
     : Armature(engine, core::effectPath(flight.pic)), m_oldPos(flight.pos) {
     play();
     setPosition(flight.pos);

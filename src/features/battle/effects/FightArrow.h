@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/armature/Armature.h"
+#include "features/battle/Done.h"
 #include "features/battle/model/BattleState.h"
 
 namespace battle {
@@ -21,7 +20,7 @@ public:
         bool isStraight = true;
     };
 
-    FightArrow(engine::Engine& engine, const BattleState& state, const Flight& flight, std::function<void()> onArrival);
+    FightArrow(engine::Engine& engine, const BattleState& state, const Flight& flight, Done onArrival);
 
 private:
     engine::Action straight(const BattleState& state, const Flight& flight);

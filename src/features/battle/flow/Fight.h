@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
+#include "features/battle/Done.h"
 #include "features/battle/model/BattleState.h"
 
 namespace core {
@@ -16,8 +14,6 @@ class Battles;
 class Field;
 class Hud;
 
-using Done = std::function<void()>;
-
 /// The parts of one battle, as those who drive it see them. All live as long as its scene.
 struct Fight {
     core::Context& context;
@@ -27,12 +23,5 @@ struct Fight {
     Field& field;
     Hud& hud;
 };
-
-/// A call that does `done` the `count`th time, which must be above 0, that it or a copy of it is called.
-inline Done afterAll(std::size_t count, Done done) {
-    return [left = std::make_shared<std::size_t>(count), done = std::move(done)] {
-        if (*left > 0 && --*left == 0) done();
-    };
-}
 
 } // namespace battle

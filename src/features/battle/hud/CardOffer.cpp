@@ -65,7 +65,7 @@ void CardOffer::hideClock() {
     m_guideLayer->removeAllChildren();
 }
 
-void CardOffer::showSkillCardGuide(const Step& step, std::function<void()> done) {
+void CardOffer::showSkillCardGuide(const Step& step, Done done) {
     const Hand::Card card = m_hand.find(step.attackerId);
     if (!card) return done();
     m_onScriptedPlay = std::move(done);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "features/battle/Done.h"
 #include "features/battle/hud/CardClock.h"
 #include "features/battle/hud/CardDrag.h"
 #include "features/battle/hud/Hand.h"
@@ -21,7 +20,7 @@ public:
     void showClock();
     /// A scripted play stays open, for nothing else would take its battle further.
     void hideClock();
-    void showSkillCardGuide(const Step& step, std::function<void()> done);
+    void showSkillCardGuide(const Step& step, Done done);
     /// To be called every frame, with real time.
     void timekeeping(float seconds);
 
@@ -39,7 +38,7 @@ private:
     CardDrag m_drag;
     gui::Ref<engine::Node> m_guideLayer;
     std::optional<UnitId> m_guideCardId;
-    std::function<void()> m_onScriptedPlay;
+    Done m_onScriptedPlay;
 };
 
 } // namespace battle

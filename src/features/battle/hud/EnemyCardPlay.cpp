@@ -53,8 +53,7 @@ void showName(engine::Node& hud, const tables::SkillCard& rules, float x) {
 
 } // namespace
 
-void playEnemyCard(core::Context& context, engine::Node& hud, const HandCard& card, Vec2 from,
-                   std::function<void()> done) {
+void playEnemyCard(core::Context& context, engine::Node& hud, const HandCard& card, Vec2 from, Done done) {
     const auto face = createBattleCard(context, card);
     if (!face) return done();
     const tables::SkillCard& rules = *context.tables.getSkillCardDataByKey(card.cardId);

@@ -65,7 +65,7 @@ float EnemyHand::comeOnStage_RightSkillCard() {
     return seconds;
 }
 
-void EnemyHand::present(const HandCard& card, std::function<void()> done) {
+void EnemyHand::present(const HandCard& card, Done done) {
     playEnemyCard(m_host.context, m_hud, card, mouth(), [this, done = std::move(done)] {
         showCount();
         done();

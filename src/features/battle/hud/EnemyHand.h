@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "features/battle/Done.h"
 #include "features/battle/hud/HudHost.h"
 #include "gui/Widget.h"
 
@@ -15,7 +14,7 @@ public:
     /// Shows the cards in a row and flies them into the case. Returns the seconds that it will take.
     float comeOnStage_RightSkillCard();
     /// Shows a card leaving the case, turning face up over the side that it acts on and dissolving there.
-    void present(const HandCard& card, std::function<void()> done);
+    void present(const HandCard& card, Done done);
 
 private:
     engine::Vec2 mouth() const;

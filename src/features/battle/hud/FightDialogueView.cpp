@@ -20,7 +20,7 @@ constexpr const char* kInvitation = "invitation";
 
 } // namespace
 
-void FightDialogueView::create(int lineId, std::function<void()> callback, float time) {
+void FightDialogueView::create(int lineId, Done callback, float time) {
     endLine();
     m_root.remove();
     m_callback = std::move(callback);

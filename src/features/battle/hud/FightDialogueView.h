@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "features/battle/Done.h"
 #include "features/battle/hud/HudHost.h"
 #include "gui/Widget.h"
 
@@ -17,7 +16,7 @@ public:
     FightDialogueView(engine::Node& hud, const HudHost& host) : m_hud(hud), m_host(host) {}
 
     /// `callback` runs after the last line, at once when none can be spoken. It replaces a chain that is open.
-    void create(int lineId, std::function<void()> callback, float time);
+    void create(int lineId, Done callback, float time);
     bool isOpen() const { return static_cast<bool>(m_root); }
 
 private:
@@ -28,7 +27,7 @@ private:
 
     engine::Node& m_hud;
     const HudHost& m_host;
-    std::function<void()> m_callback;
+    Done m_callback;
     float m_time = 0;
     int m_nextId = 0;
     gui::Ref<gui::Widget> m_root;

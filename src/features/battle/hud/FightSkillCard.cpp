@@ -100,7 +100,7 @@ void FightSkillCard::reduction() {
     settle(m_host.state.paced(0.3f));
 }
 
-void FightSkillCard::flyOut(Vec2 to, std::function<void()> done) {
+void FightSkillCard::flyOut(Vec2 to, Done done) {
     setTouchable(false);
     setUseState(false);
     m_face->setGrey(false);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "features/battle/Done.h"
 #include "features/battle/hud/HudHost.h"
 #include "gui/Widget.h"
 
@@ -33,7 +32,7 @@ public:
     /// Returns to its place in the fan.
     void reduction();
     /// Flies to a point of the parent and fades.
-    void flyOut(engine::Vec2 to, std::function<void()> done);
+    void flyOut(engine::Vec2 to, Done done);
 
     /// A playable card glows.
     void setUseState(bool playable);

@@ -42,7 +42,7 @@ void Hand::updateGray() {
     for (const Card& card : m_skillCardList) card->updateGray();
 }
 
-void Hand::present(const Card& card, std::function<void()> done) {
+void Hand::present(const Card& card, Done done) {
     std::erase(m_skillCardList, card);
     const float quarter = m_hud.engine().screenSize().width / 4;
     const engine::Vec2 place{card->rules().hurtType == tables::SkillCard::Side::Own ? -quarter : quarter, 80};

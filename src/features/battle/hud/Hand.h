@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "features/battle/Done.h"
 #include "features/battle/hud/FightSkillCard.h"
 
 namespace battle {
@@ -24,7 +24,7 @@ public:
     bool offer(const std::vector<UnitId>& ids);
     void updateGray();
     /// Shows a card flying to the side that it acts on and dissolving there, and closes the gap.
-    void present(const Card& card, std::function<void()> done);
+    void present(const Card& card, Done done);
 
 private:
     void showCardMov();

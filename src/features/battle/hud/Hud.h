@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/Node.h"
+#include "features/battle/Done.h"
 #include "features/battle/hud/HudHost.h"
 #include "features/battle/model/Step.h"
 
@@ -16,8 +16,6 @@ namespace battle {
 /// Each `Done` is called exactly once, unless the scene goes first, and at once when there is nothing to show.
 class Hud : public engine::Node {
 public:
-    using Done = std::function<void()>;
-
     /// The sides, their energy and `nowSpeed` are set by then. Turns auto play off for a player too young for it.
     Hud(engine::Engine& engine, HudHost host);
     ~Hud() override;

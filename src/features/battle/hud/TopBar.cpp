@@ -31,7 +31,7 @@ void TopBar::initShowE() {
     m_right.show(m_state.right.energy.value);
 }
 
-void TopBar::updateRoundLabel(std::function<void()> done) {
+void TopBar::updateRoundLabel(Done done) {
     const auto time = [this](float seconds) { return m_state.paced(seconds); };
     const std::int64_t round = std::int64_t{m_state.roundNum} + 1;
     const auto appear = act::parallel(act::scaleTo(time(0.1f), 1.2f), act::moveBy(time(0.1f), {0, 102}));

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "features/battle/Done.h"
 #include "features/battle/hud/EnergyRow.h"
 #include "features/battle/model/BattleState.h"
 
@@ -16,7 +15,7 @@ public:
 
     void initShowE();
     /// Announces the state's round in the middle of the field, from where the number flies into the bar.
-    void updateRoundLabel(std::function<void()> done);
+    void updateRoundLabel(Done done);
 
 private:
     gui::Ref<gui::Widget> addBanner(std::int64_t round);
