@@ -26,7 +26,7 @@ TEST_F(CardPlayTest, ADraggedCardGoesToTheServerAndLeavesTheHandWhenItsStepComes
         const auto* held = dynamic_cast<const FightSkillCard*>(&node);
         return held && held->id() == sheep->id;
     });
-    const int victim = kCellsPerCamp + fight->state().right.campList.begin()->first;
+    const int victim = cell::number(Camp::Right, fight->state().right.campList.begin()->first);
     drag(centreOf(card), fight->hud().toWorld(cell::position(victim)));
 
     const auto play = socket().sent().last<proto::battle::CTSUseCard>(proto::code::BATTLE_USE_CARD);

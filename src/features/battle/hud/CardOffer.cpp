@@ -26,7 +26,7 @@ constexpr std::array kLessons{Lesson{core::Guide::kFirstBattle, 501, 16, true},
 std::optional<int> firstEnemyCell(const Roster& roster) {
     for (int location = 1; location <= kCellsPerCamp; ++location) {
         const auto general = roster.getGeneralCard(Camp::Right, location);
-        if (general && !general->isDead()) return kCellsPerCamp + location;
+        if (general && !general->isDead()) return cell::number(Camp::Right, location);
     }
     return std::nullopt;
 }
@@ -75,7 +75,7 @@ void CardOffer::showSkillCardGuide(const Step& step, Done done) {
     std::optional<int> target;
     if (card->rules().fightType != tables::SkillCard::Target::None && !step.target.empty()) {
         if (const auto actor = m_host.roster.getGeneralCardByID(step.target.front().generalId)) {
-            target = actor->data().location + (actor->data().camp == Camp::Left ? 0 : kCellsPerCamp);
+            target = cell::number(actor->data().camp, actor->data().location);
         }
     }
     showSkillGuild(*card, target, step.guideNote);

@@ -15,6 +15,10 @@ constexpr int location(int cell) {
     return (cell - 1) % kCellsPerCamp + 1;
 }
 
+constexpr int number(Camp camp, int location) {
+    return camp == Camp::Right ? kCellsPerCamp + location : location;
+}
+
 constexpr engine::Vec2 position(int cell) {
     return getCardPos(camp(cell), location(cell));
 }
