@@ -5,6 +5,7 @@
 #include "features/battle/hud/BattleCard.h"
 #include "features/battle/hud/EnemyCardPlay.h"
 #include "features/battle/hud/HudTags.h"
+#include "features/battle/hud/WhileHeld.h"
 #include "gui/Gui.h"
 #include "tables/SkillCard.h"
 #include "widgets/Decorations.h"
@@ -32,7 +33,7 @@ constexpr float kRest = 0.1f;
 
 EnemyHand::EnemyHand(engine::Node& hud, const HudHost& host, gui::Widget& cardCase)
     : m_hud(hud), m_host(host), m_case(cardCase) {
-    m_case.onTouch([this](gui::Phase phase, const gui::Sender&) { showEnemySkillCard(phase); });
+    showWhileHeld(m_case, m_enemySkillCardTips, [this] { return showEnemySkillCard(); });
 }
 
 float EnemyHand::comeOnStage_RightSkillCard() {
@@ -81,20 +82,20 @@ void EnemyHand::showCount() {
     m_case.run(act::sequence(act::scaleTo(0.08f, 1.2f), act::scaleTo(0.15f, 1)));
 }
 
-void EnemyHand::showEnemySkillCard(gui::Phase phase) {
-    if (phase == gui::Phase::Move) return;
-    m_enemySkillCardTips.remove();
-    if (phase != gui::Phase::PushDown) return;
-
+gui::Ref<gui::Widget> EnemyHand::showEnemySkillCard() {
     core::Context& context = m_host.context;
     const auto& cards = m_host.state.right.skillCardData;
-    if (cards.empty()) return context.toasts.showfightScenelab(context.texts.getbyKey(kNoCardsText));
-    m_enemySkillCardTips = gui::styled(context.engine, "hud.enemyCards");
-    m_hud.addChild(m_enemySkillCardTips, hud::kPanelLayer);
+    if (cards.empty()) {
+        context.toasts.showfightScenelab(context.texts.getbyKey(kNoCardsText));
+        return {};
+    }
+    const auto panel = gui::styled(context.engine, "hud.enemyCards");
+    m_hud.addChild(panel, hud::kPanelLayer);
     int index = 0;
     for (const HandCard& card : cards) {
-        if (context.tables.getSkillCardDataByKey(card.cardId)) addRow(*m_enemySkillCardTips, card, index++);
+        if (context.tables.getSkillCardDataByKey(card.cardId)) addRow(*panel, card, index++);
     }
+    return panel;
 }
 
 void EnemyHand::addRow(gui::Widget& list, const HandCard& card, int index) {

@@ -19,7 +19,8 @@ public:
 private:
     engine::Vec2 mouth() const;
     void showCount();
-    void showEnemySkillCard(gui::Phase phase);
+    /// The list of the enemy's cards; empty, after a toast, when there are none.
+    gui::Ref<gui::Widget> showEnemySkillCard();
     void addRow(gui::Widget& list, const HandCard& card, int index);
 
     engine::Node& m_hud;

@@ -2,6 +2,7 @@
 
 #include "engine/Actions.h"
 #include "features/battle/hud/HudTags.h"
+#include "features/battle/hud/WhileHeld.h"
 #include "gui/Gui.h"
 
 namespace battle {
@@ -15,15 +16,18 @@ constexpr const char* kNumber = "number";
 } // namespace
 
 TopBar::TopBar(engine::Node& hud, const BattleState& state)
-    : m_hud(hud),
-      m_state(state),
+    : m_state(state),
       m_topWidget(gui::loadInto(hud, "newSource/fightUI_Top.json")),
       m_left(*m_topWidget, hud::kFirstLeftPip, Camp::Left),
       m_right(*m_topWidget, hud::kFirstRightPip, Camp::Right) {
     m_topWidget->setZ(hud::kBarLayer);
     m_topWidget->setTextOf(hud::kLeftName, state.left.name);
     m_topWidget->setTextOf(hud::kRightName, state.right.name);
-    m_topWidget->get(hud::kInfoButton)->onTouch([this](gui::Phase phase, const gui::Sender&) { showTipsInfo(phase); });
+    showWhileHeld(*m_topWidget->get(hud::kInfoButton), m_fightTipsInfoView, [&hud] {
+        const auto panel = gui::loadInto(hud, "newSource/fightTipsInfoView.json");
+        panel->setZ(hud::kPanelLayer);
+        return panel;
+    });
 }
 
 void TopBar::initShowE() {
@@ -62,14 +66,6 @@ gui::Ref<gui::Widget> TopBar::addBanner(std::int64_t round) {
     const auto banner = gui::loadInto(*m_topWidget->get(hud::kRoundSlot), "battle/roundBanner.json");
     banner->setTextOf(kNumber, round);
     return banner;
-}
-
-void TopBar::showTipsInfo(gui::Phase phase) {
-    if (phase == gui::Phase::Move) return;
-    m_fightTipsInfoView.remove();
-    if (phase != gui::Phase::PushDown) return;
-    m_fightTipsInfoView = gui::loadInto(m_hud, "newSource/fightTipsInfoView.json");
-    m_fightTipsInfoView->setZ(hud::kPanelLayer);
 }
 
 } // namespace battle

@@ -19,9 +19,7 @@ public:
 
 private:
     gui::Ref<gui::Widget> addBanner(std::int64_t round);
-    void showTipsInfo(gui::Phase phase);
 
-    engine::Node& m_hud;
     const BattleState& m_state;
     gui::Ref<gui::Widget> m_topWidget;
     EnergyRow m_left;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+#include "gui/Widget.h"
+
+namespace battle {
+
+/// Keeps in `shown` what `open` makes for as long as a finger rests on `target`, and removes it when the finger
+/// lifts. `open` may make nothing, when it has only a toast to say.
+void showWhileHeld(gui::Widget& target, gui::Ref<gui::Widget>& shown, std::function<gui::Ref<gui::Widget>()> open);
+
+} // namespace battle
