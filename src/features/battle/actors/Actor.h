@@ -10,15 +10,6 @@ class Armature;
 
 namespace battle {
 
-/// How the damage of one step is dealt out.
-struct Blow {
-    int hurtCont = 0;            ///< Above 0: small quick numbers.
-    std::optional<float> hurtDt; ///< With it, `hurtCont` hits land this far apart.
-    bool isCard = false;
-
-    int hits() const { return hurtCont > 0 && hurtDt ? hurtCont : 1; }
-};
-
 /// Someone who stands on the field: a general or the boss. Its position is in the field's space.
 class Actor : public engine::Node {
 public:

@@ -117,7 +117,7 @@ void FightBoss::hartEvent(const Target& result, const Blow& blow, Done done) {
 
 void FightBoss::takeHit(const Target& result, const Blow& blow, int index) {
     m_HP = result.soldier;
-    auto number = HitNumber::of(result.upSoldier / blow.hits(), result.has(Behaviour::Crit), blow.hurtCont != 0);
+    auto number = HitNumber::of(result, blow);
     number.isBold |= number.isQuick;
     number.scale = 1;
     number.room = 3 * kCellPitch;

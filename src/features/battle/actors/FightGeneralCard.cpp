@@ -241,8 +241,7 @@ void FightGeneralCard::takeHit(const Target& result, const Blow& blow, int index
     fadeIn(0);
     m_isDoomed = false;
     m_bars->moveHP(std::exchange(m_HP, result.soldier), result.soldier);
-    if (const int change = result.upSoldier / blow.hits(); change != 0) {
-        const auto number = HitNumber::of(change, result.has(Behaviour::Crit), blow.hurtCont != 0);
+    if (const auto number = HitNumber::of(result, blow); number.change != 0) {
         m_field.overlay().showNumber(number, above(kNumberHeight), index);
     }
     if (result.upSoldier > 0) hurt(blow.isCard);

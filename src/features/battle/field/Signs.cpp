@@ -30,9 +30,10 @@ std::string textOf(const HitNumber& number) {
 
 } // namespace
 
-HitNumber HitNumber::of(int change, bool isCrit, bool isQuick) {
-    HitNumber number{.change = change, .isBold = isCrit, .isQuick = isQuick};
-    if (isCrit) number.mark = fmt::format("newSource/newSource/fightUI/crit{}.png", change > 0 ? 2 : 1);
+HitNumber HitNumber::of(const Target& result, const Blow& blow) {
+    const bool isCrit = result.has(Behaviour::Crit);
+    HitNumber number{.change = result.upSoldier / blow.hits(), .isBold = isCrit, .isQuick = blow.hurtCont != 0};
+    if (isCrit) number.mark = fmt::format("newSource/newSource/fightUI/crit{}.png", number.change > 0 ? 2 : 1);
     return number;
 }
 

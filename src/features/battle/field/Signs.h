@@ -5,6 +5,7 @@
 
 #include "engine/Node.h"
 #include "features/battle/model/BattleState.h"
+#include "features/battle/model/Step.h"
 
 namespace battle {
 
@@ -25,8 +26,8 @@ struct HitNumber {
     float scale = 0.9f;
     float room = kCellPitch; ///< A wider number shrinks, to keep clear of its neighbours.
 
-    /// Bold and marked when it is critical.
-    static HitNumber of(int change, bool isCrit, bool isQuick);
+    /// One hit's share of the result, bold and marked when it is critical.
+    static HitNumber of(const Target& result, const Blow& blow);
 };
 
 /// The layer over the HUD on which numbers and signs pop up, rise and fade. It has the field's origin.

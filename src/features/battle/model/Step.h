@@ -34,6 +34,15 @@ struct Target {
     }
 };
 
+/// How the damage of one step is dealt out.
+struct Blow {
+    int hurtCont = 0;            ///< Above 0: small quick numbers.
+    std::optional<float> hurtDt; ///< With it, `hurtCont` hits land this far apart.
+    bool isCard = false;
+
+    int hits() const { return hurtCont > 0 && hurtDt ? hurtCont : 1; }
+};
+
 /// One action of a general, or the play of one card.
 struct Step {
     UnitId attackerId = 0; ///< The hand card's id when `isCard`.
