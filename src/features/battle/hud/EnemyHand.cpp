@@ -39,31 +39,33 @@ EnemyHand::EnemyHand(engine::Node& hud, const HudHost& host, gui::Widget& cardCa
 float EnemyHand::comeOnStage_RightSkillCard() {
     const auto& cards = m_host.state.right.skillCardData;
     if (cards.empty()) return 0;
-    const Vec2 half = m_hud.engine().screenSize().center();
-    const Vec2 corner{-half.x, half.y};
-    Vec2 place{-kRowPitch * static_cast<float>(cards.size() - 1) / 2, half.y - 200};
+    Vec2 place{-kRowPitch * static_cast<float>(cards.size() - 1) / 2, m_hud.engine().screenSize().center().y - 200};
     float wait = 0;
     for (const HandCard& data : cards) {
-        if (const auto card = createBattleCard(m_host.context, data)) {
-            const Vec2 above = place + Vec2{0, 100};
-            card->setPosition(corner);
-            card->setScale(0.1f);
-            card->setSkew({0, 45});
-            card->run(act::sequence(act::hide(), act::delay(wait), act::show(),
-                                    act::parallel(act::bezierTo(kFlyIn, corner, above, place),
-                                                  act::skewTo(kFlyIn, 0, 0), act::scaleTo(kFlyIn, 0.4f)),
-                                    act::delay(std::max(kPause - wait, 0.f)),
-                                    act::parallel(act::bezierTo(kFlyOut, place, above, mouth()),
-                                                  act::skewTo(kFlyOut, 0, 45), act::scaleTo(kFlyOut, 0.1f)),
-                                    act::delay(kRest), act::removeSelf()));
-            m_hud.addChild(card, hud::kFlightLayer);
-        }
+        if (const auto card = createBattleCard(m_host.context, data)) flyIntoCase(card, place, wait);
         place.x += kRowPitch;
         wait += kStagger;
     }
     const float seconds = std::max(wait - kStagger, kPause) + kFlyIn + kFlyOut + kRest;
     m_case.run(act::after(seconds, [this] { showCount(); }));
     return seconds;
+}
+
+void EnemyHand::flyIntoCase(const gui::Ref<gui::Widget>& card, Vec2 place, float wait) {
+    const Vec2 half = m_hud.engine().screenSize().center();
+    const Vec2 corner{-half.x, half.y};
+    const Vec2 above = place + Vec2{0, 100};
+    card->setPosition(corner);
+    card->setScale(0.1f);
+    card->setSkew({0, 45});
+    card->run(act::sequence(act::hide(), act::delay(wait), act::show(),
+                            act::parallel(act::bezierTo(kFlyIn, corner, above, place), act::skewTo(kFlyIn, 0, 0),
+                                          act::scaleTo(kFlyIn, 0.4f)),
+                            act::delay(std::max(kPause - wait, 0.f)),
+                            act::parallel(act::bezierTo(kFlyOut, place, above, mouth()), act::skewTo(kFlyOut, 0, 45),
+                                          act::scaleTo(kFlyOut, 0.1f)),
+                            act::delay(kRest), act::removeSelf()));
+    m_hud.addChild(card, hud::kFlightLayer);
 }
 
 void EnemyHand::present(const HandCard& card, Done done) {

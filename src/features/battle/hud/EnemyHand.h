@@ -17,6 +17,8 @@ public:
     void present(const HandCard& card, Done done);
 
 private:
+    /// After `wait`, from the top left corner to its `place` in the row, and on into the case.
+    void flyIntoCase(const gui::Ref<gui::Widget>& card, engine::Vec2 place, float wait);
     engine::Vec2 mouth() const;
     void showCount();
     /// The list of the enemy's cards; empty, after a toast, when there are none.

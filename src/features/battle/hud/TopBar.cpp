@@ -35,26 +35,35 @@ void TopBar::initShowE() {
     m_right.show(m_state.right.energy.value);
 }
 
+// The banner rises with a faint echo of itself, which swells and fades, then shrinks into the bar, where the number
+// changes as it arrives.
 void TopBar::updateRoundLabel(Done done) {
-    const auto time = [this](float seconds) { return m_state.paced(seconds); };
     const std::int64_t round = std::int64_t{m_state.roundNum} + 1;
-    const auto appear = act::parallel(act::scaleTo(time(0.1f), 1.2f), act::moveBy(time(0.1f), {0, 102}));
+    showBanner(round, std::move(done));
+    showEcho(round);
+    writeRound(round);
+}
 
+void TopBar::showBanner(std::int64_t round, Done done) {
     const auto banner = addBanner(round);
-    banner->run(act::sequence(appear, act::scaleTo(time(0.1f), 0.9f), act::scaleTo(time(0.1f), 1),
+    banner->run(act::sequence(rise(), act::scaleTo(time(0.1f), 0.9f), act::scaleTo(time(0.1f), 1),
                               act::delay(time(0.3f)), act::scaleTo(time(0.2f), 0.2f), act::scaleTo(time(0.15f), 0.5f),
                               act::delay(time(0.3f)), act::removeSelf(), act::call([done = std::move(done)] {
                                   if (done) done();
                               })));
     banner->run(act::sequence(act::delay(time(0.6f)), act::moveTo(time(0.2f), {}), act::fadeTo(time(0.15f), 0)));
+}
 
+void TopBar::showEcho(std::int64_t round) {
     const auto echo = addBanner(round);
     echo->setOpacity(85);
     echo->run(act::sequence(
-        appear,
+        rise(),
         act::parallel(act::scaleTo(time(0.5f), 2), act::moveBy(time(0.5f), {0, 68}), act::fadeTo(time(0.5f), 0)),
         act::removeSelf()));
+}
 
+void TopBar::writeRound(std::int64_t round) {
     const auto label = m_topWidget->get<gui::BitmapLabel>(kRoundLabel);
     label->stopAllActions();
     label->run(act::sequence(act::delay(time(0.6f)), act::fadeTo(time(0.2f), 0),
@@ -66,6 +75,10 @@ gui::Ref<gui::Widget> TopBar::addBanner(std::int64_t round) {
     const auto banner = gui::loadInto(*m_topWidget->get(hud::kRoundSlot), "battle/roundBanner.json");
     banner->setTextOf(kNumber, round);
     return banner;
+}
+
+engine::Action TopBar::rise() const {
+    return act::parallel(act::scaleTo(time(0.1f), 1.2f), act::moveBy(time(0.1f), {0, 102}));
 }
 
 } // namespace battle

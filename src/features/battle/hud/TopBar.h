@@ -18,7 +18,13 @@ public:
     void updateRoundLabel(Done done);
 
 private:
+    void showBanner(std::int64_t round, Done done);
+    void showEcho(std::int64_t round);
+    /// The bar's number changes when the banner reaches it.
+    void writeRound(std::int64_t round);
     gui::Ref<gui::Widget> addBanner(std::int64_t round);
+    engine::Action rise() const;
+    float time(float seconds) const { return m_state.paced(seconds); }
 
     const BattleState& m_state;
     gui::Ref<gui::Widget> m_topWidget;
