@@ -1,6 +1,6 @@
+#include "HandCards.h"
 #include "features/battle/Battles.h"
 #include "features/battle/hud/Cell.h"
-#include "features/battle/hud/FightSkillCard.h"
 #include "features/battle/hud/Hud.h"
 #include "features/battle/hud/HudTags.h"
 #include "protocol/transcode.pb.h"
@@ -22,10 +22,7 @@ TEST_F(CardPlayTest, ADraggedCardGoesToTheServerAndLeavesTheHandWhenItsStepComes
     const auto& hand = fight->state().left.skillCardData;
     const auto sheep = std::ranges::find(hand, kSheep, &HandCard::cardId);
     ASSERT_NE(sheep, hand.end());
-    const auto card = fight->findIf([&](const engine::Node& node) {
-        const auto* held = dynamic_cast<const FightSkillCard*>(&node);
-        return held && held->id() == sheep->id;
-    });
+    const auto card = findHandCard(*fight, [&](const FightSkillCard& held) { return held.id() == sheep->id; });
     const int victim = cell::number(Camp::Right, fight->state().right.campList.begin()->first);
     drag(centreOf(card), fight->hud().toWorld(cell::position(victim)));
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "HandCards.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "features/battle/hud/Cell.h"
-#include "features/battle/hud/FightSkillCard.h"
 #include "features/battle/hud/Hud.h"
 #include "features/battle/hud/HudTags.h"
 #include "player/Player.h"
@@ -93,11 +93,7 @@ protected:
     }
 
     engine::Ref<FightSkillCard> held(UnitId id) {
-        const auto matches = [id](const engine::Node& node) {
-            const auto* card = dynamic_cast<const FightSkillCard*>(&node);
-            return card && card->id() == id;
-        };
-        return hud->findIf(matches).as<FightSkillCard>();
+        return findHandCard(*hud, [id](const FightSkillCard& card) { return card.id() == id; });
     }
 
     engine::Vec2 onScreen(int cell) { return hud->toWorld(cell::position(cell)); }

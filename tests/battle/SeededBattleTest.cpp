@@ -1,7 +1,7 @@
 #include "BattleTest.h"
+#include "HandCards.h"
 #include "devserver/Features.h"
 #include "features/battle/actors/Bars.h"
-#include "features/battle/hud/FightSkillCard.h"
 #include "features/battle/hud/HudTags.h"
 #include "tables/Table.h"
 
@@ -21,10 +21,7 @@ protected:
     /// Double-taps a playable card whenever the clock runs.
     void answerOffer() {
         if (!shown(hud::kSkipButton) || GetParam().isAuto) return;
-        const auto card = scene()->findIf([](const engine::Node& node) {
-            const auto* held = dynamic_cast<const FightSkillCard*>(&node);
-            return held && held->isPlayable();
-        });
+        const auto card = findHandCard(*scene(), &FightSkillCard::isPlayable);
         for (int taps = 0; card && taps < 2; ++taps) tapAt(card->shownBounds().center());
     }
 
