@@ -16,18 +16,15 @@ constexpr const char* kNumber = "number";
 } // namespace
 
 TopBar::TopBar(engine::Node& hud, const BattleState& state)
-    : m_state(state),
+    : m_hud(hud),
+      m_state(state),
       m_topWidget(gui::loadInto(hud, "newSource/fightUI_Top.json")),
       m_left(*m_topWidget, hud::kFirstLeftPip, Camp::Left),
       m_right(*m_topWidget, hud::kFirstRightPip, Camp::Right) {
     m_topWidget->setZ(hud::kBarLayer);
     m_topWidget->setTextOf(hud::kLeftName, state.left.name);
     m_topWidget->setTextOf(hud::kRightName, state.right.name);
-    showWhileHeld(*m_topWidget->get(hud::kInfoButton), m_fightTipsInfoView, [&hud] {
-        const auto panel = gui::loadInto(hud, "newSource/fightTipsInfoView.json");
-        panel->setZ(hud::kPanelLayer);
-        return panel;
-    });
+    showWhileHeld(*m_topWidget->get(hud::kInfoButton), m_fightTipsInfoView, [this] { return showTipsInfo(); });
 }
 
 void TopBar::initShowE() {
@@ -75,6 +72,12 @@ gui::Ref<gui::Widget> TopBar::addBanner(std::int64_t round) {
     const auto banner = gui::loadInto(*m_topWidget->get(hud::kRoundSlot), "battle/roundBanner.json");
     banner->setTextOf(kNumber, round);
     return banner;
+}
+
+gui::Ref<gui::Widget> TopBar::showTipsInfo() {
+    const auto panel = gui::loadInto(m_hud, "newSource/fightTipsInfoView.json");
+    panel->setZ(hud::kPanelLayer);
+    return panel;
 }
 
 engine::Action TopBar::rise() const {

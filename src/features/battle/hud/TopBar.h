@@ -25,7 +25,10 @@ private:
     gui::Ref<gui::Widget> addBanner(std::int64_t round);
     engine::Action rise() const;
     float time(float seconds) const { return m_state.paced(seconds); }
+    /// The panel that explains the field.
+    gui::Ref<gui::Widget> showTipsInfo();
 
+    engine::Node& m_hud;
     const BattleState& m_state;
     gui::Ref<gui::Widget> m_topWidget;
     EnergyRow m_left;
