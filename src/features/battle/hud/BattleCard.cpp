@@ -24,6 +24,11 @@ gui::Ref<gui::Widget> createBattleCard(core::Context& context, const HandCard& c
     return widget;
 }
 
+std::string noteOf(const tables::SkillCard& rules, int grade) {
+    const tables::CardGrade* stair = rules.grade(grade);
+    return stair ? stair->note : std::string();
+}
+
 void addDissolve(core::Context& context, engine::Node& hud, engine::Vec2 position, float scale, float rotation) {
     const auto effect = widgets::createEffect(context, "cardDisappear", {.removeWhenDone = true});
     if (!effect) return;

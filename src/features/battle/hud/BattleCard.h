@@ -1,16 +1,24 @@
 #pragma once
 
+#include <string>
+
 #include "features/battle/model/Side.h"
 #include "gui/Widget.h"
 
 namespace core {
 struct Context;
 }
+namespace tables {
+struct SkillCard;
+}
 
 namespace battle {
 
 /// The large card with its name, its cost in this battle and a shadow, detached. Empty for an unknown template.
 gui::Ref<gui::Widget> createBattleCard(core::Context& context, const HandCard& card);
+
+/// What the card does at a grade; empty for a grade that it lacks.
+std::string noteOf(const tables::SkillCard& rules, int grade);
 
 /// Adds the sparks that a played card dissolves into, over a card at `position`. They remove themselves.
 void addDissolve(core::Context& context, engine::Node& hud, engine::Vec2 position, float scale, float rotation = 0);

@@ -1,6 +1,7 @@
 #include "features/battle/hud/CardDrag.h"
 
 #include "core/Context.h"
+#include "features/battle/hud/BattleCard.h"
 #include "features/battle/hud/HudTags.h"
 #include "gui/Gui.h"
 #include "player/Player.h"
@@ -97,7 +98,7 @@ void CardDrag::showFightCardTips(const FightSkillCard& card) {
     m_tips->get(kTipsCard)->addChild(widgets::createCardTemplate(m_host.context, face));
     m_tips->setTextOf(kTipsName, rules.name);
     m_tips->setTextOf("cardName", rules.name);
-    m_tips->setTextOf(kTipsNote, rules.grade(grade) ? rules.grade(grade)->note : "");
+    m_tips->setTextOf(kTipsNote, noteOf(rules, grade));
 }
 
 } // namespace battle

@@ -106,7 +106,7 @@ void EnemyHand::addRow(gui::Widget& list, const HandCard& card, int index) {
     row->setY(row->position().y - row->size().height * static_cast<float>(index));
     row->get("rule")->setVisible(index > 0);
     row->setTextOf(kRowName, rules.name);
-    row->setTextOf(kRowNote, rules.grade(card.grade) ? rules.grade(card.grade)->note : "");
+    row->setTextOf(kRowNote, noteOf(rules, card.grade));
     list.setSize(list.size().width, list.size().height + row->size().height);
 
     const auto icon = row->get<gui::Image>(kRowIcon);
