@@ -1,6 +1,5 @@
 #include "devserver/campaign/Campaign.h"
 
-#include <chrono>
 #include <type_traits>
 
 #include "devserver/Context.h"
@@ -232,9 +231,9 @@ void Campaign::resetRematches(Session& session, StageRun& run) {
 }
 
 int Campaign::rematchesLeft(StageRun& run) {
-    const auto today = std::chrono::floor<std::chrono::days>(m_context.now()).time_since_epoch().count();
+    const int today = dayOf(m_context.now());
     if (run.record.bossday() != today) {
-        run.record.set_bossday(static_cast<int>(today));
+        run.record.set_bossday(today);
         run.record.clear_bosswins();
         run.record.clear_bossresets();
     }
