@@ -2,6 +2,7 @@
 
 #include "base/Digest.h"
 #include "devserver/Context.h"
+#include "devserver/Records.h"
 
 namespace devserver {
 namespace {
@@ -13,10 +14,7 @@ std::string newSecret() {
 } // namespace
 
 state::Identity* Identities::find(const std::string& key) const {
-    for (state::Identity& identity : *m_context.database.world().mutable_identities()) {
-        if (identity.key() == key) return &identity;
-    }
-    return nullptr;
+    return findRecord(*m_context.database.world().mutable_identities(), &state::Identity::key, key);
 }
 
 state::Identity& Identities::add(const std::string& key, std::int64_t accountId) {
