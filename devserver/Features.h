@@ -1,8 +1,8 @@
 #pragma once
 
 #include "devserver/Context.h"
+#include "devserver/EmptyFeatures.h"
 #include "devserver/account/Belongings.h"
-#include "devserver/account/EmptyFeatures.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
 #include "devserver/formation/Placements.h"
