@@ -1,6 +1,7 @@
 #include "devserver/login/Identities.h"
 
 #include "base/Digest.h"
+#include "base/Url.h"
 #include "devserver/Context.h"
 #include "devserver/Records.h"
 
@@ -12,6 +13,10 @@ std::string newSecret() {
 }
 
 } // namespace
+
+std::string Identities::channelKey(const std::string& canal, const std::string& user) {
+    return base::percentEncode(canal) + '/' + user;
+}
 
 state::Identity* Identities::find(const std::string& key) const {
     return findRecord(*m_context.database.world().mutable_identities(), &state::Identity::key, key);
