@@ -1,7 +1,6 @@
 #include "devserver/account/Belongings.h"
 
 #include "devserver/Context.h"
-#include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
 #include "protocol/initialLineup.pb.h"
 #include "protocol/item.pb.h"
@@ -10,8 +9,6 @@ namespace devserver {
 namespace {
 
 using namespace proto;
-
-constexpr std::int64_t kMillisecondsAStaminaPoint = 240'000;
 
 /// Binds a request whose reply `fill(reply, account)` writes.
 template <class Request, class Reply, class Fill>
@@ -25,8 +22,7 @@ void answer(Context& context, code::TransCode code, Fill fill) {
 
 } // namespace
 
-Belongings::Belongings(Context& context)
-    : m_context(context), m_onTick(context.ticked.connect([this](Session& session) { restoreStamina(session); })) {
+Belongings::Belongings(Context& context) : m_context(context) {
     bindCollections();
     bindFormations();
 }
@@ -65,16 +61,6 @@ void Belongings::bindFormations() {
             *reply.mutable_cards() = cardCaseOf(session.account(), request.type());
             session.reply(reply);
         });
-}
-
-void Belongings::restoreStamina(Session& session) {
-    state::Account& account = session.account();
-    const std::int64_t due =
-        (m_context.now().time_since_epoch().count() - account.staminatime()) / kMillisecondsAStaminaPoint;
-    if (due <= 0) return;
-    account.set_staminatime(account.staminatime() + due * kMillisecondsAStaminaPoint);
-    const auto gain = std::min<std::int64_t>(due, account.member().maxattacktoken() - account.member().attacktoken());
-    if (gain > 0) Grant(m_context, account).add(award::ATTACK_TOKEN, gain).push(session, Grant::kSilent);
 }
 
 } // namespace devserver

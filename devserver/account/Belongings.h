@@ -1,13 +1,10 @@
 #pragma once
 
-#include "base/Connection.h"
-
 namespace devserver {
 
 struct Context;
-class Session;
 
-/// Tells the client what its account holds, and lets stamina come back with time.
+/// Tells the client what its account holds.
 class Belongings {
 public:
     explicit Belongings(Context& context);
@@ -15,10 +12,8 @@ public:
 private:
     void bindCollections();
     void bindFormations();
-    void restoreStamina(Session& session);
 
     Context& m_context;
-    base::Connection m_onTick;
 };
 
 } // namespace devserver

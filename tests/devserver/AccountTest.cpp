@@ -8,10 +8,11 @@ namespace {
 
 using namespace proto::award;
 using namespace proto::error;
+using namespace std::chrono_literals;
 
-using GrantTest = support::StandInTest;
+using AccountTest = support::StandInTest;
 
-TEST_F(GrantTest, EachCurrencyIsGivenAndChargedInItsOwnFieldAndRefusedWithItsOwnError) {
+TEST_F(AccountTest, EachCurrencyIsGivenAndChargedInItsOwnFieldAndRefusedWithItsOwnError) {
     using Count = std::int64_t (*)(const state::Account&);
     const struct {
         AwardType kind;
@@ -49,6 +50,25 @@ TEST_F(GrantTest, EachCurrencyIsGivenAndChargedInItsOwnFieldAndRefusedWithItsOwn
         ASSERT_EQ(block.awarditems_size(), 2);
         EXPECT_EQ(block.awarditems(1).value(), -1);
     }
+}
+
+TEST_F(AccountTest, StaminaComesBackAPointEveryFourMinutesUpToTheMostAndSilently) {
+    state::Account& account = logIn();
+    account.mutable_member()->set_attacktoken(account.member().maxattacktoken() - 3);
+    account.set_staminatime(context.now().time_since_epoch().count());
+    const auto gained = [&](std::chrono::milliseconds time) {
+        const auto pushed = wait(time);
+        if (pushed.count(proto::code::AWARD) == 0) return std::int64_t{0};
+        const auto award = pushed.last<AwardRes>(proto::code::AWARD).awardentry();
+        EXPECT_EQ(award.type(), Grant::kSilent);
+        return award.awarditems(0).value();
+    };
+
+    EXPECT_EQ(gained(7min), 1);
+    EXPECT_EQ(gained(1min), 1); // the three minutes left over count towards the next point
+    EXPECT_EQ(gained(1h), 1);
+    EXPECT_EQ(gained(1h), 0);
+    EXPECT_EQ(account.member().attacktoken(), account.member().maxattacktoken());
 }
 
 } // namespace
