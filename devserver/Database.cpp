@@ -1,5 +1,7 @@
 #include "devserver/Database.h"
 
+#include "devserver/Records.h"
+
 namespace devserver {
 
 std::int64_t Database::newId() {
@@ -14,10 +16,7 @@ state::Account& Database::addAccount() {
 }
 
 state::Account* Database::findAccount(std::int64_t id) {
-    for (state::Account& account : *m_world.mutable_accounts()) {
-        if (account.id() == id) return &account;
-    }
-    return nullptr;
+    return findRecord(*m_world.mutable_accounts(), &state::Account::id, id);
 }
 
 bool Database::load(const std::string& bytes) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "devserver/Context.h"
+#include "devserver/EmptyFeatures.h"
 #include "devserver/account/Belongings.h"
-#include "devserver/account/EmptyFeatures.h"
+#include "devserver/account/Stamina.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
 #include "devserver/formation/Placements.h"
@@ -27,6 +28,7 @@ struct Features {
     AccountEndpoint accountEndpoint{context, identities};
     Members members{context, identities};
     Belongings belongings{context};
+    Stamina stamina{context};
     EmptyFeatures emptyFeatures{context};
     Placements placements{context};
     Notices notices{context};

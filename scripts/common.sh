@@ -16,8 +16,8 @@ install_packages() {
             [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
         done
     done
-    # Any npm will do, and Debian's conflicts with some others.
-    command -v npm >/dev/null || missing+=(npm)
+    # The art's build fetches its glyphs with npm. Any npm will do, and Debian's conflicts with some others.
+    [[ " $* " != *" play "* ]] || command -v npm >/dev/null || missing+=(npm)
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"

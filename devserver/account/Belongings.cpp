@@ -1,80 +1,60 @@
 #include "devserver/account/Belongings.h"
 
 #include "devserver/Context.h"
-#include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
-#include "protocol/initialLineup.pb.h"
-#include "protocol/item.pb.h"
 
 namespace devserver {
-namespace {
 
 using namespace proto;
 
-constexpr std::int64_t kMillisecondsAStaminaPoint = 240'000;
-
-/// Binds a request whose reply `fill(reply, account)` writes.
-template <class Request, class Reply, class Fill>
-void answer(Context& context, code::TransCode code, Fill fill) {
-    context.socket.bind<Request>(code, [fill](Session& session, const Request&) {
-        Reply reply;
-        fill(reply, session.account());
-        session.reply(reply);
-    });
+Belongings::Belongings(Context& context) {
+    context.socket.bind(code::GENERAL_GET_MEMBER_GENERALS, this, &Belongings::listHeroes);
+    context.socket.bind(code::ARMING_GET_ARMINGS, this, &Belongings::listArmings);
+    context.socket.bind(code::ITEM_GET_ALL, this, &Belongings::listItems);
+    context.socket.bind(code::LINEUP_GET_MEMBER_LINEUPS, this, &Belongings::listFormations);
+    context.socket.bind(code::ARMING_GET_SKILL_CARD_LOCATION, this, &Belongings::listCardCases);
+    context.socket.bind(code::LINEUP_GET_INITIALLINEUP, this, &Belongings::showFormation);
 }
 
-} // namespace
-
-Belongings::Belongings(Context& context)
-    : m_context(context), m_onTick(context.ticked.connect([this](Session& session) { restoreStamina(session); })) {
-    bindCollections();
-    bindFormations();
+void Belongings::listHeroes(Session& session, const general::CTSgetMemberGenerals&) {
+    general::STCmemberGenerals reply;
+    *reply.mutable_generalgpb() = session.account().heroes();
+    session.reply(reply);
 }
 
-void Belongings::bindCollections() {
-    answer<general::CTSgetMemberGenerals, general::STCmemberGenerals>(
-        m_context, code::GENERAL_GET_MEMBER_GENERALS,
-        [](auto& reply, auto& account) { *reply.mutable_generalgpb() = account.heroes(); });
-    answer<arming::CTSGetArmings, arming::STCGetArmings>(
-        m_context, code::ARMING_GET_ARMINGS,
-        [](auto& reply, auto& account) { *reply.mutable_armings() = account.armings(); });
-    answer<item::CTSGetAllItem, item::STCGetAllItem>(m_context, code::ITEM_GET_ALL, [](auto& reply, auto& account) {
-        for (const auto& [templateId, count] : account.items()) {
-            auto& item = *reply.add_items();
-            item.set_type(templateId);
-            item.set_count(count);
-        }
-    });
+void Belongings::listArmings(Session& session, const arming::CTSGetArmings&) {
+    arming::STCGetArmings reply;
+    *reply.mutable_armings() = session.account().armings();
+    session.reply(reply);
 }
 
-void Belongings::bindFormations() {
-    answer<lineup::CTSgetLineups, lineup::STCAllLineups>(m_context, code::LINEUP_GET_MEMBER_LINEUPS,
-                                                         [](auto& reply, auto& account) {
-                                                             for (const auto& [type, formation] : account.lineups())
-                                                                 *reply.add_lineups() = formation;
-                                                         });
-    answer<arming::CTSGetCardLoc, arming::STCGetCardLoc>(m_context, code::ARMING_GET_SKILL_CARD_LOCATION,
-                                                         [](auto& reply, auto& account) {
-                                                             for (const auto& [type, cardCase] : account.cardcases())
-                                                                 *reply.add_cards() = cardCase;
-                                                         });
-    m_context.socket.bind<lineup::CTSGetInitialLineup>(
-        code::LINEUP_GET_INITIALLINEUP, [](Session& session, const auto& request) {
-            lineup::STCGetInitialLineup reply;
-            *reply.mutable_generals() = lineupOf(session.account(), request.type());
-            *reply.mutable_cards() = cardCaseOf(session.account(), request.type());
-            session.reply(reply);
-        });
+void Belongings::listItems(Session& session, const item::CTSGetAllItem&) {
+    item::STCGetAllItem reply;
+    for (const auto& [templateId, count] : session.account().items()) {
+        auto& item = *reply.add_items();
+        item.set_type(templateId);
+        item.set_count(count);
+    }
+    session.reply(reply);
 }
 
-void Belongings::restoreStamina(Session& session) {
-    state::Account& account = session.account();
-    const std::int64_t due =
-        (m_context.now().time_since_epoch().count() - account.staminatime()) / kMillisecondsAStaminaPoint;
-    if (due <= 0) return;
-    account.set_staminatime(account.staminatime() + due * kMillisecondsAStaminaPoint);
-    const auto gain = std::min<std::int64_t>(due, account.member().maxattacktoken() - account.member().attacktoken());
-    if (gain > 0) Grant(m_context, account).add(award::ATTACK_TOKEN, gain).push(session, Grant::kSilent);
+void Belongings::listFormations(Session& session, const lineup::CTSgetLineups&) {
+    lineup::STCAllLineups reply;
+    for (const auto& [type, formation] : session.account().lineups()) *reply.add_lineups() = formation;
+    session.reply(reply);
+}
+
+void Belongings::listCardCases(Session& session, const arming::CTSGetCardLoc&) {
+    arming::STCGetCardLoc reply;
+    for (const auto& [type, cardCase] : session.account().cardcases()) *reply.add_cards() = cardCase;
+    session.reply(reply);
+}
+
+void Belongings::showFormation(Session& session, const lineup::CTSGetInitialLineup& request) {
+    lineup::STCGetInitialLineup reply;
+    *reply.mutable_generals() = lineupOf(session.account(), request.type());
+    *reply.mutable_cards() = cardCaseOf(session.account(), request.type());
+    session.reply(reply);
 }
 
 } // namespace devserver

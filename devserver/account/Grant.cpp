@@ -1,5 +1,8 @@
 #include "devserver/account/Grant.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "base/Failure.h"
 #include "devserver/Context.h"
 #include "devserver/account/Holdings.h"
@@ -14,16 +17,37 @@ namespace devserver {
 namespace {
 
 using namespace proto::award;
+using proto::member::MemberGPB;
 
-proto::error::ExceptionType shortageOf(AwardType kind) {
-    switch (kind) {
-        case GOLD: return proto::error::AWARD_GOLD_NOT_ENOUGH;
-        case SILVER: return proto::error::AWARD_SILVER_NOT_ENOUGH;
-        case ATTACK_TOKEN: return proto::error::AWARD_ATTACK_TOKEN_NOT_ENOUGH;
-        case SPAR: return proto::error::AWARD_SPAR_NOT_ENOUGH;
-        case INTEGRAL: return proto::error::AWARD_INTEGRAL_NOT_ENOUGH;
-        default: return proto::error::GENERAL_NOT_ITEM;
-    }
+/// A count that the member record keeps, and the refusal when a charge finds too little of it.
+struct Currency {
+    AwardType kind;
+    proto::error::ExceptionType shortage;
+    std::int64_t (*held)(const MemberGPB& member);
+    void (*set)(MemberGPB& member, std::int64_t value);
+};
+
+template <auto get, auto set>
+constexpr Currency currency(AwardType kind, proto::error::ExceptionType shortage) {
+    using Value = std::invoke_result_t<decltype(get), const MemberGPB&>;
+    return {kind, shortage, [](const MemberGPB& member) -> std::int64_t { return (member.*get)(); },
+            [](MemberGPB& member, std::int64_t value) { (member.*set)(static_cast<Value>(value)); }};
+}
+
+/// A currency that the stand-in hands out or charges takes a line here.
+constexpr Currency kCurrencies[]{
+    currency<&MemberGPB::gold, &MemberGPB::set_gold>(GOLD, proto::error::AWARD_GOLD_NOT_ENOUGH),
+    currency<&MemberGPB::silvercoin, &MemberGPB::set_silvercoin>(SILVER, proto::error::AWARD_SILVER_NOT_ENOUGH),
+    currency<&MemberGPB::attacktoken, &MemberGPB::set_attacktoken>(ATTACK_TOKEN,
+                                                                   proto::error::AWARD_ATTACK_TOKEN_NOT_ENOUGH),
+    currency<&MemberGPB::spar, &MemberGPB::set_spar>(SPAR, proto::error::AWARD_SPAR_NOT_ENOUGH),
+    currency<&MemberGPB::integral, &MemberGPB::set_integral>(INTEGRAL, proto::error::AWARD_INTEGRAL_NOT_ENOUGH),
+};
+
+/// Null for what is no currency.
+const Currency* currencyOf(AwardType kind) {
+    const auto* found = std::ranges::find(kCurrencies, kind, &Currency::kind);
+    return found == std::end(kCurrencies) ? nullptr : found;
 }
 
 /// A whole one that is owned already becomes the fragments that it is made of.
@@ -65,7 +89,8 @@ Grant& Grant::add(AwardType kind, std::int64_t value, int templateId) {
 }
 
 Grant& Grant::charge(AwardType kind, std::int64_t amount, int templateId) {
-    require(held(kind, templateId) >= amount, shortageOf(kind));
+    const Currency* currency = currencyOf(kind);
+    require(held(kind, templateId) >= amount, currency ? currency->shortage : proto::error::GENERAL_NOT_ITEM);
     return add(kind, -amount, templateId);
 }
 
@@ -90,14 +115,9 @@ AwardEntryGPB Grant::take(Session& session, int type) {
 }
 
 void Grant::addToMember(AwardType kind, std::int64_t value) {
-    proto::member::MemberGPB& member = *m_account.mutable_member();
-    const int count = static_cast<int>(value);
+    MemberGPB& member = *m_account.mutable_member();
+    if (const Currency* currency = currencyOf(kind)) return currency->set(member, currency->held(member) + value);
     switch (kind) {
-        case GOLD: return member.set_gold(member.gold() + value);
-        case SILVER: return member.set_silvercoin(member.silvercoin() + value);
-        case ATTACK_TOKEN: return member.set_attacktoken(member.attacktoken() + count);
-        case SPAR: return member.set_spar(member.spar() + count);
-        case INTEGRAL: return member.set_integral(member.integral() + count);
         case MERIT: {
             const auto [level, merit] =
                 m_context.tables.vipPrivilege().addMerit({member.vipgrad(), member.merit()}, value);
@@ -145,16 +165,9 @@ proto::arming::ArmingGPB& Grant::newArming(int templateId, proto::arming::Arming
 }
 
 std::int64_t Grant::held(AwardType kind, int templateId) const {
-    const proto::member::MemberGPB& member = m_account.member();
-    switch (kind) {
-        case GOLD: return member.gold();
-        case SILVER: return member.silvercoin();
-        case ATTACK_TOKEN: return member.attacktoken();
-        case SPAR: return member.spar();
-        case INTEGRAL: return member.integral();
-        case ITEM: return itemCount(m_account, templateId);
-        default: return 0;
-    }
+    if (kind == ITEM) return itemCount(m_account, templateId);
+    const Currency* currency = currencyOf(kind);
+    return currency ? currency->held(m_account.member()) : 0;
 }
 
 } // namespace devserver

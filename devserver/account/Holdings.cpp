@@ -1,7 +1,6 @@
 #include "devserver/account/Holdings.h"
 
-#include <algorithm>
-
+#include "devserver/Records.h"
 #include "devserver/Refusal.h"
 
 namespace devserver {
@@ -9,13 +8,6 @@ namespace {
 
 using proto::arming::ArmingGPB;
 using proto::general::GeneralGPB;
-
-template <class Record, class Value, class Field>
-Record* findIn(google::protobuf::RepeatedPtrField<Record>* records, Value value, Field field) {
-    const auto found = std::find_if(records->begin(), records->end(),
-                                    [&](const Record& record) { return (record.*field)() == value; });
-    return found == records->end() ? nullptr : &*found;
-}
 
 template <class Record>
 Record& ofType(google::protobuf::Map<std::int32_t, Record>& byType, int type) {
@@ -31,19 +23,19 @@ Record& ofType(google::protobuf::Map<std::int32_t, Record>& byType, int type) {
 } // namespace
 
 GeneralGPB* findHero(state::Account& account, std::int64_t id) {
-    return findIn(account.mutable_heroes(), id, &GeneralGPB::id);
+    return findRecord(*account.mutable_heroes(), &GeneralGPB::id, id);
 }
 
 GeneralGPB* findHeroOfTemplate(state::Account& account, int templateId) {
-    return findIn(account.mutable_heroes(), templateId, &GeneralGPB::generalid);
+    return findRecord(*account.mutable_heroes(), &GeneralGPB::generalid, templateId);
 }
 
 ArmingGPB* findArming(state::Account& account, std::int64_t id) {
-    return findIn(account.mutable_armings(), id, &ArmingGPB::id);
+    return findRecord(*account.mutable_armings(), &ArmingGPB::id, id);
 }
 
 ArmingGPB* findArmingOfTemplate(state::Account& account, int templateId) {
-    return findIn(account.mutable_armings(), templateId, &ArmingGPB::armingid);
+    return findRecord(*account.mutable_armings(), &ArmingGPB::armingid, templateId);
 }
 
 int itemCount(const state::Account& account, int templateId) {

@@ -1,6 +1,6 @@
 #include "devserver/campaign/Campaign.h"
 
-#include <chrono>
+#include <functional>
 #include <type_traits>
 
 #include "devserver/Context.h"
@@ -55,49 +55,34 @@ void describeFurthest(const tables::Tables& tables, const state::Account& accoun
 
 } // namespace
 
-/// The handler gets the stage that the request names and, if it wants, the request.
+/// The handler gets the stage that the request names and, if it takes one, the request.
 template <class Request, class Handler>
 void Campaign::bind(code::TransCode code, Handler handler) {
     m_context.socket.bind<Request>(code, [this, handler](Session& session, const Request& request) {
         StageRun run(m_context, session.account(), {request.chapterid(), request.stageid()});
-        if constexpr (std::is_member_function_pointer_v<Handler>) {
-            (this->*handler)(session, run);
+        if constexpr (std::is_invocable_v<Handler, Campaign&, Session&, StageRun&>) {
+            std::invoke(handler, *this, session, run);
         } else {
-            handler(session, run, request);
+            std::invoke(handler, *this, session, run, request);
         }
     });
 }
 
 Campaign::Campaign(Context& context, Battles& battles) : m_context(context), m_battles(battles) {
-    context.socket.bind<CTSGetAllPve>(code::PVE_GET_ALL_PVE,
-                                      [this](Session& session, const CTSGetAllPve&) { sendSummary(session); });
+    context.socket.bind(code::PVE_GET_ALL_PVE, this, &Campaign::sendSummary);
     bind<CTSPveEnter>(code::PVE_ENTER, &Campaign::enter);
     bind<CTSExplore>(code::PVE_EXPLORE, &Campaign::explore);
     bind<CTSTurnover>(code::PVE_TURNOVER, &Campaign::turnOver);
     bind<CTSSkip>(code::PVE_SKIP, &Campaign::skip);
+    bind<CTSSweep>(code::PVE_SWEEP, &Campaign::sweep);
+    bind<CTSBattleInfo>(code::PVE_BATTLE_INFO, &Campaign::showCardFoes);
+    bind<CTSAttack>(code::PVE_ATACK, &Campaign::attackCard);
+    bind<CTSBattleInfo>(code::PVE_CHALLENGE_BOSS, &Campaign::showBoss);
+    bind<CTSAttack>(code::PVE_CHALLENGE_BOSS_ATTACK, &Campaign::attackBoss);
     bind<CTSBattleInfo>(code::PVE_CHALLENGE_BOSS_RESET, &Campaign::resetRematches);
-    bind<CTSSweep>(code::PVE_SWEEP, [this](Session& session, StageRun& run, const auto& request) {
-        sweep(session, run, request.count());
-    });
-    bind<CTSBattleInfo>(code::PVE_BATTLE_INFO, [this](Session& session, StageRun& run, const auto&) {
-        require(run.hasMonster(), PVE_ENEMYINFO_NOTFOUND);
-        showFoes(session, run, run.card());
-    });
-    bind<CTSAttack>(code::PVE_ATACK, [this](Session& session, StageRun& run, const auto&) {
-        require(run.hasMonster(), PVE_ENEMYINFO_NOTFOUND);
-        attack(session, run, false);
-    });
-    bind<CTSBattleInfo>(code::PVE_CHALLENGE_BOSS, [this](Session& session, StageRun& run, const auto&) {
-        requireRematch(run);
-        showFoes(session, run, BOSSWAR);
-    });
-    bind<CTSAttack>(code::PVE_CHALLENGE_BOSS_ATTACK, [this](Session& session, StageRun& run, const auto&) {
-        requireRematch(run);
-        attack(session, run, true);
-    });
 }
 
-void Campaign::sendSummary(Session& session) {
+void Campaign::sendSummary(Session& session, const CTSGetAllPve&) {
     state::Account& account = session.account();
     const tables::Chapters& chapters = m_context.tables.pveMap();
     STCGetAllPve reply;
@@ -159,8 +144,9 @@ void Campaign::skip(Session& session, StageRun& run) {
     session.reply(reply);
 }
 
-void Campaign::sweep(Session& session, StageRun& run, int count) {
+void Campaign::sweep(Session& session, StageRun& run, const CTSSweep& request) {
     state::Account& account = session.account();
+    const int count = request.count();
     require(count >= 1 && count <= kMostSweeps, PARAM);
     require(run.isPass() && !run.isHidden(), PVE_STAGE_NOTPASS);
     require(count == 1 || account.member().vipgrad() >= 1, VIP_LIMIT);
@@ -173,6 +159,26 @@ void Campaign::sweep(Session& session, StageRun& run, int count) {
     Spoils spoils(m_context, account, run);
     while (reply.awards_size() < count) *reply.add_awards()->mutable_award() = spoils.ofSweep().take(session);
     session.reply(reply);
+}
+
+void Campaign::showCardFoes(Session& session, StageRun& run) {
+    require(run.hasMonster(), PVE_ENEMYINFO_NOTFOUND);
+    showFoes(session, run, run.card());
+}
+
+void Campaign::attackCard(Session& session, StageRun& run) {
+    require(run.hasMonster(), PVE_ENEMYINFO_NOTFOUND);
+    attack(session, run, false);
+}
+
+void Campaign::showBoss(Session& session, StageRun& run) {
+    requireRematch(run);
+    showFoes(session, run, BOSSWAR);
+}
+
+void Campaign::attackBoss(Session& session, StageRun& run) {
+    requireRematch(run);
+    attack(session, run, true);
 }
 
 void Campaign::showFoes(Session& session, const StageRun& run, StageRun::Card card) {
@@ -232,9 +238,9 @@ void Campaign::resetRematches(Session& session, StageRun& run) {
 }
 
 int Campaign::rematchesLeft(StageRun& run) {
-    const auto today = std::chrono::floor<std::chrono::days>(m_context.now()).time_since_epoch().count();
+    const int today = dayOf(m_context.now());
     if (run.record.bossday() != today) {
-        run.record.set_bossday(static_cast<int>(today));
+        run.record.set_bossday(today);
         run.record.clear_bosswins();
         run.record.clear_bossresets();
     }

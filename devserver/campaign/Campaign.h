@@ -22,13 +22,17 @@ private:
     template <class Request, class Handler>
     void bind(proto::code::TransCode code, Handler handler);
 
-    void sendSummary(Session& session);
+    void sendSummary(Session& session, const proto::pve::CTSGetAllPve& request);
     void enter(Session& session, StageRun& run);
     void explore(Session& session, StageRun& run);
     void turnOver(Session& session, StageRun& run);
     void skip(Session& session, StageRun& run);
-    void sweep(Session& session, StageRun& run, int count);
+    void sweep(Session& session, StageRun& run, const proto::pve::CTSSweep& request);
 
+    void showCardFoes(Session& session, StageRun& run);
+    void attackCard(Session& session, StageRun& run);
+    void showBoss(Session& session, StageRun& run);
+    void attackBoss(Session& session, StageRun& run);
     void showFoes(Session& session, const StageRun& run, StageRun::Card card);
     void attack(Session& session, const StageRun& run, bool isRematch);
     void sendResult(Session& session, StageRun& run, bool won, bool isRematch);

@@ -46,7 +46,14 @@ Move moveTo(Places& places, Id id, int target) {
     return move;
 }
 
-void placeHero(Session& session, const lineup::CTSAlterGeneralLocation& request) {
+} // namespace
+
+Placements::Placements(Context& context) {
+    context.socket.bind(code::LINEUP_ALTER_GENERAL_LOCATION, this, &Placements::placeHero);
+    context.socket.bind(code::ARMING_UPDATE_SKILL_CARD_LOCATION, this, &Placements::placeSkillCard);
+}
+
+void Placements::placeHero(Session& session, const lineup::CTSAlterGeneralLocation& request) {
     state::Account& account = session.account();
     const Id heroId = request.location().generalid();
     const int cell = request.location().location();
@@ -85,7 +92,7 @@ void placeHero(Session& session, const lineup::CTSAlterGeneralLocation& request)
     session.reply(reply);
 }
 
-void placeSkillCard(Session& session, const arming::CTSUpdateSkillCardLocation& request) {
+void Placements::placeSkillCard(Session& session, const arming::CTSUpdateSkillCardLocation& request) {
     state::Account& account = session.account();
     auto* card = findArming(account, request.armingid());
     require(card && card->type() == arming::SKILL_CARD && card->star() > 0, error::ARMING_CNT_LACK);
@@ -118,13 +125,6 @@ void placeSkillCard(Session& session, const arming::CTSUpdateSkillCardLocation& 
     reply.set_type(request.type());
     reply.set_onelocaltion(move.from.value_or(-1));
     session.reply(reply);
-}
-
-} // namespace
-
-Placements::Placements(Context& context) {
-    context.socket.bind<lineup::CTSAlterGeneralLocation>(code::LINEUP_ALTER_GENERAL_LOCATION, placeHero);
-    context.socket.bind<arming::CTSUpdateSkillCardLocation>(code::ARMING_UPDATE_SKILL_CARD_LOCATION, placeSkillCard);
 }
 
 } // namespace devserver

@@ -1,7 +1,9 @@
 #include "devserver/login/Identities.h"
 
 #include "base/Digest.h"
+#include "base/Url.h"
 #include "devserver/Context.h"
+#include "devserver/Records.h"
 
 namespace devserver {
 namespace {
@@ -12,11 +14,12 @@ std::string newSecret() {
 
 } // namespace
 
+std::string Identities::channelKey(const std::string& canal, const std::string& user) {
+    return base::percentEncode(canal) + '/' + user;
+}
+
 state::Identity* Identities::find(const std::string& key) const {
-    for (state::Identity& identity : *m_context.database.world().mutable_identities()) {
-        if (identity.key() == key) return &identity;
-    }
-    return nullptr;
+    return findRecord(*m_context.database.world().mutable_identities(), &state::Identity::key, key);
 }
 
 state::Identity& Identities::add(const std::string& key, std::int64_t accountId) {

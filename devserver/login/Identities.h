@@ -16,7 +16,8 @@ public:
 
     static std::string guestKey(const std::string& deviceId) { return "guest:" + deviceId; }
     static std::string namedKey(const std::string& userName) { return "named:" + userName; }
-    static std::string channelKey(const std::string& canal, const std::string& user) { return canal + '/' + user; }
+    /// The channel's label is encoded, so that no channel's key can be another channel's, a guest's or a named one's.
+    static std::string channelKey(const std::string& canal, const std::string& user);
 
     /// Null when there is none.
     state::Identity* find(const std::string& key) const;

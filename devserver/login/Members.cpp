@@ -33,8 +33,7 @@ void Members::logIn(Session& session, const CTSmemberLogin& request) {
     session.logIn(id);
 
     state::Account& account = session.account();
-    const auto today =
-        static_cast<int>(std::chrono::floor<std::chrono::days>(m_context.now()).time_since_epoch().count());
+    const int today = dayOf(m_context.now());
     STCmemberLogin reply;
     reply.set_isnewmember(account.member().name().empty());
     reply.set_isfirstlogin(account.lastloginday() != today);

@@ -26,7 +26,7 @@ constexpr Tale kTales[]{
 };
 
 struct Listener {
-    std::optional<decltype(std::declval<Clock>()())> lastNotice;
+    std::optional<Time> lastNotice;
     std::size_t told = 0;
 };
 

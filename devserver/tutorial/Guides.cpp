@@ -5,7 +5,6 @@
 
 #include "devserver/Context.h"
 #include "devserver/campaign/Campaign.h"
-#include "protocol/help.pb.h"
 
 namespace devserver {
 namespace {
@@ -29,15 +28,19 @@ std::optional<STCHelpDate> dueGuide(const state::Account& account) {
 
 } // namespace
 
-Guides::Guides(Context& context, Campaign& campaign) {
-    context.socket.bind<CTSGetAllHelp>(proto::code::HELP_GET_ALL_HELP, [](Session& session, const CTSGetAllHelp&) {
-        STCGetAllHelp list;
-        if (const auto due = dueGuide(session.account())) *list.add_date() = *due;
-        session.reply(list);
-    });
-    m_onCardResolved = campaign.cardResolved.connect([](Session& session, const StageRun&) {
-        if (const auto due = dueGuide(session.account())) session.push(proto::code::HELP_DATE, *due);
-    });
+Guides::Guides(Context& context, Campaign& campaign)
+    : m_onCardResolved(campaign.cardResolved.connect([this](Session& session, const StageRun&) { tellDue(session); })) {
+    context.socket.bind(proto::code::HELP_GET_ALL_HELP, this, &Guides::listDue);
+}
+
+void Guides::listDue(Session& session, const CTSGetAllHelp&) {
+    STCGetAllHelp list;
+    if (const auto due = dueGuide(session.account())) *list.add_date() = *due;
+    session.reply(list);
+}
+
+void Guides::tellDue(Session& session) {
+    if (const auto due = dueGuide(session.account())) session.push(proto::code::HELP_DATE, *due);
 }
 
 } // namespace devserver

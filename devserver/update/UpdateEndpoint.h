@@ -17,7 +17,6 @@ public:
 
     explicit UpdateEndpoint(Context& context);
 
-    void setCurrent() { m_answer = kCurrent; }
     /// Sends the player to that address for a new package.
     void setOutdated(const std::string& downloadAddress) { m_answer = downloadAddress; }
     /// Answers with the manifest of these files, and serves them.
@@ -26,11 +25,9 @@ public:
     void corruptUpdate();
 
 private:
-    static constexpr const char* kCurrent = "ok";
-
     HttpResponse serveFile(const HttpRequest& request) const;
 
-    std::string m_answer = kCurrent;
+    std::string m_answer = "ok"; ///< The version check's answer; "ok" means current.
     std::map<std::string, std::string> m_contentByDigest;
     std::string m_lastDigest;
 };

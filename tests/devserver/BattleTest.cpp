@@ -1,6 +1,6 @@
 #include <set>
 
-#include "StandInTest.h"
+#include "devserver/StandInTest.h"
 #include "devserver/battle/Roster.h"
 #include "support/loopback/RandomArmy.h"
 #include "tables/SkillPresentation.h"
@@ -73,7 +73,7 @@ protected:
                           .fighters = {heroFighter(tables(), {600001, 10}, 2)},
                           .hand = {handCard(tables(), 501), handCard(tables(), 508), handCard(tables(), 502)}};
         const Army enemy{.fighters = {monsterFighter("kulou", 5, 1, 2), monsterFighter("kulou", 5, 9, 2)}};
-        return features.battles.begin(loopback.socket.session(), player, enemy, std::move(onEnd));
+        return features.battles.begin(session(), player, enemy, std::move(onEnd));
     }
 
     support::FrameLog ready(bool automatic) {

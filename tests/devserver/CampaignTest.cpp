@@ -1,8 +1,7 @@
 #include <algorithm>
 
-#include "StandInTest.h"
+#include "devserver/StandInTest.h"
 #include "devserver/account/Holdings.h"
-#include "devserver/account/NewAccount.h"
 #include "devserver/campaign/StageRun.h"
 #include "protocol/battle.pb.h"
 #include "protocol/lineup.pb.h"
@@ -17,8 +16,7 @@ using tables::StageAddress;
 
 class StandInCampaignTest : public support::StandInTest {
 protected:
-    void logIn(int level) { loopback.socket.session().logIn(devserver::createAccount(context, level).id()); }
-    devserver::state::Account& account() { return loopback.socket.session().account(); }
+    devserver::state::Account& account() { return session().account(); }
 
     /// The requests about a stage are all alike; a sweep's also has a count.
     support::FrameLog ask(int requestCode, StageAddress address, int count = 1) {
@@ -33,8 +31,8 @@ protected:
         ask(code::PVE_ATACK, address);
         proto::battle::CTSReady ready;
         ready.set_istrusteeship(true);
-        while (!features.battles.of(loopback.socket.session())->isOver()) request(code::BATTLE_READY, ready);
-        return features.battles.of(loopback.socket.session())->leftWon();
+        while (!features.battles.of(session())->isOver()) request(code::BATTLE_READY, ready);
+        return features.battles.of(session())->leftWon();
     }
 
     /// As a player would who can do nothing but place the heroes that turn up.

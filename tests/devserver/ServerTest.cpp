@@ -21,12 +21,6 @@ protected:
     void handleSpareCode(std::function<void(Session&)> handler) {
         context.socket.bind<CTSBeat>(kSpareCode, [handler](Session& session, const CTSBeat&) { handler(session); });
     }
-
-    state::Account& logIn() {
-        state::Account& account = context.database.addAccount();
-        loopback.socket.session().logIn(account.id());
-        return account;
-    }
 };
 
 TEST_F(ServerTest, HeartbeatCarriesTheTimeInMilliseconds) {
@@ -55,7 +49,7 @@ TEST_F(ServerTest, RefusalUndoesWhatTheHandlerDid) {
     const auto report = answers.last<proto::error::ExceptionRes>(EXCEPTION_MSG);
     EXPECT_EQ(report.transid(), kSpareCode);
     EXPECT_THAT(report.params(), ElementsAre("keys"));
-    EXPECT_EQ(loopback.socket.session().account().member().gold(), 100);
+    EXPECT_EQ(session().account().member().gold(), 100);
 }
 
 TEST_F(ServerTest, ReplyWithoutARequiredFieldIsTheServersFault) {

@@ -4,6 +4,7 @@
 
 #include "base/Package.h"
 #include "devserver/Features.h"
+#include "devserver/account/NewAccount.h"
 #include "support/Loopback.h"
 #include "tables/Tables.h"
 
@@ -30,6 +31,15 @@ protected:
         loopback.advance(time);
         loopback.socket.poll();
         return loopback.socket.received();
+    }
+
+    devserver::Session& session() { return loopback.socket.session(); }
+
+    /// Logs the connection in to a new account, made as the account endpoint makes one for that level.
+    devserver::state::Account& logIn(int level = 1) {
+        devserver::state::Account& account = devserver::createAccount(context, level);
+        session().logIn(account.id());
+        return account;
     }
 
     /// The error type among those messages. Throws if the request was not refused.

@@ -1,4 +1,4 @@
-#include "devserver/account/EmptyFeatures.h"
+#include "devserver/EmptyFeatures.h"
 
 #include "devserver/Context.h"
 #include "protocol/gift.pb.h"
