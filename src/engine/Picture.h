@@ -3,6 +3,8 @@
 #include "engine/Paint.h"
 #include "engine/Texture.h"
 
+#include <algorithm>
+
 namespace engine {
 
 class Canvas;
@@ -21,6 +23,8 @@ struct Picture {
     bool flippedX = false;
     bool flippedY = false;
 
+    /// Kept within 0..100, and written so that the result of 0 / 0 empties it too.
+    void setPercent(float share) { percent = share > 0 ? std::min(share, 100.f) : 0; }
     Size naturalSize() const { return texture ? texture->size() : Size{}; }
     /// Draws nothing without a texture.
     void draw(Canvas& canvas, const Paint& paint, const Rect& where) const;

@@ -27,10 +27,6 @@ std::string_view Sprite::imagePath() const {
     return m_picture.texture ? m_picture.texture->path() : std::string_view();
 }
 
-void Sprite::setPercent(float percent) {
-    m_picture.percent = percent > 0 ? std::min(percent, 100.f) : 0;
-}
-
 std::unique_ptr<Node> Sprite::copy() const {
     return std::make_unique<Sprite>(*this);
 }

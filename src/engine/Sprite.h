@@ -28,7 +28,7 @@ public:
 
     /// Shows a share of the picture, as a bar does.
     float percent() const override { return m_picture.percent; }
-    void setPercent(float percent) override;
+    void setPercent(float percent) override { m_picture.setPercent(percent); }
     void setFillFrom(FillFrom edge) { m_picture.fillFrom = edge; }
 
 protected:

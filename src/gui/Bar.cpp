@@ -6,11 +6,6 @@ std::unique_ptr<engine::Node> Bar::copy() const {
     return std::make_unique<Bar>(*this);
 }
 
-void Bar::setPercent(float percent) {
-    // Written so that the result of 0 / 0 empties the bar too.
-    editPicture().percent = percent > 0 ? std::min(percent, 100.f) : 0;
-}
-
 void Bar::setProgress(double amount, double whole) {
     setPercent(whole > 0 ? static_cast<float>(100 * amount / whole) : 0);
 }

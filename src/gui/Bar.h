@@ -11,8 +11,7 @@ public:
     using Image::Image;
 
     float percent() const override { return picture().percent; }
-    /// Kept within 0..100.
-    void setPercent(float percent) override;
+    void setPercent(float percent) override { editPicture().setPercent(percent); }
     /// `amount` out of `whole`; empty when `whole` is not positive.
     void setProgress(double amount, double whole);
     void setFillFrom(engine::FillFrom edge) { editPicture().fillFrom = edge; }
