@@ -25,12 +25,6 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || isWide(before) || isWide(after);
 }
 
-/// How much of the spare room goes before the text, for either kind of alignment.
-template <class Alignment>
-float leadingShare(Alignment alignment) {
-    return static_cast<float>(alignment) / 2;
-}
-
 /// How glyphs map to the screen's pixels under one transform.
 class Raster {
 public:

@@ -8,6 +8,14 @@ namespace engine {
 enum class Align : std::uint8_t { Left, Center, Right };
 enum class VerticalAlign : std::uint8_t { Top, Middle, Bottom };
 
+/// How much of the spare room goes before the text: none, half or all of it.
+constexpr float leadingShare(Align align) {
+    return static_cast<float>(align) / 2;
+}
+constexpr float leadingShare(VerticalAlign align) {
+    return static_cast<float>(align) / 2;
+}
+
 /// There is one typeface, with Chinese glyphs, in two weights; it serves for every font name.
 enum class Weight : std::uint8_t { Bold, Regular };
 

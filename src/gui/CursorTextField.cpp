@@ -219,10 +219,8 @@ void CursorTextField::layOut() {
 }
 
 Rect CursorTextField::lineBox() const {
-    const engine::Align align = m_line.style().align;
-    const float share = align == engine::Align::Left ? 0 : align == engine::Align::Center ? 0.5f : 1;
     Rect box = Rect::around(bounds().center(), m_line.size());
-    box.x = bounds().x + share * (size().width - box.width);
+    box.x = bounds().x + engine::leadingShare(m_line.style().align) * (size().width - box.width);
     return box;
 }
 
