@@ -64,9 +64,7 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
             reinterpret_cast<const Color*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
-        std::transform(row, row + surface->w, &bitmap.at(0, y), [](Color pixel) {
-            return pixel.a == 255 ? pixel : pixel * Color{pixel.a, pixel.a, pixel.a, 255};
-        });
+        std::transform(row, row + surface->w, &bitmap.at(0, y), [](Color pixel) { return pixel.premultiplied(); });
     }
     return bitmap;
 }

@@ -18,8 +18,7 @@ bool isMuchReduced(Vec2 edge, float texels) {
 
 Color vertexColor(const Paint& paint) {
     const Color color = paint.grey ? paint.color.greyed() : paint.color;
-    const Color premultiplied = color.a == 255 ? color : color * Color{color.a, color.a, color.a, 255};
-    return paint.blend == Blend::Additive ? premultiplied.withAlpha(0) : premultiplied;
+    return paint.blend == Blend::Additive ? color.premultiplied().withAlpha(0) : color.premultiplied();
 }
 
 } // namespace

@@ -17,6 +17,8 @@ struct Color {
     }
 
     constexpr Color withAlpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
+    /// With red, green and blue scaled by the alpha, as pictures and vertices hold them.
+    constexpr Color premultiplied() const { return a == 255 ? *this : *this * Color{a, a, a, 255}; }
 
     constexpr Color greyed() const {
         const auto light = static_cast<std::uint8_t>((77 * r + 150 * g + 29 * b) >> 8);
