@@ -58,7 +58,7 @@ void PageView::arrangePages() {
 }
 
 bool PageView::wheelTurned(float notches) {
-    if (isLocked() || !isTouchable()) return false;
+    if (!isScrollable()) return false;
     if (!isScrolling() && notches != 0) scrollToPage(m_current + (notches > 0 ? -1 : 1));
     return true;
 }

@@ -127,7 +127,7 @@ void ScrollView::update(float dt) {
 }
 
 bool ScrollView::wheelTurned(float notches) {
-    if (m_locked || !isTouchable()) return false;
+    if (!isScrollable()) return false;
     const float distance = notches * kWheelStep;
     const Vec2 shift = m_direction == Direction::Horizontal ? Vec2{distance, 0} : Vec2{0, -distance};
     setOffset(Vec2{m_x.destination(), m_y.destination()} + shift, kWheelTime);
@@ -146,7 +146,7 @@ bool ScrollView::watchTouch(Phase phase, const engine::Touch& touch) {
 }
 
 bool ScrollView::beginDrag(Vec2 point) {
-    *m_drag = Drag{.active = isTouchable() && !m_locked, .samples = {}};
+    *m_drag = Drag{.active = isScrollable(), .samples = {}};
     if (!m_drag->active) return false;
     sample(point);
     if (Vec2{m_x.speed(), m_y.speed()}.length() > kCatchSpeed) {

@@ -33,6 +33,8 @@ public:
     /// The player can't scroll a locked view; its content still takes touches.
     bool isLocked() const { return m_locked; }
     void setLocked(bool locked) { m_locked = locked; }
+    /// Touchable and not locked.
+    bool isScrollable() const { return isTouchable() && !m_locked; }
 
     /// The content's lower left corner, measured from the view's. Neither number is positive at rest:
     /// y is 0 at the bottom and `size().height - contentSize().height` at the top.
