@@ -1,21 +1,13 @@
 #include "engine/Input.h"
 
 #include "base/Guarded.h"
+#include "base/Notify.h"
 #include "engine/Engine.h"
 #include "engine/Motion.h"
 
 #include <utility>
 
 namespace engine {
-namespace {
-
-/// Takes a copy, so that the handler may end or replace the text entry.
-template <class Handler, class... Args>
-void notify(const base::Log& log, Handler handler, Args... args) {
-    if (handler) base::guarded(log, handler, args...);
-}
-
-} // namespace
 
 void Input::touchDown(Vec2 point) {
     cancelTouch();
@@ -117,7 +109,7 @@ void Input::pressKey(Key key) {
     } else if (key == Key::Back) {
         endTextEntry();
     } else {
-        notify(m_engine.log(), m_textEntry.keyPressed, key);
+        base::notifyGuarded(m_engine.log(), m_textEntry.keyPressed, key);
     }
 }
 
@@ -128,15 +120,15 @@ void Input::pressBack() {
     scene->visit([&topmost](const Node& node) {
         if (const auto* handler = node.backKeyHandler()) topmost = *handler;
     });
-    notify(m_engine.log(), std::move(topmost));
+    base::notifyGuarded(m_engine.log(), std::move(topmost));
 }
 
 void Input::typeText(std::string_view text) {
-    if (m_textOwner) notify(m_engine.log(), m_textEntry.typed, text);
+    if (m_textOwner) base::notifyGuarded(m_engine.log(), m_textEntry.typed, text);
 }
 
 void Input::composeText(std::string_view text) {
-    if (m_textOwner) notify(m_engine.log(), m_textEntry.composed, text);
+    if (m_textOwner) base::notifyGuarded(m_engine.log(), m_textEntry.composed, text);
 }
 
 void Input::beginTextEntry(const Ref<Node>& owner, TextEntry entry) {
@@ -147,7 +139,7 @@ void Input::beginTextEntry(const Ref<Node>& owner, TextEntry entry) {
 
 void Input::endTextEntry() {
     TextEntry entry = std::exchange(m_textEntry, {});
-    if (std::exchange(m_textOwner, {})) notify(m_engine.log(), std::move(entry.ended));
+    if (std::exchange(m_textOwner, {})) base::notifyGuarded(m_engine.log(), std::move(entry.ended));
 }
 
 } // namespace engine

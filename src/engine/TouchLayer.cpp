@@ -1,5 +1,7 @@
 #include "engine/TouchLayer.h"
 
+#include "base/Notify.h"
+
 namespace engine {
 
 TouchLayer::TouchLayer(Engine& engine) : Layer(engine) {
@@ -7,23 +9,21 @@ TouchLayer::TouchLayer(Engine& engine) : Layer(engine) {
     setSwallowsTouches(false);
 }
 
-// Each handler is called through a copy, so that it may replace itself.
-
 bool TouchLayer::touchBegan(const Touch& touch) {
-    const auto handler = onBegan;
+    const auto handler = onBegan; // a copy, so that it may replace itself
     return !handler || handler(touch);
 }
 
 void TouchLayer::touchMoved(const Touch& touch) {
-    if (const auto handler = onMoved) handler(touch);
+    base::notify(onMoved, touch);
 }
 
 void TouchLayer::touchEnded(const Touch& touch) {
-    if (const auto handler = onEnded) handler(touch);
+    base::notify(onEnded, touch);
 }
 
 void TouchLayer::touchCancelled(const Touch& touch) {
-    if (const auto handler = onCancelled) handler(touch);
+    base::notify(onCancelled, touch);
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Notify.h"
 #include "engine/Node.h"
 #include "gui/Placement.h"
 #include "gui/Search.h"
@@ -121,10 +122,10 @@ protected:
         T value{};
     };
 
-    /// Runs a copy of a callback, which may thus replace itself.
+    /// `base::notify`, for the widgets' own callbacks.
     template <class... Args>
     static void notify(std::function<void(Args...)> callback, std::type_identity_t<Args>... args) {
-        if (callback) callback(args...);
+        base::notify(std::move(callback), args...);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Digest.h"
+#include "base/Notify.h"
 #include "base/Url.h"
 #include "platform/Http.h"
 #include "platform/UpdateManifest.h"
@@ -82,7 +83,7 @@ void AssetUpdater::fail(Error error) {
 }
 
 void AssetUpdater::report(State state, int value) const {
-    if (const Callback callback = m_callback) callback(state, value);
+    base::notify(m_callback, state, value);
 }
 
 } // namespace platform

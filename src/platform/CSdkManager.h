@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "base/Notify.h"
+
 namespace platform {
 
 /// The account service of the channel that the game is published through. Results come later, through the callbacks;
@@ -35,17 +37,16 @@ public:
                                       bool /*atLogin*/) {}
 
 protected:
-    // A callback may replace itself, so each runs from a copy.
-    void reportInit(bool success) const { std::function{m_onInit}(success); }
-    void reportLogin(bool success) const { std::function{m_onLogin}(success); }
-    void reportLogout() const { std::function{m_onLogout}(); }
-    void reportChangeUser() const { std::function{m_onChangeUser}(); }
+    void reportInit(bool success) const { base::notify(m_onInit, success); }
+    void reportLogin(bool success) const { base::notify(m_onLogin, success); }
+    void reportLogout() const { base::notify(m_onLogout); }
+    void reportChangeUser() const { base::notify(m_onChangeUser); }
 
 private:
-    std::function<void(bool)> m_onInit = [](bool) {};
-    std::function<void(bool)> m_onLogin = [](bool) {};
-    std::function<void()> m_onLogout = [] {};
-    std::function<void()> m_onChangeUser = [] {};
+    std::function<void(bool)> m_onInit;
+    std::function<void(bool)> m_onLogin;
+    std::function<void()> m_onLogout;
+    std::function<void()> m_onChangeUser;
 };
 
 } // namespace platform

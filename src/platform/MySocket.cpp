@@ -1,6 +1,6 @@
 #include "platform/MySocket.h"
 
-#include "base/Guarded.h"
+#include "base/Notify.h"
 
 namespace platform {
 
@@ -9,7 +9,7 @@ void MySocket::poll() {
     while (!m_arrived.empty()) {
         const base::Frame frame = std::move(m_arrived.front());
         m_arrived.pop_front();
-        if (const Receiver receiver = m_receiver) base::guarded(m_log, receiver, frame.code, frame.payload);
+        base::notifyGuarded(m_log, m_receiver, frame.code, frame.payload);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "base/Notify.h"
+
 namespace platform {
 
 /// The account service of the channel store. This class itself is that of a build without the store: it never answers.
@@ -23,10 +25,10 @@ public:
     virtual void loginOut() {}
 
 protected:
-    void reportLogin(const std::string& token) const { LoginHandler{m_onLogin}(token); }
+    void reportLogin(const std::string& token) const { base::notify(m_onLogin, token); }
 
 private:
-    LoginHandler m_onLogin = [](const std::string&) {};
+    LoginHandler m_onLogin;
 };
 
 } // namespace platform

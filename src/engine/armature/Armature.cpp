@@ -1,6 +1,6 @@
 #include "engine/armature/Armature.h"
 
-#include "base/Guarded.h"
+#include "base/Notify.h"
 #include "engine/Canvas.h"
 #include "engine/TextureCache.h"
 #include "engine/armature/ArmatureCache.h"
@@ -18,11 +18,6 @@ std::shared_ptr<const ArmatureData> placeholder(Engine& engine, std::string_view
     data->bones.emplace_back();
     data->parts.push_back({.texture = texture, .rect = Rect::around({}, data->size)});
     return data;
-}
-
-template <class Handler, class... Args>
-void notify(const base::Log& log, std::shared_ptr<const Handler> handler, Args... args) {
-    if (handler && *handler) base::guarded(log, *handler, args...);
 }
 
 } // namespace
@@ -57,11 +52,11 @@ void Armature::showFrame(int index, float time) {
 }
 
 void Armature::onMovementEnd(EndHandler handler) {
-    m_onEnd = std::make_shared<const EndHandler>(std::move(handler));
+    m_onEnd = std::move(handler);
 }
 
 void Armature::onFrameEvent(FrameHandler handler) {
-    m_onFrameEvent = std::make_shared<const FrameHandler>(std::move(handler));
+    m_onFrameEvent = std::move(handler);
 }
 
 std::unique_ptr<Node> Armature::copy() const {
@@ -79,7 +74,7 @@ void Armature::update(float dt) {
         if (m_nextEvent < playing.events.size() && playing.events[m_nextEvent].time <= target) {
             const ArmatureData::FrameEvent& event = playing.events[m_nextEvent++];
             m_time = event.time;
-            notify(engine().log(), m_onFrameEvent, std::string_view(event.name));
+            base::notifyGuarded(engine().log(), m_onFrameEvent, event.name);
         } else if (target >= playing.length) {
             target -= playing.length;
             endPass();
@@ -95,7 +90,7 @@ void Armature::endPass() {
     m_time = ended.loops ? 0 : ended.length;
     m_nextEvent = 0;
     if (!ended.loops) stop();
-    notify(engine().log(), m_onEnd, ended.loops ? End::LoopComplete : End::Complete, std::string_view(ended.name));
+    base::notifyGuarded(engine().log(), m_onEnd, ended.loops ? End::LoopComplete : End::Complete, ended.name);
 }
 
 void Armature::draw(Canvas& canvas, const Paint& paint) const {

@@ -71,9 +71,8 @@ private:
     bool m_playing = false;
     bool m_interrupted = false;
 
-    // Shared, so that a handler survives replacing itself.
-    std::shared_ptr<const EndHandler> m_onEnd;
-    std::shared_ptr<const FrameHandler> m_onFrameEvent;
+    EndHandler m_onEnd;
+    FrameHandler m_onFrameEvent;
 };
 
 } // namespace engine
