@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Guarded.h"
+#include "base/Notify.h"
 #include "base/SearchPath.h"
 #include "base/Signal.h"
 #include "base/Text.h"
@@ -25,6 +26,17 @@ TEST(SignalTest, SubscribersMayChangeTheListWhileItIsDelivered) {
     (*signal)(7);
     EXPECT_THAT(calls, ElementsAre(7, 8));
     EXPECT_FALSE(third.connected());
+}
+
+TEST(NotifyTest, ACallbackMayReplaceItselfWhileItRunsAndAnEmptyOneIsSkipped) {
+    std::vector<std::string> heard;
+    std::function<void(int)> callback = [&, word = std::string(64, 'x')](int number) {
+        callback = nullptr; // destroys what the call would otherwise still be using
+        heard.push_back(word.substr(0, 1) + std::to_string(number));
+    };
+    base::notify(callback, 1);
+    base::notify(callback, 2);
+    EXPECT_THAT(heard, ElementsAre("x1"));
 }
 
 TEST(GuardedTest, LogsAFailureBetweenDashedLines) {
