@@ -191,6 +191,18 @@ protected:
     Node(const Node& other);
     /// Every class that can be cloned overrides this with `return std::make_unique<Self>(*this);`.
     virtual std::unique_ptr<Node> copy() const;
+    /// Keeps a callback or a touch in progress out of clones.
+    template <class T>
+    struct Uncloned {
+        Uncloned() = default;
+        Uncloned(const Uncloned& /*original*/) {}
+
+        T& operator*() { return value; }
+        T* operator->() { return &value; }
+        const T* operator->() const { return &value; }
+
+        T value{};
+    };
 
     virtual void entered() {}
     virtual void exited() {}

@@ -109,19 +109,6 @@ protected:
     /// Hears the touches of this widget and of those below it; true turns the touch from a tap into a drag.
     virtual bool watchTouch(Phase /*phase*/, const engine::Touch& /*touch*/) { return false; }
 
-    /// Keeps a callback or a touch in progress out of clones.
-    template <class T>
-    struct Uncloned {
-        Uncloned() = default;
-        Uncloned(const Uncloned& /*original*/) {}
-
-        T& operator*() { return value; }
-        T* operator->() { return &value; }
-        const T* operator->() const { return &value; }
-
-        T value{};
-    };
-
     /// `base::notify`, for the widgets' own callbacks.
     template <class... Args>
     static void notify(std::function<void(Args...)> callback, std::type_identity_t<Args>... args) {

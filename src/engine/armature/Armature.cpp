@@ -52,18 +52,15 @@ void Armature::showFrame(int index, float time) {
 }
 
 void Armature::onMovementEnd(EndHandler handler) {
-    m_onEnd = std::move(handler);
+    *m_onEnd = std::move(handler);
 }
 
 void Armature::onFrameEvent(FrameHandler handler) {
-    m_onFrameEvent = std::move(handler);
+    *m_onFrameEvent = std::move(handler);
 }
 
 std::unique_ptr<Node> Armature::copy() const {
-    auto twin = std::make_unique<Armature>(*this);
-    twin->m_onEnd = nullptr;
-    twin->m_onFrameEvent = nullptr;
-    return twin;
+    return std::make_unique<Armature>(*this);
 }
 
 void Armature::update(float dt) {
@@ -74,7 +71,7 @@ void Armature::update(float dt) {
         if (m_nextEvent < playing.events.size() && playing.events[m_nextEvent].time <= target) {
             const ArmatureData::FrameEvent& event = playing.events[m_nextEvent++];
             m_time = event.time;
-            base::notifyGuarded(engine().log(), m_onFrameEvent, event.name);
+            base::notifyGuarded(engine().log(), *m_onFrameEvent, event.name);
         } else if (target >= playing.length) {
             target -= playing.length;
             endPass();
@@ -90,7 +87,7 @@ void Armature::endPass() {
     m_time = ended.loops ? 0 : ended.length;
     m_nextEvent = 0;
     if (!ended.loops) stop();
-    base::notifyGuarded(engine().log(), m_onEnd, ended.loops ? End::LoopComplete : End::Complete, ended.name);
+    base::notifyGuarded(engine().log(), *m_onEnd, ended.loops ? End::LoopComplete : End::Complete, ended.name);
 }
 
 void Armature::draw(Canvas& canvas, const Paint& paint) const {

@@ -71,8 +71,8 @@ private:
     bool m_playing = false;
     bool m_interrupted = false;
 
-    EndHandler m_onEnd;
-    FrameHandler m_onFrameEvent;
+    Uncloned<EndHandler> m_onEnd;
+    Uncloned<FrameHandler> m_onFrameEvent;
 };
 
 } // namespace engine
