@@ -4,6 +4,7 @@
 #include "engine/Texture.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -26,6 +27,8 @@ struct Picture {
     /// Kept within 0..100, and written so that the result of 0 / 0 empties it too.
     void setPercent(float share) { percent = share > 0 ? std::min(share, 100.f) : 0; }
     Size naturalSize() const { return texture ? texture->size() : Size{}; }
+    /// Empty without a texture.
+    std::string_view path() const { return texture ? texture->path() : std::string_view(); }
     /// Draws nothing without a texture.
     void draw(Canvas& canvas, const Paint& paint, const Rect& where) const;
 };

@@ -15,16 +15,12 @@ Sprite::Sprite(Engine& engine, TexturePtr texture) : Node(engine) {
 }
 
 void Sprite::setImage(std::string_view path) {
-    setTexture(path.empty() ? nullptr : engine().textures().get(path));
+    setTexture(engine().textures().getOptional(path));
 }
 
 void Sprite::setTexture(TexturePtr texture) {
     m_picture.texture = std::move(texture);
     if (m_picture.slices == Insets{}) setSize(m_picture.naturalSize());
-}
-
-std::string_view Sprite::imagePath() const {
-    return m_picture.texture ? m_picture.texture->path() : std::string_view();
 }
 
 std::unique_ptr<Node> Sprite::copy() const {

@@ -17,7 +17,7 @@ public:
     void setImage(std::string_view path);
     void setTexture(TexturePtr texture);
     /// Empty without a picture.
-    std::string_view imagePath() const;
+    std::string_view imagePath() const { return m_picture.path(); }
     const Picture& picture() const { return m_picture; }
 
     /// Makes it a nine-slice image whose borders, in logical units, keep their size.

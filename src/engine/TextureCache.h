@@ -16,6 +16,8 @@ public:
 
     /// Never null: a missing or corrupt file is reported once and shows as a placeholder.
     TexturePtr get(std::string_view path);
+    /// The same, but null for an empty path, which stands for no picture.
+    TexturePtr getOptional(std::string_view path) { return path.empty() ? nullptr : get(path); }
     /// A picture made by code, cached under `key`.
     TexturePtr generate(const std::string& key, PixelSize size, std::function<Bitmap()> paint);
 

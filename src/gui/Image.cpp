@@ -18,10 +18,6 @@ void Image::setImage(std::string_view path) {
     refit();
 }
 
-std::string_view Image::imagePath() const {
-    return m_picture.texture ? m_picture.texture->path() : std::string_view();
-}
-
 Size Image::measure(float /*width*/) {
     return m_picture.naturalSize();
 }
@@ -31,7 +27,7 @@ void Image::draw(engine::Canvas& canvas, const engine::Paint& paint) const {
 }
 
 engine::TexturePtr Image::loadTexture(std::string_view path) const {
-    return path.empty() ? nullptr : engine().textures().get(path);
+    return engine().textures().getOptional(path);
 }
 
 engine::Paint Image::dimmed(engine::Paint paint) const {

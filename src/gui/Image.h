@@ -12,7 +12,7 @@ public:
     explicit Image(engine::Engine& engine, std::string_view path = {});
 
     void setImage(std::string_view path);
-    std::string_view imagePath() const;
+    std::string_view imagePath() const { return m_picture.path(); }
     const engine::Picture& picture() const { return m_picture; }
 
     /// Makes it a nine-slice picture, whose borders keep their thickness.
