@@ -38,7 +38,6 @@ public:
 
     /// Ignores new touches for this much scaled time; a longer block that is running stays.
     void blockTouches(float seconds);
-    void unblockTouches() { m_blockedFor = 0; }
     bool areTouchesBlocked() const;
     /// The touch that is down, if any.
     const std::optional<Touch>& touch() const { return m_touch; }

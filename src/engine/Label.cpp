@@ -18,12 +18,6 @@ void Label::setStyle(const TextStyle& style) {
     fitText();
 }
 
-void Label::setTextColor(Color color) {
-    TextStyle changed = style();
-    changed.color = color;
-    m_block.setStyle(changed);
-}
-
 void Label::fitText() {
     const Size measured = m_block.size();
     setSize({style().wrapWidth > 0 ? style().wrapWidth : measured.width, measured.height});

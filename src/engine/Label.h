@@ -15,7 +15,6 @@ public:
     void setText(std::string text);
     const TextStyle& style() const { return m_block.style(); }
     void setStyle(const TextStyle& style);
-    void setTextColor(Color color);
     int lineCount() const { return m_block.lineCount(); }
 
     std::string_view shownText() const override { return text(); }

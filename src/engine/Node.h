@@ -127,9 +127,8 @@ public:
     void setOpacity(int opacity) { m_look.color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
     Color tint() const { return m_look.color.withAlpha(255); }
     void setTint(Color tint) { m_look.color = tint.withAlpha(m_look.color.a); }
-    /// Lets this node's opacity, or tint, apply to everything below it too.
+    /// Lets this node's opacity apply to everything below it too.
     void setCascadeOpacity(bool cascade) { m_look.cascadesOpacity = cascade; }
-    void setCascadeTint(bool cascade) { m_look.cascadesTint = cascade; }
     /// Draws the whole subtree without colour.
     bool isGrey() const { return m_look.grey; }
     void setGrey(bool grey) { m_look.grey = grey; }
@@ -247,7 +246,6 @@ private:
         bool grey = false;
         bool clipping = false;
         bool cascadesOpacity = false;
-        bool cascadesTint = false;
     };
     struct TouchRules {
         std::optional<int> priority;

@@ -66,7 +66,7 @@ Transform Node::worldTransform() const {
 }
 
 Color Node::cascadedColor() const {
-    return (m_look.cascadesTint ? m_look.color : kWhite).withAlpha(m_look.cascadesOpacity ? m_look.color.a : 255);
+    return kWhite.withAlpha(m_look.cascadesOpacity ? m_look.color.a : 255);
 }
 
 bool Node::isVisibleInScene() const {

@@ -149,7 +149,6 @@ void CursorTextField::type(std::string_view typed) {
     m_text = utf8::encode(characters.insert(m_caret, added));
     m_editing->composition.clear();
     moveCaret(m_caret + added.size());
-    if (!added.empty()) notify(*m_onChange);
     if (tooLong) notify(*m_onTooLong);
 }
 
@@ -178,7 +177,6 @@ void CursorTextField::erase(std::size_t index) {
     if (index >= characters.size()) return;
     m_text = utf8::encode(characters.erase(index, 1));
     moveCaret(index);
-    notify(*m_onChange);
 }
 
 void CursorTextField::moveCaret(std::size_t index) {

@@ -32,8 +32,6 @@ public:
 
     /// Typing beyond the maximum length was refused.
     void onTooLong(std::function<void()> handler) { *m_onTooLong = std::move(handler); }
-    /// The player has changed the text.
-    void onChange(std::function<void()> handler) { *m_onChange = std::move(handler); }
     /// The player has pressed Enter, which also closes the keyboard.
     void onSubmit(std::function<void()> handler) { *m_onSubmit = std::move(handler); }
 
@@ -91,7 +89,6 @@ private:
     float m_compositionX = 0;
     Uncloned<Editing> m_editing;
     Uncloned<std::function<void()>> m_onTooLong;
-    Uncloned<std::function<void()>> m_onChange;
     Uncloned<std::function<void()>> m_onSubmit;
 };
 

@@ -28,12 +28,6 @@ void Label::setColor(Color color) {
     setStyle(changed);
 }
 
-void Label::setFontSize(float size) {
-    auto changed = style();
-    changed.size = size;
-    setStyle(changed);
-}
-
 void Label::setFitWidth(float width) {
     m_caption.widthLimit = width;
     refit();

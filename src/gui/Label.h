@@ -18,7 +18,6 @@ public:
     void setStyle(const engine::TextStyle& style);
     Color color() const { return style().color; }
     void setColor(Color color);
-    void setFontSize(float size);
     /// A wider text shrinks to this width; 0 lets it grow.
     void setFitWidth(float width);
 

@@ -21,12 +21,6 @@ Ref<Panel> PageView::addPage() {
     return added;
 }
 
-void PageView::removeAllPages() {
-    content()->removeAllChildren();
-    m_current = 0;
-    arrangePages();
-}
-
 int PageView::pageCount() const {
     return static_cast<int>(content()->childCount());
 }

@@ -11,7 +11,6 @@ public:
 
     /// A new empty page of the view's size.
     Ref<Panel> addPage();
-    void removeAllPages();
     int pageCount() const;
     Ref<Panel> page(int index) const;
 
