@@ -1,8 +1,8 @@
 #include "widgets/Figures.h"
 
-#include "core/AnimationPaths.h"
 #include "core/Context.h"
 #include "engine/Assets.h"
+#include "tables/AnimationPaths.h"
 #include "tables/FigureFixes.h"
 
 namespace widgets {
@@ -23,7 +23,7 @@ std::string portraitPath(core::Context& context, std::string_view pic, std::stri
 
 std::string figureNameOf(core::Context& context, std::string_view pic) {
     std::string name = tables::FigureFixes::baseName(pic);
-    if (context.engine.assets().exists(core::rolePath(name))) return name;
+    if (context.engine.assets().exists(tables::rolePath(name))) return name;
     context.log.warning("there is no figure \"{}\"", pic);
     return kCommonSoldier;
 }
@@ -31,7 +31,7 @@ std::string figureNameOf(core::Context& context, std::string_view pic) {
 gui::Ref<engine::Armature> createFigure(core::Context& context, std::string_view pic) {
     const std::string name = figureNameOf(context, pic);
     const tables::FigureFixes& fixes = context.tables.figureFixes();
-    const auto figure = context.engine.make<engine::Armature>(core::rolePath(name));
+    const auto figure = context.engine.make<engine::Armature>(tables::rolePath(name));
     const float scale = fixes.generalScale(name);
     figure->setScale(fixes.generalFlip(name) ? -scale : scale, scale);
     figure->setTag(kFigure);
