@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "tables/AnimationPaths.h"
 #include "tables/FigureFixes.h"
+#include "tables/HeroTemplate.h"
 
 namespace widgets {
 namespace {
@@ -11,9 +12,11 @@ namespace {
 constexpr auto kCommonSoldier = "xiaobing";
 constexpr int kFigureZ = 10;
 
-std::string portraitPath(core::Context& context, std::string_view pic, std::string_view suffix) {
-    const auto pathOf = [&](std::string_view name) {
-        return fmt::format("newSource/newSource/newGeneral/{}{}.png", name, suffix);
+/// A figure's portraits are those of the hero whose `headPic` it is.
+std::string portraitPath(core::Context& context, std::string_view pic, bool icon) {
+    const auto pathOf = [icon](std::string_view name) {
+        const tables::HeroTemplate hero{.headPic = std::string(name)};
+        return icon ? hero.iconPath() : hero.picturePath();
     };
     const std::string path = pathOf(figureNameOf(context, pic));
     return context.engine.assets().exists(path) ? path : pathOf(kCommonSoldier);
@@ -52,11 +55,11 @@ gui::Ref<gui::Widget> creatRoleMov(core::Context& context, std::string_view pic)
 }
 
 std::string figurePicturePath(core::Context& context, std::string_view pic) {
-    return portraitPath(context, pic, "");
+    return portraitPath(context, pic, false);
 }
 
 std::string figureIconPath(core::Context& context, std::string_view pic) {
-    return portraitPath(context, pic, "_icon");
+    return portraitPath(context, pic, true);
 }
 
 } // namespace widgets
