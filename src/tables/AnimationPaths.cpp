@@ -29,6 +29,10 @@ std::string buffPath(std::string_view name) {
     return armaturePath("buff", name);
 }
 
+std::string mapBuildingPath(std::string_view name) {
+    return armaturePath("newSource/PVEMap", name);
+}
+
 std::string particlePath(std::string_view name) {
     return base::isContainedPath(name) ? fmt::format("newSource/particle/{}.plist", name) : std::string();
 }

@@ -12,6 +12,8 @@ std::string effectPath(std::string_view name);
 std::string rolePath(std::string_view name);
 std::string cardEffectPath(std::string_view name);
 std::string buffPath(std::string_view name);
+/// A building of the chapter map.
+std::string mapBuildingPath(std::string_view name);
 
 /// Particle systems are grouped in folders, so their names may be paths below `newSource/particle`.
 std::string particlePath(std::string_view name);

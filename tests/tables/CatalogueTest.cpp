@@ -193,7 +193,8 @@ TEST(SkillPresentation, ARecordThatWouldStallTheBattleIsRefused) {
 TEST(AnimationPaths, ANameFromOutsideStaysInItsFolderOrGivesNoPath) {
     EXPECT_EQ(particlePath("jineng/ef_zhongdu"), "newSource/particle/jineng/ef_zhongdu.plist");
     for (const char* name : {"", "..", "../kulou", "role/kulou", "/kulou"}) {
-        for (const auto path : {effectPath, rolePath, cardEffectPath, buffPath}) EXPECT_EQ(path(name), "") << name;
+        for (const auto path : {effectPath, rolePath, cardEffectPath, buffPath, mapBuildingPath})
+            EXPECT_EQ(path(name), "") << name;
     }
     for (const char* name : {"", "..", "jineng/../../kulou", "/kulou"}) EXPECT_EQ(particlePath(name), "") << name;
 }
