@@ -2,6 +2,7 @@
 
 #include "formulas/Bonds.h"
 #include "formulas/Gear.h"
+#include "formulas/SkillLevels.h"
 
 #include <map>
 #include <optional>
@@ -23,10 +24,7 @@ struct HeroState {
     /// The formation whose bonds count; nothing when the hero does not stand in it.
     std::optional<Company> company;
 
-    int skillLevel(int skillId) const {
-        const auto found = skills.find(skillId);
-        return found != skills.end() ? found->second : 1;
-    }
+    int skillLevel(int skillId) const { return skillLevelIn(skills, skillId); }
 };
 
 } // namespace formulas

@@ -53,11 +53,11 @@ HeroWeapons::HeroWeapons(core::Context& context, const Collections& collections)
 }
 
 std::string HeroWeapons::getWeaponPicByID(int templateId) {
-    return fmt::format("newSource/newSource/heroWeapon/weapon_pic/weapon_{}.png", templateId);
+    return tables::ExclusiveWeapon{.id = templateId}.picturePath();
 }
 
 std::string HeroWeapons::getWeaponIconByID(int templateId) {
-    return fmt::format("newSource/newSource/heroWeapon/weapon_icon/icon_{}.png", templateId);
+    return tables::ExclusiveWeapon{.id = templateId}.iconPath();
 }
 
 std::string HeroWeapons::getWeaponNameByID(int templateId) const {

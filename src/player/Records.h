@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "formulas/CardCost.h"
+#include "formulas/SkillLevels.h"
 
 namespace proto::arming {
 class ArmingGPB;
@@ -58,8 +59,7 @@ struct PlayerGeneralCard : Card {
     std::map<int, Id> armings;    ///< The pieces for the next tier advance, by slot from 1. An empty slot is absent.
     std::map<int, Id> newArmings; ///< The class gear, likewise.
 
-    /// A skill that was never raised is at level 1.
-    int skillLevel(int skillId) const { return skills.contains(skillId) ? skills.at(skillId) : 1; }
+    int skillLevel(int skillId) const { return formulas::skillLevelIn(skills, skillId); }
 };
 
 /// Pieces of equipment and skill cards share one record.

@@ -11,9 +11,6 @@ struct AnimatedFaces {
     std::string string; ///< Their `pic` names, separated by commas.
 
     bool contains(const std::string& pic) const { return !pic.empty() && string.find(pic) != std::string::npos; }
-    static std::string armaturePath(const std::string& pic) {
-        return "newSource/cardEffect/" + pic + "/" + pic + ".ExportJson";
-    }
 
     static AnimatedFaces read(const Json& json) { return {json.get<std::string>("string")}; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/AnimationPaths.h"
 #include "tables/Point.h"
 
 #include <string>
@@ -37,8 +38,8 @@ struct BuffVisual {
     Point position;
     bool additive = false;
 
-    std::string armaturePath() const { return "newSource/buff/" + res + "/" + res + ".ExportJson"; }
-    std::string particlePath() const { return "newSource/particle/" + Proarticle + ".plist"; }
+    std::string armaturePath() const { return buffPath(res); }
+    std::string particlePath() const { return tables::particlePath(Proarticle); }
     std::string iconPath() const { return "newSource/buff/buffName/" + icon + ".png"; }
 
     static BuffVisual read(const Json& json);

@@ -47,9 +47,6 @@ struct SkillPresentation {
     bool fliesStraight() const { return arrwoType == 1; }
     /// The effects that it names, in the order of their preloading.
     std::vector<std::string> effectNames() const;
-    static std::string effectPath(const std::string& name) {
-        return "newSource/effect/" + name + "/" + name + ".ExportJson";
-    }
 
     /// Refuses a record whose step could never end.
     static SkillPresentation read(const Json& json);

@@ -1,6 +1,6 @@
 #include "tables/Stage.h"
 
-#include <fmt/format.h>
+#include "tables/AnimationPaths.h"
 
 namespace tables {
 
@@ -18,7 +18,7 @@ Stage Stage::read(const Json& json, const Table<Backdrop>& backdrops) {
 }
 
 std::string Stage::path() const {
-    return fmt::format("newSource/newSource/PVEMap/{0}/{0}.ExportJson", animation);
+    return mapBuildingPath(animation);
 }
 
 } // namespace tables

@@ -2,7 +2,6 @@
 
 #include "core/Context.h"
 #include "gui/Gui.h"
-#include "player/HeroWeapons.h"
 #include "tables/Equipment.h"
 #include "tables/ExclusiveWeapon.h"
 #include "tables/HeroTemplate.h"
@@ -85,8 +84,7 @@ Look lookOf(const tables::Tables& tables, const tables::Award& award, bool frame
                 return {item->iconPath(), item->quite, false, item->isCompound};
             return {};
         case ARTIFACT:
-            if (const auto* weapon = tables.shenqiConfig().find(id))
-                return {player::HeroWeapons::getWeaponIconByID(id), weapon->quality};
+            if (const auto* weapon = tables.shenqiConfig().find(id)) return {weapon->iconPath(), weapon->quality};
             return {};
         default: return lookOfResource(award.type, framed);
     }

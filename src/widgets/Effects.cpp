@@ -1,8 +1,8 @@
 #include "widgets/Effects.h"
 
-#include "core/AnimationPaths.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
+#include "tables/AnimationPaths.h"
 
 namespace widgets {
 namespace {
@@ -23,11 +23,11 @@ gui::Ref<engine::Armature> start(core::Context& context, const std::string& path
 } // namespace
 
 gui::Ref<engine::Armature> createEffect(core::Context& context, std::string_view name, EffectOptions options) {
-    return start(context, core::effectPath(name), std::move(options));
+    return start(context, tables::effectPath(name), std::move(options));
 }
 
 gui::Ref<engine::Armature> createSkillCardEffect(core::Context& context, std::string_view name, EffectOptions options) {
-    const auto effect = start(context, core::cardEffectPath(name), options);
+    const auto effect = start(context, tables::cardEffectPath(name), options);
     if (!effect || options.removeWhenDone || effect->movementCount() < 2) return effect;
     effect->onMovementEnd(
         [effect, &context](auto, auto) { effect->play(context.random.between(0, effect->movementCount() - 1)); });

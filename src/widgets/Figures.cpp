@@ -1,9 +1,10 @@
 #include "widgets/Figures.h"
 
-#include "core/AnimationPaths.h"
 #include "core/Context.h"
 #include "engine/Assets.h"
+#include "tables/AnimationPaths.h"
 #include "tables/FigureFixes.h"
+#include "tables/HeroTemplate.h"
 
 namespace widgets {
 namespace {
@@ -11,9 +12,11 @@ namespace {
 constexpr auto kCommonSoldier = "xiaobing";
 constexpr int kFigureZ = 10;
 
-std::string portraitPath(core::Context& context, std::string_view pic, std::string_view suffix) {
-    const auto pathOf = [&](std::string_view name) {
-        return fmt::format("newSource/newSource/newGeneral/{}{}.png", name, suffix);
+/// A figure's portraits are those of the hero whose `headPic` it is.
+std::string portraitPath(core::Context& context, std::string_view pic, bool icon) {
+    const auto pathOf = [icon](std::string_view name) {
+        const tables::HeroTemplate hero{.headPic = std::string(name)};
+        return icon ? hero.iconPath() : hero.picturePath();
     };
     const std::string path = pathOf(figureNameOf(context, pic));
     return context.engine.assets().exists(path) ? path : pathOf(kCommonSoldier);
@@ -23,7 +26,7 @@ std::string portraitPath(core::Context& context, std::string_view pic, std::stri
 
 std::string figureNameOf(core::Context& context, std::string_view pic) {
     std::string name = tables::FigureFixes::baseName(pic);
-    if (context.engine.assets().exists(core::rolePath(name))) return name;
+    if (context.engine.assets().exists(tables::rolePath(name))) return name;
     context.log.warning("there is no figure \"{}\"", pic);
     return kCommonSoldier;
 }
@@ -31,7 +34,7 @@ std::string figureNameOf(core::Context& context, std::string_view pic) {
 gui::Ref<engine::Armature> createFigure(core::Context& context, std::string_view pic) {
     const std::string name = figureNameOf(context, pic);
     const tables::FigureFixes& fixes = context.tables.figureFixes();
-    const auto figure = context.engine.make<engine::Armature>(core::rolePath(name));
+    const auto figure = context.engine.make<engine::Armature>(tables::rolePath(name));
     const float scale = fixes.generalScale(name);
     figure->setScale(fixes.generalFlip(name) ? -scale : scale, scale);
     figure->setTag(kFigure);
@@ -52,11 +55,11 @@ gui::Ref<gui::Widget> creatRoleMov(core::Context& context, std::string_view pic)
 }
 
 std::string figurePicturePath(core::Context& context, std::string_view pic) {
-    return portraitPath(context, pic, "");
+    return portraitPath(context, pic, false);
 }
 
 std::string figureIconPath(core::Context& context, std::string_view pic) {
-    return portraitPath(context, pic, "_icon");
+    return portraitPath(context, pic, true);
 }
 
 } // namespace widgets

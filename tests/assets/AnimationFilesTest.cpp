@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleData.h"
 #include "support/PackagedTables.h"
 #include "tables/AnimatedFaces.h"
+#include "tables/AnimationPaths.h"
 #include "tables/Backdrop.h"
 #include "tables/BuffVisual.h"
 #include "tables/ExplorationEvent.h"
@@ -32,10 +33,6 @@ constexpr float kRevivalDelay = 0.4f;   // until a revived general has its hit p
 constexpr float kStepPause = 0.3f;      // from a step's results to the next step
 constexpr float kShortestFlight = 0.2f; // of a projectile
 
-std::string pathOf(std::string_view folder, std::string_view name) {
-    return fmt::format("newSource/{0}/{1}/{1}.ExportJson", folder, name);
-}
-
 /// Anything that the engine reports, a missing picture included, fails the test.
 class AnimationFilesTest : public testing::Test {
 protected:
@@ -47,9 +44,9 @@ protected:
         return data->movements[index];
     }
 
-    const Movement& effect(std::string_view name, int index = 0) { return movementOf(pathOf("effect", name), index); }
+    const Movement& effect(std::string_view name, int index = 0) { return movementOf(tables::effectPath(name), index); }
     const Movement& effect(const tables::EffectCue& cue) { return effect(cue.name, cue.index); }
-    const Movement& figure(std::string_view name, int index) { return movementOf(pathOf("role", name), index); }
+    const Movement& figure(std::string_view name, int index) { return movementOf(tables::rolePath(name), index); }
     bool particlesLoad(std::string_view path) {
         return m_engine.service<engine::FileCache<engine::ParticleData>>().load(path) != nullptr;
     }
@@ -163,14 +160,14 @@ TEST_F(AnimationFilesTest, EveryPresentationReachesItsResultsWhileTheAttackerCan
 
 TEST_F(AnimationFilesTest, TheBattlesOwnEffectsEndOrLastAsItExpects) {
     EXPECT_GT(cueTime(effect("cardDisappear"), "cardOut"), 0);
-    for (const auto folder : {"effect", "role"})
-        EXPECT_GT(cueTime(movementOf(pathOf(folder, "bossArise")), "showBoss"), 0);
+    for (const auto& path : {tables::effectPath("bossArise"), tables::rolePath("bossArise")})
+        EXPECT_GT(cueTime(movementOf(path), "showBoss"), 0);
     for (const auto name : {"chuchangyan", "grave", "shenlika-bianhuirenxing", "hurt-gedang", "suppereffect-ring"}) {
         EXPECT_FALSE(effect(name).loops) << name;
     }
     for (const auto name : {"rageLV3", "CardGlow", "UI_tanchutishi"}) EXPECT_TRUE(effect(name).loops) << name;
     for (const auto name : {"cardeffect", "ef_E1", "ef_E2"}) {
-        EXPECT_TRUE(particlesLoad(fmt::format("newSource/particle/{}.plist", name)));
+        EXPECT_TRUE(particlesLoad(tables::particlePath(name)));
     }
 }
 
@@ -181,7 +178,7 @@ TEST_F(AnimationFilesTest, BuffsAndCardFacesLast) {
     }
     for (const tables::SkillCard& card : m_tables.skillCardDataInfo()) {
         if (!m_tables.cardEffect().contains(card.pic)) continue;
-        EXPECT_TRUE(movementOf(tables::AnimatedFaces::armaturePath(card.pic)).loops) << card.pic;
+        EXPECT_TRUE(movementOf(tables::cardEffectPath(card.pic)).loops) << card.pic;
     }
 }
 

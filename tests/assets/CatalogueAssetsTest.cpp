@@ -1,5 +1,6 @@
 #include "support/PackagedTables.h"
 #include "tables/AnimatedFaces.h"
+#include "tables/AnimationPaths.h"
 #include "tables/BuffVisual.h"
 #include "tables/Equipment.h"
 #include "tables/ExclusiveWeapon.h"
@@ -47,14 +48,14 @@ TEST_F(CatalogueAssetsTest, EveryPieceItemAndCardHasItsPictures) {
     }
     for (const SkillCard& card : m_tables.skillCardDataInfo()) {
         need({card.facePath(), card.iconPath(), card.captionPath()});
-        if (m_tables.cardEffect().contains(card.pic)) need({AnimatedFaces::armaturePath(card.pic)});
+        if (m_tables.cardEffect().contains(card.pic)) need({cardEffectPath(card.pic)});
     }
     EXPECT_THAT(m_missing, testing::IsEmpty());
 }
 
 TEST_F(CatalogueAssetsTest, EverySkillAndBuffHasItsEffectsAndSounds) {
     for (const SkillPresentation& look : m_tables.battleEffectDataInfo()) {
-        for (const std::string& name : look.effectNames()) need({SkillPresentation::effectPath(name)});
+        for (const std::string& name : look.effectNames()) need({effectPath(name)});
         need({look.beginEffect.music, look.atkEffect.music, look.arrwoMusic, look.hurtEffect.music});
     }
     for (const BuffVisual& visual : m_tables.buffDataInfo()) {

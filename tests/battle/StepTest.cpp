@@ -1,11 +1,11 @@
 #include "BattleTest.h"
-#include "core/AnimationPaths.h"
 #include "devserver/battle/Battle.h"
 #include "features/battle/actors/Bars.h"
 #include "features/battle/actors/Buffs.h"
 #include "features/battle/field/Signs.h"
 #include "features/battle/model/Conversion.h"
 #include "support/loopback/RandomArmy.h"
+#include "tables/AnimationPaths.h"
 #include "tables/BattleTalk.h"
 #include "tables/Table.h"
 
@@ -237,10 +237,10 @@ TEST_F(StepTest, TheAssetListNamesEffectsOnceAndFiguresByTheirBaseName) {
     insertbattleGpbPicPath(context(), files, record);
     frames(10);
 
-    EXPECT_THAT(files, Contains(core::effectPath("pugong-wulihit")).Times(1));
-    EXPECT_THAT(files,
-                testing::IsSupersetOf({core::rolePath("luxifa"), core::rolePath("shiguai"), core::rolePath("kulou")}));
-    EXPECT_EQ(files.back(), core::effectPath("cardDisappear"));
+    EXPECT_THAT(files, Contains(tables::effectPath("pugong-wulihit")).Times(1));
+    EXPECT_THAT(files, testing::IsSupersetOf(
+                           {tables::rolePath("luxifa"), tables::rolePath("shiguai"), tables::rolePath("kulou")}));
+    EXPECT_EQ(files.back(), tables::effectPath("cardDisappear"));
     EXPECT_TRUE(sees("战斗特效为空：987654"));
 }
 

@@ -1,7 +1,7 @@
 #include "CoreTest.h"
-#include "core/AnimationPaths.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/audio/Audio.h"
+#include "tables/AnimationPaths.h"
 
 using namespace testing;
 
@@ -69,7 +69,7 @@ TEST_F(WindowsTest, ToastsStandBelowThoseInFlightAndFreeTheirSlotsWithTheScene) 
 }
 
 TEST_F(WindowsTest, LoadingSceneLoadsAFileAFrameAndOnlyTheLatestEnds) {
-    const std::vector files{core::rolePath("yadianna"), core::rolePath("shiguai"), core::rolePath("bianyang")};
+    const std::vector files{tables::rolePath("yadianna"), tables::rolePath("shiguai"), tables::rolePath("bianyang")};
     context().scenes.createNewLoadingScene({}, note("overtaken"));
     context().scenes.createNewLoadingScene(files, note("loaded"), true);
     std::vector<std::string> percents;
@@ -81,7 +81,6 @@ TEST_F(WindowsTest, LoadingSceneLoadsAFileAFrameAndOnlyTheLatestEnds) {
     wait(1);
     EXPECT_THAT(calls, ElementsAre("loaded"));
     EXPECT_TRUE(engine().service<engine::ArmatureCache>().contains(files[1]));
-    EXPECT_EQ(core::rolePath("../yadianna"), "");
 }
 
 TEST_F(WindowsTest, MusicAskedForWhileOffPlaysWhenSwitchedOn) {

@@ -1,5 +1,6 @@
 #include "support/PackagedTables.h"
 #include "tables/AnimatedFaces.h"
+#include "tables/AnimationPaths.h"
 #include "tables/BuffVisual.h"
 #include "tables/Equipment.h"
 #include "tables/ExclusiveWeapon.h"
@@ -187,6 +188,15 @@ TEST(SkillPresentation, ARecordThatWouldStallTheBattleIsRefused) {
         const Json json = Json::parse(R"({"addE": 0, )" + fields + "}", "effect");
         EXPECT_THAT([&] { SkillPresentation::read(json); }, ThrowsMessage<TableError>(HasSubstr(problem)));
     }
+}
+
+TEST(AnimationPaths, ANameFromOutsideStaysInItsFolderOrGivesNoPath) {
+    EXPECT_EQ(particlePath("jineng/ef_zhongdu"), "newSource/particle/jineng/ef_zhongdu.plist");
+    for (const char* name : {"", "..", "../kulou", "role/kulou", "/kulou"}) {
+        for (const auto path : {effectPath, rolePath, cardEffectPath, buffPath, mapBuildingPath})
+            EXPECT_EQ(path(name), "") << name;
+    }
+    for (const char* name : {"", "..", "jineng/../../kulou", "/kulou"}) EXPECT_EQ(particlePath(name), "") << name;
 }
 
 } // namespace

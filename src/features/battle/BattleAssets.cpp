@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/AnimationPaths.h"
 #include "core/Context.h"
 #include "engine/armature/ArmatureCache.h"
 #include "protocol/battle.pb.h"
 #include "tables/AnimatedFaces.h"
+#include "tables/AnimationPaths.h"
 #include "tables/SkillCard.h"
 #include "tables/SkillPresentation.h"
 #include "widgets/Figures.h"
@@ -23,19 +23,19 @@ void addEffects(core::Context& context, Paths& paths, int skillImg) {
     const auto* presentation = context.tables.getbattleEffectDataByKey(skillImg);
     if (!presentation) return context.toasts.create("战斗特效为空：" + std::to_string(skillImg));
     for (const std::string& name : presentation->effectNames()) {
-        std::string path = core::effectPath(name);
+        std::string path = tables::effectPath(name);
         if (std::ranges::find(paths, path) == paths.end()) paths.push_back(std::move(path));
     }
 }
 
 void addSide(core::Context& context, Paths& paths, const proto::battle::BattleLineupGPB& side) {
     for (const auto& entry : side.location()) {
-        paths.push_back(core::rolePath(widgets::figureNameOf(context, entry.battlegeneral().pic())));
+        paths.push_back(tables::rolePath(widgets::figureNameOf(context, entry.battlegeneral().pic())));
     }
     for (const auto& held : side.skillcard()) {
         const auto* card = context.tables.getSkillCardDataByKey(held.cardid());
-        if (card && context.tables.cardEffect().contains(card->pic)) paths.push_back(core::cardEffectPath(card->pic));
-        if (held.cardid() == kGolemCard) return paths.push_back(core::rolePath(kGolem));
+        if (card && context.tables.cardEffect().contains(card->pic)) paths.push_back(tables::cardEffectPath(card->pic));
+        if (held.cardid() == kGolemCard) return paths.push_back(tables::rolePath(kGolem));
     }
 }
 
@@ -45,7 +45,7 @@ void insertbattleGpbPicPath(core::Context& context, Paths& source, const proto::
     for (const int skillImg : record.pics()) addEffects(context, source, skillImg);
     addSide(context, source, record.one());
     addSide(context, source, record.two());
-    source.insert(source.end(), {core::effectPath("suppereffect-ring"), core::effectPath("cardDisappear")});
+    source.insert(source.end(), {tables::effectPath("suppereffect-ring"), tables::effectPath("cardDisappear")});
 }
 
 void BattleAssets::load(const std::string& path) {
@@ -54,7 +54,7 @@ void BattleAssets::load(const std::string& path) {
 
 void BattleAssets::addSkillInfo(int skillImg) {
     if (const auto* presentation = m_context.tables.getbattleEffectDataByKey(skillImg)) {
-        for (const std::string& name : presentation->effectNames()) load(core::effectPath(name));
+        for (const std::string& name : presentation->effectNames()) load(tables::effectPath(name));
     }
 }
 

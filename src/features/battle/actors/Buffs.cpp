@@ -1,10 +1,10 @@
 #include "features/battle/actors/Buffs.h"
 
-#include "core/AnimationPaths.h"
 #include "core/Context.h"
 #include "engine/particles/Particles.h"
 #include "features/battle/field/Field.h"
 #include "features/battle/field/Signs.h"
+#include "tables/AnimationPaths.h"
 #include "tables/BuffVisual.h"
 
 namespace battle {
@@ -69,7 +69,7 @@ void Buffs::removeEnded() {
 
 void Buffs::becomeSheep() {
     m_figure->setVisible(false);
-    m_sheep = add<engine::Armature>(core::rolePath("bianyang"));
+    m_sheep = add<engine::Armature>(tables::rolePath("bianyang"));
     m_sheep->setScale(kSheepScale);
     m_sheep->setZ(-1);
     m_sheep->onMovementEnd([sheep = m_sheep, &random = m_field.context.random](auto, auto) {

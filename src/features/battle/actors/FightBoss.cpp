@@ -1,6 +1,5 @@
 #include "features/battle/actors/FightBoss.h"
 
-#include "core/AnimationPaths.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -8,6 +7,7 @@
 #include "features/battle/field/Field.h"
 #include "features/battle/field/Signs.h"
 #include "gui/Layout.h"
+#include "tables/AnimationPaths.h"
 #include "widgets/Figures.h"
 
 namespace battle {
@@ -29,7 +29,7 @@ constexpr Vec2 kSpeechPoint{100, 125};
 } // namespace
 
 FightBoss::FightBoss(engine::Engine& engine, Field& field, const Unit& unit)
-    : Actor(engine, unit), m_field(field), m_bossMov(add<engine::Armature>(core::rolePath("BOSS-zanyong"))) {
+    : Actor(engine, unit), m_field(field), m_bossMov(add<engine::Armature>(tables::rolePath("BOSS-zanyong"))) {
     setPosition(kHome);
     setZ(depth::kBoss);
     setCascadeOpacity(true);
@@ -60,7 +60,7 @@ void FightBoss::comeIn(Done done) {
     for (const auto& actor : m_field.roster().all()) {
         if (actor->data().camp == data().camp && !actor->data().isBoss) actor->setVisible(false);
     }
-    const auto arrival = m_field.add<engine::Armature>(core::effectPath("bossArise"));
+    const auto arrival = m_field.add<engine::Armature>(tables::effectPath("bossArise"));
     arrival->setPosition(kArrivalPoint);
     arrival->setScale(2);
     arrival->setZ(depth::kBossArrival);

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "core/AnimationPaths.h"
 #include "engine/Actions.h"
+#include "tables/AnimationPaths.h"
 
 namespace battle {
 namespace {
@@ -21,7 +21,7 @@ float headingOf(Vec2 from, Vec2 to) {
 }
 
 FightArrow::FightArrow(engine::Engine& engine, const BattleState& state, const Flight& flight, Done onArrival)
-    : Armature(engine, core::effectPath(flight.pic)), m_oldPos(flight.pos) {
+    : Armature(engine, tables::effectPath(flight.pic)), m_oldPos(flight.pos) {
     play();
     setPosition(flight.pos);
     setScale(0);

@@ -1,18 +1,18 @@
 #include "features/battle/flow/ScriptDirector.h"
 
-#include "core/AnimationPaths.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/battle/BattleAssets.h"
 #include "features/battle/actors/FightBoss.h"
 #include "features/battle/field/Field.h"
 #include "features/battle/model/Conversion.h"
+#include "tables/AnimationPaths.h"
 
 namespace battle {
 
 ScriptDirector::ScriptDirector(const Fight& fight, tables::OpeningBattle script, Done onEnd)
     : Director(fight), m_script(std::move(script)), m_onEnd(std::move(onEnd)) {
-    fight.assets.load(core::effectPath("bossArise"));
+    fight.assets.load(tables::effectPath("bossArise"));
 }
 
 int ScriptDirector::openingDialogue() const {

@@ -5,6 +5,7 @@
 #include "engine/Actions.h"
 #include "engine/particles/Particles.h"
 #include "gui/Gui.h"
+#include "tables/AnimationPaths.h"
 
 namespace battle {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kBeat = 0.1f;
 
 gui::Ref<gui::Widget> light(gui::Widget& socket, int tier) {
     const auto gem = socket.add<gui::Image>(fmt::format("battle/energy_{}.png", tier));
-    const auto glow = gem->add<engine::Particles>(fmt::format("newSource/particle/ef_E{}.plist", tier));
+    const auto glow = gem->add<engine::Particles>(tables::particlePath(fmt::format("ef_E{}", tier)));
     glow->setScale(0.6f);
     glow->setY(-3);
     glow->setZ(-1);

@@ -6,6 +6,7 @@
 #include "engine/particles/Particles.h"
 #include "features/battle/hud/HudTags.h"
 #include "gui/Gui.h"
+#include "tables/AnimationPaths.h"
 
 namespace battle {
 namespace {
@@ -44,7 +45,7 @@ void SkillArrow::point(engine::Vec2 from, engine::Vec2 to) {
     lay(*m_shadow, from + engine::Vec2{kShadowOffset.x * aside, kShadowOffset.y}, reach);
 
     if (!m_skillCardParticle) {
-        m_skillCardParticle = m_hud.add<engine::Particles>("newSource/particle/cardeffect.plist");
+        m_skillCardParticle = m_hud.add<engine::Particles>(tables::particlePath("cardeffect"));
         m_skillCardParticle->setZ(hud::kEffectLayer);
     }
     m_skillCardParticle->setPosition(to);

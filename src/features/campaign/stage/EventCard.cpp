@@ -1,10 +1,10 @@
 #include "features/campaign/stage/EventCard.h"
 
-#include "core/AnimationPaths.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
 #include "features/campaign/stage/StageTags.h"
 #include "gui/Gui.h"
+#include "tables/AnimationPaths.h"
 #include "tables/ExplorationEvent.h"
 #include "tables/MusicConfig.h"
 #include "widgets/Cards.h"
@@ -58,7 +58,7 @@ void EventCard::buildTreasure() {
     }
     m_face = widgets::createEventCard(engine(), row ? row->titleImg : "");
     if (!row) return;
-    const auto figure = m_face->get("content")->add<engine::Armature>(core::effectPath(row->npcEff));
+    const auto figure = m_face->get("content")->add<engine::Armature>(tables::effectPath(row->npcEff));
     figure->setY(kFigureRise);
     if (row->id == tables::EventCard::kChest) {
         figure->setScale(kChestScale);
@@ -81,7 +81,7 @@ void EventCard::addStars() {
 }
 
 gui::Ref<engine::Armature> EventCard::addEffect(std::string_view name, float scale, bool removeWhenDone) {
-    const auto effect = add<engine::Armature>(core::effectPath(name));
+    const auto effect = add<engine::Armature>(tables::effectPath(name));
     effect->setScale(scale);
     if (!m_card.isMonster()) effect->setBlend(engine::Blend::Additive);
     if (removeWhenDone) effect->onMovementEnd([effect](auto, auto) { effect->removeFromParent(); });

@@ -1,4 +1,3 @@
-#include "core/AnimationPaths.h"
 #include "engine/Actions.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -13,6 +12,7 @@
 #include "features/campaign/stage/StageTalk.h"
 #include "features/city/levelup/LevelUps.h"
 #include "protocol/transcode.pb.h"
+#include "tables/AnimationPaths.h"
 #include "tables/Backdrop.h"
 #include "tables/ExplorationEvent.h"
 #include "tables/MusicConfig.h"
@@ -40,8 +40,8 @@ engine::Action walking(float sway, float lift) {
 void preloadFigure(core::Context& context, const PveCard& card) {
     auto& cache = context.engine.service<engine::ArmatureCache>();
     const tables::EventCard* row = context.tables.pveEventInfo().find(card.subType());
-    if (card.isMonster()) cache.load(core::rolePath(widgets::figureNameOf(context, card.pic)));
-    if (card.isTreasure() && row && !row->npcEff.empty()) cache.load(core::effectPath(row->npcEff));
+    if (card.isMonster()) cache.load(tables::rolePath(widgets::figureNameOf(context, card.pic)));
+    if (card.isTreasure() && row && !row->npcEff.empty()) cache.load(tables::effectPath(row->npcEff));
 }
 
 } // namespace

@@ -1,13 +1,11 @@
 #include "features/city/scene/Ambience.h"
 
-#include <fmt/format.h>
-
-#include "core/AnimationPaths.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/particles/Particles.h"
 #include "features/city/Doors.h"
+#include "tables/AnimationPaths.h"
 
 namespace city {
 namespace {
@@ -66,7 +64,7 @@ void restBetweenPasses(core::Context& context, const gui::Ref<engine::Armature>&
 
 void animate(core::Context& context, gui::Widget& city, const Animation& animation) {
     const auto building = city.get(tagOf(animation.building));
-    const auto armature = building->add<engine::Armature>(core::effectPath(animation.name));
+    const auto armature = building->add<engine::Armature>(tables::effectPath(animation.name));
     armature->setPosition(animation.position);
     armature->setRotation(animation.rotation);
     armature->setOpacity(building->opacity());
@@ -90,15 +88,13 @@ void sway(engine::Node& node, gui::Vec2 reach, float seconds) {
 
 std::vector<std::string> ambienceFiles() {
     std::vector<std::string> files;
-    for (const Animation& animation : kAnimations) files.push_back(core::effectPath(animation.name));
+    for (const Animation& animation : kAnimations) files.push_back(tables::effectPath(animation.name));
     return files;
 }
 
 void addAmbience(core::Context& context, gui::Widget& city) {
     for (const auto& [name, carrier, position] : kEmitters) {
-        city.get(carrier)
-            ->add<engine::Particles>(fmt::format("newSource/particle/{}.plist", name))
-            ->setPosition(position);
+        city.get(carrier)->add<engine::Particles>(tables::particlePath(name))->setPosition(position);
     }
     for (const Animation& animation : kAnimations) animate(context, city, animation);
 

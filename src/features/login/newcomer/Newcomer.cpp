@@ -1,6 +1,5 @@
 #include "features/login/newcomer/Newcomer.h"
 
-#include "core/AnimationPaths.h"
 #include "core/Context.h"
 #include "core/Routes.h"
 #include "features/login/Login.h"
@@ -11,6 +10,7 @@
 #include "protocol/member.pb.h"
 #include "protocol/openServiceActivities.pb.h"
 #include "protocol/transcode.pb.h"
+#include "tables/AnimationPaths.h"
 #include "tables/FigureFixes.h"
 #include "tables/OpeningBattle.h"
 
@@ -63,10 +63,10 @@ std::vector<std::string> Newcomer::loadTable() const {
     std::vector<std::string> files = PreludeView::storyFiles();
     for (const auto* side : {&record.one(), &record.two()}) {
         for (const auto& placement : side->location()) {
-            files.push_back(core::rolePath(tables::FigureFixes::baseName(placement.battlegeneral().pic())));
+            files.push_back(tables::rolePath(tables::FigureFixes::baseName(placement.battlegeneral().pic())));
         }
     }
-    files.insert(files.end(), {core::effectPath("bossArise"), core::effectPath("suppereffect-ring")});
+    files.insert(files.end(), {tables::effectPath("bossArise"), tables::effectPath("suppereffect-ring")});
     return files;
 }
 

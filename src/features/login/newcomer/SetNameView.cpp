@@ -1,6 +1,5 @@
 #include "features/login/newcomer/SetNameView.h"
 
-#include "core/AnimationPaths.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
@@ -9,6 +8,7 @@
 #include "gui/Gui.h"
 #include "protocol/member.pb.h"
 #include "protocol/transcode.pb.h"
+#include "tables/AnimationPaths.h"
 #include "tables/HeroTemplate.h"
 #include "tables/RandomNames.h"
 
@@ -49,8 +49,8 @@ void SetNameView::showGetCardView() {
     setTextOf(kGiftCaption, m_context.texts.getbyKey(kGainedHeroText) + hero.name);
     get(kOuterRays)->run(act::forever(act::rotateBy(1, 30)));
     get(kInnerRays)->run(act::forever(act::rotateBy(1, -30)));
-    get(kGiftHolder)->add<engine::Armature>(core::rolePath(hero.headPic))->play();
-    get(kSparkles)->add<engine::Particles>("newSource/particle/getNewCard.plist");
+    get(kGiftHolder)->add<engine::Armature>(tables::rolePath(hero.headPic))->play();
+    get(kSparkles)->add<engine::Particles>(tables::particlePath("getNewCard"));
     get(kGiftTouchArea)->onTap([this] { showSetNameView(); });
 }
 
@@ -58,7 +58,7 @@ void SetNameView::showSetNameView() {
     const auto& hero = m_context.tables.generalDataInfo().at(kGiftHero);
     get(kGiftPage)->removeFromParent();
     get(kNamingPage)->setVisible(true);
-    get(kSpeaker)->add<engine::Armature>(core::rolePath(hero.headPic))->play();
+    get(kSpeaker)->add<engine::Armature>(tables::rolePath(hero.headPic))->play();
     setTextOf(kSpeakerName, hero.name);
     setTextOf(kWords, m_context.texts.getbyKey(kWordsText));
     get(kRandomName)->onTap([this] { randomName(); });

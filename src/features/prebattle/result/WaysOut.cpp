@@ -1,12 +1,12 @@
 #include "features/prebattle/result/WaysOut.h"
 
-#include "core/AnimationPaths.h"
 #include "core/Context.h"
 #include "core/Routes.h"
 #include "protocol/chat.pb.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/transcode.pb.h"
 #include "protocol/worldBoss.pb.h"
+#include "tables/AnimationPaths.h"
 #include "tables/FigureFixes.h"
 
 namespace prebattle {
@@ -18,7 +18,7 @@ using namespace core::route;
 City backToTower(const std::vector<std::string>& figures) {
     City city{.needOpenUiId = CityEntry::Tower, .throughLoadingScene = true};
     for (const std::string& figure : figures) {
-        auto path = core::rolePath(tables::FigureFixes::baseName(figure));
+        auto path = tables::rolePath(tables::FigureFixes::baseName(figure));
         if (!path.empty()) city.alsoPreload.push_back(std::move(path));
     }
     return city;
