@@ -70,6 +70,23 @@ TEST_F(HandTest, ADropPlaysOnlyWhereTheCardIsAccepted) {
     }
 }
 
+TEST_F(HandTest, ATouchThatIsTakenAwayPutsTheCardBackUnplayed) {
+    deal();
+    offerAll();
+    hold(held(kBolt));
+    engine().input().touchMove(onScreen(14));
+    frames();
+    engine().input().cancelTouch();
+    wait(0.6);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_TRUE(shown(hud::kSkipButton));
+    EXPECT_FALSE(shown("hud.arrow"));
+    EXPECT_NEAR(held(kBolt)->rotation(), -4.6, 0.01);
+
+    dragTo(kBolt, 14);
+    EXPECT_THAT(answers, ElementsAre("card 1 on 14"));
+}
+
 TEST_F(HandTest, AimingMarksTheCellsAndTheArrowEndsAtTheFinger) {
     deal();
     offerAll();

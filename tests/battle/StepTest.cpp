@@ -62,6 +62,28 @@ TEST_F(StepTest, NumbersSayWhatEachResultDid) {
     EXPECT_NEAR(gui::get<gui::Bar>(general(kSkeleton), Bars::kHPBar)->percent(), 80.02, 0.01);
 }
 
+TEST_F(StepTest, EachHitOfABlowCanBeRead) {
+    Skirmish skirmish;
+    skirmish.act(kAthena, kThreeHits).on(kMinotaur, 600, {wire::crit});
+    skirmish.act(kAthena, kThreeHits).on(kMinotaur, 300);
+    launchOnEmptyScene();
+    start(skirmish.whole());
+    float overlap = 0;
+    waitUntil([&] {
+        std::vector<engine::Rect> numbers;
+        for (const auto& sign : fight().field().overlay().children()) {
+            if (!sign->shownText().empty()) numbers.push_back(sign->worldBounds());
+        }
+        for (std::size_t one = 0; one < numbers.size(); ++one) {
+            for (std::size_t other = one + 1; other < numbers.size(); ++other) {
+                overlap = std::max(overlap, numbers[one].intersection(numbers[other]).height);
+            }
+        }
+        return !m_outcomes.empty();
+    });
+    EXPECT_LT(overlap, 1);
+}
+
 TEST_F(StepTest, AStepEndsOnceHoweverItsTargetsReport) {
     Skirmish skirmish;
     skirmish.act(kAthena, kThreeHits).on(kSkeleton, 1000).on(kSkeleton, 1000);

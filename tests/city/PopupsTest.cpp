@@ -102,4 +102,26 @@ TEST_F(PopupsTest, ASystemNoticeRepeatsAsOftenAsAskedAcrossScenes) {
     EXPECT_THAT(noticesWithin(60, {"维护"}), SizeIs(2));
 }
 
+TEST_F(PopupsTest, TheNoticeLinesRunClearOfTheTextsOfTheCity) {
+    logIn({.level = 45});
+    city::NewsBoard& news = city().news;
+    news.hasGiftBox = news.hasFirstTopUpGift = news.hasTimingShop = news.hasWorldBoss = true;
+    news.changed();
+    pushNotice(7, "champion");
+    pushNotice(12, "维护");
+    wait(1);
+    for (const char* notice : {"champion", "维护"}) {
+        SCOPED_TRACE(notice);
+        const auto text = scene()->findIf([&](const engine::Node& node) { return node.shownText() == notice; });
+        ASSERT_TRUE(text);
+        const engine::Node& line = *text->parent()->parent();
+        const engine::Rect band = text->worldBounds();
+        scene()->visit([&](const engine::Node& node) {
+            if (!node.isShown() || node.shownText().empty() || node.isWithin(line)) return;
+            const engine::Rect box = node.worldBounds();
+            EXPECT_TRUE(box.y >= band.top() || box.top() <= band.y) << node.shownText();
+        });
+    }
+}
+
 } // namespace

@@ -149,4 +149,12 @@ TEST_F(SettingsTest, AReminderSwitchSchedulesOrCancelsItsOwnReminderOnly) {
     EXPECT_THAT(world().device.notifications, ElementsAre(repeats(24h), repeats(24h)));
 }
 
+TEST_F(SettingsTest, TheNextLoginKeepsToTheReminderSwitches) {
+    openSettings(0);
+    login().settings.openReminders();
+    for (const auto* key : {"attackToken12", "attackToken6", "attackTokenMax"}) tap(key);
+    logInAgain();
+    EXPECT_THAT(world().device.notifications, IsEmpty());
+}
+
 } // namespace

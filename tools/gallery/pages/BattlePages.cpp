@@ -19,6 +19,7 @@ namespace wire = proto::battle;
 namespace presentation = tables::presentation;
 
 constexpr int kBeam = 600029;
+constexpr int kFireStorm = 22;
 constexpr int kSummonGolem = 508;
 constexpr int kSheepCard = 500022;
 
@@ -81,6 +82,8 @@ void addAttackPages(Pages& pages) {
     pages["battle-melee"] = into(melee().on(kMinotaur, 286), 0.72);
     pages["battle-critical"] =
         into(melee().on(kMinotaur, 742, {wire::crit}).on(kAthena, 60, {wire::DO_BUFF, wire::beRebound}), 0.85);
+    pages["battle-multi-hit"] =
+        into(Skirmish().act(kAthena, kFireStorm).on(kMinotaur, 2226, {wire::crit}).on(kSkeleton, 903), 0.52);
     pages["battle-arrow"] = into(Skirmish().act(kArcher, presentation::kPlainBow).on(kSkeleton, 120), 0.34);
     pages["battle-beam"] = into(Skirmish().act(kSkeleton, kBeam).on(kArcher, 150), 0.42);
     pages["battle-dodge-parry"] = into(Skirmish()

@@ -58,6 +58,7 @@ void addCityPages(Pages& pages) {
     page("locked", 1, [](Driver& driver) { driver.tap(kDiamondIcon); });
     page("news", 45, showAllNews);
     page("notices", 45, [](Driver& driver) {
+        showAllNews(driver);
         pushNotice(driver, 8, "金羊毛猎手");
         pushNotice(driver, 12, "欢迎来到奥林匹斯！");
         driver.wait(5);

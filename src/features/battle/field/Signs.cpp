@@ -16,7 +16,7 @@ constexpr int kSignZ = 999;
 constexpr float kFirstScale = 0.2f;
 constexpr engine::Vec2 kRise{0, 70};
 constexpr engine::Vec2 kMarkOffset{0, 46};
-constexpr engine::Vec2 kNextHit{8, -36};
+constexpr float kNextHitShift = 8;
 constexpr int kHitLines = 3;
 
 const char* fontOf(const HitNumber& number) {
@@ -41,10 +41,12 @@ void Signs::showNumber(const HitNumber& number, engine::Vec2 position, int hitIn
     const auto label = add<engine::BitmapLabel>(textOf(number), fontOf(number));
     if (!number.mark.empty() && hitIndex == 0) label->add<engine::Sprite>(number.mark)->setPosition(kMarkOffset);
     label->setCascadeOpacity(true);
-    label->setPosition(position + kNextHit * static_cast<float>(hitIndex % kHitLines));
+    const float scale = std::min(number.scale, number.room / label->size().width);
+    // A line lower for each hit: a bold number is taller than a plain one.
+    const engine::Vec2 nextHit{kNextHitShift, -label->size().height * scale};
+    label->setPosition(position + nextHit * static_cast<float>(hitIndex % kHitLines));
     label->setZ(kNumberZ);
     label->setScale(kFirstScale);
-    const float scale = std::min(number.scale, number.room / label->size().width);
     label->run(number.isQuick ? flick(scale) : slam(scale));
 }
 

@@ -32,7 +32,8 @@ void CardDrag::onSelectSkill(FightSkillCard& card, Phase phase, bool inPlayWindo
     if (m_lifted.get() != &card) return;
 
     if (phase == Phase::Move) move(card);
-    if (phase == Phase::ReleaseUp) cancel();
+    // A touch that the system takes away, or that ends on the card, plays nothing.
+    if (phase == Phase::ReleaseUp || card.isTouchCancelled()) return cancel();
     if (phase == Phase::CancelUp) drop(card);
 }
 

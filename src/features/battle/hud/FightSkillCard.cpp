@@ -79,6 +79,12 @@ void FightSkillCard::closeUp(int index, int count) {
     settle(m_host.state.paced(0.5f));
 }
 
+void FightSkillCard::touchCancelled(const engine::Touch& touch) {
+    m_isTouchCancelled = true;
+    Widget::touchCancelled(touch);
+    m_isTouchCancelled = false;
+}
+
 void FightSkillCard::lift() {
     stopAllActions();
     setSkew({});

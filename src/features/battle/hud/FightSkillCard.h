@@ -20,6 +20,8 @@ public:
     const tables::SkillCard& rules() const;
     bool isPlayable() const { return m_bUse; }
     bool isAffordable() const { return m_host.state.left.energy.isOkE(m_data.usePowerNum); }
+    /// While its handler hears the end of a touch that was taken away rather than lifted off the card.
+    bool isTouchCancelled() const { return m_isTouchCancelled; }
 
     /// The seconds after which the card at `index` has been dealt.
     static float dealTime(int index);
@@ -38,6 +40,9 @@ public:
     void setUseState(bool playable);
     void updateGray();
 
+protected:
+    void touchCancelled(const engine::Touch& touch) override;
+
 private:
     void takePlace(int index, int count);
     void settle(float seconds);
@@ -50,6 +55,7 @@ private:
     float m_originalRotation = 0;
     bool m_bUse = false;
     bool m_isShaking = false;
+    bool m_isTouchCancelled = false;
 };
 
 } // namespace battle

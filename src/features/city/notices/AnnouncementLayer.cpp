@@ -30,11 +30,17 @@ void AnnouncementLayer::reset() {
 }
 
 void AnnouncementLayer::create() {
+    const auto scene = m_engine.runningScene();
     m_layer = gui::styled(m_engine, "city.noticeLine");
-    m_layer->setPosition(m_engine.screenSize().width / 2, m_engine.screenSize().height - m_distanceFromTop);
-    m_engine.runningScene()->addChild(m_layer, kZ);
+    m_layer->setPosition(placeIn(*scene));
+    scene->addChild(m_layer, kZ);
     m_layer->keep(m_engine.scheduler().everyFrame([this](float dt) { update(dt); }));
     for (Running& notice : m_running) show(notice);
+}
+
+engine::Vec2 AnnouncementLayer::placeIn(const engine::Node& scene) const {
+    if (const auto spot = m_spot.empty() ? nullptr : scene.findByName(m_spot)) return spot->toWorld();
+    return {m_engine.screenSize().width / 2, m_engine.screenSize().height - m_distanceFromTop};
 }
 
 void AnnouncementLayer::startNext() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "features/city/notices/NoticeText.h"
 #include "gui/Widget.h"
@@ -11,8 +12,9 @@ namespace city {
 /// stand still until the next notice brings the line back.
 class AnnouncementLayer {
 public:
-    AnnouncementLayer(engine::Engine& engine, float distanceFromTop)
-        : m_engine(engine), m_distanceFromTop(distanceFromTop) {}
+    /// A scene whose layout has a widget of the name `spot` has the line there, in place of `distanceFromTop`.
+    AnnouncementLayer(engine::Engine& engine, float distanceFromTop, std::string spot = {})
+        : m_engine(engine), m_distanceFromTop(distanceFromTop), m_spot(std::move(spot)) {}
 
     void addAnnouncement(NoticeText text);
     void reset();
@@ -27,12 +29,14 @@ private:
     };
 
     void create();
+    engine::Vec2 placeIn(const engine::Node& scene) const;
     void startNext();
     void show(Running& notice);
     void update(float dt);
 
     engine::Engine& m_engine;
     float m_distanceFromTop;
+    std::string m_spot;
     gui::Ref<gui::Widget> m_layer;
     std::deque<NoticeText> m_waiting;
     std::deque<Running> m_running;

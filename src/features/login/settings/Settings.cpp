@@ -1,5 +1,7 @@
 #include "features/login/settings/Settings.h"
 
+#include <algorithm>
+
 #include "core/Context.h"
 #include "core/Routes.h"
 #include "core/StorageText.h"
@@ -29,6 +31,7 @@ constexpr const char* kNoonMeal = "attackToken12";
 constexpr const char* kEveningMeal = "attackToken6";
 constexpr const char* kFullStamina = "attackTokenMax";
 constexpr const char* kStoreRefresh = "shopRefresh";
+constexpr const char* kReminders[] = {kNoonMeal, kEveningMeal, kFullStamina, kStoreRefresh};
 
 } // namespace
 
@@ -43,6 +46,13 @@ Settings::Settings(Login& login) : m_login(login) {
     });
     context.socket.bind<proto::member::STCResToken>(proto::code::MEMBER_RESTOKEN, [this](const auto& push) {
         if (m_panel.isRunning()) m_panel->showPowerGetTime(push.restime());
+    });
+    // A login sets the reminder of the next meal in place of all others: a player who has chosen keeps the choice.
+    m_onSynchronised = login.player.loginQueue.finishedBeforeCity.connect([this] {
+        const auto isChosen = [this](const char* key) {
+            return !m_login.context.platform.store.getString(key).empty();
+        };
+        if (std::ranges::any_of(kReminders, isChosen)) scheduleReminders();
     });
 }
 
@@ -68,27 +78,31 @@ void Settings::openReminders() {
     platform::KeyValueStore& store = m_login.context.platform.store;
     const auto page = m_login.context.engine.runningScene()->add<widgets::Popup>("newSource/pushMsgView.json");
     page->get(kCloseReminders)->onClick([page] { page->removeFromParent(); });
-    for (const char* key : {kNoonMeal, kEveningMeal, kFullStamina, kStoreRefresh}) {
+    for (const char* key : kReminders) {
         const auto toggle = page->get(key);
-        if (const auto stored = core::S2T(store.getString(key))) toggle->setBright((*stored)["open"].flag());
-        toggle->onClick([this, &store, toggle, page, key] {
+        toggle->setBright(isSwitchedOn(key));
+        toggle->onClick([this, &store, toggle, key] {
             toggle->setBright(!toggle->isBright());
             store.setString(key, T2S(core::StoredValue().set("open", toggle->isBright())));
-            scheduleReminders(*page);
+            scheduleReminders();
         });
     }
 }
 
+bool Settings::isSwitchedOn(const char* key) const {
+    const auto stored = core::S2T(m_login.context.platform.store.getString(key));
+    return !stored || (*stored)["open"].flag();
+}
+
 /// The device can only drop all notifications at once, so every switch sets them all anew.
-void Settings::scheduleReminders(const gui::Widget& page) {
+void Settings::scheduleReminders() {
     using namespace std::chrono_literals;
     core::Context& context = m_login.context;
-    const auto isOn = [&page](const char* key) { return page.get(key)->isBright(); };
     context.platform.device.removeAllNotification();
-    if (isOn(kNoonMeal)) player::addMealReminder(context, 12h);
-    if (isOn(kEveningMeal)) player::addMealReminder(context, 18h);
-    if (isOn(kFullStamina)) player::addFullStaminaReminder(context, m_login.player.member);
-    if (isOn(kStoreRefresh)) storeReminderWanted();
+    if (isSwitchedOn(kNoonMeal)) player::addMealReminder(context, 12h);
+    if (isSwitchedOn(kEveningMeal)) player::addMealReminder(context, 18h);
+    if (isSwitchedOn(kFullStamina)) player::addFullStaminaReminder(context, m_login.player.member);
+    if (isSwitchedOn(kStoreRefresh)) storeReminderWanted();
 }
 
 } // namespace login

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "base/Connection.h"
 #include "base/Signal.h"
 #include "engine/Ref.h"
-
-namespace gui {
-class Widget;
-}
 
 namespace login {
 
@@ -27,10 +24,13 @@ public:
     base::Signal<> storeReminderWanted;
 
 private:
-    void scheduleReminders(const gui::Widget& page);
+    /// A switch that was never touched is on.
+    bool isSwitchedOn(const char* key) const;
+    void scheduleReminders();
 
     Login& m_login;
     engine::Ref<NewPlayerInfoView> m_panel;
+    base::Connection m_onSynchronised;
 };
 
 } // namespace login
