@@ -84,6 +84,40 @@ TEST_F(StepTest, EachHitOfABlowCanBeRead) {
     EXPECT_LT(overlap, 1);
 }
 
+TEST_F(StepTest, ACriticalPictureStandsBesideEachNumberOfItsBlow) {
+    Skirmish skirmish;
+    skirmish.act(kAthena, kThreeHits).on(kMinotaur, 2226, {wire::crit});
+    skirmish.act(kMinotaur, kThreeHits).on(kAthena, 2226, {wire::crit});
+    launchOnEmptyScene();
+    start(skirmish.whole());
+    int pictures = 0;
+    float offLine = 0;
+    float overlap = 0;
+    waitUntil([&] {
+        std::vector<engine::Rect> shown;
+        for (const auto& number : fight().field().overlay().children()) {
+            if (number->shownText().empty()) continue;
+            const engine::Rect line = number->worldBounds();
+            shown.push_back(line);
+            for (const auto& picture : number->children()) {
+                ++pictures;
+                shown.push_back(picture->worldBounds());
+                offLine = std::max(offLine, std::abs(shown.back().center().y - line.center().y));
+            }
+        }
+        for (std::size_t one = 0; one < shown.size(); ++one) {
+            for (std::size_t other = one + 1; other < shown.size(); ++other) {
+                const engine::Rect shared = shown[one].intersection(shown[other]);
+                overlap = std::max(overlap, std::min(shared.width, shared.height));
+            }
+        }
+        return !m_outcomes.empty();
+    });
+    EXPECT_GT(pictures, 0);
+    EXPECT_LT(offLine, 1);
+    EXPECT_LT(overlap, 1);
+}
+
 TEST_F(StepTest, AStepEndsOnceHoweverItsTargetsReport) {
     Skirmish skirmish;
     skirmish.act(kAthena, kThreeHits).on(kSkeleton, 1000).on(kSkeleton, 1000);

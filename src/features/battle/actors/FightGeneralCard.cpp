@@ -241,7 +241,8 @@ void FightGeneralCard::takeHit(const Target& result, const Blow& blow, int index
     fadeIn(0);
     m_isDoomed = false;
     m_bars->moveHP(std::exchange(m_HP, result.soldier), result.soldier);
-    if (const auto number = HitNumber::of(result, blow); number.change != 0) {
+    if (auto number = HitNumber::of(result, blow); number.change != 0) {
+        number.markBeside = sign(data().camp);
         m_field.overlay().showNumber(number, above(kNumberHeight), index);
     }
     if (result.upSoldier > 0) hurt(blow.isCard);

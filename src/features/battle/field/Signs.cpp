@@ -39,15 +39,29 @@ HitNumber HitNumber::of(const Target& result, const Blow& blow) {
 
 void Signs::showNumber(const HitNumber& number, engine::Vec2 position, int hitIndex) {
     const auto label = add<engine::BitmapLabel>(textOf(number), fontOf(number));
-    if (!number.mark.empty() && hitIndex == 0) label->add<engine::Sprite>(number.mark)->setPosition(kMarkOffset);
     label->setCascadeOpacity(true);
     const float scale = std::min(number.scale, number.room / label->size().width);
     // A line lower for each hit: a bold number is taller than a plain one.
     const engine::Vec2 nextHit{kNextHitShift, -label->size().height * scale};
     label->setPosition(position + nextHit * static_cast<float>(hitIndex % kHitLines));
+    if (!number.mark.empty()) addMark(*label, number, hitIndex, scale);
     label->setZ(kNumberZ);
     label->setScale(kFirstScale);
     label->run(number.isQuick ? flick(scale) : slam(scale));
+}
+
+void Signs::addMark(engine::Node& label, const HitNumber& number, int hitIndex, float scale) {
+    if (number.markBeside == 0) {
+        // Over the first line only: the later ones stand below it.
+        if (hitIndex == 0) label.add<engine::Sprite>(number.mark)->setPosition(kMarkOffset);
+        return;
+    }
+    const auto mark = label.add<engine::Sprite>(number.mark);
+    const float width = label.size().width;
+    const float markWidth = mark->size().width;
+    mark->setPosition(-(width + markWidth) / 2, 0);
+    const float lean = number.markBeside * (width - markWidth) / 4;
+    label.setPosition(label.position() + engine::Vec2{(markWidth / 2 + lean) * scale, 0});
 }
 
 engine::Ref<engine::Node> Signs::popUp(std::string_view image, engine::Vec2 position) {

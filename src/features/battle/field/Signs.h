@@ -23,6 +23,9 @@ struct HitNumber {
     bool isBold = false;
     bool isQuick = false; ///< One of several in a row.
     std::string mark;     ///< A picture that goes with it.
+    /// Zero puts the mark over the number. Otherwise it stands on the number's left, and the pair leans by a
+    /// quarter of their difference in width to this side (+1 right, -1 left): towards the middle of the field.
+    float markBeside = 0;
     float scale = 0.9f;
     float room = kCellPitch; ///< A wider number shrinks, to keep clear of its neighbours.
 
@@ -40,6 +43,7 @@ public:
     engine::Ref<engine::Node> popUp(std::string_view image, engine::Vec2 position);
 
 private:
+    void addMark(engine::Node& label, const HitNumber& number, int hitIndex, float scale);
     engine::Action slam(float scale) const;
     engine::Action flick(float scale) const;
 
