@@ -13,7 +13,7 @@ protected:
     /// On the login scene or, connected, in the city, with nothing in the way.
     bool isHome() {
         const auto city = game().features().city.scene();
-        if (!city) return canTap(shown(kEnterGame));
+        if (!city) return offers(kEnterGame);
         return socket().connected() && canTap(city->building(city::Building::Gate));
     }
 
