@@ -4,6 +4,7 @@ import colorsys
 from kit import svg
 from kit.outputs import Picture
 from kit.palette import WHITE
+from kit.paths import UI
 
 from .beasts import dragon
 from .cast import BOSS, FIGHTERS
@@ -24,7 +25,7 @@ def card_picture(name, puppet):
     middle = (left + right) / 2 * zoom
     figure = still.at(middle, _CARD_FEET, size=zoom, stretch=-1)
     body = [svg.glow(0, 0, width / 2, puppet.aura, 0.8), svg.shadow(middle, _CARD_FEET, 70, 14), figure.markup]
-    return Picture.centred(f"newSource/newSource/newGeneral/{name}.png", CARD_SIZE, body)
+    return Picture.centred(f"{UI}/newGeneral/{name}.png", CARD_SIZE, body)
 
 
 def _vivid(colour, lightness, hue_shift=0.0):
@@ -47,7 +48,7 @@ def outputs():
     size = (ICON_SIZE, ICON_SIZE)
     for name, puppet in puppets.items():
         yield card_picture(name, puppet)
-        yield Picture.centred(f"newSource/newSource/newGeneral/{name}_icon.png", size, icons[name])
+        yield Picture.centred(f"{UI}/newGeneral/{name}_icon.png", size, icons[name])
     for avatar in [*icons, *_AVATAR_ALIASES]:
         icon = icons[_AVATAR_ALIASES.get(avatar, avatar)]
-        yield Picture.centred(f"newSource/newSource/upViewsrc/pic_{avatar}.png", size, icon)
+        yield Picture.centred(f"{UI}/upViewsrc/pic_{avatar}.png", size, icon)
