@@ -13,7 +13,6 @@
 Keys of x, y and rotation add to the rest pose, keys of scale multiply it, and keys of opacity and tint replace it.
 """
 
-import json
 import math
 
 EASES = ("linear", "in", "out", "inOut", "rush", "burst", "backIn", "backOut", "elastic", "bounce", "step")
@@ -162,6 +161,3 @@ class Armature:
                 "bones": [bone.data() for bone in self.bones.values()],
                 "parts": self.parts,
                 "movements": [movement.data() for movement in self.movements]}
-
-    def to_json(self):
-        return json.dumps(self.data(), separators=(",", ":"))

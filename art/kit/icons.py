@@ -9,6 +9,7 @@ from .palette import INK, WHITE, alpha, darken, lighten, mix
 
 ICON = (88, 88)
 FACE = (272, 352)
+CARD = (300, 390)  # a large card, whose frame holds a face
 
 
 def emblem(name, size, colours):

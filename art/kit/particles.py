@@ -3,8 +3,6 @@
     Particles().emitter(SPARK, blend="add", rate=30, life=(0.6, 1), speed=(40, 80), opacity=(0, 1, 0))
 """
 
-import json
-
 _FIELDS = {"blend", "rate", "burst", "duration", "warm", "free", "life", "x", "y", "radius", "direction", "speed",
            "gravity", "drag", "orbit", "sway", "size", "rotation", "spin", "align", "scale", "opacity", "tint"}
 
@@ -28,6 +26,3 @@ class Particles:
 
     def data(self):
         return {"emitters": self.emitters}
-
-    def to_json(self):
-        return json.dumps(self.data(), separators=(",", ":"))

@@ -95,7 +95,8 @@ void SystemAlert::showInsistent() {
 
 void SystemAlert::showException(const proto::error::ExceptionRes& report) {
     const std::string message = describe(report, m_context.tables);
-    const bool endsConnection = report.type() == proto::error::LOGIN;
+    // A connection whose member login was refused, for whatever reason, serves nothing, and nothing would log in again.
+    const bool endsConnection = report.type() == proto::error::LOGIN || report.transid() == proto::code::MEMBER_LOGIN;
     // Nothing offers to reconnect after the client's own close, so the game cannot go on where it is.
     if (endsConnection && m_context.session.cityEntered) {
         insist(message, [this] { m_context.navigator.go(route::ReturnToLogin{}); });

@@ -183,7 +183,7 @@ TEST_F(AwardWaitTest, RunsOutAndLeavesTheAwardToItsMode) {
 }
 
 TEST_F(AwardWaitTest, CutShortByAnotherSceneLeavesItToItsModeTooButNotTheNextBattles) {
-    context().scenes.replaceScene(engine().make<engine::Scene>());
+    changeScene();
     wait(5);
     EXPECT_THAT(m_outcomes, IsEmpty());
     EXPECT_TRUE(battles().award.isLate());

@@ -246,8 +246,7 @@ TEST_F(StepTest, ARageSkillGivesEnergyAndItsSlowMotionEndsWithTheScene) {
     waitUntil([this] { return engine().scheduler().timeScale() == 0.5f; });
     EXPECT_EQ(fight().state().left.energy.value, 5 + tables().getbattleEffectDataByKey(kThreeHits)->addE);
 
-    context().scenes.replaceScene(engine().make<engine::Scene>());
-    frames();
+    changeScene();
     EXPECT_EQ(engine().scheduler().timeScale(), 1);
     EXPECT_FALSE(context().session.isfightScene);
 }

@@ -18,7 +18,6 @@ protected:
     static constexpr int kLevel = 11;
 
     void logInAt(int furthestStage) { explorer.logIn(kLevel, furthestStage); }
-    bool offers(gui::Key key) { return shown(key) && canTap(shown(key)); }
     bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
     void expectMirrored() { EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account())); }
     campaign::Progress& progress() { return explorer.campaign().progress; }

@@ -68,8 +68,8 @@ TEST_F(MainSceneTest, TheCityReopensAsItWasLeftAndOneOnScreenOnlyOpensTheEntry) 
     EXPECT_EQ(scene(), first);
     EXPECT_EQ(heroes, 1);
 
-    context().scenes.replaceScene(engine().make<engine::Scene>());
-    frames(3);
+    changeScene();
+    frames();
     context().navigator.go(route::City{route::CityEntry::Instances});
     frames(5);
     EXPECT_EQ(hub().rotationOfCity(), 7);
@@ -109,7 +109,7 @@ TEST_F(MainSceneTest, TheBackKeyAsksOnceBeforeTheGameEndsInTheCityAndAtEveryLogi
             context().navigator.go(route::ReturnToLogin{});
             waitUntil([this] { return game().features().login.isInLoginScene(); });
             wait(1);
-            if (canTap(shown("btn_OK"))) tap("btn_OK");
+            if (offers("btn_OK")) tap("btn_OK");
         }
         pressBack();
         pressBack();

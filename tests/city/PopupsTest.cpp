@@ -98,7 +98,7 @@ TEST_F(PopupsTest, ASystemNoticeRepeatsAsOftenAsAskedAcrossScenes) {
     logIn({.level = 5});
     pushNotice(12, "维护", 3, 15);
     EXPECT_THAT(noticesWithin(12, {"维护"}), SizeIs(1));
-    context().scenes.replaceScene(engine().make<engine::Scene>());
+    changeScene();
     EXPECT_THAT(noticesWithin(60, {"维护"}), SizeIs(2));
 }
 

@@ -19,9 +19,9 @@ protected:
         frames();
     }
 
-    void refuse(int type, const std::vector<std::string>& params = {}) {
+    void refuse(int type, const std::vector<std::string>& params = {}, int request = kFreeCode) {
         proto::error::ExceptionRes report;
-        report.set_transid(kFreeCode);
+        report.set_transid(request);
         report.set_type(type);
         report.mutable_params()->Add(params.begin(), params.end());
         receive(code::EXCEPTION_MSG, report);
@@ -102,11 +102,22 @@ TEST_F(SocketTest, RefusalsShowTheServersTextAndARefusedLoginHangsUp) {
     tap(kAlertOk);
 
     socket().ignore(code::MEMBER_LOGIN);
-    socket().connect("127.0.0.1", 1);
-    waitUntil([&] { return context().socket.isConnet(); });
-    refuse(proto::error::LOGIN, {"A", "B"});
-    EXPECT_THAT(visibleTexts(), Contains(tables().exceptionDataInfo().text(proto::error::LOGIN) + "\nA\nB\n"));
-    EXPECT_FALSE(socket().connected());
+    const auto connect = [&] {
+        socket().connect("127.0.0.1", 1);
+        waitUntil([&] { return context().socket.isConnet(); });
+    };
+    connect();
+    refuse(proto::error::SYSTEM);
+    EXPECT_TRUE(socket().connected());
+    tap(kAlertOk);
+
+    for (const int type : {proto::error::LOGIN, proto::error::SYSTEM}) {
+        connect();
+        refuse(type, {"A", "B"}, type == proto::error::LOGIN ? kFreeCode : code::MEMBER_LOGIN);
+        EXPECT_THAT(visibleTexts(), Contains(tables().exceptionDataInfo().text(type) + "\nA\nB\n"));
+        EXPECT_FALSE(socket().connected()) << type;
+        tap(kAlertOk);
+    }
 }
 
 } // namespace

@@ -14,10 +14,6 @@ constexpr gui::Tag kPercent{4677};
 
 class WindowsTest : public CoreTest {
 protected:
-    void changeScene() {
-        context().scenes.replaceScene(engine().make<engine::Scene>());
-        frames(2);
-    }
     std::function<void()> note(std::string what) {
         return [this, what] { calls.push_back(what); };
     }

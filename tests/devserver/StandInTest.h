@@ -2,11 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "base/Package.h"
 #include "devserver/Features.h"
 #include "devserver/account/NewAccount.h"
 #include "support/Loopback.h"
-#include "tables/Tables.h"
+#include "support/PackagedTables.h"
 
 namespace support {
 
@@ -47,10 +46,7 @@ protected:
         return answers.last<proto::error::ExceptionRes>(proto::code::EXCEPTION_MSG).type();
     }
 
-    static const tables::Tables& tables() {
-        static const tables::Tables packaged(base::package::config(), base::Log());
-        return packaged;
-    }
+    static const tables::Tables& tables() { return packagedTables(); }
 
     std::vector<std::string> errors;
     base::Log log{[this](base::Log::Level level, std::string_view line) {

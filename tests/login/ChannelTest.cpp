@@ -40,7 +40,7 @@ TEST_F(ChannelTest, ChangeOfUserDuringPlayLeadsIntoTheNewAccount) {
     start({.sdkMode = 3});
     enterAs("jason");
     const auto first = account().id();
-    leaveTheLoginScene();
+    changeScene();
     login().channel.showSDKLogin();
     wait(1);
     fill("field", "medea");
@@ -91,7 +91,7 @@ TEST_F(ChannelTest, FailedStoreUpdateGivesTheControlsBack) {
     EXPECT_THAT(world().http.requested().back(), StartsWith("http://example.org/patch?game=zarno&v="));
     EXPECT_TRUE(seesText(kRequestFailed));
     tap(kAlertOk);
-    EXPECT_TRUE(canTap(shown(kEnter)));
+    EXPECT_TRUE(offers(kEnter));
 }
 
 TEST_F(ChannelTest, StoreNewcomerIsOfferedAReconnectAfterAnOfflineLogout) {
@@ -111,7 +111,7 @@ TEST_F(ChannelTest, StoreNewcomerIsOfferedAReconnectAfterAnOfflineLogout) {
 TEST_F(ChannelTest, StoreBuildReconnectsOnceTheServerIsBack) {
     start({.storeBuild = true});
     enterAs("jason");
-    leaveTheLoginScene();
+    changeScene();
     socket().setReachable(false);
     socket().cut();
     frames(2);

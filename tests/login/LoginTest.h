@@ -35,7 +35,7 @@ protected:
     void settle() {
         waitUntil([this] { return login().isInLoginScene(); });
         wait(1);
-        if (canTap(shown("btn_OK"))) tap("btn_OK");
+        if (offers("btn_OK")) tap("btn_OK");
     }
     void start(core::BuildSwitches switches = {.sdkMode = 0}) {
         launch(std::move(switches));
@@ -50,11 +50,6 @@ protected:
         tap(kEnter);
         waitUntil([this] { return context().ticker.running() && !context().session.loginQueueRuns; });
         wait(3);
-    }
-    /// For an empty scene that stands for any other.
-    void leaveTheLoginScene() {
-        context().scenes.replaceScene(engine().make<engine::Scene>());
-        frames(2);
     }
     void logOut() {
         context().navigator.go(core::route::ReturnToLogin{});

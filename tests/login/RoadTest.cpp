@@ -147,14 +147,17 @@ TEST_F(RoadTest, ConnectionLostDuringAGuideLeadsBackToTheLogin) {
 }
 
 TEST_F(RoadTest, RefusedReconnectLeadsBackToTheLoginScene) {
-    logIn({.level = 3});
-    socket().refuse(proto::code::MEMBER_LOGIN, proto::error::LOGIN);
-    socket().cut();
-    wait(1);
-    tap(kAlertOk);
-    wait(5);
-    tap(kAlertOk);
-    EXPECT_TRUE(game().features().login.isInLoginScene());
+    for (const int refusal : {proto::error::LOGIN, proto::error::SYSTEM}) {
+        logIn({.level = 3});
+        socket().refuse(proto::code::MEMBER_LOGIN, refusal);
+        socket().cut();
+        wait(1);
+        tap(kAlertOk);
+        wait(5);
+        tap(kAlertOk);
+        EXPECT_TRUE(game().features().login.isInLoginScene()) << refusal;
+        socket().restoreAll();
+    }
 }
 
 } // namespace

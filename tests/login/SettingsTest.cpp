@@ -105,7 +105,7 @@ protected:
         constexpr gui::Tag kNameField{10001};
         constexpr gui::Tag kConfirm{2650};
         const support::RecordingGuides guides(context().guide);
-        leaveTheLoginScene();
+        changeScene();
         context().session.cityEntered = true;
         context().navigator.go(core::route::FirstNaming{});
         press(kGiftHero);

@@ -1,7 +1,7 @@
 #include <random>
 
 #include "PlayerTest.h"
-#include "support/AwardPush.h"
+#include "support/Awards.h"
 #include "support/Mirror.h"
 #include "tables/Equipment.h"
 #include "tables/ExpLadder.h"

@@ -3,6 +3,7 @@
 #include "gui/Bar.h"
 #include "protocol/awardType.pb.h"
 #include "protocol/expedition.pb.h"
+#include "support/Awards.h"
 #include "support/Fights.h"
 
 namespace prebattle {
@@ -42,10 +43,10 @@ TEST_F(ResultTest, AWonBattleEndsInItsAwardsAndExperience) {
     setup.onFinish = [this](bool won) { feature().showResult(won); };
     support::startBattle(*this, setup);
     const auto gold = player().member.gold;
-    feature().receiveResult(awardOf({{EXP, 6, 0}, {SILVER, 120, 0}, {ATTACK_TOKEN, 77, 0}, {ITEM, 3, 10003}}),
+    feature().receiveResult(awardOf({{EXP, 0, 6}, {SILVER, 0, 120}, {ATTACK_TOKEN, 0, 77}, {ITEM, 10003, 3}}),
                             {generalExp(hero(kAthena)->id, 15, 60)});
     waitFor(BattleResult::kOk);
-    EXPECT_FALSE(canTap(shown(BattleResult::kOk)));
+    EXPECT_FALSE(offers(BattleResult::kOk));
     EXPECT_FALSE(context().sound.isOpenBgMusic());
     wait(1.2);
     EXPECT_THAT(visibleTexts(), AllOf(IsSupersetOf({":6", ":120", "x3", "EXP:+60"}), Not(Contains("x77"))));
@@ -87,7 +88,7 @@ TEST_F(ResultTest, ExperienceOfADefeatOrALateResultIsNotKeptForTheNextVictory) {
 
     const auto gold = player().member.gold;
     support::battlesOf(*this).award.setLate(true);
-    feature().receiveResult(awardOf({{SILVER, 5, 0}}), {generalExp(athena->id, 15, 50)});
+    feature().receiveResult(awardOf({{SILVER, 0, 5}}), {generalExp(athena->id, 15, 50)});
     EXPECT_EQ(athena->exp, 50);
     EXPECT_EQ(player().member.gold, gold + 5);
 
@@ -97,7 +98,7 @@ TEST_F(ResultTest, ExperienceOfADefeatOrALateResultIsNotKeptForTheNextVictory) {
 }
 
 TEST_F(ResultTest, DiamondsAndLostEquipmentGetNoIconButAWholeHeroDoes) {
-    feature().receiveResult(awardOf({{GOLD, 20, 0}, {ARMING, 0, 1}, {GENERAL, 0, kBenched}}));
+    feature().receiveResult(awardOf({{GOLD, 0, 20}, {ARMING, 1, 0}, {GENERAL, kBenched, 0}}));
     feature().showResult(true);
     wait(0.2);
     EXPECT_TRUE(sees("你背包已满装备丢失"));
@@ -173,7 +174,7 @@ TEST_F(ResultTest, TheShortcutsOfADefeatApplyTheAwardAndLeaveMusicThatWasOffOff)
                                         {40007, CityEntry::FormationAfterBattle},
                                         {40008, CityEntry::HeroBookAfterBattle}}) {
         const auto gold = player().member.gold;
-        feature().receiveResult(awardOf({{SILVER, 9, 0}}));
+        feature().receiveResult(awardOf({{SILVER, 0, 9}}));
         show(false);
         wait(0.2);
         tap(gui::Tag{button});

@@ -10,10 +10,13 @@ constexpr gui::Tag kEnterGame{2795};
 
 class MonkeyTest : public RandomPlayTest {
 protected:
+    /// Long runs are split over seeds; the count says how much each part played, also when it stopped early.
+    void TearDown() override { RecordProperty("inputs", std::to_string(played)); }
+
     /// On the login scene or, connected, in the city, with nothing in the way.
     bool isHome() {
         const auto city = game().features().city.scene();
-        if (!city) return canTap(shown(kEnterGame));
+        if (!city) return offers(kEnterGame);
         return socket().connected() && canTap(city->building(city::Building::Gate));
     }
 

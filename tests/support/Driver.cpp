@@ -63,6 +63,11 @@ void Driver::launchOnEmptyScene(core::BuildSwitches switches) {
     frames();
 }
 
+void Driver::changeScene() {
+    context().scenes.replaceScene(engine().make<engine::Scene>());
+    frames(2);
+}
+
 void Driver::prepareAccount(const Account& wanted) {
     devserver::state::Account& created = devserver::createAccount(server().context(), wanted.level);
     if (wanted.edit) wanted.edit(created);

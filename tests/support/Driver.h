@@ -33,6 +33,8 @@ public:
     void launch(core::BuildSwitches switches = {.sdkMode = 0});
     /// Starts the client on an empty scene, for trying one part of it alone.
     void launchOnEmptyScene(core::BuildSwitches switches = {.sdkMode = 0});
+    /// Goes on to an empty scene, which stands for any other, and lets the scene that ends clean up.
+    void changeScene();
     struct Account {
         int level = 1; ///< 0 is a newcomer, who has no name yet.
         /// Changes the server's record before the login.
@@ -89,6 +91,8 @@ public:
     bool sees(std::string_view fragment);
     /// Whether a touch in the middle of the node would go to it.
     bool canTap(const NodeRef& node);
+    /// The same for the topmost node of that tag or name.
+    bool offers(gui::Key key) { return canTap(shown(key)); }
     void screenshot(const std::string& file);
 
     // Input; each gives the game a few frames to answer.

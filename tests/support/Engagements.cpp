@@ -37,17 +37,6 @@ void changeView(Driver& driver, gui::Tag button) {
     driver.wait(0.3);
 }
 
-proto::award::AwardEntryGPB awardOf(std::initializer_list<std::array<int, 3>> kindValueAndTemplate) {
-    proto::award::AwardEntryGPB award;
-    for (const auto& [kind, value, templateId] : kindValueAndTemplate) {
-        auto& line = *award.add_awarditems();
-        line.set_type(kind);
-        line.set_value(value);
-        line.set_subvalue(templateId);
-    }
-    return award;
-}
-
 proto::general::GeneralExp generalExp(std::int64_t heroId, int grade, int exp) {
     proto::general::GeneralExp entry;
     entry.set_id(heroId);

@@ -16,9 +16,6 @@ void openPrebattle(Driver& driver, prebattle::Engagement offered = engagement())
 /// Taps a button of the pre-battle screen and waits for the view that it brings.
 void changeView(Driver& driver, gui::Tag button);
 
-/// An award of these lines.
-proto::award::AwardEntryGPB awardOf(std::initializer_list<std::array<int, 3>> kindValueAndTemplate);
-
 proto::general::GeneralExp generalExp(std::int64_t heroId, int grade, int exp);
 
 } // namespace support

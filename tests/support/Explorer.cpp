@@ -3,10 +3,10 @@
 #include "app/Features.h"
 #include "app/Game.h"
 #include "devserver/state.pb.h"
-#include "engine/Input.h"
 #include "features/battle/hud/HudTags.h"
 #include "features/campaign/stage/StageTags.h"
 #include "features/prebattle/Tags.h"
+#include "support/Fights.h"
 
 namespace support {
 
@@ -44,16 +44,11 @@ void Explorer::enterAt(int totalId, PVEEVENTTYPE card, int stars) {
     record(totalId).set_progress(2);
     record(totalId).set_star(stars);
     enter(totalId);
-    m_driver.waitUntil([&] { return m_driver.shown(tag::kCard) && m_driver.canTap(m_driver.shown(tag::kCard)); });
+    m_driver.waitUntil([&] { return m_driver.offers(tag::kCard); });
 }
 
 void Explorer::tapWhenPossible(gui::Key key) {
-    m_driver.waitUntil(
-        [&] {
-            const auto node = m_driver.shown(key);
-            return node && m_driver.canTap(node) && !m_driver.engine().input().areTouchesBlocked();
-        },
-        300);
+    m_driver.waitUntil([&] { return m_driver.offers(key); }, 300);
     m_driver.tap(key);
 }
 
@@ -72,7 +67,7 @@ void Explorer::finishTalk() {
 void Explorer::fight() {
     tapWhenPossible(prebattle::tag::kAttack);
     m_driver.waitFor(battle::hud::kAutoButton);
-    if (!m_driver.game().features().battles.preferences.isAuto) tapWhenPossible(battle::hud::kAutoButton);
+    if (!battlesOf(m_driver).preferences.isAuto) tapWhenPossible(battle::hud::kAutoButton);
     tapWhenPossible("btn_OK");
     m_driver.wait(0.5);
 }

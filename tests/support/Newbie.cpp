@@ -44,7 +44,7 @@ bool Newbie::act() {
 bool Newbie::tapAny(std::initializer_list<gui::Key> keys) {
     for (const gui::Key key : keys) {
         const auto node = m_driver.shown(key);
-        if (!node || !m_driver.canTap(node)) continue;
+        if (!m_driver.canTap(node)) continue;
         m_driver.tapNode(node);
         return true;
     }

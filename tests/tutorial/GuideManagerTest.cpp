@@ -73,7 +73,7 @@ TEST_F(GuideManagerTest, OnlyTheHighlightAnswersUntilTheQueuedGuideHasEnded) {
 TEST_F(GuideManagerTest, UnknownGuideChangesNothing) {
     guide().starGuide(kUnknown);
     EXPECT_FALSE(guide().running());
-    EXPECT_TRUE(canTap(shown("left")));
+    EXPECT_TRUE(offers("left"));
 }
 
 TEST_F(GuideManagerTest, StepHandedOverToStillHearsOfItsScreen) {
@@ -90,15 +90,14 @@ TEST_F(GuideManagerTest, StepHandedOverToStillHearsOfItsScreen) {
 TEST_F(GuideManagerTest, HighlightComesBackOnANewSceneAndGoesAtLogout) {
     manager().addGuide(kGuide, {{1, tapOn("left")}});
     guide().starGuide(kGuide);
-    context().scenes.replaceScene(engine().make<engine::Scene>());
-    frames(2);
+    changeScene();
     openWindow();
-    EXPECT_FALSE(canTap(shown("left")));
+    EXPECT_FALSE(offers("left"));
     EXPECT_TRUE(scene()->findByName("guidePointer"));
 
     context().session.releaseAll();
     EXPECT_FALSE(guide().running());
-    EXPECT_TRUE(canTap(shown("left")));
+    EXPECT_TRUE(offers("left"));
 }
 
 TEST_F(GuideManagerTest, DragIsForwardedAndOnlyAConfirmedDropEndsIt) {

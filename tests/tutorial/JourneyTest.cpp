@@ -58,7 +58,7 @@ TEST_F(JourneyTest, NewcomerPlaysTheOpeningAndFindsItAllAgain) {
     waitFor(kGate);
     wait(2);
     EXPECT_FALSE(context().guide.running());
-    EXPECT_TRUE(canTap(shown(kGate)));
+    EXPECT_TRUE(offers(kGate));
     EXPECT_EQ(player().member.name, name);
     EXPECT_EQ(player().pveInfo.maxPveId, firstStage + 1);
     EXPECT_EQ(holdingsOf(player()), holdings);

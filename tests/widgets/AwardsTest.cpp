@@ -3,7 +3,7 @@
 #include "app/Features.h"
 #include "gui/Image.h"
 #include "protocol/transcode.pb.h"
-#include "support/AwardPush.h"
+#include "support/Awards.h"
 #include "support/GameTest.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"

@@ -4,9 +4,8 @@ from kit.glyphs import glyph
 from kit.ornaments import lettering
 from kit.outputs import Picture
 from kit.palette import BLUE, FIRE, HEALING, ICE, ORANGE, PURPLE, RED, SHADOW, SILVER, YELLOW
-from kit.paths import UI
+from kit.paths import FIGHT
 
-FOLDER = f"{UI}/fightUI"
 SIGN = (150, 48)
 
 
@@ -43,8 +42,8 @@ def outputs():
         "nvqixiajiang": rage("怒气下降", BLUE, 180),
     }
     for name, sign in signs.items():
-        yield Picture.centred(f"{FOLDER}/{name}.png", SIGN, sign)
-    yield Picture.centred(f"{FOLDER}/crit1.png", (128, 68), critical(HEALING, YELLOW))
-    yield Picture.centred(f"{FOLDER}/crit2.png", (128, 68), critical(RED, YELLOW))
-    yield Picture.centred(f"{FOLDER}/fightUI_generalBG.png", (130, 172), svg.shadow(0, 64, 58, 17, 1))
-    yield Picture.centred(f"{FOLDER}/magicCycle.png", (232, 232), magic_circle())
+        yield Picture.centred(f"{FIGHT}/{name}.png", SIGN, sign)
+    yield Picture.centred(f"{FIGHT}/crit1.png", (128, 68), critical(HEALING, YELLOW))
+    yield Picture.centred(f"{FIGHT}/crit2.png", (128, 68), critical(RED, YELLOW))
+    yield Picture.centred(f"{FIGHT}/fightUI_generalBG.png", (130, 172), svg.shadow(0, 64, 58, 17, 1))
+    yield Picture.centred(f"{FIGHT}/magicCycle.png", (232, 232), magic_circle())

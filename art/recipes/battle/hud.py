@@ -1,17 +1,15 @@
 """What lies over the battlefield: the bars and their buttons, the card clock, the aiming marks and the card back."""
 from kit import svg
-from kit.icons import emblem
+from kit.icons import CARD, emblem
 from kit.ornaments import gem, lettering, lozenge, meander, metal, orb, sprig, wreath
 from kit.outputs import Picture
 from kit.palette import (BLACK, BLUE, CREAM, CRIMSON, DARK_WOOD, FIRE, GOLD, GREEN, ICE, INK, IRON, MARBLE, NIGHT,
                          ORANGE, PURPLE, RED, SKIN, WHITE, YELLOW, alpha)
-from kit.paths import LARGE_CARD, UI
+from kit.paths import FIGHT, LARGE_CARD, UI
 from kit.plates import inset, jewelled_corners, medallion, ribbon
 
-FIGHT = f"{UI}/fightUI"
 ENERGY_TIERS = (BLUE, GREEN, YELLOW, ORANGE, PURPLE)
 PIP = (24, 36)
-CARD = (300, 390)
 ARROW = (64, 168)
 MARK = (120, 140)
 # The card clock's pointer follows this arc, 706 wide.

@@ -61,7 +61,7 @@ def figure(name, puppet, stance, add_movements):
             bone.part(picture.path, pivot, int(joint.layer))
     add_movements(armature, puppet)
     yield from (picture for picture, _ in pictures.values())
-    yield Data(armature_path("role", name), armature.to_json())
+    yield Data(armature_path("role", name), armature.data())
 
 
 def outputs():

@@ -2,14 +2,14 @@
 import colorsys
 
 from kit import svg
+from kit.icons import FACE, ICON
 from kit.outputs import Picture
 from kit.palette import WHITE
+from kit.paths import UI
 
 from .beasts import dragon
 from .cast import BOSS, FIGHTERS
 
-CARD_SIZE = (272, 352)
-ICON_SIZE = 88
 _LARGEST_CARD_ZOOM = 1.62
 _CARD_FEET = 116  # below the middle, just behind the top of the card's ribbon
 _AVATAR_ALIASES = {"taiyangshen": "mushi"}
@@ -19,12 +19,12 @@ def card_picture(name, puppet):
     """Faces left, as the figures do; a card mirrors it by default."""
     still = puppet.still()
     left, top, right, bottom = still.bounds()
-    width, height = CARD_SIZE
+    width, height = FACE
     zoom = min(_LARGEST_CARD_ZOOM, width / (right - left), (height / 2 + _CARD_FEET) / -top)
     middle = (left + right) / 2 * zoom
     figure = still.at(middle, _CARD_FEET, size=zoom, stretch=-1)
     body = [svg.glow(0, 0, width / 2, puppet.aura, 0.8), svg.shadow(middle, _CARD_FEET, 70, 14), figure.markup]
-    return Picture.centred(f"newSource/newSource/newGeneral/{name}.png", CARD_SIZE, body)
+    return Picture.centred(f"{UI}/newGeneral/{name}.png", FACE, body)
 
 
 def _vivid(colour, lightness, hue_shift=0.0):
@@ -34,20 +34,20 @@ def _vivid(colour, lightness, hue_shift=0.0):
 
 def head_icon(puppet):
     x, y, width = puppet.focus
-    zoom, half = ICON_SIZE / width, ICON_SIZE / 2
+    side = ICON[0]
+    zoom, half = side / width, side / 2
     ground = svg.radial(_vivid(puppet.aura, 0.82), _vivid(puppet.aura, 0.36, hue_shift=-0.03), radius=0.72)
-    tile = svg.rect(-half, -half, ICON_SIZE, ICON_SIZE, ground, radius=10)
-    return svg.clip(tile, tile, svg.rays(ICON_SIZE, WHITE, opacity=0.35),
+    tile = svg.rect(-half, -half, *ICON, ground, radius=10)
+    return svg.clip(tile, tile, svg.rays(side, WHITE, opacity=0.35),
                     puppet.still().at(-x * zoom, -y * zoom, size=zoom).markup)
 
 
 def outputs():
     puppets = {name: make() for name, make in {**FIGHTERS, BOSS: dragon}.items()}
     icons = {name: head_icon(puppet) for name, puppet in puppets.items()}
-    size = (ICON_SIZE, ICON_SIZE)
     for name, puppet in puppets.items():
         yield card_picture(name, puppet)
-        yield Picture.centred(f"newSource/newSource/newGeneral/{name}_icon.png", size, icons[name])
+        yield Picture.centred(f"{UI}/newGeneral/{name}_icon.png", ICON, icons[name])
     for avatar in [*icons, *_AVATAR_ALIASES]:
         icon = icons[_AVATAR_ALIASES.get(avatar, avatar)]
-        yield Picture.centred(f"newSource/newSource/upViewsrc/pic_{avatar}.png", size, icon)
+        yield Picture.centred(f"{UI}/upViewsrc/pic_{avatar}.png", ICON, icon)

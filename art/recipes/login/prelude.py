@@ -98,4 +98,4 @@ def outputs():
     for index, (words, _, _) in enumerate(CAPTIONS):
         yield Picture.centred(picture(f"line{index}.png"), (640, 40), svg.text(words, 0, 0, 28, CREAM, font=svg.SERIF))
     for name, armature in {"CGcc2": backdrop(), "CGcc1": cast(), "cgBgMask": mask()}.items():
-        yield Data(armature_path("cgEffect", name), armature.to_json())
+        yield Data(armature_path("cgEffect", name), armature.data())

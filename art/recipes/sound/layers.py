@@ -30,40 +30,48 @@ class Layer:
 
 
 @dataclass(frozen=True)
-class Noise(Layer):
-    """Noise through a moving band: air, fire and water or, with a low `density`, crackle and rubble."""
+class Sweep(Layer):
+    """A sound of `length` whose pitch glides through `pitches`, and whose loudness swells until `crest`."""
     length: float
     pitches: tuple
     crest: float = 0.01
+
+    def _course(self):
+        """The index, pitch and loudness of each sample."""
+        count = round(self.length * RATE)
+        for index in range(count):
+            yield index, _glide(self.pitches, index / count), _envelope(index / count, self.crest)
+
+
+@dataclass(frozen=True)
+class Noise(Sweep):
+    """Noise through a moving band: air, fire and water or, with a low `density`, crackle and rubble."""
     width: float = 0.7
     density: float = 1
 
     def samples(self, _folder):
         chance = random.Random(repr(self))
-        count, low, band = round(self.length * RATE), 0, 0
-        for index in range(count):
+        low, band = 0, 0
+        for _index, pitch, loudness in self._course():
             source = chance.uniform(-1, 1) if chance.random() < self.density else 0
-            tuning = 2 * math.sin(math.pi * _glide(self.pitches, index / count) / RATE)
+            tuning = 2 * math.sin(math.pi * pitch / RATE)
             low += tuning * band
             band += tuning * (source - low - self.width * band)
-            yield band * _envelope(index / count, self.crest)
+            yield band * loudness
 
 
 @dataclass(frozen=True)
-class Tone(Layer):
+class Tone(Sweep):
     """A gliding sine: thuds and bubbles or, with `grit` and a `flutter` in hertz, buzzes and growls."""
-    length: float
-    pitches: tuple
-    crest: float = 0.01
     grit: float = 0
     flutter: float = 0
 
     def samples(self, _folder):
-        count, phase = round(self.length * RATE), 0
-        for index in range(count):
-            phase += math.tau * _glide(self.pitches, index / count) / RATE
+        phase = 0
+        for index, pitch, loudness in self._course():
+            phase += math.tau * pitch / RATE
             tremble = 0.65 + 0.35 * math.cos(math.tau * self.flutter * index / RATE)
-            yield math.sin(phase + self.grit * math.sin(phase)) * tremble * _envelope(index / count, self.crest)
+            yield math.sin(phase + self.grit * math.sin(phase)) * tremble * loudness
 
 
 @dataclass(frozen=True)

@@ -1,6 +1,7 @@
 """Icon frames in every quality colour, and the parts of the large and the small card."""
 from kit import svg
 from kit.glyphs import glyph
+from kit.icons import CARD
 from kit.ornaments import gem, lozenge, meander, metal, rating_star, volute, wing, wreath
 from kit.outputs import Picture
 from kit.palette import BLUE, BONE, CRIMSON, GOLD, GREEN, INK, PURPLE, QUALITY, RED, SHADOW, WHITE, alpha, tinted
@@ -8,7 +9,6 @@ from kit.paths import ICONS, LARGE_CARD, SMALL_CARD
 from kit.plates import corners, inset, medallion, ribbon
 
 ICON_FRAME = (92, 92)
-LARGE = (300, 390)
 SMALL = (130, 172)
 FEET = (65, 150)
 MOST_STARS = 7
@@ -45,8 +45,8 @@ def card_base(size, colours, radius):
 
 
 def large_frame(colours, trim=GOLD):
-    return [band(LARGE, 15, 9, 12, colours), band(LARGE, 7, 7, 18, trim),
-            corners(LARGE, svg.place([volute(trim), gem(10, 10, 5.5, colours)], scale=1.2), 1),
+    return [band(CARD, 15, 9, 12, colours), band(CARD, 7, 7, 18, trim),
+            corners(CARD, svg.place([volute(trim), gem(10, 10, 5.5, colours)], scale=1.2), 1),
             svg.place([svg.mirrored(svg.place(wing(trim, 2), 6, 3, 0.55, 14)), lozenge(0, 0, 11, 13, colours, 1.8)],
                       150, 15)]
 
@@ -79,8 +79,8 @@ def star_row(count):
 
 
 def quality_parts(number, colours):
-    yield Picture(f"{LARGE_CARD}/cardDi{number}.png", LARGE, card_base(LARGE, colours, 20))
-    yield Picture(f"{LARGE_CARD}/generalKuang{number}.png", LARGE, large_frame(colours))
+    yield Picture(f"{LARGE_CARD}/cardDi{number}.png", CARD, card_base(CARD, colours, 20))
+    yield Picture(f"{LARGE_CARD}/generalKuang{number}.png", CARD, large_frame(colours))
     yield Picture.centred(f"{LARGE_CARD}/newSoilderType_riband{number}.png", (300, 64), ribbon(296, 58, colours))
     yield Picture.centred(f"{LARGE_CARD}/gradeDi{number}.png", (88, 88), level_plate(colours))
     yield Picture(f"{SMALL_CARD}/cardDi{number}.png", SMALL, small_base(colours))
@@ -92,8 +92,8 @@ def quality_parts(number, colours):
 
 def boss_parts(number, colours):
     dark = tinted(colours, INK, 0.35)
-    yield Picture(f"{LARGE_CARD}/cardDiBoss{number}.png", LARGE, card_base(LARGE, dark, 20))
-    yield Picture(f"{LARGE_CARD}/generalKuangBoss{number}.png", LARGE,
+    yield Picture(f"{LARGE_CARD}/cardDiBoss{number}.png", CARD, card_base(CARD, dark, 20))
+    yield Picture(f"{LARGE_CARD}/generalKuangBoss{number}.png", CARD,
                   [large_frame(colours, tinted(BONE, INK, 0.45)), svg.place(horns(1), 150, 16)])
     yield Picture(f"{SMALL_CARD}/cardDiBoss{number}.png", SMALL, small_base(dark))
     spike = svg.path("M6 150Q0 134 8 118Q9 134 20 144Q14 152 6 150z", BONE, 1.5)
@@ -112,7 +112,7 @@ def outputs():
         name = f"newSoilderType_star{count}.png"
         yield Picture.centred(f"{LARGE_CARD}/{name}", (190, 42), star_row(count))
         yield Picture.centred(f"{SMALL_CARD}/{name}", (76, 17), svg.place(star_row(count), scale=0.4))
-    yield Picture(f"{LARGE_CARD}/skillCardKuang.png", LARGE, large_frame(tinted(BLUE, INK, 0.35)))
+    yield Picture(f"{LARGE_CARD}/skillCardKuang.png", CARD, large_frame(tinted(BLUE, INK, 0.35)))
     yield Picture(f"{SMALL_CARD}/skillCardKuang.png", SMALL, band(SMALL, 4.5, 5, 10, GOLD))
     for name, (emblem, colours) in CLASSES.items():
         yield Picture.centred(f"{LARGE_CARD}/{name}.png", (68, 68),

@@ -1,11 +1,11 @@
 """The marks, medals and grounds of list rows, a fighter's upright bars, and the band of a card's tips."""
 from kit import svg
-from kit.icons import emblem
+from kit.icons import CARD, emblem
 from kit.ornaments import gem, lettering, meander, metal, orb, rating_star, wreath
 from kit.outputs import Picture
 from kit.palette import (BLUE, BRONZE, CREAM, CRIMSON, GOLD, GREEN, GREY, INK, LEAF, NIGHT, ORANGE, PARCHMENT, RED,
                          SILVER, WHITE, WOOD, alpha, darken, tinted)
-from kit.paths import NEW_COMMON, UI
+from kit.paths import FIGHT, NEW_COMMON, UI
 from kit.plates import inset, jewelled_corners
 from kit.treasures import chest
 from recipes.theme.panels import ROW, SELECTED, row
@@ -14,7 +14,6 @@ PLACES = (GOLD, SILVER, BRONZE)
 BAR = (8, 72)
 TRACK = (13, 77)
 BAND = (1156, 430)
-CARD = (300, 390)
 
 
 def stamp(words, colour):
@@ -37,14 +36,13 @@ def verdict(word, colours, leaves):
 
 
 def upright_bars():
-    fight = f"{UI}/fightUI"
     track = [inset(TRACK, 0.8, metal(), 1.2, 5.5), inset(TRACK, 2.3, INK, radius=4)]
     for track_name, bar_name, colours in (("HP_pro_BG", "HP_pro", GREEN), ("MP_BG", "MP_pro", ORANGE)):
         fill = svg.across(colours.light, colours.mid, darken(colours.mid, 0.25))
-        yield Picture(f"{fight}/fightUI_{track_name}.png", TRACK, track)
-        yield Picture(f"{fight}/fightUI_{bar_name}.png", BAR, inset(BAR, 0, fill, radius=3.5))
+        yield Picture(f"{FIGHT}/fightUI_{track_name}.png", TRACK, track)
+        yield Picture(f"{FIGHT}/fightUI_{bar_name}.png", BAR, inset(BAR, 0, fill, radius=3.5))
     fallen = svg.place([svg.rect(-40, -14, 80, 28, CRIMSON, 1.6, 5), svg.text("已阵亡", 0, 0, 20, CREAM, 1.5)], angle=-12)
-    yield Picture.centred(f"{fight}/yijingzhengwang.png", (92, 52), fallen)
+    yield Picture.centred(f"{FIGHT}/yijingzhengwang.png", (92, 52), fallen)
 
 
 def arena():

@@ -3,6 +3,7 @@
 #include "player/Player.h"
 #include "protocol/awardType.pb.h"
 #include "protocol/lineup.pb.h"
+#include "support/Awards.h"
 #include "support/Engagements.h"
 #include "support/Fights.h"
 
@@ -34,7 +35,7 @@ void onResult(Driver& driver, bool isWin, double seconds) {
     for (const auto& hero : driver.player().formations.placedHeroes())
         gains.push_back(generalExp(hero->id, hero->grade + (gains.size() == 1), 160));
     prebattleOf(driver).receiveResult(
-        awardOf({{EXP, 60, 0}, {SILVER, 1200, 0}, {ITEM, 3, 10003}, {GENERAL, 2, 600010}, {ARMING, 1, 506}}), gains);
+        awardOf({{EXP, 0, 60}, {SILVER, 0, 1200}, {ITEM, 10003, 3}, {GENERAL, 600010, 2}, {ARMING, 506, 1}}), gains);
     prebattleOf(driver).showResult(isWin);
     driver.wait(seconds);
 }

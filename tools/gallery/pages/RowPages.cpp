@@ -3,7 +3,7 @@
 #include "player/Member.h"
 #include "protocol/gift.pb.h"
 #include "protocol/pvp.pb.h"
-#include "support/LookAward.h"
+#include "support/Awards.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
