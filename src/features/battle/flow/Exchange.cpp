@@ -7,6 +7,7 @@
 #include "features/battle/field/Field.h"
 #include "features/battle/hud/Hud.h"
 #include "features/battle/model/Conversion.h"
+#include "features/battle/model/Lessons.h"
 #include "protocol/transcode.pb.h"
 
 namespace battle {
@@ -21,11 +22,6 @@ constexpr float kSendTimeWithOffer = kSendTime + 6;
 constexpr int kAwardWait = 5;
 constexpr int kNoCell = -1;
 constexpr int kServerSilentText = 1000003;
-
-/// In these guides an offer waits for the player without a limit.
-bool isGuidedBattle(const core::Guide& guide) {
-    return guide.curGuide == core::Guide::kFirstBattle || guide.curGuide == core::Guide::kFirstBoss;
-}
 
 } // namespace
 
@@ -47,7 +43,7 @@ void sendUseCard(core::Context& context, UnitId card, std::optional<int> cell) {
     wire::CTSUseCard request;
     request.set_cradid(card);
     request.set_time(0);
-    request.set_targetlocation(cell ? *cell - 1 : kNoCell);
+    request.set_targetlocation(cell ? *cell - 1 : kNoCell); // the server counts the cells from 0
     context.socket.send(code::BATTLE_USE_CARD, request);
 }
 
@@ -67,7 +63,7 @@ void Exchange::socketUsefulCard(const wire::STCUsefulCard& offer) {
     if (m_phase != Phase::Fighting) return;
     m_fight.field.cardDimEnd();
     m_poll.cancel();
-    if (!isGuidedBattle(m_fight.context.guide)) m_poll.arm(kSendTimeWithOffer);
+    if (!lessonOf(m_fight.context.guide)) m_poll.arm(kSendTimeWithOffer);
     if (!m_fight.hud.offerCards({offer.cradid().begin(), offer.cradid().end()})) return sendPass(m_fight.context);
     if (m_machine.enterRound(offer.roundindex())) m_fight.hud.updateRoundLabel();
     m_fight.hud.showClock();

@@ -4,6 +4,7 @@
 #include "engine/Actions.h"
 #include "features/battle/hud/HudTags.h"
 #include "features/battle/hud/SpeechBubble.h"
+#include "features/battle/model/Lessons.h"
 #include "gui/Gui.h"
 #include "tables/BattleDialogue.h"
 #include "tables/Table.h"
@@ -12,16 +13,6 @@ namespace battle {
 namespace {
 
 namespace act = engine::act;
-
-/// The card that a tutorial battle teaches, and what is said about it.
-struct Lesson {
-    int guide;
-    int cardId;
-    int talkId;
-    bool aimsAtEnemy; ///< At the first one; otherwise at the first cell of the player's side.
-};
-constexpr std::array kLessons{Lesson{core::Guide::kFirstBattle, 501, 16, true},
-                              Lesson{core::Guide::kFirstBoss, 508, 15, false}};
 
 std::optional<int> firstEnemyCell(const Roster& roster) {
     for (int location = 1; location <= kCellsPerCamp; ++location) {
@@ -93,8 +84,8 @@ void CardOffer::timekeeping(float seconds) {
 }
 
 bool CardOffer::leadInTutorial() {
-    const auto lesson = std::ranges::find(kLessons, m_host.context.guide.curGuide.value_or(0), &Lesson::guide);
-    if (lesson == kLessons.end()) return false;
+    const Lesson* lesson = lessonOf(m_host.context.guide);
+    if (!lesson) return false;
     for (const Hand::Card& card : m_hand.cards()) {
         if (card->rules().id != lesson->cardId || !card->isPlayable()) continue;
         showSkillGuild(*card, lesson->aimsAtEnemy ? firstEnemyCell(m_host.roster) : 1, lesson->talkId);
