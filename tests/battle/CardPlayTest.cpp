@@ -1,4 +1,3 @@
-#include "HandCards.h"
 #include "features/battle/Battles.h"
 #include "features/battle/hud/Cell.h"
 #include "features/battle/hud/Hud.h"
@@ -6,6 +5,7 @@
 #include "protocol/transcode.pb.h"
 #include "support/Fights.h"
 #include "support/GameTest.h"
+#include "support/HandCards.h"
 
 namespace battle {
 namespace {
@@ -22,7 +22,7 @@ TEST_F(CardPlayTest, ADraggedCardGoesToTheServerAndLeavesTheHandWhenItsStepComes
     const auto& hand = fight->state().left.skillCardData;
     const auto sheep = std::ranges::find(hand, kSheep, &HandCard::cardId);
     ASSERT_NE(sheep, hand.end());
-    const auto card = findHandCard(*fight, [&](const FightSkillCard& held) { return held.id() == sheep->id; });
+    const auto card = support::findHandCard(*fight, [&](const FightSkillCard& held) { return held.id() == sheep->id; });
     const int victim = cell::number(Camp::Right, fight->state().right.campList.begin()->first);
     drag(centreOf(card), fight->hud().toWorld(cell::position(victim)));
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "HandCards.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "features/battle/hud/Cell.h"
@@ -10,6 +9,7 @@
 #include "features/battle/hud/HudTags.h"
 #include "player/Player.h"
 #include "support/GameTest.h"
+#include "support/HandCards.h"
 
 namespace battle {
 
@@ -93,7 +93,7 @@ protected:
     }
 
     engine::Ref<FightSkillCard> held(UnitId id) {
-        return findHandCard(*hud, [id](const FightSkillCard& card) { return card.id() == id; });
+        return support::findHandCard(*hud, [id](const FightSkillCard& card) { return card.id() == id; });
     }
 
     engine::Vec2 onScreen(int cell) { return hud->toWorld(cell::position(cell)); }

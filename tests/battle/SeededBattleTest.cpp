@@ -1,8 +1,8 @@
 #include "BattleTest.h"
-#include "HandCards.h"
 #include "devserver/Features.h"
 #include "features/battle/actors/Bars.h"
 #include "features/battle/hud/HudTags.h"
+#include "support/HandCards.h"
 #include "tables/Table.h"
 
 namespace battle {
@@ -21,7 +21,7 @@ protected:
     /// Double-taps a playable card whenever the clock runs.
     void answerOffer() {
         if (!shown(hud::kSkipButton) || GetParam().isAuto) return;
-        const auto card = findHandCard(*scene(), &FightSkillCard::isPlayable);
+        const auto card = support::findHandCard(*scene(), &FightSkillCard::isPlayable);
         for (int taps = 0; card && taps < 2; ++taps) tapAt(card->shownBounds().center());
     }
 

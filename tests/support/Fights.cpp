@@ -2,8 +2,8 @@
 
 #include "app/Features.h"
 #include "devserver/Features.h"
-#include "features/battle/hud/FightSkillCard.h"
 #include "features/battle/hud/Hud.h"
+#include "support/HandCards.h"
 #include "support/loopback/RandomArmy.h"
 
 namespace support {
@@ -38,10 +38,7 @@ wire::BattleLineupGPB sideOf(const char* name, std::int64_t roleId, std::int64_t
 }
 
 engine::Ref<engine::Node> playableCard(Driver& driver) {
-    return driver.scene()->findIf([](const engine::Node& node) {
-        const auto* card = dynamic_cast<const battle::FightSkillCard*>(&node);
-        return card && card->isPlayable();
-    });
+    return findHandCard(*driver.scene(), &battle::FightSkillCard::isPlayable);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "features/battle/hud/Hud.h"
 #include "features/battle/hud/HudTags.h"
 #include "support/Fights.h"
+#include "support/HandCards.h"
 #include "tables/SkillCard.h"
 
 namespace gallery {
@@ -37,10 +38,9 @@ void hold(Driver& driver, const Driver::NodeRef& node) {
 /// Holds a playable card that is dropped on a cell or, without `needsCell`, on a side.
 void holdCard(Driver& driver, bool needsCell) {
     onOffer(driver);
-    hold(driver, driver.scene()->findIf([needsCell](const engine::Node& node) {
-        const auto* card = dynamic_cast<const battle::FightSkillCard*>(&node);
-        return card && card->isPlayable() && (card->rules().fightType != Target::None) == needsCell;
-    }));
+    hold(driver, support::findHandCard(*driver.scene(), [needsCell](const battle::FightSkillCard& card) {
+             return card.isPlayable() && (card.rules().fightType != Target::None) == needsCell;
+         }));
 }
 
 void moveTo(Driver& driver, engine::Vec2 fromCentre) {

@@ -4,17 +4,17 @@
 
 #include "features/battle/hud/FightSkillCard.h"
 
-namespace battle {
+namespace support {
 
 /// The card of the player's hand under `root` for which `matches` holds; empty when there is none.
 template <class Matches>
-engine::Ref<FightSkillCard> findHandCard(const engine::Node& root, Matches matches) {
+engine::Ref<battle::FightSkillCard> findHandCard(const engine::Node& root, Matches matches) {
     return root
         .findIf([&](const engine::Node& node) {
-            const auto* card = dynamic_cast<const FightSkillCard*>(&node);
+            const auto* card = dynamic_cast<const battle::FightSkillCard*>(&node);
             return card && std::invoke(matches, *card);
         })
-        .template as<FightSkillCard>();
+        .template as<battle::FightSkillCard>();
 }
 
-} // namespace battle
+} // namespace support
