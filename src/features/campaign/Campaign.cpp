@@ -6,6 +6,7 @@
 #include "features/campaign/stage/PvePoints.h"
 #include "features/city/City.h"
 #include "features/prebattle/Prebattle.h"
+#include "gui/WhileRunning.h"
 #include "protocol/transcode.pb.h"
 
 namespace campaign {
@@ -32,11 +33,11 @@ Campaign::Campaign(core::Context& context, player::Player& player, battle::Battl
 }
 
 engine::Ref<PvePoints> Campaign::stageScreen() const {
-    return m_stage.isRunning() ? m_stage : nullptr;
+    return gui::whileRunning(m_stage);
 }
 
 engine::Ref<PveView> Campaign::chapterMap() const {
-    return m_map.isRunning() ? m_map : nullptr;
+    return gui::whileRunning(m_map);
 }
 
 void Campaign::bindExploration() {

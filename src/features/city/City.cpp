@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "features/city/scene/Ambience.h"
 #include "features/city/scene/MainScene.h"
+#include "gui/WhileRunning.h"
 #include "player/Player.h"
 #include "protocol/guild.pb.h"
 #include "protocol/transcode.pb.h"
@@ -27,7 +28,7 @@ City::City(core::Context& context, player::Player& player)
 }
 
 engine::Ref<MainScene> City::scene() const {
-    return m_scene.isRunning() ? m_scene : engine::Ref<MainScene>{};
+    return gui::whileRunning(m_scene);
 }
 
 void City::show(const core::route::City& route) {

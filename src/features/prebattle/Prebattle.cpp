@@ -8,6 +8,7 @@
 #include "features/prebattle/result/BattleResult.h"
 #include "features/prebattle/result/WaysOut.h"
 #include "features/prebattle/screen/FightBeginView.h"
+#include "gui/WhileRunning.h"
 #include "platform/Analytics.h"
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
@@ -73,11 +74,11 @@ void Prebattle::closeFun() {
 }
 
 engine::Ref<FightBeginView> Prebattle::fightBeginView() const {
-    return m_view.isRunning() ? m_view : nullptr;
+    return gui::whileRunning(m_view);
 }
 
 engine::Ref<BattleResult> Prebattle::battleResult() const {
-    return m_result.isRunning() ? m_result : nullptr;
+    return gui::whileRunning(m_result);
 }
 
 void Prebattle::receiveResult(const proto::award::AwardEntryGPB& award,
