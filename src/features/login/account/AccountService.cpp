@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Context.h"
+#include "features/login/account/FormRules.h"
 #include "platform/Http.h"
 
 namespace login {
@@ -10,7 +11,6 @@ namespace {
 
 using Look = core::MyLoadingBar::Look;
 
-constexpr int kNameTakenText = 1000060;
 constexpr int kRegistrationRefusedText = 6003177;
 constexpr int kLoginRefusedText = 1000059;
 constexpr int kGiftRedeemedText = 6003102;
@@ -79,7 +79,7 @@ void AccountService::chooseAccount(const Credentials& account) {
 
 void AccountService::registerAccount(Credentials account, const std::string& email) {
     askForObject(endpoint.registration(account, email), Look::LoggingIn, [this, account](const Fields& reply) {
-        if (reply.number("loginState") == 3) return m_context.alerts.newByMsg(kNameTakenText);
+        if (reply.number("loginState") == 3) return m_context.alerts.newByMsg(kUserNameTaken);
         if (reply.number("loginState") == 5) return m_context.alerts.newByMsg(kRegistrationRefusedText);
         if (reply.text("uuid").empty()) return m_context.alerts.newByMsg(kRequestFailedText);
         accept(account, reply);

@@ -10,7 +10,6 @@ constexpr int kBadUserName = 1000011;
 constexpr int kBadPassword = 1000012;
 constexpr int kPasswordsDiffer = 1000015;
 constexpr int kBadEmail = 1000016;
-constexpr int kUserNameTaken = 1000060;
 
 bool hasAllowedLength(std::string_view text) {
     return text.size() >= 6 && text.size() <= 10;

@@ -10,6 +10,9 @@ namespace login {
 
 using Complaint = std::optional<int>;
 
+/// Also what the server's refusal of a taken name says.
+constexpr int kUserNameTaken = 1000060;
+
 Complaint checkUserName(std::string_view userName);
 Complaint checkLogin(const Credentials& account);
 Complaint checkNewAccount(const Credentials& account, std::string_view repeatedPassword, std::string_view email);
