@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/Context.h"
+#include "core/QuitQuestion.h"
 #include "engine/Actions.h"
 #include "engine/TouchLayer.h"
 #include "features/city/News.h"
-#include "features/city/QuitQuestion.h"
 #include "features/city/overlay/MainUI.h"
 #include "features/city/scene/Ambience.h"
 #include "gui/Gui.h"
@@ -58,7 +58,7 @@ MainScene::MainScene(engine::Engine& engine, core::Context& context, player::Pla
       m_turntable({size().width / 2, -kPivotDepth}, angle) {
     m_sky = add<engine::Layer>(m_turntable.skyColor());
     m_root = add<gui::Root>();
-    m_root->onBackKey([this] { askToQuit(m_context, *m_root); });
+    m_root->onBackKey([this] { core::askToQuit(m_context, *m_root); });
     m_mainWidget = gui::loadInto(*m_root, "newSource/mainSceneNew.json");
     m_mainWidget->setPosition(size().width / 2, -kPivotDepth);
     m_mainUI = m_root->add<MainUI>(context, player, news, [this] { return m_turntable.wasDragged(); });

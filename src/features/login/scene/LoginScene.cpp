@@ -1,9 +1,9 @@
 #include "features/login/scene/LoginScene.h"
 
 #include "core/Context.h"
+#include "core/QuitQuestion.h"
 #include "engine/Actions.h"
 #include "engine/Input.h"
-#include "features/city/QuitQuestion.h"
 #include "features/login/Login.h"
 #include "features/login/scene/AccountPanel.h"
 #include "features/login/scene/ServerPicker.h"
@@ -122,7 +122,7 @@ void LoginScene::showCurLogin() {
 void LoginScene::askToQuit() {
     core::Context& context = m_login.context;
     if (context.channel.sdkMode() == ChannelLogin::kUc) return context.channel.sdk->sdk_exitSdk();
-    city::askToQuit(context, *m_root);
+    core::askToQuit(context, *m_root);
 }
 
 void LoginScene::showUpdate(int percent, std::string text) {

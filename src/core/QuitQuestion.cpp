@@ -1,16 +1,16 @@
-#include "features/city/QuitQuestion.h"
+#include "core/QuitQuestion.h"
 
 #include "core/Context.h"
 #include "gui/Root.h"
 
-namespace city {
+namespace core {
 namespace {
 
 constexpr int kQuitQuestion = 6003072;
 
 } // namespace
 
-void askToQuit(core::Context& context, gui::Root& root) {
+void askToQuit(Context& context, gui::Root& root) {
     root.setBackKeyEnabled(false);
     context.alerts.showOkTipsView(
         context.texts.getbyKey(kQuitQuestion),
@@ -20,4 +20,4 @@ void askToQuit(core::Context& context, gui::Root& root) {
         [&context] { context.engine.quit(); });
 }
 
-} // namespace city
+} // namespace core
