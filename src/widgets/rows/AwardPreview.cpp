@@ -4,6 +4,7 @@
 #include "core/Layers.h"
 #include "gui/Layout.h"
 #include "widgets/AwardIcons.h"
+#include "widgets/WhileHeld.h"
 
 namespace widgets {
 namespace {
@@ -20,7 +21,7 @@ gui::Vec2 placeBeside(gui::Vec2 finger, float width, gui::Size screen) {
     return {fitsRight ? finger.x + kFingerGap : std::max(0.f, finger.x - kFingerGap - width), finger.y + lift};
 }
 
-void showPreview(core::Context& context, const std::vector<tables::Award>& awards, gui::Vec2 finger) {
+gui::Ref<gui::Widget> showPreview(core::Context& context, const std::vector<tables::Award>& awards, gui::Vec2 finger) {
     const auto strip = gui::loadInto(*context.engine.runningScene(), "newSource/AwardPreview.json");
     strip->setName(kPreviewName);
     strip->setZ(core::kModalZ);
@@ -32,15 +33,14 @@ void showPreview(core::Context& context, const std::vector<tables::Award>& award
         icon->setPosition(kRim + kIconStep * (index + 0.5f), 0);
         strip->addChild(icon);
     }
+    return strip;
 }
 
 } // namespace
 
 void previewWhileHeld(core::Context& context, gui::Widget& target, std::vector<tables::Award> awards) {
-    target.onTouch([&context, &target, awards = std::move(awards)](gui::Phase phase, const gui::Sender&) {
-        if (phase == gui::Phase::Move) return;
-        if (const auto scene = context.engine.runningScene()) scene->childByName(kPreviewName).remove();
-        if (phase == gui::Phase::PushDown && !awards.empty()) showPreview(context, awards, target.touchStart());
+    showWhileHeld(target, [&context, &target, awards = std::move(awards)]() -> gui::Ref<gui::Widget> {
+        return awards.empty() ? nullptr : showPreview(context, awards, target.touchStart());
     });
 }
 

@@ -5,10 +5,10 @@
 #include "features/battle/hud/BattleCard.h"
 #include "features/battle/hud/EnemyCardPlay.h"
 #include "features/battle/hud/HudTags.h"
-#include "features/battle/hud/WhileHeld.h"
 #include "gui/Gui.h"
 #include "tables/SkillCard.h"
 #include "widgets/Decorations.h"
+#include "widgets/WhileHeld.h"
 
 namespace battle {
 namespace {
@@ -33,7 +33,7 @@ constexpr float kRest = 0.1f;
 
 EnemyHand::EnemyHand(engine::Node& hud, const HudHost& host, gui::Widget& cardCase)
     : m_hud(hud), m_host(host), m_case(cardCase) {
-    showWhileHeld(m_case, m_enemySkillCardTips, [this] { return showEnemySkillCard(); });
+    widgets::showWhileHeld(m_case, m_enemySkillCardTips, [this] { return showEnemySkillCard(); });
 }
 
 float EnemyHand::comeOnStage_RightSkillCard() {

@@ -2,8 +2,8 @@
 
 #include "engine/Actions.h"
 #include "features/battle/hud/HudTags.h"
-#include "features/battle/hud/WhileHeld.h"
 #include "gui/Gui.h"
+#include "widgets/WhileHeld.h"
 
 namespace battle {
 namespace {
@@ -24,7 +24,7 @@ TopBar::TopBar(engine::Node& hud, const BattleState& state)
     m_topWidget->setZ(hud::kBarLayer);
     m_topWidget->setTextOf(hud::kLeftName, state.left.name);
     m_topWidget->setTextOf(hud::kRightName, state.right.name);
-    showWhileHeld(*m_topWidget->get(hud::kInfoButton), m_fightTipsInfoView, [this] { return showTipsInfo(); });
+    widgets::showWhileHeld(*m_topWidget->get(hud::kInfoButton), m_fightTipsInfoView, [this] { return showTipsInfo(); });
 }
 
 void TopBar::initShowE() {
