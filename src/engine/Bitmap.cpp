@@ -31,18 +31,6 @@ Bitmap Bitmap::halved() const {
     return result;
 }
 
-Bitmap Bitmap::extruded() const {
-    Bitmap result({width() + 2, height() + 2});
-    if (m_pixels.empty()) return result;
-    for (int y = 0; y < result.height(); ++y) {
-        const Color* row = data() + index(0, std::clamp(y - 1, 0, height() - 1));
-        result.at(0, y) = row[0];
-        std::copy_n(row, width(), &result.at(1, y));
-        result.at(width() + 1, y) = row[width() - 1];
-    }
-    return result;
-}
-
 Bitmap Bitmap::dilated(float radius) const {
     const int reach = static_cast<int>(std::ceil(radius));
     Bitmap brush({2 * reach + 1, 2 * reach + 1});

@@ -40,8 +40,6 @@ public:
     Bitmap greyed() const;
     /// Half as wide and high, rounded up.
     Bitmap halved() const;
-    /// With the outermost pixels repeated once all round.
-    Bitmap extruded() const;
     /// The white silhouette grown by `radius`; larger by `ceil(radius)` on every side.
     Bitmap dilated(float radius) const;
 

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace engine {
@@ -56,15 +57,19 @@ std::optional<PixelSize> Bitmap::measure(const std::string& file) {
 
 std::optional<Bitmap> Bitmap::load(const std::string& file) {
     sdl::Owned<SDL_Surface> surface(IMG_Load(file.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // A palette or a colour key needs the surface's own conversion; other pixels go straight into the bitmap.
+    if (surface && (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) return std::nullopt;
     Bitmap bitmap({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Color*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
-        std::transform(row, row + surface->w, &bitmap.at(0, y), [](Color pixel) { return pixel.premultiplied(); });
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.data(), surface->w * 4) != 0) {
+        return std::nullopt;
+    }
+    if (SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) {
+        std::ranges::transform(bitmap.m_pixels, bitmap.m_pixels.begin(),
+                               [](Color pixel) { return pixel.premultiplied(); });
     }
     return bitmap;
 }

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -121,11 +122,32 @@ void Display::upload(AtlasPage& page) {
         page.onDevice = std::move(texture);
     }
     for (const AtlasPage::Upload& upload : uploads) {
-        const Bitmap bitmap = upload.fetch().extruded();
-        if (bitmap.size() != AtlasPage::padded(upload.size))
-            throw base::Failure("a texture's pixels are not of its size");
-        const SDL_Rect area{upload.x, upload.y, bitmap.width(), bitmap.height()};
-        SDL_UpdateTexture(page.onDevice.get(), &area, bitmap.data(), bitmap.width() * static_cast<int>(sizeof(Color)));
+        const Bitmap bitmap = upload.fetch();
+        if (bitmap.size() != upload.size) throw base::Failure("a texture's pixels are not of its size");
+        sendExtruded(*page.onDevice, upload.x, upload.y, bitmap);
+    }
+}
+
+void Display::sendExtruded(SDL_Texture& texture, int left, int top, const Bitmap& bitmap) {
+    const auto send = [&texture](SDL_Rect area, const Color* pixels, int pitch) {
+        SDL_UpdateTexture(&texture, &area, pixels, pitch * static_cast<int>(sizeof(Color)));
+    };
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    if (width == 0 || height == 0) return; // nothing of it is ever sampled
+    send({left + 1, top + 1, width, height}, bitmap.data(), width);
+
+    // The rim repeats the outermost pixels; only it is copied, not the whole picture.
+    std::vector<Color> rim(std::max(width, height) + 2);
+    for (const int y : {0, height - 1}) {
+        rim.front() = bitmap.at(0, y);
+        std::copy_n(bitmap.data() + static_cast<std::ptrdiff_t>(y) * width, width, rim.begin() + 1);
+        rim[width + 1] = bitmap.at(width - 1, y);
+        send({left, top + (y == 0 ? 0 : height + 1), width + 2, 1}, rim.data(), width + 2);
+    }
+    for (const int x : {0, width - 1}) {
+        for (int y = 0; y < height; ++y) rim[y] = bitmap.at(x, y);
+        send({left + (x == 0 ? 0 : width + 1), top + 1, 1, height}, rim.data(), 1);
     }
 }
 

@@ -38,6 +38,8 @@ private:
     void createRenderer(Uint32 flags);
     void resizeTarget(PixelSize size);
     void upload(AtlasPage& page);
+    /// The picture with its outermost pixels repeated once all round, as atlas pages hold them.
+    static void sendExtruded(SDL_Texture& texture, int left, int top, const Bitmap& bitmap);
     void renderBatch(const Frame& frame, const Frame::Batch& batch);
 
     Video m_video;

@@ -21,6 +21,29 @@ TEST_F(TextureCacheTest, ReadsJpegAtTwoPixelsToTheUnit) {
     EXPECT_THAT(pixel(399, 24), LooksLike(kBlue));
 }
 
+TEST_F(TextureCacheTest, PicturesOfEveryPixelKindArriveOnePassPremultiplied) {
+    const auto path = [this](const char* name) { return (folder.path() / name).string(); };
+    const sdl::Owned<SDL_Surface> halfClear(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(halfClear.get(), nullptr, SDL_MapRGBA(halfClear->format, 200, 100, 0, 128));
+    IMG_SavePNG(halfClear.get(), path("half.png").c_str());
+    const sdl::Owned<SDL_Surface> keyed(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8));
+    const SDL_Color palette[]{{255, 0, 0, 255}, {0, 0, 255, 0}}; // read back as a colour key
+    SDL_SetPaletteColors(keyed->format->palette, palette, 0, 2);
+    static_cast<Uint8*>(keyed->pixels)[1] = 1;
+    IMG_SavePNG(keyed.get(), path("keyed.png").c_str());
+    const sdl::Owned<SDL_Surface> opaque(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(opaque.get(), nullptr, SDL_MapRGB(opaque->format, 0, 255, 0));
+    IMG_SavePNG(opaque.get(), path("opaque.png").c_str());
+
+    for (const auto& [file, left, right] : {std::tuple{"half.png", Color{100, 50, 0, 128}, Color{100, 50, 0, 128}},
+                                            {"keyed.png", kRed, kTransparent},
+                                            {"opaque.png", kGreen, kGreen}}) {
+        const auto bitmap = Bitmap::load(path(file));
+        ASSERT_TRUE(bitmap) << file;
+        EXPECT_THAT((std::array{bitmap->at(0, 0), bitmap->at(1, 0)}), ElementsAre(left, right)) << file;
+    }
+}
+
 TEST_F(TextureCacheTest, BadPictureIsReportedOnceAndShownAsAPlaceholder) {
     writeStripes("whole.png", {kRed});
     folder.write("cut.png", base::readFile(folder.path() / "whole.png")->substr(0, 40));
