@@ -17,6 +17,7 @@ std::unique_ptr<AtlasSlot> Atlas::place(const Texture& texture, bool grey, bool 
         return bitmap;
     };
 
+    if (texture.m_expect) texture.m_expect(); // its pixels are sent once the whole frame is built
     const bool shared = isSmall(size);
     for (const auto& page : m_pages) {
         if (!shared || !page->whiteSpot()) continue;

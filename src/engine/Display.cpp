@@ -101,6 +101,8 @@ void Display::render(const Frame& frame, PixelSize size, const Viewport& viewpor
     resizeTarget(size);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    // Pages are made first: it takes the device a while, and pictures are being decoded meanwhile.
+    for (const Frame::Batch& batch : frame.batches) makeOnDevice(*batch.page);
     for (const Frame::Batch& batch : frame.batches) upload(*batch.page);
 
     const SDL_Rect area{viewport.left, viewport.top, viewport.size.width, viewport.size.height};
@@ -110,17 +112,18 @@ void Display::render(const Frame& frame, PixelSize size, const Viewport& viewpor
     SDL_RenderSetViewport(renderer, nullptr);
 }
 
+void Display::makeOnDevice(AtlasPage& page) {
+    if (page.onDevice || page.uploads.empty()) return;
+    sdl::Owned<SDL_Texture> texture(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                                      SDL_TEXTUREACCESS_STATIC, page.size().width, page.size().height));
+    if (!texture || SDL_SetTextureBlendMode(texture.get(), premultipliedOver()) != 0)
+        sdl::fail("cannot make a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    page.onDevice = std::move(texture);
+}
+
 void Display::upload(AtlasPage& page) {
-    if (page.uploads.empty()) return;
     const std::vector<AtlasPage::Upload> uploads = std::exchange(page.uploads, {});
-    if (!page.onDevice) {
-        sdl::Owned<SDL_Texture> texture(SDL_CreateTexture(
-            m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.size().width, page.size().height));
-        if (!texture || SDL_SetTextureBlendMode(texture.get(), premultipliedOver()) != 0)
-            sdl::fail("cannot make a texture");
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        page.onDevice = std::move(texture);
-    }
     for (const AtlasPage::Upload& upload : uploads) {
         const Bitmap bitmap = upload.fetch();
         if (bitmap.size() != upload.size) throw base::Failure("a texture's pixels are not of its size");

@@ -37,6 +37,7 @@ private:
 
     void createRenderer(Uint32 flags);
     void resizeTarget(PixelSize size);
+    void makeOnDevice(AtlasPage& page);
     void upload(AtlasPage& page);
     /// The picture with its outermost pixels repeated once all round, as atlas pages hold them.
     static void sendExtruded(SDL_Texture& texture, int left, int top, const Bitmap& bitmap);

@@ -8,9 +8,14 @@
 #include "engine/Fonts.h"
 #include "engine/Input.h"
 #include "engine/NodePool.h"
+#include "engine/PictureDecoder.h"
 #include "engine/TextureCache.h"
 #include "engine/WindowEvents.h"
 #include "engine/audio/Audio.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <thread>
@@ -29,7 +34,8 @@ struct Engine::Parts {
     Assets assets{searchPath, log};
     std::unique_ptr<Display> display; // outlives the atlas
     Atlas atlas;
-    TextureCache textures{assets};
+    PictureDecoder decoder;
+    TextureCache textures{assets, decoder};
     Fonts fonts{assets};
     Frame frame;
     Scheduler scheduler{log};
@@ -118,6 +124,10 @@ void Engine::purge() {
     m_parts->textures.purge();
     m_parts->fonts.purge();
     m_parts->atlas.compact();
+#ifdef __GLIBC__
+    // Pictures are decoded on another thread, whose heap keeps what they leave behind unless asked for it.
+    malloc_trim(0);
+#endif
 }
 
 void Engine::replaceScene(const Ref<Scene>& scene) {

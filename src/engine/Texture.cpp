@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Texture::Texture(std::string path, PixelSize pixelSize, std::function<Bitmap()> fetch)
-    : m_path(std::move(path)), m_pixelSize(pixelSize), m_fetch(std::move(fetch)) {}
+Texture::Texture(std::string path, PixelSize pixelSize, std::function<Bitmap()> fetch, std::function<void()> expect)
+    : m_path(std::move(path)), m_pixelSize(pixelSize), m_fetch(std::move(fetch)), m_expect(std::move(expect)) {}
 
 Texture::~Texture() = default;
 

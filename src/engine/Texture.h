@@ -17,7 +17,8 @@ class Texture {
 public:
     static constexpr float kPixelsPerUnit = 2;
 
-    Texture(std::string path, PixelSize pixelSize, std::function<Bitmap()> fetch);
+    /// `expect` hears that the pixels will soon be fetched.
+    Texture(std::string path, PixelSize pixelSize, std::function<Bitmap()> fetch, std::function<void()> expect = {});
     ~Texture();
 
     const std::string& path() const { return m_path; }
@@ -33,6 +34,7 @@ private:
     std::string m_path;
     PixelSize m_pixelSize;
     std::function<Bitmap()> m_fetch;
+    std::function<void()> m_expect;
     mutable std::array<std::unique_ptr<AtlasSlot>, 4> m_slots; // plain or grey, whole or halved
 };
 

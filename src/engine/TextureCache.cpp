@@ -1,6 +1,7 @@
 #include "engine/TextureCache.h"
 
 #include "engine/Assets.h"
+#include "engine/PictureFile.h"
 
 namespace engine {
 namespace {
@@ -38,12 +39,14 @@ TexturePtr TextureCache::load(const std::string& path) {
         if (file) m_assets.reportBroken(path, "it is no PNG or JPEG picture");
         return generate(path, kPlaceholderSize, [] { return placeholder(kPlaceholderSize); });
     }
-    return generate(path, *size, [&assets = m_assets, path, file = *file, size = *size] {
-        auto bitmap = Bitmap::load(file);
+    const auto picture = std::make_shared<PictureFile>(m_decoder, *file, *size);
+    const auto fetch = [&assets = m_assets, path, picture, size = *size] {
+        auto bitmap = picture->take();
         if (bitmap && bitmap->size() == size) return std::move(*bitmap);
         assets.reportBroken(path, "it cannot be decoded");
         return placeholder(size);
-    });
+    };
+    return m_textures[path] = std::make_shared<Texture>(path, *size, fetch, [picture] { picture->expect(); });
 }
 
 void TextureCache::purge() {

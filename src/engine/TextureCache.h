@@ -9,10 +9,11 @@
 namespace engine {
 
 class Assets;
+class PictureDecoder;
 
 class TextureCache {
 public:
-    explicit TextureCache(Assets& assets) : m_assets(assets) {}
+    TextureCache(Assets& assets, PictureDecoder& decoder) : m_assets(assets), m_decoder(decoder) {}
 
     /// Never null: a missing or corrupt file is reported once and shows as a placeholder.
     TexturePtr get(std::string_view path);
@@ -30,6 +31,7 @@ private:
     TexturePtr load(const std::string& path);
 
     Assets& m_assets;
+    PictureDecoder& m_decoder;
     std::map<std::string, TexturePtr, std::less<>> m_textures;
 };
 

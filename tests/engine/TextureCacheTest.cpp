@@ -63,6 +63,23 @@ TEST_F(TextureCacheTest, BadPictureIsReportedOnceAndShownAsAPlaceholder) {
     }
 }
 
+TEST_F(TextureCacheTest, LargePicturesDecodeAsideForEveryVersionAndStillReportTheirFaults) {
+    writePicture("large.png", Bitmap({800, 600}, kRed));
+    folder.write("cut.png", base::readFile(folder.path() / "large.png")->substr(0, 400));
+    for (const auto& [path, grey, x] :
+         {std::tuple{"large.png", false, 0}, {"large.png", true, 400}, {"cut.png", false, 800}}) {
+        const auto sprite = scene->add<Sprite>(path);
+        sprite->setAnchor({0, 0});
+        sprite->setPosition(static_cast<float>(x), 0);
+        sprite->setGrey(grey);
+    }
+    shoot();
+    EXPECT_THAT(pixel(200, 100), LooksLike(kRed));
+    EXPECT_THAT(pixel(600, 100), LooksLike(Color{76, 76, 76}));
+    EXPECT_GT(pixel(1000, 100).b, pixel(1000, 100).g) << "a placeholder";
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cut.png")));
+}
+
 TEST_F(TextureCacheTest, PurgeFreesPagesAndSparesWhatIsInUse) {
     writeStripes("kept.png", {kGreen});
     scene->add<Sprite>("kept.png")->setPosition(900, 100);
