@@ -52,11 +52,11 @@ void Armature::showFrame(int index, float time) {
 }
 
 void Armature::onMovementEnd(EndHandler handler) {
-    *m_onEnd = std::move(handler);
+    *m_onEnd = std::make_shared<const EndHandler>(std::move(handler));
 }
 
 void Armature::onFrameEvent(FrameHandler handler) {
-    *m_onFrameEvent = std::move(handler);
+    *m_onFrameEvent = std::make_shared<const FrameHandler>(std::move(handler));
 }
 
 std::unique_ptr<Node> Armature::copy() const {

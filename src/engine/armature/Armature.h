@@ -71,8 +71,9 @@ private:
     bool m_playing = false;
     bool m_interrupted = false;
 
-    Uncloned<EndHandler> m_onEnd;
-    Uncloned<FrameHandler> m_onFrameEvent;
+    // Shared, so that a handler may replace itself while it runs, and calling it allocates nothing.
+    Uncloned<std::shared_ptr<const EndHandler>> m_onEnd;
+    Uncloned<std::shared_ptr<const FrameHandler>> m_onFrameEvent;
 };
 
 } // namespace engine
