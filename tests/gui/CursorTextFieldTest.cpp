@@ -79,7 +79,7 @@ TEST_F(CursorTextFieldTest, ALongTextSlidesToKeepTheCaretInSight) {
 
 TEST_F(CursorTextFieldTest, TheKeyboardPassesFromFieldToFieldAndLiftsTheLayerMeanwhile) {
     input().setScreenKeyboard(true);
-    const auto other = m_engine.make<CursorTextField>();
+    const auto other = engine.make<CursorTextField>();
     bool submitted = false;
     other->onSubmit([&] { submitted = true; });
     other->avoidKeyboard(m_root, 200);

@@ -1,47 +1,33 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "base/Log.h"
-#include "base/SearchPath.h"
-#include "engine/Engine.h"
+#include "engine/EngineTest.h"
 #include "engine/Input.h"
 #include "gui/Gui.h"
-#include "support/TemporaryFolder.h"
 
 namespace gui {
 
-/// A running scene over an asset folder that the test fills. Logged errors fail the test unless it takes them.
-class GuiTest : public testing::Test {
-protected:
-    GuiTest() {
-        m_engine.replaceScene(m_engine.make<engine::Scene>());
-        m_engine.tick(0);
-    }
-    ~GuiTest() override { EXPECT_THAT(m_errors, testing::IsEmpty()); }
+using engine::kBlue;
+using engine::kGreen;
+using engine::kRed;
 
-    Ref<engine::Scene> scene() const { return m_engine.runningScene(); }
-    engine::Input& input() { return m_engine.input(); }
-    std::vector<std::string> takeErrors() { return std::exchange(m_errors, {}); }
+/// The engine's fixture, with layouts from the asset folder and a finger to touch them with.
+class GuiTest : public engine::EngineTest {
+protected:
+    engine::Input& input() { return engine.input(); }
 
     Ref<Root> open(std::string_view layout) {
-        const std::string path = fmt::format("layout{}.json", ++m_layoutCount);
-        m_assets.write(path, layout);
-        return scene()->add<Root>(path);
+        const std::string path = fmt::format("layout{}.json", ++layoutsOpened);
+        folder.write(path, layout);
+        return scene->add<Root>(path);
     }
 
     /// A plain picture of that many logical units.
     void paint(const std::string& path, int width, int height, Color color) const {
-        engine::Bitmap({2 * width, 2 * height}, color).savePng(m_assets.path() / path);
+        writePicture(path, engine::Bitmap({2 * width, 2 * height}, color));
     }
 
     Color pixelAt(Vec2 point) {
-        return m_engine.screenshot().at(static_cast<int>(point.x), static_cast<int>(engine::Engine::kHeight - point.y));
-    }
-
-    void wait(float seconds) {
-        for (float left = seconds; left > 0; left -= engine::Engine::kFrameTime)
-            m_engine.tick(engine::Engine::kFrameTime);
+        return engine.screenshot().at(static_cast<int>(point.x), static_cast<int>(engine::Engine::kHeight - point.y));
     }
 
     void tap(Vec2 point) {
@@ -53,7 +39,7 @@ protected:
     void drag(Vec2 from, Vec2 to) {
         input().touchDown(from);
         for (int step = 1; step <= 10; ++step) {
-            m_engine.tick(engine::Engine::kFrameTime);
+            engine.tick(engine::Engine::kFrameTime);
             input().touchMove(engine::mix(from, to, step / 10.f));
         }
     }
@@ -66,11 +52,11 @@ protected:
     /// A drag that pauses before it lets go.
     void dragAndDrop(Vec2 from, Vec2 to) {
         drag(from, to);
-        wait(0.2f);
+        play(0.2f);
         input().touchUp(to);
     }
 
-    /// Collects the phases that a widget hears in `m_phases`, successive moves as one.
+    /// Collects the phases that a widget hears, successive moves as one.
     void record(const Ref<Widget>& widget) {
         widget->onTouch([this](Phase phase, const Sender&) {
             if (phase != Phase::Move || m_phases.empty() || m_phases.back() != phase) m_phases.push_back(phase);
@@ -78,19 +64,10 @@ protected:
     }
     std::vector<Phase> takePhases() { return std::exchange(m_phases, {}); }
 
-    support::TemporaryFolder m_assets;
-    base::SearchPath m_searchPath{{m_assets.path()}};
-    std::vector<std::string> m_errors;
-    base::Log m_log{[this](base::Log::Level level, std::string_view line) {
-        if (level == base::Log::Level::Error) m_errors.emplace_back(line);
-    }};
-    engine::Engine m_engine{m_searchPath, m_log};
-    std::vector<Phase> m_phases;
-    int m_layoutCount = 0;
-};
+    int layoutsOpened = 0;
 
-constexpr Color kRed = Color::rgb(0xff0000);
-constexpr Color kGreen = Color::rgb(0x00ff00);
-constexpr Color kBlue = Color::rgb(0x0000ff);
+private:
+    std::vector<Phase> m_phases;
+};
 
 } // namespace gui

@@ -9,8 +9,8 @@ namespace {
 using LayoutTest = GuiTest;
 
 TEST_F(LayoutTest, StylesExtendEachOtherBringChildrenAndYieldToTheWidget) {
-    m_assets.write("styles/a.json", R"({"text": {"type": "label", "fontSize": 30, "color": "#ff0000"}})");
-    m_assets.write("styles/b.json", R"({
+    folder.write("styles/a.json", R"({"text": {"type": "label", "fontSize": 30, "color": "#ff0000"}})");
+    folder.write("styles/b.json", R"({
         "title": {"style": "text", "color": "#00ff00", "outline": [2, "#000000"]}, // from the other file
         "window": {"size": [200, 100], "children": [
             {"name": "plate", "children": [{"style": "title", "name": "title"}]}, {"name": "close"}]}})");
@@ -26,11 +26,11 @@ TEST_F(LayoutTest, StylesExtendEachOtherBringChildrenAndYieldToTheWidget) {
     EXPECT_EQ(root->get<Label>("own")->color(), kRed);
     EXPECT_FALSE(root->find("close"));
     EXPECT_EQ(root->layout()->size(), (Size{300, 100}));
-    EXPECT_TRUE(styled(m_engine, "window")->find("close")) << "a part changed the style itself";
+    EXPECT_TRUE(styled(engine, "window")->find("close")) << "a part changed the style itself";
 }
 
 TEST_F(LayoutTest, RepeatsNumberAndPlaceTheirWidgets) {
-    m_assets.write("Cell.json", R"({"size": [10, 10], "children": [{"tag": 1, "text": "cell {n}"}]})");
+    folder.write("Cell.json", R"({"size": [10, 10], "children": [{"tag": 1, "text": "cell {n}"}]})");
     const auto root = open(R"({"children": [
         {"include": "Cell.json", "tag": 501, "at": [10, 300], "repeat": {"count": 5, "columns": 3, "step": [100, -50]}},
         {"text": "same", "tag": 20, "repeat": {"step": [5, 7], "tagStep": 10,
@@ -59,23 +59,24 @@ TEST_F(LayoutTest, PinsAndPercentagesFollowTheParentAndKeepWhatCodeMoved) {
 }
 
 TEST_F(LayoutTest, ScreenPinsHoldAtAnyWidthWhereverTheLayoutIsPut) {
-    m_assets.write("Hud.json", R"({"size": [960, 640], "children": [
+    folder.write("Hud.json", R"({"size": [960, 640], "children": [
         {"name": "back", "pin": "top-right", "of": "screen", "at": [-50, -40]}, {"name": "dim", "size": "screen"}]})");
-    const engine::Strong<Widget> prototype = load(m_engine, "Hud.json");
+    const engine::Strong<Widget> prototype = load(engine, "Hud.json");
     for (const int width : {1136, 960}) {
-        m_engine.setPixelSize({width, 640});
-        m_engine.replaceScene(m_engine.make<engine::Scene>());
-        m_engine.tick(0);
+        engine.setPixelSize({width, 640});
+        scene = engine.make<engine::Scene>();
+        engine.replaceScene(scene);
+        engine.tick(0);
         const auto hud = clone(*prototype);
         hud->setPosition(88, 10);
-        scene()->addChild(hud);
+        scene->addChild(hud);
         EXPECT_EQ(hud->get("back")->toWorld(), (Vec2{width - 50.f, 600}));
         EXPECT_EQ(hud->get("dim")->size().width, width);
     }
 }
 
 TEST_F(LayoutTest, AFaultNamesItsFileAndPlaceAndLeavesAnEmptyPanel) {
-    m_assets.write("styles/a.json", R"({"loop": {"style": "loop"}})");
+    folder.write("styles/a.json", R"({"loop": {"style": "loop"}})");
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"tag\": 1,,}", "line 2"},
         {R"({"children": [{}, {"children": [{"colour": 1}]}]})", R"(children[1] > children[0]: "colour")"},
@@ -93,20 +94,20 @@ TEST_F(LayoutTest, AFaultNamesItsFileAndPlaceAndLeavesAnEmptyPanel) {
         SCOPED_TRACE(layout);
         EXPECT_EQ(open(layout)->layout()->childCount(), 0u);
         EXPECT_THAT(takeErrors(),
-                    ElementsAre(AllOf(HasSubstr(fmt::format("layout{}.json", m_layoutCount)), HasSubstr(complaint))));
+                    ElementsAre(AllOf(HasSubstr(fmt::format("layout{}.json", layoutsOpened)), HasSubstr(complaint))));
     }
 }
 
 TEST_F(LayoutTest, FilesAreReadOnceAndAMissingOneIsReportedOnce) {
-    m_assets.write("Row.json", R"({"text": "first"})");
-    const auto first = load(m_engine, "Row.json");
-    m_assets.write("Row.json", "changed");
-    const auto second = load(m_engine, "Row.json");
+    folder.write("Row.json", R"({"text": "first"})");
+    const auto first = load(engine, "Row.json");
+    folder.write("Row.json", "changed");
+    const auto second = load(engine, "Row.json");
     EXPECT_NE(first, second);
     EXPECT_EQ(second->shownText(), "first");
 
-    load(m_engine, "Missing.json");
-    load(m_engine, "Missing.json");
+    load(engine, "Missing.json");
+    load(engine, "Missing.json");
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Missing.json")));
 }
 

@@ -35,7 +35,7 @@ TEST_F(LookTest, AButtonGivesWithItsChildrenAndIsGreyWhenNotBright) {
 }
 
 TEST_F(LookTest, AnImageFollowsItsPictureUntilItIsSized) {
-    const auto image = scene()->add<Image>("red.png");
+    const auto image = scene->add<Image>("red.png");
     image->setImage("green.png");
     EXPECT_EQ(image->size(), (Size{20, 20}));
     image->setSize(20, 20);
@@ -47,7 +47,7 @@ TEST_F(LookTest, ABarFillsFromItsEdgeAndItsActionEndsOnTarget) {
     const auto bar =
         open(R"({"type": "bar", "image": "red.png", "at": [200, 200], "direction": "up"})")->layout().as<Bar>();
     bar->run(engine::act::percentFromTo(0.5f, 100, 30));
-    wait(1);
+    play(1);
     EXPECT_EQ(bar->percent(), 30);
     EXPECT_EQ(pixelAt({200, 175}), kRed);
     EXPECT_EQ(pixelAt({200, 185}), kBlue);
@@ -65,7 +65,7 @@ TEST_F(LookTest, AScrollViewClipsItsContent) {
 }
 
 TEST_F(LookTest, ALabelGrowsWrapsOrShrinks) {
-    const auto label = scene()->add<Label>("众神之王宙斯的儿子", engine::TextStyle{.size = 20});
+    const auto label = scene->add<Label>("众神之王宙斯的儿子", engine::TextStyle{.size = 20});
     const Size line = label->size();
     EXPECT_NEAR(line.width, 180, 1);
 

@@ -25,7 +25,7 @@ protected:
 TEST_F(ScrollViewTest, StartsAtTheTopAndKeepsItsPlaceWhenTheContentChanges) {
     EXPECT_EQ(row(0)->toWorld(), (Vec2{200, 250}));
     m_list->setOffset({0, kTop + 130});
-    m_list->addItem(m_engine.make<Panel>(Size{200, 500}));
+    m_list->addItem(engine.make<Panel>(Size{200, 500}));
     EXPECT_EQ(row(0)->toWorld(), (Vec2{200, 380}));
 
     m_list->removeAllItems();
@@ -44,19 +44,19 @@ TEST_F(ScrollViewTest, ARowTapsScrollsOrIsDraggedOut) {
 
     // The row travels with the finger, which so ends on it.
     dragAndDrop({200, 210}, {200, 330});
-    wait(1);
+    play(1);
     EXPECT_THAT(takePhases(), ElementsAre(PushDown, Move, CancelUp));
     EXPECT_NEAR(offset(), kTop + 120, 0.1);
 }
 
 TEST_F(ScrollViewTest, AFlingCoastsAndATouchCatchesItWithoutTapping) {
     fling({200, 110}, {200, 290});
-    wait(0.2f);
+    play(0.2f);
     EXPECT_GT(offset(), kTop + 300);
     for (int index = 0; index < 20; ++index) record(row(index));
     tap({200, 200});
     const float caught = offset();
-    wait(1);
+    play(1);
     EXPECT_EQ(offset(), caught);
     EXPECT_THAT(takePhases(), ElementsAre(PushDown, CancelUp));
 }
@@ -65,13 +65,13 @@ TEST_F(ScrollViewTest, BouncesBackFromItsEndsEvenAfterAHugeFrame) {
     drag({200, 290}, {200, 110});
     EXPECT_THAT(offset(), AllOf(Lt(kTop - 20), Gt(kTop - 100)));
     input().touchUp({200, 110});
-    wait(1);
+    play(1);
     EXPECT_EQ(offset(), kTop);
 
     m_list->setOffset({0, -200});
     fling({200, 110}, {200, 290});
-    m_engine.tick(130);
-    wait(1);
+    engine.tick(130);
+    play(1);
     EXPECT_EQ(offset(), 0);
     EXPECT_FALSE(m_list->isScrolling());
 
@@ -83,17 +83,17 @@ TEST_F(ScrollViewTest, BouncesBackFromItsEndsEvenAfterAHugeFrame) {
 TEST_F(ScrollViewTest, TheWheelAddsUpAndALockStopsThePlayerButNotCode) {
     input().turnWheel({200, 200}, -1);
     input().turnWheel({200, 200}, -1);
-    wait(1);
+    play(1);
     EXPECT_EQ(offset(), kTop + 180);
 
     m_list->setLocked(true);
     input().turnWheel({200, 200}, -1);
     fling({200, 110}, {200, 290});
-    wait(1);
+    play(1);
     EXPECT_EQ(offset(), kTop + 180);
 
     m_list->reveal(*row(9), 0.3f);
-    wait(1);
+    play(1);
     EXPECT_EQ(row(9)->toWorld(), (Vec2{200, 150}));
     m_list->reveal(*row(2));
     EXPECT_EQ(row(2)->toWorld(), (Vec2{200, 250}));
@@ -103,7 +103,7 @@ TEST_F(ScrollViewTest, SurvivesARowThatGoesInTheMiddleOfADrag) {
     drag({200, 290}, {200, 200});
     row(0)->removeFromParent();
     input().touchUp({200, 200});
-    wait(1);
+    play(1);
     EXPECT_EQ(offset(), kTop);
     EXPECT_FALSE(m_list->isScrolling());
 }
@@ -130,22 +130,22 @@ protected:
 
 TEST_F(PageViewTest, ALongOrQuickSwipeTurnsOnePage) {
     dragAndDrop({300, 100}, {250, 100});
-    wait(1);
+    play(1);
     dragAndDrop({300, 100}, {150, 100});
-    wait(1);
+    play(1);
     fling({300, 100}, {230, 100});
-    wait(1);
+    play(1);
     fling({300, 100}, {50, 100});
-    wait(1);
+    play(1);
     fling({50, 100}, {300, 100});
-    wait(1);
+    play(1);
     EXPECT_THAT(m_shown, ElementsAre(0, 1, 2, 2, 1));
     EXPECT_EQ(m_pages->page(1)->toWorld(), Vec2{});
 }
 
 TEST_F(PageViewTest, AListOnAPageTakesTheDragsAlongItsOwnAxis) {
     dragAndDrop({300, 50}, {200, 250});
-    wait(1);
+    play(1);
     EXPECT_NEAR(m_pages->get<ScrollView>(Tag{1})->offset().y, -400, 0.1);
     EXPECT_THAT(m_shown, IsEmpty());
 }
@@ -154,9 +154,9 @@ TEST_F(PageViewTest, CodeTurnsWithinThePagesAndHearsOfItLater) {
     m_pages->scrollToPage(99, 0);
     EXPECT_EQ(m_pages->page(2)->toWorld(), Vec2{});
     EXPECT_THAT(m_shown, IsEmpty());
-    wait(0.1f);
+    play(0.1f);
     m_pages->scrollToPage(-3);
-    wait(1);
+    play(1);
     EXPECT_THAT(m_shown, ElementsAre(2, 0));
 }
 

@@ -69,7 +69,7 @@ TEST_F(WidgetTest, ARootsPriorityAndGateRuleItsWidgets) {
 
 TEST_F(WidgetTest, CodeFiresADisabledWidgetAndClicksOnlyWithASender) {
     std::vector<std::string> heard;
-    const auto sound = m_engine.service<ClickSound>().due.connect([&] { heard.push_back("click"); });
+    const auto sound = engine.service<ClickSound>().due.connect([&] { heard.push_back("click"); });
     m_button->onClick([&](const Sender& sender) { heard.push_back(sender == m_button ? "button" : "nobody"); });
     m_button->setEnabled(false);
     tap(kOn);
@@ -95,7 +95,7 @@ TEST_F(WidgetTest, AHandlerMayReplaceItselfAndRemoveItsScreen) {
         heard = word;
     });
     tap(kOn);
-    wait(0.1f);
+    play(0.1f);
     EXPECT_EQ(heard, std::string(64, 'x'));
     EXPECT_FALSE(m_button);
 }
@@ -104,9 +104,9 @@ TEST_F(WidgetTest, ACloneIsDeepOutlivesItsTemplateAndHasNoHandler) {
     input().touchDown(kOn);
     const auto copy = clone(*m_button.as<Button>());
     input().touchUp(kOn);
-    scene()->addChild(copy);
+    scene->addChild(copy);
     m_root->removeFromParent();
-    wait(0.1f);
+    play(0.1f);
     takePhases();
 
     EXPECT_FALSE(copy->isPressed());
