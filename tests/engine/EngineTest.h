@@ -65,6 +65,20 @@ protected:
     /// Of the last shot, from its lower left.
     Color pixel(int x, int y) const { return shot.at(x, shot.height() - 1 - y); }
 
+    /// The box around the pixels of the last shot that have exactly this colour.
+    Rect extentOf(Color color) const {
+        Vec2 low{1e6f, 1e6f};
+        Vec2 high;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (pixel(x, y) != color) continue;
+                low = {std::min<float>(low.x, x), std::min<float>(low.y, y)};
+                high = {std::max<float>(high.x, x + 1), std::max<float>(high.y, y + 1)};
+            }
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
 private:
     std::vector<std::string> m_errors;
 

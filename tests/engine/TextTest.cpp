@@ -1,5 +1,4 @@
 #include "EngineTest.h"
-#include "engine/BitmapLabel.h"
 #include "engine/Label.h"
 
 namespace engine {
@@ -11,20 +10,6 @@ class TextTest : public EngineTest {
 protected:
     Size measure(const std::string& text, float wrapWidth = 0) {
         return TextBlock(engine, text, {.size = 20, .wrapWidth = wrapWidth}).size();
-    }
-
-    /// The box around the pixels of the last shot that have exactly this colour.
-    Rect extentOf(Color color) const {
-        Vec2 low{1e6f, 1e6f};
-        Vec2 high;
-        for (int y = 0; y < shot.height(); ++y) {
-            for (int x = 0; x < shot.width(); ++x) {
-                if (pixel(x, y) != color) continue;
-                low = {std::min<float>(low.x, x), std::min<float>(low.y, y)};
-                high = {std::max<float>(high.x, x + 1), std::max<float>(high.y, y + 1)};
-            }
-        }
-        return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
 };
 
@@ -92,28 +77,6 @@ TEST_F(TextTest, IsSharpAtAnyPixelSize) {
         EXPECT_LE(blurred, 2) << size.width;
         EXPECT_NEAR(extentOf(kWhite).height, 27.f * size.height / 640, 3);
     }
-}
-
-TEST_F(TextTest, BitmapFontAndDigitStripCutTheirGlyphs) {
-    writeStripes("digits.png", {kRed, kGreen, kBlue});
-    folder.write("digits.fnt", R"({"image": "digits.png", "lineHeight": 20,
-                                   "glyphs": {"万": [20, 0, 10, 20, 14], "1": [0, 0, 10, 20, 10]}})");
-    const auto fromFont = scene->add<BitmapLabel>("万?1", "digits.fnt");
-    fromFont->setPosition(112, 110);
-    const auto fromStrip = scene->add<BitmapLabel>("2", DigitStrip{"digits.png", {10, 20}, '1'});
-    fromStrip->setPosition(205, 110);
-    shoot();
-    EXPECT_EQ(fromFont->size(), (Size{24, 20}));
-    EXPECT_EQ(extentOf(kBlue), (Rect{100, 100, 10, 20}));
-    EXPECT_EQ(extentOf(kRed), (Rect{114, 100, 10, 20}));
-    EXPECT_EQ(extentOf(kGreen), (Rect{200, 100, 10, 20}));
-}
-
-TEST_F(TextTest, BrokenBitmapFontIsReportedAndKeepsItsText) {
-    folder.write("broken.fnt", R"({"image": 7})");
-    EXPECT_EQ(scene->add<BitmapLabel>("12", "broken.fnt")->shownText(), "12");
-    engine.buildFrame();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("broken.fnt")));
 }
 
 } // namespace

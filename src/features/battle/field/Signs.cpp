@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/Actions.h"
-#include "engine/BitmapLabel.h"
 #include "engine/Sprite.h"
+#include "gui/BitmapLabel.h"
 
 namespace battle {
 namespace {
@@ -38,7 +38,7 @@ HitNumber HitNumber::of(const Target& result, const Blow& blow) {
 }
 
 void Signs::showNumber(const HitNumber& number, engine::Vec2 position, int hitIndex) {
-    const auto label = add<engine::BitmapLabel>(textOf(number), fontOf(number));
+    const auto label = add<gui::BitmapLabel>(textOf(number), fontOf(number));
     label->setCascadeOpacity(true);
     const float scale = std::min(number.scale, number.room / label->size().width);
     // A line lower for each hit: a bold number is taller than a plain one.
