@@ -17,7 +17,7 @@ std::unique_ptr<engine::Node> CheckBox::copy() const {
 void CheckBox::react(Phase phase) {
     if (phase != Phase::ReleaseUp) return;
     m_selected = !m_selected;
-    notify(*m_onToggle, m_selected);
+    base::notify(*m_onToggle, m_selected);
 }
 
 void CheckBox::draw(engine::Canvas& canvas, const engine::Paint& paint) const {

@@ -149,7 +149,7 @@ void CursorTextField::type(std::string_view typed) {
     m_text = utf8::encode(characters.insert(m_caret, added));
     m_editing->composition.clear();
     moveCaret(m_caret + added.size());
-    if (tooLong) notify(*m_onTooLong);
+    if (tooLong) base::notify(*m_onTooLong);
 }
 
 void CursorTextField::compose(std::string_view composition) {
@@ -167,7 +167,7 @@ void CursorTextField::pressKey(engine::Key key) {
         case engine::Key::Right: return moveCaret(m_caret + 1);
         case engine::Key::Home: return moveCaret(0);
         case engine::Key::End: return moveCaret(m_text.size());
-        case engine::Key::Enter: closeIME(); return notify(*m_onSubmit);
+        case engine::Key::Enter: closeIME(); return base::notify(*m_onSubmit);
         default: return;
     }
 }

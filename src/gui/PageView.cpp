@@ -66,7 +66,7 @@ void PageView::released(Vec2 velocity) {
 }
 
 void PageView::cameToRest() {
-    if (std::exchange(m_turning, false)) notify(*m_onPageShown, m_current);
+    if (std::exchange(m_turning, false)) base::notify(*m_onPageShown, m_current);
 }
 
 } // namespace gui

@@ -38,23 +38,23 @@ void Widget::onTouch(TouchHandler handler) {
 
 void Widget::onTap(std::function<void(const Sender&)> handler) {
     onTouch([handler = std::move(handler)](Phase phase, const Sender& sender) {
-        if (phase == Phase::ReleaseUp) notify(handler, sender);
+        if (phase == Phase::ReleaseUp) base::notify(handler, sender);
     });
 }
 
 void Widget::onTap(std::function<void()> handler) {
-    onTap([handler = std::move(handler)](const Sender&) { notify(handler); });
+    onTap([handler = std::move(handler)](const Sender&) { base::notify(handler); });
 }
 
 void Widget::onClick(std::function<void(const Sender&)> handler) {
     onTap([handler = std::move(handler)](const Sender& sender) {
         if (sender) sender->engine().service<ClickSound>().due();
-        notify(handler, sender);
+        base::notify(handler, sender);
     });
 }
 
 void Widget::onClick(std::function<void()> handler) {
-    onClick([handler = std::move(handler)](const Sender&) { notify(handler); });
+    onClick([handler = std::move(handler)](const Sender&) { base::notify(handler); });
 }
 
 void Widget::fire(Phase phase) {
@@ -77,7 +77,7 @@ void Widget::injectMove(Vec2 point) {
 
 void Widget::dispatch(Phase phase, const Sender& sender) {
     react(phase);
-    notify(*m_handler, phase, sender);
+    base::notify(*m_handler, phase, sender);
 }
 
 bool Widget::touchBegan(const engine::Touch& touch) {

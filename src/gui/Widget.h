@@ -109,12 +109,6 @@ protected:
     /// Hears the touches of this widget and of those below it; true turns the touch from a tap into a drag.
     virtual bool watchTouch(Phase /*phase*/, const engine::Touch& /*touch*/) { return false; }
 
-    /// `base::notify`, for the widgets' own callbacks.
-    template <class... Args>
-    static void notify(std::function<void(Args...)> callback, std::type_identity_t<Args>... args) {
-        base::notify(std::move(callback), args...);
-    }
-
 private:
     struct Gesture {
         bool pressed = false;

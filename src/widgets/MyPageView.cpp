@@ -73,7 +73,7 @@ void MyPageView::pageShown(int index) {
 }
 
 void MyPageView::showCurPage() {
-    notify(m_showCurPageFun, m_page);
+    base::notify(m_showCurPageFun, m_page);
     m_controls.show(m_page);
 }
 

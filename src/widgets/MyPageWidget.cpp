@@ -27,8 +27,8 @@ void MyPageWidget::showPage(int number) {
 }
 
 void MyPageWidget::updatePage() {
-    notify(m_hideFun, m_index);
-    notify(m_initFun, m_index);
+    base::notify(m_hideFun, m_index);
+    base::notify(m_initFun, m_index);
 }
 
 } // namespace widgets

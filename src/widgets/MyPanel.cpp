@@ -68,7 +68,7 @@ void MyPanel::setFocusIndex(int number) {
 
 void MyPanel::close() {
     m_tabs.hide();
-    notify(m_closeFun);
+    base::notify(m_closeFun);
     removeFromParent();
 }
 
@@ -114,7 +114,7 @@ void MyPanel::slidePopView(bool out, float pause, std::function<void()> done) {
     setPopShare(out ? 0 : 1);
     const auto slide = [this, out](Node&, float progress) { setPopShare(out ? progress : 1 - progress); };
     m_popLayer->stopAllActions();
-    m_popLayer->run(act::sequence(act::tween(kSlideTime, slide), act::after(pause, [done] { notify(done); })));
+    m_popLayer->run(act::sequence(act::tween(kSlideTime, slide), act::after(pause, [done] { base::notify(done); })));
 }
 
 } // namespace widgets

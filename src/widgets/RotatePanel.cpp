@@ -39,7 +39,7 @@ void RotatePanel::turnTo(int number, float duration) {
     m_front = number;
     for (int index = 0; index < count(); ++index)
         setItemStateForAngle(m_items[index], 360.f / count() * (index + 1 - number), duration);
-    notify(m_callBack);
+    base::notify(m_callBack);
 }
 
 void RotatePanel::setItemStateForAngle(Item& item, float angle, float duration) {
