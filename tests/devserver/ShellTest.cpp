@@ -5,7 +5,7 @@
 #include "devserver/shell/HttpListener.h"
 #include "devserver/shell/StateFile.h"
 #include "platform/Desktop.h"
-#include "platform/PollUntil.h"
+#include "support/PollUntil.h"
 
 namespace devserver {
 namespace {

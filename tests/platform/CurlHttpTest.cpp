@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include "platform/PollUntil.h"
 #include "platform/RawPeer.h"
+#include "support/PollUntil.h"
 
 namespace platform {
 namespace {

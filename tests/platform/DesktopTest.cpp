@@ -4,10 +4,10 @@
 
 #include "platform/KeyValueStore.h"
 #include "platform/KillDuring.h"
-#include "platform/PollUntil.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/FileStore.h"
 #include "platform/desktop/Launcher.h"
+#include "support/PollUntil.h"
 #include "support/TemporaryFolder.h"
 #include "support/loopback/MemoryStore.h"
 #include "support/loopback/VirtualClock.h"

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/PollUntil.h"
 #include "platform/RawPeer.h"
+#include "support/PollUntil.h"
 
 namespace platform {
 namespace {
