@@ -17,7 +17,7 @@ std::shared_ptr<Session> Server::accept() {
 }
 
 void Server::receive(Session& session, const base::Frame& request) {
-    if (!session.closed()) m_context->socket.dispatch(session, request);
+    m_context->socket.dispatch(session, request);
 }
 
 HttpResponse Server::get(std::string_view target) {

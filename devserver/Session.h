@@ -46,10 +46,6 @@ public:
         return *static_cast<State*>(state.get());
     }
 
-    /// Hangs up once the messages that are due have gone out.
-    void close() { m_closed = true; }
-    bool closed() const { return m_closed; }
-
     /// Runs a request's handler. If that throws, the account and the unsent messages are as they were before.
     void transact(int requestCode, const std::function<void()>& handler);
     /// The messages whose time has come, in the order of sending.
@@ -65,7 +61,6 @@ private:
     Clock m_clock;
     std::int64_t m_accountId = 0;
     int m_requestCode = 0;
-    bool m_closed = false;
     std::vector<Outgoing> m_outbox;
     std::map<std::type_index, std::shared_ptr<void>> m_locals;
 };

@@ -41,7 +41,7 @@ void GameListener::poll() {
         for (const base::Frame& request : stream.exchange()) m_server.receive(*session, request);
         for (const base::Frame& answer : session->takeDue()) stream.send(answer.code, answer.payload);
     }
-    m_clients.remove_if([](const Client& client) { return !client.stream.open() || client.session->closed(); });
+    m_clients.remove_if([](const Client& client) { return !client.stream.open(); });
 }
 
 } // namespace devserver

@@ -16,7 +16,7 @@ public:
     ~GameListener();
 
     int port() const;
-    /// Accepts, reads, answers and hangs up, without waiting.
+    /// Accepts, reads and answers without waiting, and forgets the clients that have gone.
     void poll();
 
 private:

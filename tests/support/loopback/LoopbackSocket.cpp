@@ -74,7 +74,6 @@ void LoopbackSocket::exchange() {
         m_received.add(frame);
         post(std::move(frame));
     }
-    if (connected() && m_session->closed()) disconnect();
 }
 
 void LoopbackSocket::collect() {
