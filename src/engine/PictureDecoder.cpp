@@ -30,6 +30,8 @@ void PictureDecoder::work(const std::stop_token& stop) {
         task();
         lock.lock();
     }
+    // A failed decoding leaves its message in storage of this thread's own, which only SDL's own threads free.
+    SDL_TLSCleanup();
 }
 
 } // namespace engine
