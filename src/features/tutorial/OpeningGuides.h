@@ -18,7 +18,10 @@ private:
     Script guideAttackThreeNpc();
     Script guideAttackFirstBoss();
 
-    Step tapOn(Screens::Target (Screens::*target)() const);
+    using Target = GuideManager::Target;
+
+    template <class Feature>
+    Step tapOn(Target (*target)(const Feature&), const Feature& feature);
     Step skipTo(int step);
     /// These two go on to the next step by themselves when the player is already past them.
     Step enterStage();
@@ -28,6 +31,9 @@ private:
     bool openCardCase();
     bool placeSummon();
     bool leaveCardCase();
+
+    Target campaignBuilding() const;
+    Target exploreButton() const;
 
     GuideManager& m_manager;
     Screens m_screens;
