@@ -60,12 +60,18 @@ void Awards::saveAward(const award::AwardEntryGPB& entry, bool isShowFly) {
         equipmentGained(arming.id());
         cards.warnOfFullBag();
     }
+    bool memberTouched = false;
     for (const auto& item : entry.awarditems()) {
         AwardLine line{item.type(), base::saturatingSum(item.value(), 0), static_cast<int>(item.subvalue()), isShowFly};
-        if (line.value != 0) apply(line);
+        if (line.value != 0) {
+            apply(line);
+            memberTouched = true;
+        }
         reportToAnalytics(m_context, m_player.member, line);
         lineApplied(line);
     }
+    // Whoever shows the member redraws once for the whole block, with its final values.
+    if (memberTouched) m_player.memberChanged();
     cards.changed(Collections::Change::All);
 }
 
@@ -104,7 +110,6 @@ void Awards::apply(AwardLine& line) {
         m_context.log.warning("an award has the unknown kind {}", line.type);
     }
     if (line.vipChanged) askForVipAllowances();
-    m_player.memberChanged();
 }
 
 bool Awards::addExperience(std::int64_t gain) {

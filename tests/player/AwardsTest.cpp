@@ -82,6 +82,22 @@ TEST_F(AwardsTest, TopUpCountsItsGrowthOnceAndAVipStepAsksForTheNewAllowances) {
     EXPECT_EQ(socket().sent().count(code::MEMBER_VIP_FUNCTION_COUNT), 3);
 }
 
+TEST_F(AwardsTest, ABlockRedrawsTheMemberOnceWithItsFinalValues) {
+    std::vector<player::Member> seen;
+    int lines = 0;
+    const auto redrawing = player().memberChanged.connect([&] { seen.push_back(player().member); });
+    const auto counting = player().awards.lineApplied.connect([&](const auto&) { ++lines; });
+    push(code::AWARD, awardPush({{SILVER, 0, 100}, {GOLD, 0, 7}, {EXP, 0, 3}, {SILVER, 0, 23}}));
+    EXPECT_EQ(lines, 4);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen.front(), player().member);
+    EXPECT_TRUE(sees(std::to_string(player().member.gold)));
+    EXPECT_TRUE(sees(std::to_string(player().member.getDiamond())));
+
+    push(code::AWARD, awardPush({{SILVER, 0, 0}, {GOLD, 0, 0}}));
+    EXPECT_EQ(seen.size(), 1) << "a block that changes nothing redraws nothing";
+}
+
 TEST_F(AwardsTest, WhatIsUnknownIsSkippedAndTheRestApplied) {
     const auto heroes = player().cards.heroes().all();
     const auto diamonds = player().member.getDiamond();
