@@ -62,6 +62,7 @@ void City::enter(CityEntry entry) {
     m_context.guide.setgameTouch(!m_context.guide.running());
     if (!std::exchange(m_context.session.cityEntered, true)) enterFirstTime();
     Doors(m_context, m_player).open(entry);
+    arrived(entry);
     m_context.guide.screenReady();
     m_context.sound.playBgMusic("music/mainSceneMusic.mp3");
 }

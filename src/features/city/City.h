@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "core/Routes.h"
 #include "features/city/News.h"
 #include "features/city/levelup/LevelUps.h"
@@ -19,6 +20,9 @@ public:
 
     NewsBoard news;
     LevelUps levelUps;
+    /// The city has been entered, or asked for while on screen, with this entry code; its door has opened already and
+    /// the guide is yet to hear that the screen is ready.
+    base::Signal<core::route::CityEntry> arrived;
 
 private:
     void show(const core::route::City& route);
