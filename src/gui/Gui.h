@@ -15,3 +15,4 @@
 #include "gui/Panel.h"
 #include "gui/Root.h"
 #include "gui/ScrollView.h"
+#include "gui/TextArea.h"

@@ -153,6 +153,14 @@ Ref<Widget> textField(Engine& engine, Fields& fields) {
     return field;
 }
 
+Ref<Widget> textArea(Engine& engine, Fields& fields) {
+    const auto area = engine.make<TextArea>(fields.text("placeholder"), readTextStyle(fields, Align::Left));
+    if (const auto color = fields.find("placeholderColor", values::color)) area->setPlaceholderColor(*color);
+    area->setMaxLength(fields.find<std::size_t>("maxLength").value_or(0));
+    area->setText(fields.text("text"));
+    return area;
+}
+
 } // namespace
 
 Ref<Widget> makeWidget(Engine& engine, Fields& fields) {
@@ -168,7 +176,8 @@ Ref<Widget> makeWidget(Engine& engine, Fields& fields) {
                                                      {"scroll", scroll},
                                                      {"list", list},
                                                      {"pages", pages},
-                                                     {"textField", textField}});
+                                                     {"textField", textField},
+                                                     {"textArea", textArea}});
     const Maker implied = fields.has("image") ? image : fields.has("text") ? label : panel;
     return named.value_or(implied)(engine, fields);
 }
