@@ -30,13 +30,17 @@ public:
     /// Aligns the lines within `box` as the style says; they are not cut to it.
     void draw(Canvas& canvas, const Paint& paint, const Rect& box) const;
 
-private:
+    /// Characters [begin, end) of the text, without the spaces at which a line wraps; a line feed or a wrap follows.
     struct Line {
         std::size_t begin = 0;
         std::size_t end = 0;
         float width = 0;
     };
+    const std::vector<Line>& lines() const { return m_lines; }
+    /// Of each character, line feeds included.
+    const std::vector<float>& advances() const { return m_advances; }
 
+private:
     void layOut();
     Line takeLine(std::size_t begin, std::size_t& next) const;
     void drawLayer(Canvas& canvas, const Paint& paint, Color color, float outline, const Rect& box) const;

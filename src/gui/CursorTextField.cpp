@@ -11,13 +11,6 @@ namespace gui {
 namespace {
 
 constexpr char32_t kMask = U'*';
-constexpr float kDefaultWidth = 240;
-constexpr float kStroke = 2;
-
-engine::TextStyle onOneLine(engine::TextStyle style) {
-    style.wrapWidth = 0;
-    return style;
-}
 
 } // namespace
 

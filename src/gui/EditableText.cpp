@@ -26,12 +26,12 @@ bool accepts(InputClass inputClass, char32_t character) {
     return !control;
 }
 
-engine::TextStyle onOneLine(engine::TextStyle style) {
+} // namespace
+
+engine::TextStyle EditableText::onOneLine(engine::TextStyle style) {
     style.wrapWidth = 0;
     return style;
 }
-
-} // namespace
 
 EditableText::EditableText(engine::Engine& engine, std::string placeholder, const engine::TextStyle& style,
                            InputClass inputClass)

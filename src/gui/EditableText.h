@@ -38,6 +38,13 @@ public:
     void avoidKeyboard(const Ref<engine::Node>& layer, float lift);
 
 protected:
+    static constexpr float kDefaultWidth = 240;
+    /// The thickness of the caret and of the line under a composition.
+    static constexpr float kStroke = 2;
+
+    /// The style without wrapping.
+    static engine::TextStyle onOneLine(engine::TextStyle style);
+
     EditableText(engine::Engine& engine, std::string placeholder, const engine::TextStyle& style,
                  InputClass inputClass);
 

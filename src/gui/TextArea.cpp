@@ -10,25 +10,20 @@ namespace utf8 = base::utf8;
 namespace gui {
 namespace {
 
-constexpr float kDefaultWidth = 240;
 constexpr int kDefaultLines = 3;
-constexpr float kStroke = 2;
 constexpr float kFitTolerance = 0.01f;
 
 engine::TextStyle fromTheTop(engine::TextStyle style) {
-    style.wrapWidth = 0;
     style.verticalAlign = engine::VerticalAlign::Top;
     return style;
-}
-
-bool isWide(char32_t character) {
-    return character >= 0x2E80;
 }
 
 } // namespace
 
 TextArea::TextArea(engine::Engine& engine, std::string placeholder, const engine::TextStyle& style)
-    : EditableText(engine, std::move(placeholder), style, InputClass::Any), m_shown(engine, {}, fromTheTop(style)) {
+    : EditableText(engine, std::move(placeholder), style, InputClass::Any),
+      m_laidOut(engine, {}, style),
+      m_shown(engine, {}, fromTheTop(onOneLine(style))) {
     layOut();
     refit();
 }
@@ -55,7 +50,7 @@ int TextArea::linesInSight() const {
 
 void TextArea::pressKey(engine::Key key) {
     if (isComposing()) return;
-    const Line& line = m_lines[lineOf(caret())];
+    const Line& line = lines()[lineOf(caret())];
     switch (key) {
         case engine::Key::Enter: return type("\n");
         case engine::Key::Home: return moveCaret(line.begin);
@@ -64,54 +59,28 @@ void TextArea::pressKey(engine::Key key) {
     }
 }
 
-void TextArea::wrap(const std::u32string& characters) {
-    m_advances.clear();
-    for (const char32_t character : characters) {
-        const char32_t one[] = {character == U'\n' ? U' ' : character};
-        m_advances.push_back(engine::TextBlock(engine(), utf8::encode({one, 1}), m_shown.style()).size().width);
-    }
-    // Breaks fall before the character that would overflow; within a word of narrow letters, after its last space.
-    const float width = size().width;
-    m_lines.clear();
-    for (std::size_t begin = 0;;) {
-        Line line{begin, begin};
-        std::size_t afterSpace = begin;
-        while (line.end < characters.size() && characters[line.end] != U'\n') {
-            const char32_t next = characters[line.end];
-            if (line.end > begin && next != U' ' && line.width + m_advances[line.end] > width + kFitTolerance) break;
-            if (next == U' ') afterSpace = line.end + 1;
-            line.width += m_advances[line.end++];
-        }
-        const bool wrapped = line.end < characters.size() && characters[line.end] != U'\n';
-        const bool inWord = wrapped && !isWide(characters[line.end]) && !isWide(characters[line.end - 1]);
-        if (inWord && afterSpace > begin && afterSpace < line.end) {
-            for (; line.end > afterSpace; --line.end) line.width -= m_advances[line.end - 1];
-        }
-        m_lines.push_back(line);
-        if (line.end >= characters.size()) return;
-        begin = wrapped ? line.end : line.end + 1;
-    }
-}
-
 std::size_t TextArea::lineOf(std::size_t index) const {
-    const auto after = std::ranges::upper_bound(m_lines, index, {}, &Line::begin);
-    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - m_lines.begin() - 1));
+    const auto after = std::ranges::upper_bound(lines(), index, {}, &Line::begin);
+    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - lines().begin() - 1));
 }
 
 void TextArea::layOut() {
     const std::u32string characters = withComposition();
-    wrap(characters);
+    auto style = m_laidOut.style();
+    style.wrapWidth = size().width;
+    m_laidOut.setStyle(style);
+    m_laidOut.setText(utf8::encode(characters));
 
     // Scroll as little as keeps the caret's line in sight, and leave no room below the last line.
     const auto sight = static_cast<std::size_t>(linesInSight());
     const std::size_t caretLine = lineOf(caret() + compositionLength());
     m_firstShown = std::clamp(m_firstShown, caretLine + 1 - std::min(caretLine + 1, sight), caretLine);
-    m_firstShown = std::min(m_firstShown, m_lines.size() - std::min(m_lines.size(), sight));
+    m_firstShown = std::min(m_firstShown, lines().size() - std::min(lines().size(), sight));
 
     std::u32string shown;
-    for (std::size_t i = m_firstShown; i < std::min(m_lines.size(), m_firstShown + sight); ++i) {
+    for (std::size_t i = m_firstShown; i < std::min(lines().size(), m_firstShown + sight); ++i) {
         if (i > m_firstShown) shown += U'\n';
-        shown.append(characters, m_lines[i].begin, m_lines[i].end - m_lines[i].begin);
+        shown.append(characters, lines()[i].begin, lines()[i].end - lines()[i].begin);
     }
     m_shown.setText(utf8::encode(shown));
 }
@@ -126,16 +95,16 @@ float TextArea::bottomOf(std::size_t line) const {
 
 float TextArea::xOf(const Line& line, std::size_t index) const {
     float x = leftOf(line);
-    for (std::size_t i = line.begin; i < index; ++i) x += m_advances[i];
+    for (std::size_t i = line.begin; i < index; ++i) x += m_laidOut.advances()[i];
     return x;
 }
 
 std::size_t TextArea::indexAt(Vec2 local) const {
     const auto row = static_cast<std::size_t>(std::max(0.f, (bounds().top() - local.y) / lineHeight()));
-    const Line& line = m_lines[std::min(m_firstShown + row, m_lines.size() - 1)];
+    const Line& line = lines()[std::min(m_firstShown + row, lines().size() - 1)];
     std::size_t index = line.begin;
-    for (float x = leftOf(line); index < line.end && x + m_advances[index] / 2 < local.x; ++index) {
-        x += m_advances[index];
+    for (float x = leftOf(line); index < line.end && x + m_laidOut.advances()[index] / 2 < local.x; ++index) {
+        x += m_laidOut.advances()[index];
     }
     return index;
 }
@@ -151,15 +120,15 @@ void TextArea::draw(engine::Canvas& canvas, const engine::Paint& paint) const {
     const engine::Paint ink = paint.tinted(m_shown.style().color);
     const std::size_t lastShown = m_firstShown + static_cast<std::size_t>(linesInSight());
     const std::size_t composed = caret() + compositionLength();
-    for (std::size_t i = m_firstShown; i < std::min(m_lines.size(), lastShown); ++i) {
-        const std::size_t from = std::max(m_lines[i].begin, caret());
-        const std::size_t to = std::min(m_lines[i].end, composed);
-        const float left = xOf(m_lines[i], from);
-        if (from < to) canvas.fill(ink, {left, bottomOf(i), xOf(m_lines[i], to) - left, kStroke});
+    for (std::size_t i = m_firstShown; i < std::min(lines().size(), lastShown); ++i) {
+        const std::size_t from = std::max(lines()[i].begin, caret());
+        const std::size_t to = std::min(lines()[i].end, composed);
+        const float left = xOf(lines()[i], from);
+        if (from < to) canvas.fill(ink, {left, bottomOf(i), xOf(lines()[i], to) - left, kStroke});
     }
     const std::size_t caretLine = lineOf(composed);
     if (caretLit() && caretLine >= m_firstShown && caretLine < lastShown) {
-        canvas.fill(ink, {xOf(m_lines[caretLine], composed), bottomOf(caretLine), kStroke, lineHeight()});
+        canvas.fill(ink, {xOf(lines()[caretLine], composed), bottomOf(caretLine), kStroke, lineHeight()});
     }
 }
 

@@ -15,7 +15,7 @@ public:
     /// The lines in sight, or the placeholder.
     std::string_view shownText() const override;
     /// Of the whole text as laid out, with the composition.
-    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    int lineCount() const { return m_laidOut.lineCount(); }
 
 protected:
     std::unique_ptr<Node> copy() const override;
@@ -27,14 +27,9 @@ protected:
     void pressKey(engine::Key key) override;
 
 private:
-    /// Characters [begin, end) of the text with the composition; a line feed or a wrap follows.
-    struct Line {
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        float width = 0;
-    };
+    using Line = engine::TextBlock::Line;
 
-    void wrap(const std::u32string& characters);
+    const std::vector<Line>& lines() const { return m_laidOut.lines(); }
     std::size_t lineOf(std::size_t index) const;
     int linesInSight() const;
     float lineHeight() const;
@@ -43,9 +38,9 @@ private:
     float bottomOf(std::size_t line) const;
     float xOf(const Line& line, std::size_t index) const;
 
+    /// The whole text with the composition, wrapped; only its lines in sight are shown.
+    engine::TextBlock m_laidOut;
     engine::TextBlock m_shown;
-    std::vector<float> m_advances;
-    std::vector<Line> m_lines;
     std::size_t m_firstShown = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "../Pages.h"
 #include "gui/Root.h"
+#include "gui/TextArea.h"
 
 namespace gallery {
 
@@ -10,6 +11,11 @@ void addGuiPages(Pages& pages) {
             driver.scene()->add<gui::Root>("gallery/" + name + ".json");
         };
     }
+    pages["gui-textArea"] = [](support::Driver& driver) {
+        driver.launchOnEmptyScene();
+        const auto root = driver.scene()->add<gui::Root>("gallery/textArea.json");
+        root->get("notice")->get<gui::TextArea>("field")->openIME();
+    };
 }
 
 } // namespace gallery
