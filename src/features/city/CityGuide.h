@@ -11,6 +11,7 @@ class City;
 ///
 /// A target is empty while the city is not on screen. The city shuts its touch gate (`core::Guide::addGate`) while a
 /// guide runs, and calls `core::Guide::screenReady` on every arrival and when its folding buttons have come to rest.
+/// `City::arrived` tells of each arrival with its entry code, just before that call.
 /// A level-up that opens the arena starts the arena's guide.
 namespace guide {
 
