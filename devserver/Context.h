@@ -8,6 +8,7 @@
 #include "devserver/HttpRouter.h"
 #include "devserver/MessageRouter.h"
 #include "devserver/Options.h"
+#include "devserver/Sessions.h"
 
 namespace tables {
 class Tables;
@@ -26,6 +27,8 @@ struct Context {
     Database database;
     MessageRouter socket{log};
     HttpRouter http{log};
+    /// For pushing to players other than the one whose request is being handled.
+    Sessions sessions;
     /// Raised many times a second for each session that is logged in: for what time alone brings about.
     base::Signal<Session&> ticked;
 };

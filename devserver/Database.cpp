@@ -1,5 +1,7 @@
 #include "devserver/Database.h"
 
+#include <algorithm>
+
 #include "devserver/Records.h"
 
 namespace devserver {
@@ -17,6 +19,13 @@ state::Account& Database::addAccount() {
 
 state::Account* Database::findAccount(std::int64_t id) {
     return findRecord(*m_world.mutable_accounts(), &state::Account::id, id);
+}
+
+state::Account* Database::findAccountNamed(std::string_view name) {
+    if (name.empty()) return nullptr;
+    const auto found = std::ranges::find(*m_world.mutable_accounts(), name,
+                                         [](const state::Account& account) -> const std::string& { return account.member().name(); });
+    return found == m_world.mutable_accounts()->end() ? nullptr : &*found;
 }
 
 bool Database::load(const std::string& bytes) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "devserver/state.pb.h"
 
@@ -16,6 +17,8 @@ public:
     state::Account& addAccount();
     /// Null when there is none.
     state::Account* findAccount(std::int64_t id);
+    /// Of players who have named themselves; null when there is none.
+    state::Account* findAccountNamed(std::string_view name);
     state::World& world() { return m_world; }
 
     std::string save() const { return m_world.SerializePartialAsString(); }

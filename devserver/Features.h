@@ -6,11 +6,13 @@
 #include "devserver/account/Stamina.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
+#include "devserver/chat/Chat.h"
 #include "devserver/formation/Placements.h"
 #include "devserver/login/AccountEndpoint.h"
 #include "devserver/login/Directory.h"
 #include "devserver/login/Members.h"
 #include "devserver/notices/Notices.h"
+#include "devserver/population/Population.h"
 #include "devserver/system/System.h"
 #include "devserver/tutorial/Guides.h"
 #include "devserver/update/UpdateEndpoint.h"
@@ -35,6 +37,8 @@ struct Features {
     Battles battles{context};
     Campaign campaign{context, battles};
     Guides guides{context, campaign};
+    Population population{context};
+    Chat chat{context};
 };
 
 } // namespace devserver

@@ -12,7 +12,7 @@ Server::~Server() = default;
 
 std::shared_ptr<Session> Server::accept() {
     auto session = std::make_shared<Session>(m_context->database, m_context->now);
-    m_sessions.push_back(session);
+    m_context->sessions.add(session);
     return session;
 }
 
@@ -25,11 +25,8 @@ HttpResponse Server::get(std::string_view target) {
 }
 
 void Server::tick() {
-    std::erase_if(m_sessions, [](const auto& session) { return session.expired(); });
-    for (const auto& link : m_sessions) {
-        const auto session = link.lock();
-        if (session->loggedIn()) base::guarded(m_context->log, m_context->ticked, *session);
-    }
+    m_context->sessions.forEachLoggedIn(
+        [this](Session& session) { base::guarded(m_context->log, m_context->ticked, session); });
 }
 
 } // namespace devserver

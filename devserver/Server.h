@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "devserver/Clock.h"
 #include "devserver/HttpRouter.h"
@@ -41,7 +40,6 @@ public:
 private:
     std::unique_ptr<Context> m_context;
     std::unique_ptr<Features> m_features;
-    std::vector<std::weak_ptr<Session>> m_sessions;
 };
 
 } // namespace devserver

@@ -35,6 +35,8 @@ public:
 
     void logIn(std::int64_t accountId) { m_accountId = accountId; }
     bool loggedIn() const { return m_accountId != 0; }
+    /// 0 while nobody is logged in.
+    std::int64_t accountId() const { return m_accountId; }
     /// Refuses the request while nobody is logged in.
     state::Account& account() const;
 

@@ -77,6 +77,10 @@ int furthestStageAt(const tables::Tables& tables, int level) {
 } // namespace
 
 state::Account& createAccount(Context& context, int level) {
+    return createAccount(context, level, context.random);
+}
+
+state::Account& createAccount(Context& context, int level, base::Random& random) {
     const bool isNewcomer = level <= 0;
     level = std::clamp(level, 1, formulas::playerLevelCap(context.tables));
     state::Account& account = context.database.addAccount();
@@ -95,7 +99,7 @@ state::Account& createAccount(Context& context, int level) {
 
     gifts.add(ITEM, level, tables::item::kSweepTicket).add(ITEM, level, tables::item::kExpPotions[0]);
     train(context.tables, account, level);
-    account.mutable_member()->set_name(context.tables.randomNameDataInfo().compose(context.random));
+    account.mutable_member()->set_name(context.tables.randomNameDataInfo().compose(random));
     account.set_furtheststage(furthestStageAt(context.tables, level));
     return account;
 }

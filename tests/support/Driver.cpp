@@ -31,7 +31,18 @@ Driver::Driver(std::function<void(std::string_view)> onError)
       m_tables(base::package::config(), m_log),
       m_world(m_tables, m_log) {}
 
-Driver::~Driver() = default;
+Driver::Driver(Driver& first, std::function<void(std::string_view)> onError)
+    : m_onError(std::move(onError)),
+      m_log([this](base::Log::Level level, std::string_view line) { record(level, line); }),
+      m_tables(base::package::config(), m_log),
+      m_world(first.m_world, m_log, fmt::format("{}-{}", first.m_world.device.udid, first.m_others.size() + 1)),
+      m_first(&first) {
+    first.m_others.push_back(this);
+}
+
+Driver::~Driver() {
+    if (m_first) std::erase(m_first->m_others, this);
+}
 
 player::Player& Driver::player() {
     return m_game->features().player;
@@ -48,7 +59,11 @@ void Driver::restart(core::BuildSwitches switches) {
     m_world.restartClient();
     m_game = std::make_unique<app::Game>(m_log, m_world.platform(), std::move(switches));
     engine().setPixelSize({m_screenWidth, static_cast<int>(engine::Engine::kHeight)});
-    m_passTime = engine().frameBegan.connect([this](float dt) { m_world.advance(std::chrono::duration<double>(dt)); });
+    // Time passes with the first driver's frames.
+    if (!m_first) {
+        m_passTime =
+            engine().frameBegan.connect([this](float dt) { m_world.advance(std::chrono::duration<double>(dt)); });
+    }
 }
 
 void Driver::launch(core::BuildSwitches switches) {
@@ -93,7 +108,19 @@ void Driver::logInAgain() {
 }
 
 void Driver::frames(int count) {
-    while (count-- > 0) engine().tick(engine::Engine::kFrameTime);
+    Driver& first = m_first ? *m_first : *this;
+    while (count-- > 0) first.tickOnce();
+}
+
+void Driver::tickOnce() {
+    if (m_game) {
+        engine().tick(engine::Engine::kFrameTime);
+    } else {
+        m_world.advance(std::chrono::duration<double>(engine::Engine::kFrameTime));
+    }
+    for (Driver* other : m_others) {
+        if (other->m_game) other->engine().tick(engine::Engine::kFrameTime);
+    }
 }
 
 void Driver::wait(double seconds) {

@@ -25,6 +25,9 @@ public:
 
     /// `onError` hears what the client or the server logs as its own fault. Set ZARNO_LOG to see the whole log.
     explicit Driver(std::function<void(std::string_view line)> onError);
+    /// A second player, on a device of its own against the same server. The two games run side by side: a frame of
+    /// either is a frame of both, and time passes once for both. `first` must outlive it.
+    Driver(Driver& first, std::function<void(std::string_view line)> onError);
     virtual ~Driver();
 
     // The client
@@ -111,6 +114,7 @@ public:
 private:
     void record(base::Log::Level level, std::string_view line);
     void restart(core::BuildSwitches switches);
+    void tickOnce();
     std::vector<NodeRef> shownNodes();
     [[noreturn]] void fail(const std::string& problem);
 
@@ -122,6 +126,9 @@ private:
     int m_screenWidth = static_cast<int>(engine::Engine::kMaxWidth);
     std::unique_ptr<app::Game> m_game;
     base::Connection m_passTime;
+    /// Of the first driver: the others that run beside it.
+    std::vector<Driver*> m_others;
+    Driver* m_first = nullptr;
 };
 
 } // namespace support

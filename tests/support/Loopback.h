@@ -16,13 +16,24 @@ namespace support {
 
 /// The world around a game under test: a device and the stand-in server, in this process and on a virtual clock.
 class Loopback {
+    /// What devices beside one another share.
+    struct Shared {
+        Shared(const tables::Tables& tables, const base::Log& log, devserver::Options options)
+            : server(
+                  tables, log, [this] { return clock.now(); }, options) {}
+
+        VirtualClock clock;
+        devserver::Server server;
+    };
+
 public:
     /// The tables and the log must outlive it.
     Loopback(const tables::Tables& tables, const base::Log& log, devserver::Options options = {})
-        : server(
-              tables, log, [this] { return clock.now(); }, options),
-          socket(server, clock, log),
-          http(server, clock, log) {}
+        : Loopback(std::make_shared<Shared>(tables, log, options), log) {}
+    /// Another device, with a connection of its own to the same server and on the same clock.
+    Loopback(const Loopback& beside, const base::Log& log, std::string udid) : Loopback(beside.m_shared, log) {
+        device.udid = std::move(udid);
+    }
 
     platform::Platform platform() { return {socket, http, updater, store, credentials, device, clock, analytics}; }
 
@@ -39,8 +50,19 @@ public:
         updater.registerAssetsManagerScriptEvent({});
     }
 
-    VirtualClock clock;
-    devserver::Server server;
+private:
+    Loopback(std::shared_ptr<Shared> shared, const base::Log& log)
+        : m_shared(std::move(shared)),
+          clock(m_shared->clock),
+          server(m_shared->server),
+          socket(server, clock, log),
+          http(server, clock, log) {}
+
+    std::shared_ptr<Shared> m_shared;
+
+public:
+    VirtualClock& clock;
+    devserver::Server& server;
     LoopbackSocket socket;
     LoopbackHttp http;
     TemporaryFolder downloads;
