@@ -23,8 +23,9 @@ state::Account* Database::findAccount(std::int64_t id) {
 
 state::Account* Database::findAccountNamed(std::string_view name) {
     if (name.empty()) return nullptr;
-    const auto found = std::ranges::find(*m_world.mutable_accounts(), name,
-                                         [](const state::Account& account) -> const std::string& { return account.member().name(); });
+    const auto found =
+        std::ranges::find(*m_world.mutable_accounts(), name,
+                          [](const state::Account& account) -> const std::string& { return account.member().name(); });
     return found == m_world.mutable_accounts()->end() ? nullptr : &*found;
 }
 

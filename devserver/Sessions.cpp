@@ -6,10 +6,9 @@ namespace devserver {
 
 void Sessions::forEachLoggedIn(const std::function<void(Session&)>& visit) {
     std::erase_if(m_sessions, [](const auto& session) { return session.expired(); });
-    // A visit may connect or log in others, which wait for the next round.
-    const auto standing = m_sessions;
-    for (const auto& link : standing) {
-        if (const auto session = link.lock(); session && session->loggedIn()) visit(*session);
+    // A visit may connect others, who wait for the next round. Indices stay valid while the list grows.
+    for (std::size_t index = 0, count = m_sessions.size(); index < count; ++index) {
+        if (const auto session = m_sessions[index].lock(); session && session->loggedIn()) visit(*session);
     }
 }
 

@@ -23,11 +23,20 @@ constexpr int kMostLines = 4;
 constexpr int kNameAttempts = 50;
 
 constexpr std::array<const char*, 4> kGuildKinds{"公会", "联盟", "骑士团", "神殿"};
-constexpr std::array<const char*, 14> kPhrases{
-    "有人一起打世界boss吗？", "竞技场前十好难进啊", "求好友，每天互送体力", "公会招人，活跃的来！",
-    "今天的体力又用完了", "谁有多余的技能卡？拍卖行见", "这关的boss怎么打？", "刚抽到一张好卡，开心",
-    "远征第三关卡住了", "晚上八点公会集合", "新手求带", "爬塔爬到手软",
-    "大家好，我回来了", "阵容怎么搭配比较好？"};
+constexpr std::array<const char*, 14> kPhrases{"有人一起打世界boss吗？",
+                                               "竞技场前十好难进啊",
+                                               "求好友，每天互送体力",
+                                               "公会招人，活跃的来！",
+                                               "今天的体力又用完了",
+                                               "谁有多余的技能卡？拍卖行见",
+                                               "这关的boss怎么打？",
+                                               "刚抽到一张好卡，开心",
+                                               "远征第三关卡住了",
+                                               "晚上八点公会集合",
+                                               "新手求带",
+                                               "爬塔爬到手软",
+                                               "大家好，我回来了",
+                                               "阵容怎么搭配比较好？"};
 
 std::string uniqueName(Context& context, base::Random& random) {
     const tables::RandomNames& names = context.tables.randomNameDataInfo();

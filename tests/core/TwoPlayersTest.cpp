@@ -27,9 +27,8 @@ protected:
         context().socket.send(CHAT_CHAT_MESSAGE, line);
     }
 
-    std::optional<support::Driver> partner{std::in_place, *this, [](std::string_view line) {
-                                               ADD_FAILURE() << "the partner's client: " << line;
-                                           }};
+    std::optional<support::Driver> partner{
+        std::in_place, *this, [](std::string_view line) { ADD_FAILURE() << "the partner's client: " << line; }};
 };
 
 TEST_F(TwoPlayersTest, ALineReachesTheOtherClientWhileItIsThereAndItsAbsenceIsShownLater) {

@@ -76,7 +76,8 @@ TEST_F(PopulationTest, ResidentsAreWholePlayersAcrossTheLevelsWithGuildsAndLines
 TEST_F(PopulationTest, TheSeedMakesItAndTheStateFileKeepsIt) {
     const auto made = namesIn(population);
     support::Loopback sameSeed(tables(), log);
-    EXPECT_EQ(sameSeed.server.features().population.residents()[0].chatlines(0), population.residents()[0].chatlines(0));
+    EXPECT_EQ(sameSeed.server.features().population.residents()[0].chatlines(0),
+              population.residents()[0].chatlines(0));
     EXPECT_EQ(sameSeed.server.context().database.findAccountNamed(made[7])->member().grade(),
               population.accountOf(population.residents()[7]).member().grade());
 
@@ -111,8 +112,7 @@ TEST_F(PopulationTest, APlayerCannotTakeTheNameOfAResident) {
 /// Another client's connection, logged in to an account of its own.
 struct OtherClient {
     OtherClient(support::Loopback& loopback, int level)
-        : session(loopback.server.accept()),
-          account(createAccount(loopback.server.context(), level)) {
+        : session(loopback.server.accept()), account(createAccount(loopback.server.context(), level)) {
         session->logIn(account.id());
     }
 
