@@ -74,7 +74,7 @@ void Population::make(state::Population& population) {
 
     // The strongest lead, one guild each; most of the others who are old enough join one.
     for (int index = 0; index < kGuilds; ++index) {
-        state::Guild& guild = *population.add_guilds();
+        state::ResidentGuild& guild = *population.add_guilds();
         guild.set_id(m_context.database.newId());
         guild.set_name(m_context.tables.randomNameDataInfo().familyName.pick(random) + random.pick(kGuildKinds));
         state::Resident& leader = population.mutable_residents()->at(kResidents - 1 - index);
@@ -99,9 +99,9 @@ const state::Resident* Population::find(std::int64_t accountId) {
     return found == residents.end() ? nullptr : &*found;
 }
 
-const state::Guild* Population::guild(std::int64_t guildId) {
+const state::ResidentGuild* Population::guild(std::int64_t guildId) {
     const auto& guilds = this->guilds();
-    const auto found = std::ranges::find(guilds, guildId, &state::Guild::id);
+    const auto found = std::ranges::find(guilds, guildId, &state::ResidentGuild::id);
     return found == guilds.end() ? nullptr : &*found;
 }
 

@@ -63,7 +63,7 @@ TEST_F(PopulationTest, ResidentsAreWholePlayersAcrossTheLevelsWithGuildsAndLines
     EXPECT_EQ(levels.size(), std::size_t{Population::kTopLevel});
 
     ASSERT_EQ(population.guilds().size(), Population::kGuilds);
-    for (const state::Guild& guild : population.guilds()) {
+    for (const state::ResidentGuild& guild : population.guilds()) {
         SCOPED_TRACE(guild.name());
         const auto members = population.membersOf(guild.id());
         EXPECT_GT(members.size(), 1U);
