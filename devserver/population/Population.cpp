@@ -76,7 +76,9 @@ void Population::make(state::Population& population) {
     for (int index = 0; index < kGuilds; ++index) {
         state::ResidentGuild& guild = *population.add_guilds();
         guild.set_id(m_context.database.newId());
-        guild.set_name(m_context.tables.randomNameDataInfo().familyName.pick(random) + random.pick(kGuildKinds));
+        do {
+            guild.set_name(m_context.tables.randomNameDataInfo().familyName.pick(random) + random.pick(kGuildKinds));
+        } while (std::ranges::count(population.guilds(), guild.name(), &state::ResidentGuild::name) > 1);
         state::Resident& leader = population.mutable_residents()->at(kResidents - 1 - index);
         guild.set_leaderid(leader.accountid());
         leader.set_guildid(guild.id());

@@ -3,6 +3,8 @@
 #include "devserver/StandInTest.h"
 #include "protocol/chat.pb.h"
 #include "protocol/member.pb.h"
+#include "tables/Avatars.h"
+#include "tables/Tables.h"
 
 namespace devserver {
 namespace {
@@ -48,6 +50,7 @@ TEST_F(PopulationTest, ResidentsAreWholePlayersAcrossTheLevelsWithGuildsAndLines
         levels.insert(account.member().grade());
         EXPECT_TRUE(distinct.insert(account.member().name()).second);
         EXPECT_FALSE(account.member().name().empty());
+        EXPECT_NE(tables().headportraitCofig().all().find(std::stoi(account.member().headportrait())), nullptr);
         EXPECT_GE(account.heroes_size(), 2);
         const auto& lineup = account.lineups().at(proto::lineup::pve);
         EXPECT_FALSE(lineup.point().empty());
@@ -63,8 +66,10 @@ TEST_F(PopulationTest, ResidentsAreWholePlayersAcrossTheLevelsWithGuildsAndLines
     EXPECT_EQ(levels.size(), std::size_t{Population::kTopLevel});
 
     ASSERT_EQ(population.guilds().size(), Population::kGuilds);
+    std::set<std::string> guildNames;
     for (const state::ResidentGuild& guild : population.guilds()) {
         SCOPED_TRACE(guild.name());
+        EXPECT_TRUE(guildNames.insert(guild.name()).second);
         const auto members = population.membersOf(guild.id());
         EXPECT_GT(members.size(), 1U);
         EXPECT_EQ(population.find(guild.leaderid())->guildid(), guild.id());
