@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/Layers.h"
+#include "core/WindowTags.h"
 #include "engine/Actions.h"
 #include "gui/Label.h"
 #include "gui/Root.h"
@@ -11,7 +12,6 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr gui::Tag kMessage{1877};
 constexpr int kSlots = 10;
 constexpr float kSlotHeight = 50;
 constexpr float kRiseTime = 1;
@@ -37,9 +37,9 @@ void SysFlyWord::showfightScenelab(std::string message) {
 engine::Ref<gui::Root> SysFlyWord::launch(std::string message) {
     const auto toast = m_context.engine.runningScene()->add<gui::Root>("newSource/MoveLabel.json");
     toast->setZ(kModalZ);
-    toast->setTextOf(kMessage, std::move(message));
+    toast->setTextOf(tag::kToast, std::move(message));
     const auto ribbon = toast->get("ribbon");
-    ribbon->setSize(toast->get(kMessage)->size().width + 2 * kRibbonMargin, ribbon->size().height);
+    ribbon->setSize(toast->get(tag::kToast)->size().width + 2 * kRibbonMargin, ribbon->size().height);
 
     const int slot = m_flyNum++ % kSlots;
     toast->onExit([this] { --m_flyNum; });

@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "core/Layers.h"
 #include "core/Routes.h"
+#include "core/WindowTags.h"
 #include "gui/Root.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
@@ -13,11 +14,7 @@
 namespace core {
 namespace {
 
-constexpr gui::Tag kAlertMessage{1730};
-constexpr gui::Tag kAlertOk{1281};
-constexpr gui::Tag kConfirmCancel{3988};
-constexpr gui::Tag kConfirmOk{3989};
-constexpr gui::Tag kConfirmQuestion{3991};
+using namespace tag;
 
 std::string describe(const proto::error::ExceptionRes& report, const tables::Tables& tables) {
     const auto* known = tables.exceptionDataInfo().find(report.type());

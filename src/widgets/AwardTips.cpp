@@ -7,6 +7,7 @@
 #include "tables/Item.h"
 #include "tables/SkillCard.h"
 #include "widgets/AwardIcons.h"
+#include "widgets/AwardTipsTags.h"
 #include "widgets/Colors.h"
 #include "widgets/TipsPanel.h"
 #include "widgets/Writing.h"
@@ -14,14 +15,8 @@
 namespace widgets {
 namespace {
 
+using namespace tag::awardTips;
 namespace award = proto::award;
-
-constexpr gui::Tag kBackground{2939};
-constexpr gui::Tag kTitle{2940};
-constexpr gui::Tag kBody{2941};
-constexpr gui::Tag kHeader{2942};
-constexpr gui::Tag kValue{2945};
-constexpr gui::Tag kIcon{2946};
 
 constexpr int kTextSummoning = 6003005;
 constexpr int kTextTraits = 6003009;

@@ -2,12 +2,13 @@
 
 #include "core/Context.h"
 #include "gui/Gui.h"
+#include "widgets/GuideViewTags.h"
 #include "widgets/Popup.h"
 
 namespace widgets {
 namespace {
 
-constexpr gui::Tag kYes{3899}, kNo{3900}, kQuestion{3901};
+using namespace tag::guideView;
 
 int questionOf(Shortage shortage) {
     switch (shortage) {

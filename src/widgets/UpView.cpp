@@ -8,13 +8,12 @@
 #include "player/HeroStats.h"
 #include "player/Player.h"
 #include "widgets/Decorations.h"
+#include "widgets/UpViewTags.h"
 
 namespace widgets {
 namespace {
 
-constexpr gui::Tag kHead{2830}, kName{2831}, kLevel{2832}, kPower{2471};
-constexpr gui::Tag kGold{2834}, kDiamondIcon{2836}, kDiamonds{2837};
-constexpr gui::Tag kOwnDiamonds{2838}, kBoundDiamonds{2837};
+using namespace tag::upView;
 constexpr int kPowerText = 6003190;
 
 } // namespace

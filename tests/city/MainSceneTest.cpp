@@ -1,10 +1,14 @@
 #include "CityTest.h"
+#include "core/WindowTags.h"
 #include "features/city/overlay/MainUI.h"
+#include "features/city/overlay/OverlayTags.h"
 #include "gui/Label.h"
 #include "protocol/transcode.pb.h"
 #include "widgets/Decorations.h"
 #include "widgets/GuideView.h"
+#include "widgets/GuideViewTags.h"
 #include "widgets/UpView.h"
+#include "widgets/UpViewTags.h"
 
 using namespace testing;
 using city::Building;
@@ -12,8 +16,13 @@ namespace route = core::route;
 
 namespace {
 
-constexpr gui::Tag kToggle{994}, kFriends{8}, kGold{2834}, kYes{3899}, kNo{3900};
-constexpr gui::Tag kConfirmCancel{3988}, kConfirmOk{3989};
+using city::tag::kToggle;
+constexpr gui::Tag kFriends{8};
+using core::tag::kConfirmCancel;
+using core::tag::kConfirmOk;
+using widgets::tag::guideView::kNo;
+using widgets::tag::guideView::kYes;
+using widgets::tag::upView::kGold;
 
 using MainSceneTest = CityTest;
 

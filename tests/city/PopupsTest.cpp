@@ -1,4 +1,5 @@
 #include "CityTest.h"
+#include "features/city/levelup/LevelUpTags.h"
 #include "gui/Label.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
@@ -7,7 +8,9 @@ using namespace testing;
 
 namespace {
 
-constexpr gui::Tag kGo{2626}, kCloseLevelUp{3494}, kOldLevel{3514};
+using city::tag::levelUp::kGo;
+constexpr gui::Tag kCloseLevelUp = city::tag::levelUp::kClose;
+using city::tag::levelUp::kOldLevel;
 
 class PopupsTest : public CityTest {
 protected:

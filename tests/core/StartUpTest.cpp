@@ -1,5 +1,6 @@
 #include "base/Package.h"
 #include "core/Routes.h"
+#include "core/WindowTags.h"
 #include "devserver/Features.h"
 #include "support/GameTest.h"
 #include "tables/SystemConfig.h"
@@ -8,7 +9,7 @@ using namespace testing;
 
 namespace {
 
-constexpr gui::Tag kAlertOk{1281};
+using core::tag::kAlertOk;
 
 class StartUpTest : public support::GameTest {
 protected:

@@ -1,4 +1,5 @@
 #include "CoreTest.h"
+#include "core/WindowTags.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/audio/Audio.h"
 #include "tables/AnimationPaths.h"
@@ -7,10 +8,10 @@ using namespace testing;
 
 namespace {
 
-constexpr gui::Tag kCancel{3988};
-constexpr gui::Tag kConfirm{3989};
-constexpr gui::Tag kToast{1877};
-constexpr gui::Tag kPercent{4677};
+constexpr gui::Tag kCancel = core::tag::kConfirmCancel;
+constexpr gui::Tag kConfirm = core::tag::kConfirmOk;
+using core::tag::kToast;
+constexpr gui::Tag kPercent = core::tag::kLoadingPercent;
 
 class WindowsTest : public CoreTest {
 protected:

@@ -3,6 +3,8 @@
 #include "devserver/Database.h"
 #include "features/login/account/FormRules.h"
 #include "features/login/newcomer/PreludeView.h"
+#include "features/login/scene/LoginSceneTags.h"
+#include "features/login/settings/PlayerInfoTags.h"
 #include "support/Fights.h"
 #include "support/Mirror.h"
 
@@ -12,9 +14,9 @@ using support::mirrorOf;
 
 namespace {
 
-constexpr gui::Tag kServerArea{2349};
-constexpr gui::Tag kBind{4310};
-constexpr gui::Tag kLogInAgain{4309};
+using login::tag::info::kBind;
+using login::tag::info::kLogInAgain;
+using login::tag::scene::kServerArea;
 constexpr int kNameTaken = 1000060;
 
 using AccountsTest = LoginTest;

@@ -5,8 +5,11 @@
 
 #include "app/Features.h"
 #include "core/Routes.h"
+#include "core/WindowTags.h"
 #include "devserver/Context.h"
+#include "features/login/account/AccountFormTags.h"
 #include "features/login/scene/LoginScene.h"
+#include "features/login/scene/LoginSceneTags.h"
 #include "gui/CursorTextField.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
@@ -14,11 +17,11 @@
 /// Plays the login scene by touch. New accounts skip the prelude.
 class LoginTest : public support::GameTest {
 protected:
-    static constexpr gui::Tag kEnter{2795};
-    static constexpr gui::Tag kAccountArea{3586};
-    static constexpr gui::Tag kSubmit{39};
-    static constexpr gui::Tag kAlertOk{1281};
-    static constexpr gui::Tag kConfirmOk{3989};
+    static constexpr gui::Tag kEnter = login::tag::scene::kEnter;
+    static constexpr gui::Tag kAccountArea = login::tag::scene::kAccountArea;
+    static constexpr gui::Tag kSubmit = login::tag::form::kConfirm;
+    static constexpr gui::Tag kAlertOk = core::tag::kAlertOk;
+    static constexpr gui::Tag kConfirmOk = core::tag::kConfirmOk;
     static constexpr int kRequestFailed = 1000002;
     static constexpr auto kUser = "perseus";
     static constexpr auto kPassword = "medusa42";

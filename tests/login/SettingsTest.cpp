@@ -1,5 +1,9 @@
 #include "LoginTest.h"
 #include "devserver/login/AccountEndpoint.h"
+#include "features/login/newcomer/NamingTags.h"
+#include "features/login/settings/PlayerInfoTags.h"
+#include "features/login/settings/RenameTags.h"
+#include "features/login/settings/SettingsTags.h"
 #include "gui/ScrollView.h"
 #include "support/Mirror.h"
 #include "support/RecordingGuides.h"
@@ -9,10 +13,10 @@ namespace code = proto::code;
 
 namespace {
 
-constexpr gui::Tag kRename{4300};
-constexpr gui::Tag kRandomName{3515};
-constexpr gui::Tag kConfirmName{3517};
-constexpr gui::Tag kPay{3522};
+using login::tag::info::kRename;
+using login::tag::rename::kRandomName;
+constexpr gui::Tag kConfirmName = login::tag::rename::kConfirm;
+using login::tag::rename::kPay;
 
 class SettingsTest : public LoginTest {
 protected:
@@ -50,8 +54,8 @@ TEST_F(SettingsTest, RenameThatCannotBePaidChangesNothing) {
 }
 
 TEST_F(SettingsTest, PortraitAndSoundSwitchOutlastARestart) {
-    constexpr gui::Tag kChangePortrait{4301};
-    constexpr gui::Tag kMusic{3484};
+    using login::tag::info::kChangePortrait;
+    using login::tag::info::kMusic;
     openSettings(0);
     tap(kMusic);
     press(kChangePortrait);
@@ -71,8 +75,8 @@ TEST_F(SettingsTest, PortraitAndSoundSwitchOutlastARestart) {
 }
 
 TEST_F(SettingsTest, GiftCodePaysOnce) {
-    constexpr gui::Tag kCode{10001};
-    constexpr gui::Tag kSend{300};
+    constexpr gui::Tag kCode = login::tag::settings::kCodeField;
+    constexpr gui::Tag kSend = login::tag::settings::kSendCode;
     openSettings(0);
     for (int attempt = 0; attempt < 2; ++attempt) {
         login().settings.openGiftCodeForm();
@@ -101,9 +105,9 @@ class NamingTest : public LoginTest {
 protected:
     /// On an empty scene that stands for the city. Gives the guides that started.
     std::vector<int> takeAName() {
-        constexpr gui::Tag kGiftHero{416};
-        constexpr gui::Tag kNameField{10001};
-        constexpr gui::Tag kConfirm{2650};
+        constexpr gui::Tag kGiftHero = login::tag::naming::kGiftTouchArea;
+        using login::tag::naming::kConfirm;
+        using login::tag::naming::kNameField;
         const support::RecordingGuides guides(context().guide);
         changeScene();
         context().session.cityEntered = true;

@@ -1,5 +1,7 @@
 #include "PlayerTest.h"
 #include "app/Features.h"
+#include "core/WindowTags.h"
+#include "features/login/scene/LoginSceneTags.h"
 #include "protocol/error.pb.h"
 #include "support/Mirror.h"
 
@@ -9,8 +11,8 @@ namespace code = proto::code;
 
 namespace {
 
-constexpr gui::Tag kEnter{2795};
-constexpr gui::Tag kAlertOk{1281};
+using core::tag::kAlertOk;
+using login::tag::scene::kEnter;
 constexpr int kConnectionFailed = 1000002;
 
 class LoginQueueTest : public PlayerTest {

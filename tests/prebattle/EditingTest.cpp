@@ -1,6 +1,7 @@
 #include "PrebattleTest.h"
 #include "devserver/account/Holdings.h"
 #include "engine/Input.h"
+#include "features/prebattle/screen/RowTags.h"
 #include "support/Mirror.h"
 #include "tables/HeroTemplate.h"
 
@@ -29,7 +30,7 @@ protected:
     engine::Vec2 cardRow(int templateId) { return rowOf(kSkillCardList, card(templateId)->id); }
 
     bool isMarked(gui::Tag list, int templateId) {
-        return view().get(list)->get(gui::Tag{templateId})->get(gui::Tag{3816})->isVisible();
+        return view().get(list)->get(gui::Tag{templateId})->get(row::kMarks[1])->isVisible();
     }
 
     void expectServerAgrees() {

@@ -1,12 +1,13 @@
 #include "app/Features.h"
 #include "features/city/scene/MainScene.h"
+#include "features/login/scene/LoginSceneTags.h"
 #include "robustness/RandomPlayTest.h"
 #include "robustness/Saboteur.h"
 
 namespace robustness {
 namespace {
 
-constexpr gui::Tag kEnterGame{2795};
+constexpr gui::Tag kEnterGame = login::tag::scene::kEnter;
 
 class MonkeyTest : public RandomPlayTest {
 protected:

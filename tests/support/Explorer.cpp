@@ -1,4 +1,5 @@
 #include "support/Explorer.h"
+#include "features/city/levelup/LevelUpTags.h"
 
 #include "app/Features.h"
 #include "app/Game.h"
@@ -90,7 +91,7 @@ std::vector<int> Explorer::clearStage() {
 }
 
 void Explorer::closePopups() {
-    constexpr gui::Tag kLevelUpClose{3494};
+    constexpr gui::Tag kLevelUpClose = city::tag::levelUp::kClose;
     while (m_driver.shown(kLevelUpClose)) tapWhenPossible(kLevelUpClose);
 }
 

@@ -1,4 +1,7 @@
 #include "support/Newbie.h"
+#include "features/city/levelup/LevelUpTags.h"
+#include "features/login/newcomer/NamingTags.h"
+#include "features/login/scene/LoginSceneTags.h"
 
 #include "app/Features.h"
 #include "base/Failure.h"
@@ -11,7 +14,10 @@
 namespace support {
 namespace {
 
-constexpr gui::Tag kEnterGame{2795}, kFirstHero{416}, kConfirmName{2650}, kLevelUpClose{3494};
+constexpr gui::Tag kEnterGame = login::tag::scene::kEnter;
+constexpr gui::Tag kFirstHero = login::tag::naming::kGiftTouchArea;
+constexpr gui::Tag kConfirmName = login::tag::naming::kConfirm;
+constexpr gui::Tag kLevelUpClose = city::tag::levelUp::kClose;
 constexpr double kGlance = 0.2;
 constexpr double kPatience = 120;
 

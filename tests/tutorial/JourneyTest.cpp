@@ -1,5 +1,9 @@
 #include "app/Features.h"
+#include "core/WindowTags.h"
 #include "engine/Scene.h"
+#include "features/campaign/stage/StageTags.h"
+#include "features/city/Doors.h"
+#include "features/prebattle/Tags.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
@@ -13,7 +17,11 @@ using support::holdingsOf;
 
 constexpr int kFirstBattle = 10000, kSecondBattle = 10001, kFirstEvent = 10002, kFirstBoss = 10003;
 constexpr int kSummonCard = 508;
-constexpr gui::Tag kAlertOk{1281}, kGate{1238}, kAdvance{3704}, kAttack{3103}, kThirdSlot{7003};
+using core::tag::kAlertOk;
+constexpr gui::Tag kGate = city::tagOf(city::Building::Gate);
+using campaign::tag::kAdvance;
+using prebattle::tag::kAttack;
+constexpr gui::Tag kThirdSlot = prebattle::tag::kSlots + 3;
 
 class JourneyTest : public support::GameTest {
 protected:

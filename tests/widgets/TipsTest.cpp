@@ -4,6 +4,7 @@
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
 #include "tables/SkillCard.h"
+#include "widgets/AwardTipsTags.h"
 #include "widgets/CardTips.h"
 
 namespace widgets {
@@ -78,10 +79,10 @@ TEST_F(TipsTest, WindowGrowsToHoldEveryTemplatesTexts) {
     const auto check = [this](int kind, const auto& table) {
         for (const auto& record : table) {
             gui::Ref<TipsPanel> tips = createNewTips(context(), kind, record.id);
-            const gui::Rect window = tips->get(gui::Tag{2939})->worldBounds();
+            const gui::Rect window = tips->get(tag::awardTips::kBackground)->worldBounds();
             EXPECT_GE(window.y, 0) << record.id;
-            for (const int tag : {2941, 2945}) {
-                const auto label = tips->get<gui::Label>(gui::Tag{tag});
+            for (const gui::Tag text : {tag::awardTips::kBody, tag::awardTips::kValue}) {
+                const auto label = tips->get<gui::Label>(text);
                 EXPECT_TRUE(!label->isShown() || label->worldBounds().y > window.y) << record.id;
             }
             tips.remove();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Tag.h"
+#include "gui/LaidTag.h"
 
 /// The widgets of the pre-battle screen.
 namespace prebattle::tag {
@@ -35,5 +35,36 @@ constexpr gui::Tag kFirstTab{3833};
 constexpr gui::Tag kOwnCells{5000};
 constexpr gui::Tag kEnemyCells{6000};
 constexpr gui::Tag kSlots{7000};
+
+constexpr gui::LaidTag kLaidTags[]{
+    {"newSource/fightBeginView.json", kRightTitle, gui::Kind::Image},
+    {"newSource/fightBeginView.json", kLeftTitle, gui::Kind::Image},
+    {"newSource/fightBeginView.json", kClose, gui::Kind::Button},
+    {"newSource/fightBeginView.json", kRightLabel, gui::Kind::Label},
+    {"newSource/fightBeginView.json", kLeftLabel, gui::Kind::Label},
+    {"newSource/fightBeginView.json", kMyTeam, gui::Kind::Panel},
+    {"newSource/fightBeginView.json", kOtherTeam, gui::Kind::Panel},
+    {"newSource/fightBeginView.json", kVs, gui::Kind::Image},
+    {"newSource/fightBeginView.json", kMyHeroCard, gui::Kind::Panel},
+    {"newSource/fightBeginView.json", kHeroList, gui::Kind::Scroll},
+    {"newSource/fightBeginView.json", kMySkillCard, gui::Kind::Panel},
+    {"newSource/fightBeginView.json", kSkillCardList, gui::Kind::Scroll},
+    {"newSource/fightBeginView.json", kMySkillTeam, gui::Kind::Panel},
+    {"newSource/fightBeginView.json", kDragLayer, gui::Kind::Panel},
+    {"newSource/fightBeginView.json", kBackBtnPanel, gui::Kind::Panel},
+    {"newSource/fightBeginView.json", kBack, gui::Kind::Button},
+    {"newSource/fightBeginView.json", kAttackBtnPanel, gui::Kind::Panel},
+    {"newSource/fightBeginView.json", kAttack, gui::Kind::Button},
+    {"newSource/fightBeginView.json", kChangeTeam, gui::Kind::Button},
+    {"newSource/fightBeginView.json", kChangeCards, gui::Kind::Button},
+    {"newSource/fightBeginView.json", kPlacedHeroes, gui::Kind::Panel},
+    {"newSource/fightBeginView.json", kPlacedCards, gui::Kind::Panel},
+    {"newSource/fightBeginView.json", kCountCaption, gui::Kind::Image},
+    {"newSource/fightBeginView.json", kCount, gui::Kind::Label},
+    {"newSource/fightBeginView.json", kFirstTab, gui::Kind::Button},
+    {"newSource/fightBeginView.json", kOwnCells + 1, gui::Kind::Image},
+    {"newSource/fightBeginView.json", kEnemyCells + 1, gui::Kind::Image},
+    {"newSource/fightBeginView.json", kSlots + 1, gui::Kind::Image},
+};
 
 } // namespace prebattle::tag

@@ -1,16 +1,19 @@
 #include "../Pages.h"
 #include "app/Features.h"
+#include "features/city/overlay/OverlayTags.h"
 #include "features/city/scene/MainScene.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
 #include "widgets/GuideView.h"
+#include "widgets/UpViewTags.h"
 
 namespace gallery {
 namespace {
 
 using support::Driver;
 
-constexpr gui::Tag kToggle{994}, kDiamondIcon{2836};
+using city::tag::kToggle;
+using widgets::tag::upView::kDiamondIcon;
 
 city::City& cityOf(Driver& driver) {
     return driver.game().features().city;

@@ -1,6 +1,9 @@
 #include "../Pages.h"
 #include "app/Features.h"
 #include "core/Routes.h"
+#include "features/login/newcomer/NamingTags.h"
+#include "features/login/scene/LoginSceneTags.h"
+#include "features/login/settings/PlayerInfoTags.h"
 #include "tables/OpeningBattle.h"
 
 namespace gallery {
@@ -8,7 +11,7 @@ namespace {
 
 using support::Driver;
 
-constexpr gui::Tag kAccountArea{3586};
+using login::tag::scene::kAccountArea;
 
 void onAnnouncements(Driver& driver, core::BuildSwitches switches = {.sdkMode = 0}) {
     driver.launch(switches);
@@ -51,7 +54,7 @@ void addLoginPages(Pages& pages) {
             driver.wait(0.5);
         };
     };
-    const auto tapping = [](int tag) { return [tag](Driver& driver) { driver.tap(gui::Tag{tag}); }; };
+    const auto tapping = [](gui::Tag tag) { return [tag](Driver& driver) { driver.tap(tag); }; };
     const auto accountTab = [](std::string title) {
         return [title](Driver& driver) {
             driver.tap(kAccountArea);
@@ -73,7 +76,7 @@ void addLoginPages(Pages& pages) {
         driver.tap(kAccountArea);
     });
     page("servers", onLoginScene, accountTab("1 - 10区"));
-    page("register", onLoginScene, tapping(3753));
+    page("register", onLoginScene, tapping(login::tag::scene::kRegister));
     page("recover", onLoginScene, accountTab("找回密码"));
     page("form", onLoginScene, accountTab("账号登录"));
     page("channel", [](Driver& driver) {
@@ -81,7 +84,7 @@ void addLoginPages(Pages& pages) {
         driver.waitFor("channelLogin");
     });
     page("store", onStoreScene);
-    page("store-servers", onStoreScene, tapping(2342));
+    page("store-servers", onStoreScene, tapping(login::tag::scene::kStoreServerName));
     page("prelude-title", empty, prelude(0));
     page("prelude-story", empty, prelude(7.6));
     page("prelude-lines", empty,
@@ -91,14 +94,14 @@ void addLoginPages(Pages& pages) {
         driver.context().navigator.go(core::route::FirstNaming{});
     };
     page("first-hero", naming);
-    page("naming", naming, tapping(416));
+    page("naming", naming, tapping(login::tag::naming::kGiftTouchArea));
     page("settings", onSettings);
-    page("rename", onSettings, tapping(4300));
+    page("rename", onSettings, tapping(login::tag::info::kRename));
     page("portraits", onSettings, [](Driver& driver) {
-        driver.tap(gui::Tag{4301});
+        driver.tap(login::tag::info::kChangePortrait);
         driver.tap(gui::Tag{600003});
     });
-    page("bind", onSettings, tapping(4310));
+    page("bind", onSettings, tapping(login::tag::info::kBind));
     page("gift-code", onSettings, [](Driver& driver) { loginOf(driver).settings.openGiftCodeForm(); });
     page("reminders", onSettings, [](Driver& driver) { loginOf(driver).settings.openReminders(); });
 }

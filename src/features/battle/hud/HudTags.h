@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Tag.h"
+#include "gui/LaidTag.h"
 
 /// The widgets of the HUD that the player reads or touches. A card of the hand is named `kHandCard`.
 namespace battle::hud {
@@ -42,6 +42,25 @@ enum Layer {
     kEffectLayer = 999,
     kPanelLayer = 1200,
     kDialogueLayer = 2000,
+};
+
+constexpr gui::LaidTag kLaidTags[]{
+    {"newSource/fightUI_Top.json", kLeftName, gui::Kind::Label},
+    {"newSource/fightUI_Top.json", kRightName, gui::Kind::Label},
+    {"newSource/fightUI_Top.json", kRoundSlot, gui::Kind::Panel},
+    {"newSource/fightUI_Top.json", kInfoButton, gui::Kind::Button},
+    {"newSource/fightUI_Top.json", kCardCase, gui::Kind::Image},
+    {"newSource/fightUI_Top.json", kCardCount, gui::Kind::BitmapLabel},
+    {"newSource/fightUI_Top.json", kCaseMouth, gui::Kind::Panel},
+    {"newSource/fightUI_Botton.json", kAutoButton, gui::Kind::Button},
+    {"newSource/fightUI_Botton.json", kQuitButton, gui::Kind::Button},
+    {"newSource/fightUI_Botton.json", kSpeedButton, gui::Kind::Button},
+    {"newSource/fightUI_Botton.json", kSpeedStep, gui::Kind::BitmapLabel},
+    {"newSource/clockPro.json", kClockBar, gui::Kind::Bar},
+    {"newSource/clockPro.json", kClockPointer, gui::Kind::Image},
+    {"newSource/clockPro.json", kSkipButton, gui::Kind::Button},
+    {"newSource/talkKuang.json", kBubble, gui::Kind::Image},
+    {"newSource/talkKuang.json", kBubbleText, gui::Kind::Label},
 };
 
 } // namespace battle::hud

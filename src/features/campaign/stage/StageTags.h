@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Tag.h"
+#include "gui/LaidTag.h"
 
 /// The widgets of the stage screen and of the event popup.
 namespace campaign::tag {
@@ -22,5 +22,20 @@ constexpr auto kCard = "npcCard";
 constexpr auto kSkip = "skipBtn";
 constexpr auto kBoss = "pveBossBtn";
 constexpr auto kNextStage = "nextStageBtn";
+
+constexpr gui::LaidTag kLaidTags[]{
+    {"newSource/PVEPoints.json", kBackdrop, gui::Kind::Image},
+    {"newSource/PVEPoints.json", kSecondBackdrop, gui::Kind::Image},
+    {"newSource/PVEPoints.json", kProgressTrack, gui::Kind::Image},
+    {"newSource/PVEPoints.json", kProgressStrip, gui::Kind::Panel},
+    {"newSource/PVEPoints.json", kSweep, gui::Kind::Button},
+    {"newSource/PVEPoints.json", kAdvance, gui::Kind::Button},
+    {"newSource/PVEPoints.json", kBack, gui::Kind::Button},
+    {"newSource/PVEPoints.json", kNameFrame, gui::Kind::Image},
+    {"newSource/PVEPoints.json", kName, gui::Kind::Label},
+    {"newSource/PVEPoints.json", kCardHolder, gui::Kind::Panel},
+    {"newSource/PVEPoints.json", kExtras, gui::Kind::Panel},
+    {"newSource/PVETips.json", kEventContinue, gui::Kind::Panel},
+};
 
 } // namespace campaign::tag

@@ -6,6 +6,7 @@
 #include "core/Routes.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
+#include "features/city/levelup/LevelUpTags.h"
 #include "gui/Gui.h"
 #include "player/Player.h"
 #include "tables/FeatureNotice.h"
@@ -15,9 +16,7 @@
 namespace city {
 namespace {
 
-constexpr gui::Tag kPicture{2625}, kGo{2626}, kFeatureName{2627}, kFeatureText{2630};
-constexpr gui::Tag kRays{3489}, kClose{3494}, kOldLevel{3514}, kNewLevel{3515}, kOldLimit{3519}, kNewLimit{4334};
-constexpr gui::Tag kAccept{3989};
+using namespace tag::levelUp;
 constexpr int kSkillCardGuideLevel = 10;
 constexpr int kArenaGuide = 100006;
 

@@ -2,16 +2,17 @@
 
 #include "core/Context.h"
 #include "engine/Actions.h"
+#include "features/city/overlay/OverlayTags.h"
 #include "player/Functions.h"
 #include "tables/SideButton.h"
 
 namespace city {
 namespace {
 
+using namespace tag;
 namespace act = engine::act;
 namespace ease = engine::ease;
 
-constexpr gui::Tag kArrow{2669};
 constexpr float kGap = 10;
 constexpr float kStagger = 0.05f;
 constexpr float kSlide = 0.25f;

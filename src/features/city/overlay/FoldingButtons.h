@@ -19,8 +19,6 @@ namespace city {
 /// The feature buttons that unfold from the toggle in the bottom right corner.
 class FoldingButtons {
 public:
-    static constexpr gui::Tag kToggle{994};
-
     FoldingButtons(core::Context& context, const player::Functions& functions, gui::Ref<gui::Widget> corner,
                    bool isOpen);
 

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "engine/armature/Armature.h"
 #include "features/city/News.h"
+#include "features/city/overlay/OverlayTags.h"
 #include "gui/Gui.h"
 #include "player/Player.h"
 #include "tables/SideButton.h"
@@ -14,12 +15,9 @@
 namespace city {
 namespace {
 
+using namespace tag;
 using namespace core::route;
 
-constexpr gui::Tag kChat{993}, kChatBadge{289};
-constexpr gui::Tag kGiftBox{-1111}, kEquipmentStore{-1112}, kTimingShop{-1113}, kFirstTopUp{-1114}, kWorldBoss{-1122};
-constexpr gui::Tag kOnlineAwardTime{11001}, kTimingShopTime{11002}, kWorldBossTime{11022};
-constexpr gui::Tag kOnlineAwardEffect{91009};
 constexpr int kSignInDot = 700;
 constexpr float kColumnStep = 100;
 

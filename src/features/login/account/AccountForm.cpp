@@ -1,12 +1,13 @@
 #include "features/login/account/AccountForm.h"
 
 #include "core/Context.h"
+#include "features/login/account/AccountFormTags.h"
 #include "gui/CursorTextField.h"
 
 namespace login {
 namespace {
 
-constexpr gui::Tag kConfirm{39};
+using namespace tag::form;
 constexpr double kToastPause = 0.5;
 
 struct FieldSetUp {

@@ -5,6 +5,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/particles/Particles.h"
 #include "features/login/account/AccountForm.h"
+#include "features/login/newcomer/NamingTags.h"
 #include "gui/Gui.h"
 #include "protocol/member.pb.h"
 #include "protocol/transcode.pb.h"
@@ -15,22 +16,9 @@
 namespace login {
 namespace {
 
+using namespace tag::naming;
 namespace act = engine::act;
 
-constexpr gui::Tag kGiftPage{410};
-constexpr gui::Tag kGiftCaption{412};
-constexpr gui::Tag kOuterRays{413};
-constexpr gui::Tag kInnerRays{414};
-constexpr gui::Tag kGiftHolder{415};
-constexpr gui::Tag kGiftTouchArea{416};
-constexpr gui::Tag kSparkles{518};
-constexpr gui::Tag kNamingPage{2647};
-constexpr gui::Tag kRandomName{2648};
-constexpr gui::Tag kNameField{10001};
-constexpr gui::Tag kConfirm{2650};
-constexpr gui::Tag kSpeaker{2653};
-constexpr gui::Tag kWords{2655};
-constexpr gui::Tag kSpeakerName{498};
 constexpr int kGiftHero = 600001;
 constexpr int kGainedHeroText = 6003067;
 constexpr int kPlaceholderText = 6003117;

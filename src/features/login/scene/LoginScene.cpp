@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "features/login/Login.h"
 #include "features/login/scene/AccountPanel.h"
+#include "features/login/scene/LoginSceneTags.h"
 #include "features/login/scene/ServerPicker.h"
 #include "features/login/settings/SoundSwitches.h"
 #include "gui/Gui.h"
@@ -15,22 +16,9 @@
 namespace login {
 namespace {
 
+using namespace tag::scene;
 namespace act = engine::act;
 
-constexpr gui::Tag kLogo{2791};
-constexpr gui::Tag kServerArea{2349};
-constexpr gui::Tag kEnter{2795};
-constexpr gui::Tag kAccountArea{3586};
-constexpr gui::Tag kRegister{3753};
-constexpr gui::Tag kAccountName{2343};
-constexpr gui::Tag kServerName{3584};
-constexpr gui::Tag kStoreServerName{2342};
-constexpr gui::Tag kUserCentre{27951};
-constexpr gui::Tag kServerStatus{2344};
-constexpr gui::Tag kUpdatePanel{3031};
-constexpr gui::Tag kUpdateBar{3032};
-constexpr gui::Tag kUpdateText{3033};
-constexpr gui::Tag kVersion{3034};
 constexpr float kPauseBeforeControls = 0.2f;
 constexpr float kFadeTime = 0.3f;
 

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "features/login/Login.h"
 #include "features/login/account/AccountForm.h"
+#include "features/login/settings/PlayerInfoTags.h"
 #include "features/login/settings/PortraitPicker.h"
 #include "features/login/settings/RenamePage.h"
 #include "features/login/settings/SoundSwitches.h"
@@ -16,20 +17,7 @@
 namespace login {
 namespace {
 
-constexpr gui::Tag kPortrait{4317};
-constexpr gui::Tag kAccount{3482};
-constexpr gui::Tag kName{4315};
-constexpr gui::Tag kLevel{4303};
-constexpr gui::Tag kExperience{3486};
-constexpr gui::Tag kExperienceBar{4304};
-constexpr gui::Tag kStaminaTime{4312};
-constexpr gui::Tag kMusic{3484};
-constexpr gui::Tag kEffects{3485};
-constexpr gui::Tag kRename{4300};
-constexpr gui::Tag kChangePortrait{4301};
-constexpr gui::Tag kAnnouncements{4307};
-constexpr gui::Tag kBind{4310};
-constexpr gui::Tag kLogInAgain{4309};
+using namespace tag::info;
 constexpr int kLogInAgainQuestion = 6003064;
 
 engine::Color nameColorOf(int vipGrad) {

@@ -4,6 +4,7 @@
 #include "features/login/Login.h"
 #include "features/login/account/AccountForm.h"
 #include "features/login/newcomer/SetNameView.h"
+#include "features/login/settings/RenameTags.h"
 #include "gui/Gui.h"
 #include "player/Player.h"
 #include "protocol/member.pb.h"
@@ -13,13 +14,7 @@
 namespace login {
 namespace {
 
-constexpr gui::Tag kInputPage{3511};
-constexpr gui::Tag kHint{3519};
-constexpr gui::Tag kRandomName{3515};
-constexpr gui::Tag kConfirm{3517};
-constexpr gui::Tag kCancel{3518};
-constexpr gui::Tag kPay{3522};
-constexpr gui::Tag kDecline{3523};
+using namespace tag::rename;
 constexpr auto kField = "newName";
 constexpr auto kQuestionPage = "ImageView_121128";
 constexpr auto kQuestion = "Label_121129";

@@ -8,6 +8,7 @@
 #include "features/login/Login.h"
 #include "features/login/account/AccountForm.h"
 #include "features/login/settings/NewPlayerInfoView.h"
+#include "features/login/settings/SettingsTags.h"
 #include "gui/Gui.h"
 #include "platform/DeviceServices.h"
 #include "platform/KeyValueStore.h"
@@ -20,9 +21,7 @@
 namespace login {
 namespace {
 
-constexpr gui::Tag kCodeField{10001};
-constexpr gui::Tag kSendCode{300};
-constexpr gui::Tag kCloseReminders{3542};
+using namespace tag::settings;
 constexpr int kCodePlaceholderText = 6003110;
 constexpr float kKeyboardLift = 200;
 

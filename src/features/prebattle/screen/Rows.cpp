@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/ScrollHeight.h"
+#include "features/prebattle/screen/RowTags.h"
 #include "gui/Gui.h"
 #include "tables/HeroTemplate.h"
 #include "tables/SkillCard.h"
@@ -12,14 +13,7 @@
 namespace prebattle {
 namespace {
 
-constexpr gui::Tag kIcon{3811};
-constexpr gui::Tag kName{3812};
-constexpr gui::Tag kLevel{3813};
-constexpr gui::Tag kMarks[]{{3815}, {3816}};
-constexpr gui::Tag kClass{3818};
-constexpr gui::Tag kEffect{3832};
-constexpr gui::Tag kHeroPart{3833};
-constexpr gui::Tag kCardPart{3834};
+using namespace tag::row;
 
 constexpr float kRowHeight = 105;
 constexpr float kRowX = 4;
