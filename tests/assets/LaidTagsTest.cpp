@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <span>
 
 #include "base/Log.h"
@@ -43,16 +44,22 @@ bool isOfKind(const engine::Node& node, Kind kind) {
     return false;
 }
 
-/// The most exact kind that names the widget, for the message of a failure.
+/// The kinds, the narrowest first, with their names for the messages.
+constexpr std::pair<Kind, const char*> kKinds[]{
+    {Kind::List, "List"},           {Kind::Pages, "Pages"},       {Kind::Scroll, "Scroll"},
+    {Kind::Button, "Button"},       {Kind::CheckBox, "CheckBox"}, {Kind::Bar, "Bar"},
+    {Kind::Image, "Image"},         {Kind::Label, "Label"},       {Kind::BitmapLabel, "BitmapLabel"},
+    {Kind::TextField, "TextField"}, {Kind::Panel, "Panel"},       {Kind::Widget, "Widget"}};
+
+const char* nameOf(Kind kind) {
+    return std::ranges::find(kKinds, kind, &std::pair<Kind, const char*>::first)->second;
+}
+
+/// The narrowest kind of the widget.
 const char* kindOf(const engine::Node& node) {
-    static constexpr std::pair<Kind, const char*> kNarrowestFirst[]{
-        {Kind::List, "List"},           {Kind::Pages, "Pages"},       {Kind::Scroll, "Scroll"},
-        {Kind::Button, "Button"},       {Kind::CheckBox, "CheckBox"}, {Kind::Bar, "Bar"},
-        {Kind::Image, "Image"},         {Kind::Label, "Label"},       {Kind::BitmapLabel, "BitmapLabel"},
-        {Kind::TextField, "TextField"}, {Kind::Panel, "Panel"},       {Kind::Widget, "Widget"}};
-    for (const auto& [kind, name] : kNarrowestFirst)
+    for (const auto& [kind, name] : kKinds)
         if (isOfKind(node, kind)) return name;
-    return "no widget";
+    return "node";
 }
 
 class LaidTagsTest : public testing::Test {
@@ -76,7 +83,7 @@ TEST_F(LaidTagsTest, EveryExportedTagMarksAWidgetOfItsKind) {
                 ADD_FAILURE() << laid.layout << " has no widget with tag " << laid.tag.value;
             } else if (!isOfKind(*found, laid.kind)) {
                 ADD_FAILURE() << "tag " << laid.tag.value << " in " << laid.layout << " marks a " << kindOf(*found)
-                              << ", not a widget of kind " << static_cast<int>(laid.kind);
+                              << ", not a " << nameOf(laid.kind);
             }
         }
     }
