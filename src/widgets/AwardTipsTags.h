@@ -13,12 +13,12 @@ constexpr gui::Tag kValue{2945};
 constexpr gui::Tag kIcon{2946};
 
 constexpr gui::LaidTag kLaidTags[]{
-    {"newSource/RegistrationItemInfo.json", kBackground, gui::Kind::Widget},
-    {"newSource/RegistrationItemInfo.json", kTitle, gui::Kind::Widget},
-    {"newSource/RegistrationItemInfo.json", kBody, gui::Kind::Widget},
-    {"newSource/RegistrationItemInfo.json", kHeader, gui::Kind::Widget},
-    {"newSource/RegistrationItemInfo.json", kValue, gui::Kind::Widget},
-    {"newSource/RegistrationItemInfo.json", kIcon, gui::Kind::Widget},
+    {"newSource/RegistrationItemInfo.json", kBackground, gui::Kind::Image},
+    {"newSource/RegistrationItemInfo.json", kTitle, gui::Kind::Label},
+    {"newSource/RegistrationItemInfo.json", kBody, gui::Kind::Label},
+    {"newSource/RegistrationItemInfo.json", kHeader, gui::Kind::Label},
+    {"newSource/RegistrationItemInfo.json", kValue, gui::Kind::Label},
+    {"newSource/RegistrationItemInfo.json", kIcon, gui::Kind::Panel},
 };
 
 } // namespace widgets::tag::awardTips

@@ -14,6 +14,7 @@ namespace widgets {
 namespace {
 
 using namespace tag::upView;
+
 constexpr int kPowerText = 6003190;
 
 } // namespace

@@ -5,9 +5,13 @@
 #include "support/Awards.h"
 #include "support/GameTest.h"
 #include "widgets/Cards.h"
+#include "widgets/rows/ArenaRowTags.h"
 #include "widgets/rows/ArenaRows.h"
+#include "widgets/rows/ClaimRowTags.h"
 #include "widgets/rows/ClaimRows.h"
+#include "widgets/rows/GoodsRowTags.h"
 #include "widgets/rows/GoodsRows.h"
+#include "widgets/rows/HeroRowTags.h"
 #include "widgets/rows/HeroRows.h"
 
 namespace widgets {
@@ -15,6 +19,7 @@ namespace {
 
 namespace award = proto::award;
 using gui::Tag;
+using namespace tag;
 using support::lookAward;
 
 constexpr int kHero = 600001;
@@ -39,7 +44,7 @@ protected:
     RowHandler claim() {
         return [this] { m_claimed = true; };
     }
-    gui::Ref<gui::Label> label(int tag) { return gui::get<gui::Label>(*scene(), Tag{tag}); }
+    gui::Ref<gui::Label> label(Tag tag) { return gui::get<gui::Label>(*scene(), tag); }
 
 private:
     bool m_claimed = false;
@@ -49,19 +54,19 @@ TEST_F(RowTest, OnlyAClaimableRowCanBeClaimed) {
     for (int state = 0; state <= 5; ++state) {
         SCOPED_TRACE(state);
         show(createItem11(context(), {.state = state, .claim = claim()}, kStamina));
-        EXPECT_EQ(claims(Tag{73}), state == kClaimable);
+        EXPECT_EQ(claims(claimRows::kTaskClaim.button), state == kClaimable);
         EXPECT_EQ(sees("未达成"), state != kClaimable && state != kClaimed);
-        EXPECT_EQ(bool(shown(Tag{74})), state == kClaimed);
+        EXPECT_EQ(bool(shown(claimRows::kTaskClaim.claimedMark)), state == kClaimed);
 
         show(createItem13(context(), {.state = state, .claim = claim()}, {}));
-        EXPECT_EQ(claims(Tag{474}), state == kClaimable);
-        EXPECT_EQ(bool(shown(Tag{477})), state == kClaimed);
+        EXPECT_EQ(claims(claimRows::kAchievementPlate), state == kClaimable);
+        EXPECT_EQ(bool(shown(claimRows::kAchievementClaimed)), state == kClaimed);
 
         proto::gift::BoxGPB box;
         box.set_state(state);
         show(createItem1(context(), "box", box, claim()));
-        EXPECT_EQ(claims(Tag{3998}), state == 0);
-        EXPECT_EQ(bool(shown(Tag{4005})), state == 1);
+        EXPECT_EQ(claims(claimRows::kGiftClaim.button), state == 0);
+        EXPECT_EQ(bool(shown(claimRows::kGiftClaim.claimedMark)), state == 1);
     }
 }
 
@@ -75,7 +80,7 @@ TEST_F(RowTest, AwardsOfAGiftsEntriesStandSideBySideAndOpenTips) {
 }
 
 TEST_F(RowTest, PreviewLastsAsLongAsThePressAndStaysOnScreen) {
-    const auto chest = show(createItem12(context(), {}, {kStamina, kStamina}))->get(Tag{-71});
+    const auto chest = show(createItem12(context(), {}, {kStamina, kStamina}))->get(claimRows::kTaskChest);
     chest->injectPushDown({1100, 20});
     const gui::Rect strip = widget("awardPreview")->worldBounds();
     EXPECT_LT(strip.x + strip.width, 1100);
@@ -105,8 +110,8 @@ TEST_F(RowTest, RecordShowsTheOtherSideAndWhetherThePlayerLost) {
         record.set_updaterank(7);
         show(createItem5(context(), record, each.attacked ? 1 : 2));
         EXPECT_TRUE(sees(each.attacked ? "defender" : "attacker"));
-        EXPECT_EQ(label(3832)->text(), each.change);
-        EXPECT_EQ(label(3832)->color(), each.lost ? kRowBad : kRowGood);
+        EXPECT_EQ(label(arenaRows::kRecordRankChange)->text(), each.change);
+        EXPECT_EQ(label(arenaRows::kRecordRankChange)->color(), each.lost ? kRowBad : kRowGood);
     }
 }
 
@@ -123,27 +128,27 @@ TEST_F(RowTest, StoreRowReddensAPriceBeyondTheBalanceAndBearsUnknownGoods) {
     for (const int price : {100, 101}) {
         const auto offer = lookAward({{award::SILVER, 0, -price}, kUnknownItem});
         const Row row = show(createItem7(context(), offer, false, {.gold = 100}, claim()));
-        EXPECT_EQ(label(2961)->text(), std::to_string(price));
-        EXPECT_EQ(label(2961)->color() == kRowBad, price > 100);
-        EXPECT_EQ(label(291000)->text(), "");
-        EXPECT_TRUE(claims(Tag{2955}));
+        EXPECT_EQ(label(goodsRows::kPrice)->text(), std::to_string(price));
+        EXPECT_EQ(label(goodsRows::kPrice)->color() == kRowBad, price > 100);
+        EXPECT_EQ(label(goodsRows::kGoodsName)->text(), "");
+        EXPECT_TRUE(claims(goodsRows::kGoodsIcon));
         refreshItem7(*row, false);
-        EXPECT_FALSE(claims(Tag{2955}));
+        EXPECT_FALSE(claims(goodsRows::kGoodsIcon));
     }
     show(createItem3(context(), lookAward({kUnknownItem}).awarditems(0)));
-    EXPECT_EQ(label(3783)->text(), "");
+    EXPECT_EQ(label(goodsRows::kLineText)->text(), "");
 }
 
 TEST_F(RowTest, RefilledSkillRowOpensUp) {
     const Row row = show(createItem8(context(), {.index = 5, .level = 0, .upgrade = claim()}));
-    EXPECT_EQ(label(668)->text(), "橙色突破后解锁");
-    EXPECT_EQ(label(672)->text(), "0");
-    EXPECT_FALSE(claims(Tag{609}));
+    EXPECT_EQ(label(heroRows::kSkillLevel)->text(), "橙色突破后解锁");
+    EXPECT_EQ(label(heroRows::kSkillCost)->text(), "0");
+    EXPECT_FALSE(claims(heroRows::kUpgrade));
 
     initItem8(context(), *row, {.index = 5, .level = 5});
-    EXPECT_EQ(label(672)->text(), "266");
-    EXPECT_FALSE(row->get(Tag{667})->isGrey());
-    EXPECT_TRUE(claims(Tag{609}));
+    EXPECT_EQ(label(heroRows::kSkillCost)->text(), "266");
+    EXPECT_FALSE(row->get(heroRows::kSkillIcon)->isGrey());
+    EXPECT_TRUE(claims(heroRows::kUpgrade));
 }
 
 TEST_F(RowTest, OnlyAHeroWithoutHitPointsHasFallen) {

@@ -7,29 +7,12 @@
 #include "gui/Gui.h"
 #include "protocol/pvp.pb.h"
 #include "widgets/Decorations.h"
+#include "widgets/rows/ArenaRowTags.h"
 
 namespace widgets {
 namespace {
 
-constexpr gui::Tag kAvatar{3833};
-
-constexpr gui::Tag kRankGround{3829};
-constexpr gui::Tag kRankHolder{3855};
-constexpr gui::Tag kRankName{3857};
-constexpr gui::Tag kRankLevel{2331};
-
-constexpr gui::Tag kRecordVerdict{3830};
-constexpr gui::Tag kRecordGround{3831};
-constexpr gui::Tag kRecordRankChange{3832};
-constexpr gui::Tag kRecordLevel{3834};
-constexpr gui::Tag kRecordName{3835};
-constexpr gui::Tag kRecordAge{3836};
-
-constexpr gui::Tag kOpponentAvatar{3862};
-constexpr gui::Tag kOpponentName{3863};
-constexpr gui::Tag kOpponentRank{3866};
-constexpr gui::Tag kOpponentForce{3867};
-constexpr gui::Tag kOpponentLevel{4112};
+using namespace tag::arenaRows;
 
 constexpr int kTextAgo = 4000732;
 constexpr int kMedalCount = 3;

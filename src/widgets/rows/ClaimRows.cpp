@@ -5,33 +5,12 @@
 #include "protocol/gift.pb.h"
 #include "widgets/AwardIcons.h"
 #include "widgets/rows/AwardPreview.h"
+#include "widgets/rows/ClaimRowTags.h"
 
 namespace widgets {
 namespace {
 
-struct ClaimTags {
-    gui::Tag button;
-    gui::Tag caption;
-    gui::Tag claimedMark;
-};
-
-constexpr ClaimTags kGiftClaim{{3998}, {421}, {4005}};
-constexpr gui::Tag kGiftAwards{4000};
-constexpr gui::Tag kGiftTitle{4001};
-
-constexpr ClaimTags kTaskClaim{{73}, {73}, {74}};
-constexpr gui::Tag kTaskTitle{70};
-constexpr gui::Tag kTaskAward{71};
-constexpr gui::Tag kTaskDescription{72};
-constexpr gui::Tag kTaskChest{-71};
-
-constexpr gui::Tag kAchievementPlate{474};
-constexpr gui::Tag kAchievementDone{475};
-constexpr gui::Tag kAchievementOpen{476};
-constexpr gui::Tag kAchievementClaimed{477};
-constexpr gui::Tag kAchievementTitle{626};
-constexpr gui::Tag kAchievementDescription{627};
-constexpr gui::Tag kAchievementAward{634};
+using namespace tag::claimRows;
 
 constexpr int kTextNotReached = 1000039;
 constexpr int kTextClaim = 4000692;

@@ -15,27 +15,14 @@
 #include "widgets/AwardIcons.h"
 #include "widgets/Colors.h"
 #include "widgets/Writing.h"
+#include "widgets/rows/GoodsRowTags.h"
 
 namespace widgets {
 namespace {
 
+using namespace tag::goodsRows;
+
 namespace award = proto::award;
-
-constexpr gui::Tag kLineText{3783};
-constexpr gui::Tag kLineIcon{3784};
-
-constexpr gui::Tag kGoodsIcon{2955};
-constexpr gui::Tag kGoodsCountPlate{2956};
-constexpr gui::Tag kGoodsCount{2958};
-constexpr gui::Tag kPriceIcon{2960};
-constexpr gui::Tag kPrice{2961};
-constexpr gui::Tag kSoldMark{3029};
-constexpr gui::Tag kGoodsName{291000};
-
-constexpr gui::Tag kPlaceOpen{680};
-constexpr gui::Tag kPlaceName{681};
-constexpr gui::Tag kPlaceKind{721};
-constexpr gui::Tag kPlaceLocked{722};
 
 constexpr float kCountPadding = 12;
 

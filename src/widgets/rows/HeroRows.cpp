@@ -4,15 +4,12 @@
 #include "gui/Gui.h"
 #include "widgets/Colors.h"
 #include "widgets/Writing.h"
+#include "widgets/rows/HeroRowTags.h"
 
 namespace widgets {
 namespace {
 
-constexpr gui::Tag kUpgrade{609};
-constexpr gui::Tag kSkillIcon{667};
-constexpr gui::Tag kSkillLevel{668};
-constexpr gui::Tag kSkillName{669};
-constexpr gui::Tag kSkillCost{672};
+using namespace tag::heroRows;
 
 /// Plus a skill's index: the tier colour that the hero must advance past.
 constexpr int kTextBeforeFirstColor = 6000000;

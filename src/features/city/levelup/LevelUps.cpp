@@ -17,6 +17,7 @@ namespace city {
 namespace {
 
 using namespace tag::levelUp;
+
 constexpr int kSkillCardGuideLevel = 10;
 constexpr int kArenaGuide = 100006;
 

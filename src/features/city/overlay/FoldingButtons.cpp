@@ -10,6 +10,7 @@ namespace city {
 namespace {
 
 using namespace tag;
+
 namespace act = engine::act;
 namespace ease = engine::ease;
 

@@ -14,7 +14,7 @@ constexpr gui::Tag kEquipmentStore{-1112};
 constexpr gui::Tag kTimingShop{-1113};
 constexpr gui::Tag kFirstTopUp{-1114};
 constexpr gui::Tag kWorldBoss{-1122};
-constexpr gui::Tag kOnlineAwardTime{11001};
+constexpr gui::Tag kOnlineAwardTime{11001}; ///< Given by the code, like the effect.
 constexpr gui::Tag kTimingShopTime{11002};
 constexpr gui::Tag kWorldBossTime{11022};
 constexpr gui::Tag kOnlineAwardEffect{91009};

@@ -8,6 +8,7 @@ namespace login {
 namespace {
 
 using namespace tag::form;
+
 constexpr double kToastPause = 0.5;
 
 struct FieldSetUp {

@@ -17,6 +17,7 @@ namespace login {
 namespace {
 
 using namespace tag::naming;
+
 namespace act = engine::act;
 
 constexpr int kGiftHero = 600001;

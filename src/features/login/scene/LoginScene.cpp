@@ -17,6 +17,7 @@ namespace login {
 namespace {
 
 using namespace tag::scene;
+
 namespace act = engine::act;
 
 constexpr float kPauseBeforeControls = 0.2f;

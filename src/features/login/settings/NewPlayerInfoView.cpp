@@ -18,6 +18,7 @@ namespace login {
 namespace {
 
 using namespace tag::info;
+
 constexpr int kLogInAgainQuestion = 6003064;
 
 engine::Color nameColorOf(int vipGrad) {

@@ -15,6 +15,7 @@ namespace login {
 namespace {
 
 using namespace tag::rename;
+
 constexpr auto kField = "newName";
 constexpr auto kQuestionPage = "ImageView_121128";
 constexpr auto kQuestion = "Label_121129";

@@ -22,6 +22,7 @@ namespace login {
 namespace {
 
 using namespace tag::settings;
+
 constexpr int kCodePlaceholderText = 6003110;
 constexpr float kKeyboardLift = 200;
 

@@ -15,15 +15,15 @@ constexpr gui::Tag kHeroPart{3833};
 constexpr gui::Tag kCardPart{3834};
 
 constexpr gui::LaidTag kLaidTags[]{
-    {"newSource/formationItem.json", kIcon, gui::Kind::Widget},
-    {"newSource/formationItem.json", kName, gui::Kind::Widget},
-    {"newSource/formationItem.json", kLevel, gui::Kind::Widget},
-    {"newSource/formationItem.json", kMarks[0], gui::Kind::Widget},
-    {"newSource/formationItem.json", kMarks[1], gui::Kind::Widget},
-    {"newSource/formationItem.json", kClass, gui::Kind::Widget},
-    {"newSource/formationItem.json", kEffect, gui::Kind::Widget},
-    {"newSource/formationItem.json", kHeroPart, gui::Kind::Widget},
-    {"newSource/formationItem.json", kCardPart, gui::Kind::Widget},
+    {"newSource/formationItem.json", kIcon, gui::Kind::Image},
+    {"newSource/formationItem.json", kName, gui::Kind::Label},
+    {"newSource/formationItem.json", kLevel, gui::Kind::Label},
+    {"newSource/formationItem.json", kMarks[0], gui::Kind::Image},
+    {"newSource/formationItem.json", kMarks[1], gui::Kind::Image},
+    {"newSource/formationItem.json", kClass, gui::Kind::Label},
+    {"newSource/formationItem.json", kEffect, gui::Kind::Label},
+    {"newSource/formationItem.json", kHeroPart, gui::Kind::Panel},
+    {"newSource/formationItem.json", kCardPart, gui::Kind::Panel},
 };
 
 } // namespace prebattle::tag::row

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/LaidTag.h"
+
+/// The widgets of a row of a hero's skills.
+namespace widgets::tag::heroRows {
+
+constexpr gui::Tag kUpgrade{609};
+constexpr gui::Tag kSkillIcon{667};
+constexpr gui::Tag kSkillLevel{668};
+constexpr gui::Tag kSkillName{669};
+constexpr gui::Tag kSkillCost{672};
+
+constexpr gui::LaidTag kLaidTags[]{
+    {"newSource/upSkillItem.json", kUpgrade, gui::Kind::Button},
+    {"newSource/upSkillItem.json", kSkillIcon, gui::Kind::Image},
+    {"newSource/upSkillItem.json", kSkillLevel, gui::Kind::Label},
+    {"newSource/upSkillItem.json", kSkillName, gui::Kind::Label},
+    {"newSource/upSkillItem.json", kSkillCost, gui::Kind::Label},
+};
+
+} // namespace widgets::tag::heroRows
