@@ -40,6 +40,7 @@ bool isOfKind(const engine::Node& node, Kind kind) {
         case Kind::List: return dynamic_cast<const gui::ListView*>(&node);
         case Kind::Pages: return dynamic_cast<const gui::PageView*>(&node);
         case Kind::TextField: return dynamic_cast<const gui::CursorTextField*>(&node);
+        case Kind::TextArea: return dynamic_cast<const gui::TextArea*>(&node);
     }
     return false;
 }
@@ -49,7 +50,8 @@ constexpr std::pair<Kind, const char*> kKinds[]{
     {Kind::List, "List"},           {Kind::Pages, "Pages"},       {Kind::Scroll, "Scroll"},
     {Kind::Button, "Button"},       {Kind::CheckBox, "CheckBox"}, {Kind::Bar, "Bar"},
     {Kind::Image, "Image"},         {Kind::Label, "Label"},       {Kind::BitmapLabel, "BitmapLabel"},
-    {Kind::TextField, "TextField"}, {Kind::Panel, "Panel"},       {Kind::Widget, "Widget"}};
+    {Kind::TextField, "TextField"}, {Kind::TextArea, "TextArea"}, {Kind::Panel, "Panel"},
+    {Kind::Widget, "Widget"}};
 
 const char* nameOf(Kind kind) {
     return std::ranges::find(kKinds, kind, &std::pair<Kind, const char*>::first)->second;
