@@ -19,6 +19,9 @@ namespace {
 using namespace proto::award;
 using proto::member::MemberGPB;
 
+/// What the level-up window promises for each level gained.
+constexpr std::int64_t kStaminaPerLevel = 20;
+
 /// A count that the member record keeps, and the refusal when a charge finds too little of it.
 struct Currency {
     AwardType kind;
@@ -65,6 +68,7 @@ void addWholeOrFragments(Record& record, int fragments, int fragmentsOfAWhole) {
 
 Grant& Grant::add(AwardType kind, std::int64_t value, int templateId) {
     const int count = static_cast<int>(value);
+    int levelsGained = 0;
     if (kind == SKILLCARD) kind = ARMING;
     if (kind == GENERAL) {
         addHero(templateId, count);
@@ -79,12 +83,15 @@ Grant& Grant::add(AwardType kind, std::int64_t value, int templateId) {
     } else if (kind == ITEM) {
         if (((*m_account.mutable_items())[templateId] += count) == 0) m_account.mutable_items()->erase(templateId);
     } else {
+        const int levelBefore = m_account.member().grade();
         addToMember(kind, value);
+        levelsGained = m_account.member().grade() - levelBefore;
     }
     AwardItemGPB& line = *m_entry.add_awarditems();
     line.set_type(kind);
     line.set_value(value);
     line.set_subvalue(templateId);
+    if (kind == EXP && levelsGained > 0) add(ATTACK_TOKEN, kStaminaPerLevel * levelsGained);
     return *this;
 }
 

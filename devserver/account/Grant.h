@@ -20,7 +20,8 @@ public:
 
     Grant(Context& context, state::Account& account) : m_context(context), m_account(account) {}
 
-    /// Of a hero or a skill card, `value` counts fragments, and 0 is a whole one.
+    /// Of a hero or a skill card, `value` counts fragments, and 0 is a whole one. Experience that raises the player's
+    /// level brings stamina with it, in a line of its own that follows.
     Grant& add(tables::AwardType kind, std::int64_t value, int templateId = 0);
     Grant& add(const tables::Award& award) { return add(award.type, award.value, award.subValue); }
     /// Takes a currency or items; refuses the request when the account is short of them.

@@ -1,6 +1,11 @@
 #include "CampaignTest.h"
 #include "features/campaign/map/PveView.h"
+#include "gui/Label.h"
+#include "support/PackagedTables.h"
+#include "tables/ExpLadder.h"
 #include "tables/Item.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -49,9 +54,10 @@ TEST_F(ChapterMapTest, APortalCountsDownAndLeadsToItsChaptersHiddenStage) {
 
 class SweepTest : public CampaignTest {
 protected:
-    void openChooser(int stamina, int scrolls, int vip) {
+    void openChooser(int stamina, int scrolls, int vip, std::int64_t exp = 0) {
         logIn({.level = kLevel, .edit = [=](auto& account) {
                    account.mutable_member()->set_attacktoken(stamina);
+                   account.mutable_member()->set_exp(exp);
                    account.mutable_member()->set_vipgrad(vip);
                    account.mutable_member()->set_silverdrawcard(vip);
                    account.mutable_items()->erase(tables::item::kSweepTicket);
@@ -85,10 +91,34 @@ TEST_F(SweepTest, TenTimesUsesTheScrollsThatThereAre) {
     tapText("扫荡十次");
     EXPECT_EQ(socket().sent().last<CTSSweep>(code::PVE_SWEEP).count(), 3);
     wait(3);
-    EXPECT_TRUE(sees("额外奖励"));
     tapText("继续扫荡");
     EXPECT_TRUE(sees("扫荡卷不足"));
     EXPECT_EQ(player().member.attackToken, 85);
+    expectMirrored();
+}
+
+TEST_F(SweepTest, TheSummaryAddsUpTheSweepsAndIsAllThatIsPaid) {
+    openChooser(100, 3, 1);
+    const std::int64_t goldBefore = player().member.gold;
+    tapText("扫荡十次");
+    wait(3);
+    const std::int64_t paid = player().member.gold - goldBefore;
+    ASSERT_GT(paid, 0);
+    EXPECT_TRUE(sees("累计奖励"));
+    EXPECT_FALSE(sees("额外"));
+    EXPECT_TRUE(sees(fmt::format(":{}", paid)));
+    expectMirrored();
+}
+
+TEST_F(SweepTest, ALevelGainedPaysTheStaminaThatItsWindowPromises) {
+    constexpr gui::Tag kCloseLevelUp{3494}, kStaminaGift{4337};
+    openChooser(100, 1, 0, support::packagedTables().experienceDataInfo().exp(kLevel).value() - 1);
+    tapText("扫荡一次");
+    wait(3);
+    ASSERT_EQ(player().member.grade, kLevel + 1);
+    ASSERT_TRUE(shown(kCloseLevelUp));
+    EXPECT_EQ(widget<gui::Label>(kStaminaGift)->text(), "20");
+    EXPECT_EQ(player().member.attackToken, 100 - 5 + 20);
     expectMirrored();
 }
 

@@ -1,6 +1,7 @@
 #include "devserver/StandInTest.h"
 #include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
+#include "tables/ExpLadder.h"
 #include "tables/Item.h"
 
 namespace devserver {
@@ -49,6 +50,30 @@ TEST_F(AccountTest, EachCurrencyIsGivenAndChargedInItsOwnFieldAndRefusedWithItsO
         const auto block = grant.take(session());
         ASSERT_EQ(block.awarditems_size(), 2);
         EXPECT_EQ(block.awarditems(1).value(), -1);
+    }
+}
+
+TEST_F(AccountTest, EachLevelGainedBringsTwentyStaminaInTheSameBlock) {
+    const auto& ladder = tables().experienceDataInfo();
+    const struct {
+        std::int64_t exp;
+        int levels;
+    } cases[]{{ladder.exp(5).value() - 1, 0},
+              {ladder.exp(5).value(), 1},
+              {ladder.exp(5).value() + ladder.exp(6).value() + ladder.exp(7).value(), 3}};
+    for (const auto& [exp, levels] : cases) {
+        SCOPED_TRACE(levels);
+        state::Account& account = logIn(5);
+        const auto stamina = account.member().attacktoken();
+        const auto block = Grant(context, account).add(EXP, exp).take(session());
+        EXPECT_EQ(account.member().grade(), 5 + levels);
+        EXPECT_EQ(account.member().attacktoken(), stamina + 20 * levels);
+        ASSERT_EQ(block.awarditems_size(), levels > 0 ? 2 : 1);
+        EXPECT_EQ(block.awarditems(0).type(), EXP);
+        if (levels > 0) {
+            EXPECT_EQ(block.awarditems(1).type(), ATTACK_TOKEN);
+            EXPECT_EQ(block.awarditems(1).value(), 20 * levels);
+        }
     }
 }
 
