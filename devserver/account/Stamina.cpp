@@ -2,16 +2,20 @@
 
 #include "devserver/Context.h"
 #include "devserver/account/Grant.h"
+#include "protocol/transcode.pb.h"
 
 namespace devserver {
 namespace {
 
 constexpr std::int64_t kMillisecondsAPoint = 240'000;
+constexpr std::int64_t kMillisecondsASecond = 1'000;
 
 } // namespace
 
 Stamina::Stamina(Context& context)
-    : m_context(context), m_onTick(context.ticked.connect([this](Session& session) { restore(session); })) {}
+    : m_context(context), m_onTick(context.ticked.connect([this](Session& session) { restore(session); })) {
+    context.socket.bind(proto::code::MEMBER_RESTOKEN, this, &Stamina::tellNextPoint);
+}
 
 void Stamina::restore(Session& session) {
     state::Account& account = session.account();
@@ -20,6 +24,17 @@ void Stamina::restore(Session& session) {
     account.set_staminatime(account.staminatime() + due * kMillisecondsAPoint);
     const auto gain = std::min<std::int64_t>(due, account.member().maxattacktoken() - account.member().attacktoken());
     if (gain > 0) Grant(m_context, account).add(proto::award::ATTACK_TOKEN, gain).push(session, Grant::kSilent);
+}
+
+/// The seconds are rounded up, so that the point has come when they have run out.
+void Stamina::tellNextPoint(Session& session, const proto::member::CTSResToken&) {
+    restore(session);
+    const std::int64_t left =
+        session.account().staminatime() + kMillisecondsAPoint - m_context.now().time_since_epoch().count();
+    proto::member::STCResToken reply;
+    reply.set_restime(static_cast<int>((left + kMillisecondsASecond - 1) / kMillisecondsASecond));
+    reply.set_oncetime(static_cast<int>(kMillisecondsAPoint / kMillisecondsASecond));
+    session.reply(reply);
 }
 
 } // namespace devserver

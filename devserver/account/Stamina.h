@@ -1,19 +1,21 @@
 #pragma once
 
 #include "base/Connection.h"
+#include "protocol/member.pb.h"
 
 namespace devserver {
 
 struct Context;
 class Session;
 
-/// Lets stamina come back with time, up to the account's most.
+/// Lets stamina come back with time, up to the account's most, and tells when the next point comes.
 class Stamina {
 public:
     explicit Stamina(Context& context);
 
 private:
     void restore(Session& session);
+    void tellNextPoint(Session& session, const proto::member::CTSResToken& request);
 
     Context& m_context;
     base::Connection m_onTick;
