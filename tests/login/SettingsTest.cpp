@@ -42,6 +42,22 @@ TEST_F(SettingsTest, RenameBuysTheNameThatIsShown) {
     EXPECT_FALSE(shown(kPay));
 }
 
+TEST_F(SettingsTest, RenameToNothingSaysSoBeforeThePriceIsAsked) {
+    for (const int diamonds : {500, 0}) {
+        SCOPED_TRACE(diamonds);
+        openSettings(diamonds);
+        press(kRename);
+        fill("newName", "");
+        press(kConfirmName);
+        EXPECT_TRUE(sees("昵称不能为空"));
+        EXPECT_FALSE(shown(kPay));
+        fill("newName", "赫拉");
+        press(kConfirmName);
+        EXPECT_TRUE(shown(kPay));
+        EXPECT_EQ(socket().sent().count(code::MEMBER_UPDATETITLE), 0);
+    }
+}
+
 TEST_F(SettingsTest, RenameThatCannotBePaidChangesNothing) {
     openSettings(499);
     const std::string before = support::holdingsOf(account());

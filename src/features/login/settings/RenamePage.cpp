@@ -19,6 +19,7 @@ using namespace tag::rename;
 constexpr auto kField = "newName";
 constexpr auto kQuestionPage = "ImageView_121128";
 constexpr auto kQuestion = "Label_121129";
+constexpr auto kEmptyNameText = "昵称不能为空";
 constexpr int kHintText = 6003139;
 constexpr int kQuestionText = 6003140;
 constexpr int kShortageText = 6003141;
@@ -47,6 +48,8 @@ RenamePage::RenamePage(engine::Engine& engine, Login& login, std::function<void(
 
 void RenamePage::affirmChangeName() {
     if (refusesBlank(m_login.context, typedName())) return;
+    // Said before the price is asked, so that a player short of diamonds hears it too.
+    if (typedName().empty()) return m_login.context.toasts.create(kEmptyNameText);
     const bool canPay = m_login.player.member.getDiamond() >= kNickNameCost;
     get<gui::CursorTextField>(kField)->closeIME();
     get(kInputPage)->setVisible(false);
@@ -57,7 +60,7 @@ void RenamePage::affirmChangeName() {
 
 void RenamePage::sendName() {
     core::Context& context = m_login.context;
-    if (typedName().empty()) return context.toasts.create("昵称不能为空");
+    if (typedName().empty()) return context.toasts.create(kEmptyNameText);
     if (typedName().size() > kMostBytes) return context.toasts.create(context.texts.getbyKey(kTooLongText));
     proto::member::CTSUpdatetitle request;
     request.set_name(typedName());
