@@ -16,6 +16,7 @@ Audio::~Audio() = default;
 void Audio::openDevice() {
     if (!m_mixer) m_mixer = Mixer::open();
     if (!m_mixer) return m_engine.log().info("no sound: {}", Mixer::lastError());
+    m_onFrame = m_engine.frameBegan.connect([this](float) { m_mixer->update(); });
     setMusicVolume(m_musicVolume);
     setEffectVolume(m_effectVolume);
     if (!m_music.empty()) use(m_music, &Mixer::playMusic);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Connection.h"
 #include "base/Signal.h"
 
 #include <memory>
@@ -25,8 +26,9 @@ public:
     bool hasDevice() const { return m_mixer != nullptr; }
 
     void preloadMusic(std::string_view path);
-    /// Starts the track from its beginning, in place of the one that plays.
+    /// Starts the track from its beginning, in place of the one that plays, which fades out first.
     void playMusic(std::string_view path);
+    /// Fades the music out.
     void stopMusic();
     /// The track that plays; empty for none.
     const std::string& music() const { return m_music; }
@@ -46,6 +48,7 @@ private:
 
     Engine& m_engine;
     std::unique_ptr<Mixer> m_mixer;
+    base::Connection m_onFrame;
     std::string m_music;
     int m_musicVolume = kFullVolume;
     int m_effectVolume = kFullVolume;
