@@ -49,6 +49,14 @@ function(zarno_library name folder)
     endif()
 endfunction()
 
+# zarno_feature(<name> [USES <feature>...] [PRIVATE <library>...]), in src/features/<name>/CMakeLists.txt: the
+# feature's library, which stands on the shared widgets and the features it uses. The app links every feature.
+function(zarno_feature name)
+    cmake_parse_arguments(arg "" "" "USES;PRIVATE" ${ARGN})
+    zarno_library(${name} features/${name} USES widgets ${arg_USES} PRIVATE ${arg_PRIVATE})
+    set_property(GLOBAL APPEND PROPERTY ZARNO_FEATURES ${name})
+endfunction()
+
 # zarno_executable(<name> <folder> <library>...)
 function(zarno_executable name folder)
     zarno_sources(sources ${folder})

@@ -18,12 +18,12 @@ using Nothing = sys::CTSBeat;
 
 template <class Reply>
 void answerWith(Context& context, code::TransCode code, Reply reply) {
-    context.socket.bind<Nothing>(code, [reply](Session& session, const Nothing&) { session.reply(reply); });
+    context.socket.bindUntilBuilt<Nothing>(code, [reply](Session& session, const Nothing&) { session.reply(reply); });
 }
 
 template <class Request, class Reply>
 void echoType(Context& context, code::TransCode code) {
-    context.socket.bind<Request>(code, [](Session& session, const Request& request) {
+    context.socket.bindUntilBuilt<Request>(code, [](Session& session, const Request& request) {
         Reply reply;
         reply.set_type(request.type());
         session.reply(reply);

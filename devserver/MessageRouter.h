@@ -18,11 +18,12 @@ public:
     /// `handler(Session&, const Request&)`. A code has one handler.
     template <class Request, class Handler>
     void bind(proto::code::TransCode code, Handler handler) {
-        add(code, [handler = std::move(handler)](Session& session, const std::string& payload) {
-            Request request;
-            require(request.ParsePartialFromString(payload) && request.IsInitialized(), proto::error::PARAM);
-            handler(session, request);
-        });
+        add(m_handlers, code, parsing<Request>(std::move(handler)));
+    }
+    /// The same for an answer that stands in for a feature not built yet; the feature's own `bind` takes the code over.
+    template <class Request, class Handler>
+    void bindUntilBuilt(proto::code::TransCode code, Handler handler) {
+        add(m_standIns, code, parsing<Request>(std::move(handler)));
     }
 
     /// Binds a member function: `bind(PVE_ENTER, this, &Campaign::enter)`.
@@ -36,11 +37,21 @@ public:
 
 private:
     using RawHandler = std::function<void(Session&, const std::string& payload)>;
+    using Handlers = std::map<int, RawHandler>;
 
-    void add(int code, RawHandler handler);
+    template <class Request, class Handler>
+    static RawHandler parsing(Handler handler) {
+        return [handler = std::move(handler)](Session& session, const std::string& payload) {
+            Request request;
+            require(request.ParsePartialFromString(payload) && request.IsInitialized(), proto::error::PARAM);
+            handler(session, request);
+        };
+    }
+    static void add(Handlers& handlers, int code, RawHandler handler);
 
     const base::Log& m_log;
-    std::map<int, RawHandler> m_handlers;
+    Handlers m_handlers;
+    Handlers m_standIns;
 };
 
 } // namespace devserver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Listed.h"
 #include "core/Context.h"
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
@@ -13,19 +14,21 @@
 namespace app {
 
 /// The game's features, a line each. One binds its handlers, routes and signals as it is constructed, and may use
-/// those above it.
+/// those above it. Tests and tools reach one by its type, through the index (app::Game::feature).
 struct Features {
     explicit Features(core::Context& context) : context(context) {}
 
     core::Context& context;
-    player::Player player{context};
-    widgets::AwardToasts awardToasts{context, player};
-    battle::Battles battles{context, player};
-    prebattle::Prebattle prebattle{context, player, battles.award};
-    city::City city{context, player};
-    login::Login login{context, player, [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
-    campaign::Campaign campaign{context, player, battles, prebattle, city};
-    tutorial::Tutorial tutorial{context, {player, prebattle, city, login, campaign}};
+    FeatureIndex index;
+    Listed<player::Player> player{index, context};
+    Listed<widgets::AwardToasts> awardToasts{index, context, player};
+    Listed<battle::Battles> battles{index, context, player};
+    Listed<prebattle::Prebattle> prebattle{index, context, player, battles.award};
+    Listed<city::City> city{index, context, player};
+    Listed<login::Login> login{index, context, player,
+                               [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
+    Listed<campaign::Campaign> campaign{index, context, player, battles, prebattle, city};
+    Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
 };
 
 } // namespace app

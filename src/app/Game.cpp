@@ -10,6 +10,10 @@ Game::Game(base::Log& log, const platform::Platform& platform, core::BuildSwitch
 
 Game::~Game() = default;
 
+void* Game::find(const std::type_info& type) const {
+    return m_features->index.find(type);
+}
+
 void Game::start() {
     m_context.sound.preloadMusic();
     core::enterLogoScene(m_context);

@@ -4,7 +4,7 @@
 
 #include "base/Url.h"
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Login.h"
 #include "gui/Bar.h"
 #include "platform/DeviceServices.h"
 #include "platform/Http.h"

@@ -4,8 +4,8 @@
 
 #include "core/Context.h"
 #include "core/Layers.h"
-#include "core/Routes.h"
 #include "core/WindowTags.h"
+#include "core/routes/Login.h"
 #include "gui/Root.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"

@@ -1,7 +1,7 @@
 #include "player/DueGuides.h"
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Activities.h"
 #include "player/Functions.h"
 #include "protocol/functionType.pb.h"
 #include "protocol/help.pb.h"

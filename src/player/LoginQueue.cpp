@@ -1,7 +1,8 @@
 #include "player/LoginQueue.h"
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/City.h"
+#include "core/routes/Login.h"
 #include "player/StaminaReminder.h"
 #include "protocol/ah.pb.h"
 #include "protocol/artifact.pb.h"

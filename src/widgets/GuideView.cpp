@@ -1,6 +1,7 @@
 #include "widgets/GuideView.h"
 
 #include "core/Context.h"
+#include "core/routes/Inventory.h"
 #include "gui/Gui.h"
 #include "widgets/GuideViewTags.h"
 #include "widgets/Popup.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/Routes.h"
+#include "core/routes/City.h"
 #include "engine/Node.h"
 
 namespace core {

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Inventory.h"
+#include "core/routes/Login.h"
 #include "gui/Gui.h"
 #include "player/HeroStats.h"
 #include "player/Player.h"

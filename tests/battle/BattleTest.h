@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/Features.h"
+#include "features/battle/Battles.h"
 #include "features/battle/actors/FightGeneralCard.h"
 #include "features/battle/field/Field.h"
 #include "features/battle/flow/Attack.h"
+#include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/Fights.h"
 #include "support/GameTest.h"

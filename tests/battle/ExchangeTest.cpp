@@ -1,5 +1,6 @@
 #include "BattleTest.h"
 #include "features/battle/hud/HudTags.h"
+#include "features/login/Login.h"
 
 namespace battle {
 namespace {
@@ -128,7 +129,7 @@ TEST_F(ExchangeTest, ASilentServerLeadsBackToLoginEvenBehindAnotherAlert) {
     answerPoll(1);
     tapText("确定");
     wait(1);
-    EXPECT_TRUE(game().features().login.isInLoginScene());
+    EXPECT_TRUE(game().feature<login::Login>().isInLoginScene());
     EXPECT_THAT(m_outcomes, IsEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "CityTest.h"
+#include "core/routes/Heroes.h"
 
 using namespace testing;
 namespace route = core::route;

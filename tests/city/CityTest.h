@@ -1,13 +1,14 @@
 #pragma once
 
-#include "app/Features.h"
 #include "devserver/account/Grant.h"
+#include "features/city/City.h"
 #include "features/city/scene/MainScene.h"
+#include "player/Player.h"
 #include "support/GameTest.h"
 
 class CityTest : public support::GameTest {
 protected:
-    city::City& city() { return game().features().city; }
+    city::City& city() { return game().feature<city::City>(); }
     city::MainScene& hub() { return *city().scene(); }
 
     void grant(tables::AwardType kind, std::int64_t value) {
@@ -18,6 +19,6 @@ protected:
     /// Takes a route over from its feature and counts its uses.
     template <class Route>
     void count(int& uses) {
-        context().navigator.on<Route>([&uses] { ++uses; });
+        context().navigator.standIn<Route>([&uses] { ++uses; });
     }
 };

@@ -1,7 +1,14 @@
 #include "CityTest.h"
 #include "core/WindowTags.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
+#include "core/routes/Heroes.h"
+#include "core/routes/Inventory.h"
+#include "core/routes/Login.h"
+#include "core/routes/Social.h"
 #include "features/city/overlay/MainUI.h"
 #include "features/city/overlay/OverlayTags.h"
+#include "features/login/Login.h"
 #include "gui/Label.h"
 #include "protocol/transcode.pb.h"
 #include "widgets/Decorations.h"
@@ -116,7 +123,7 @@ TEST_F(MainSceneTest, TheBackKeyAsksOnceBeforeTheGameEndsInTheCityAndAtEveryLogi
     for (const int logins : {0, 1, 2}) {
         if (logins > 0) {
             context().navigator.go(route::ReturnToLogin{});
-            waitUntil([this] { return game().features().login.isInLoginScene(); });
+            waitUntil([this] { return game().feature<login::Login>().isInLoginScene(); });
             wait(1);
             if (offers("btn_OK")) tap("btn_OK");
         }
@@ -145,7 +152,7 @@ TEST_F(MainSceneTest, TheTopBarFollowsAwardsAlsoAfterAnotherBarHasComeAndGone) {
 TEST_F(MainSceneTest, OnlyAYesToTheShortagePromptClosesTheCallerAndOpensTheExchange) {
     logIn({.level = 5});
     std::vector<bool> exchanges;
-    context().navigator.on<route::Exchange>([&](const route::Exchange& to) { exchanges.push_back(to.forGold); });
+    context().navigator.standIn<route::Exchange>([&](const route::Exchange& to) { exchanges.push_back(to.forGold); });
     const auto caller = scene()->add<gui::Root>();
     showGuideView(context(), widgets::Shortage::Stamina, {caller});
     tap(kNo);

@@ -1,4 +1,5 @@
 #include "CityTest.h"
+#include "core/routes/Social.h"
 #include "features/city/levelup/LevelUpTags.h"
 #include "gui/Label.h"
 #include "protocol/chat.pb.h"

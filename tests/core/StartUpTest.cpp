@@ -1,6 +1,6 @@
 #include "base/Package.h"
-#include "core/Routes.h"
 #include "core/WindowTags.h"
+#include "core/routes/Login.h"
 #include "devserver/Features.h"
 #include "support/GameTest.h"
 #include "tables/SystemConfig.h"
@@ -15,7 +15,7 @@ class StartUpTest : public support::GameTest {
 protected:
     void start(core::BuildSwitches switches = {.sdkMode = 0}) {
         launchOnEmptyScene(switches);
-        context().navigator.on<core::route::Login>([this] { ++logins; });
+        context().navigator.standIn<core::route::Login>([this] { ++logins; });
         game().start();
         frames(2);
     }

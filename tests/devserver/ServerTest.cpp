@@ -1,5 +1,7 @@
+#include "base/Failure.h"
 #include "devserver/StandInTest.h"
 #include "protocol/sys.pb.h"
+#include "protocol/worldBoss.pb.h"
 
 namespace devserver {
 namespace {
@@ -33,6 +35,20 @@ TEST_F(ServerTest, RequestsThatCannotBeHandledGetAnErrorReport) {
     EXPECT_EQ(refusalIn(request(12345, CTSBeat())), proto::error::UNKNOW);
     EXPECT_EQ(refusalIn(request(FUNCTION_USE, CTSFunctionUse())), proto::error::PARAM);
     EXPECT_EQ(refusalIn(request(kSpareCode, CTSBeat())), proto::error::PURVIEW);
+}
+
+TEST_F(ServerTest, AFeatureTakesOverTheAnswerThatStoodInForIt) {
+    const auto timeIn = [this] {
+        return request(WORLD_BOSS_GET, CTSBeat()).last<proto::worldBoss::STCGetBoss>(WORLD_BOSS_GET);
+    };
+    EXPECT_EQ(timeIn().remainseconds(), 0);
+    context.socket.bind<CTSBeat>(WORLD_BOSS_GET, [](Session& session, const CTSBeat&) {
+        proto::worldBoss::STCGetBoss boss;
+        boss.set_remainseconds(600);
+        session.reply(boss);
+    });
+    EXPECT_EQ(timeIn().remainseconds(), 600);
+    EXPECT_THROW(context.socket.bind<CTSBeat>(WORLD_BOSS_GET, [](Session&, const CTSBeat&) {}), base::Failure);
 }
 
 TEST_F(ServerTest, RefusalUndoesWhatTheHandlerDid) {

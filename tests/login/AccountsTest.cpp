@@ -1,5 +1,6 @@
 #include "LoginTest.h"
 #include "base/Digest.h"
+#include "core/routes/City.h"
 #include "devserver/Database.h"
 #include "features/login/account/FormRules.h"
 #include "features/login/newcomer/PreludeView.h"
@@ -30,7 +31,7 @@ TEST_F(AccountsTest, NewcomerTapsOnceAndIsLedAsAGuestThroughThePreludeToTheCity)
     EXPECT_EQ(login().service.accounts.current.uuid, std::to_string(account().id()));
 
     std::optional<core::route::CityEntry> entry;
-    context().navigator.on<core::route::City>([&](const core::route::City& city) { entry = city.needOpenUiId; });
+    context().navigator.standIn<core::route::City>([&](const core::route::City& city) { entry = city.needOpenUiId; });
     waitUntil([&] { return !scene().as<login::PreludeView>(); });
     support::playScriptUntil(*this, [&] { return static_cast<bool>(scene().as<login::PreludeView>()); });
     waitUntil([&] { return entry.has_value(); });

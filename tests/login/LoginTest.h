@@ -3,14 +3,15 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
-#include "core/Routes.h"
 #include "core/WindowTags.h"
+#include "core/routes/Login.h"
 #include "devserver/Context.h"
+#include "features/login/Login.h"
 #include "features/login/account/AccountFormTags.h"
 #include "features/login/scene/LoginScene.h"
 #include "features/login/scene/LoginSceneTags.h"
 #include "gui/CursorTextField.h"
+#include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
 
@@ -28,7 +29,7 @@ protected:
 
     LoginTest() { server().context().options.startLevel = 5; }
 
-    login::Login& login() { return game().features().login; }
+    login::Login& login() { return game().feature<login::Login>(); }
     bool seesText(int id) { return sees(context().texts.getbyKey(id)); }
     std::string lastKey() {
         return socket().sent().last<proto::member::CTSmemberLogin>(proto::code::MEMBER_LOGIN).key();

@@ -155,7 +155,7 @@ TEST_F(RoadTest, RefusedReconnectLeadsBackToTheLoginScene) {
         tap(kAlertOk);
         wait(5);
         tap(kAlertOk);
-        EXPECT_TRUE(game().features().login.isInLoginScene()) << refusal;
+        EXPECT_TRUE(game().feature<login::Login>().isInLoginScene()) << refusal;
         socket().restoreAll();
     }
 }

@@ -1,4 +1,5 @@
 #include "LoginTest.h"
+#include "core/routes/Login.h"
 #include "devserver/login/AccountEndpoint.h"
 #include "features/login/newcomer/NamingTags.h"
 #include "features/login/settings/PlayerInfoTags.h"

@@ -1,5 +1,5 @@
 #include "PlayerTest.h"
-#include "core/Routes.h"
+#include "core/routes/Activities.h"
 #include "protocol/functionType.pb.h"
 #include "protocol/help.pb.h"
 #include "support/RecordingGuides.h"
@@ -17,7 +17,7 @@ protected:
         logIn({.level = 5, .edit = [](auto& account) {
                    account.mutable_member()->add_refreshfunction(proto::functionType::SIGN_IN);
                }});
-        context().navigator.on<core::route::Activities>([this] { ++signIns; });
+        context().navigator.standIn<core::route::Activities>([this] { ++signIns; });
         guides.emplace(context().guide);
     }
     void pushList(std::initializer_list<std::pair<int, int>> idsAndTypes) {

@@ -1,5 +1,4 @@
 #include "PlayerTest.h"
-#include "app/Features.h"
 #include "core/WindowTags.h"
 #include "features/login/scene/LoginSceneTags.h"
 #include "protocol/error.pb.h"

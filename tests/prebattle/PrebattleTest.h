@@ -2,9 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
-#include "core/Routes.h"
+#include "features/battle/Battles.h"
+#include "features/prebattle/Prebattle.h"
 #include "features/prebattle/screen/FightBeginView.h"
+#include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/Engagements.h"
 #include "support/GameTest.h"

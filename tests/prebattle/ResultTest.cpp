@@ -1,4 +1,7 @@
 #include "PrebattleTest.h"
+#include "core/routes/Campaign.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
 #include "features/prebattle/result/BattleResult.h"
 #include "gui/Bar.h"
 #include "protocol/awardType.pb.h"
@@ -22,9 +25,9 @@ protected:
         open();
         feature().closeFun();
         auto& navigator = context().navigator;
-        navigator.on<core::route::City>([this](const auto& route) { city = route, way = "city"; });
-        navigator.on<core::route::Arena>([this] { way = "arena"; });
-        navigator.on<core::route::CurrentStage>([this] { way = "stage"; });
+        navigator.standIn<core::route::City>([this](const auto& route) { city = route, way = "city"; });
+        navigator.standIn<core::route::Arena>([this] { way = "arena"; });
+        navigator.standIn<core::route::CurrentStage>([this] { way = "stage"; });
     }
 
     void show(bool isWin, Kind kind = Kind::Pve) {

@@ -1,4 +1,4 @@
-#include "app/Features.h"
+#include "features/city/City.h"
 #include "features/city/scene/MainScene.h"
 #include "features/login/scene/LoginSceneTags.h"
 #include "robustness/RandomPlayTest.h"
@@ -16,7 +16,7 @@ protected:
 
     /// On the login scene or, connected, in the city, with nothing in the way.
     bool isHome() {
-        const auto city = game().features().city.scene();
+        const auto city = game().feature<city::City>().scene();
         if (!city) return offers(kEnterGame);
         return socket().connected() && canTap(city->building(city::Building::Gate));
     }

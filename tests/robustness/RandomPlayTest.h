@@ -3,7 +3,8 @@
 #include <google/protobuf/stubs/logging.h>
 
 #include "base/Text.h"
-#include "core/Routes.h"
+#include "core/routes/Campaign.h"
+#include "core/routes/City.h"
 #include "robustness/Monkey.h"
 #include "support/Engagements.h"
 #include "support/Fights.h"

@@ -6,12 +6,13 @@
 #include <cmath>
 #include <ranges>
 
-#include "app/Features.h"
 #include "base/Failure.h"
 #include "base/Package.h"
 #include "devserver/Features.h"
 #include "devserver/account/NewAccount.h"
 #include "engine/Input.h"
+#include "features/login/Login.h"
+#include "player/Player.h"
 
 namespace support {
 namespace {
@@ -45,7 +46,7 @@ Driver::~Driver() {
 }
 
 player::Player& Driver::player() {
-    return m_game->features().player;
+    return m_game->feature<player::Player>();
 }
 
 void Driver::record(base::Log::Level level, std::string_view line) {
@@ -98,7 +99,7 @@ void Driver::logIn(const Account& wanted) {
 
 void Driver::logInAgain() {
     launchOnEmptyScene();
-    login::Login& login = m_game->features().login;
+    login::Login& login = m_game->feature<login::Login>();
     login.service.accounts.getCache();
     login.service.useServerList({{1, "奥林匹斯", devserver::Options::kHost, devserver::Options().gamePort, 2}});
     login.road->login();

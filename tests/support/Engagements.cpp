@@ -1,13 +1,13 @@
 #include "support/Engagements.h"
 
-#include "app/Features.h"
 #include "devserver/battle/Roster.h"
+#include "features/prebattle/Prebattle.h"
 #include "features/prebattle/screen/FightBeginView.h"
 
 namespace support {
 
 prebattle::Prebattle& prebattleOf(Driver& driver) {
-    return driver.game().features().prebattle;
+    return driver.game().feature<prebattle::Prebattle>();
 }
 
 prebattle::Engagement engagement(battle::Kind kind, int formationType) {

@@ -1,10 +1,12 @@
 #include "support/Explorer.h"
 #include "features/city/levelup/LevelUpTags.h"
 
-#include "app/Features.h"
 #include "app/Game.h"
+#include "core/routes/Campaign.h"
 #include "devserver/state.pb.h"
+#include "features/battle/Battles.h"
 #include "features/battle/hud/HudTags.h"
+#include "features/campaign/Campaign.h"
 #include "features/campaign/stage/StageTags.h"
 #include "features/prebattle/Tags.h"
 #include "support/Fights.h"
@@ -15,7 +17,7 @@ using namespace proto::pve;
 namespace tag = campaign::tag;
 
 campaign::Campaign& Explorer::campaign() {
-    return m_driver.game().features().campaign;
+    return m_driver.game().feature<campaign::Campaign>();
 }
 
 devserver::state::StageRecord& Explorer::record(int totalId) {

@@ -1,7 +1,7 @@
 #include "support/Fights.h"
 
-#include "app/Features.h"
 #include "devserver/Features.h"
+#include "features/battle/Battles.h"
 #include "features/battle/hud/Hud.h"
 #include "support/HandCards.h"
 #include "support/loopback/RandomArmy.h"
@@ -44,7 +44,7 @@ engine::Ref<engine::Node> playableCard(Driver& driver) {
 } // namespace
 
 battle::Battles& battlesOf(Driver& driver) {
-    return driver.game().features().battles;
+    return driver.game().feature<battle::Battles>();
 }
 
 engine::Ref<battle::FightScene> startBattle(Driver& driver, battle::Setup setup) {

@@ -3,13 +3,13 @@
 #include "features/login/newcomer/NamingTags.h"
 #include "features/login/scene/LoginSceneTags.h"
 
-#include "app/Features.h"
 #include "base/Failure.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "features/battle/hud/HudTags.h"
 #include "features/campaign/stage/StageTags.h"
 #include "features/prebattle/Tags.h"
+#include "features/tutorial/Tutorial.h"
 
 namespace support {
 namespace {
@@ -92,16 +92,18 @@ void Newbie::playUntil(const std::function<bool()>& condition) {
         idle = acted ? 0 : idle + kGlance;
         m_driver.wait(kGlance);
         if (idle < kPatience && acts < kMostActs) continue;
-        throw base::Failure(fmt::format(
-            "stuck in guide {} at step {}, seeing {}", m_driver.context().guide.curGuide.value_or(0),
-            m_driver.game().features().tutorial.guideManager.curStep(), fmt::join(m_driver.visibleTexts(), " | ")));
+        throw base::Failure(fmt::format("stuck in guide {} at step {}, seeing {}",
+                                        m_driver.context().guide.curGuide.value_or(0),
+                                        m_driver.game().feature<tutorial::Tutorial>().guideManager.curStep(),
+                                        fmt::join(m_driver.visibleTexts(), " | ")));
     }
 }
 
 void Newbie::playUntilStep(int guideId, int step) {
     playUntil([&] {
         return m_driver.context().guide.curGuide == guideId &&
-               m_driver.game().features().tutorial.guideManager.curStep() == step && m_driver.shown("guideShade");
+               m_driver.game().feature<tutorial::Tutorial>().guideManager.curStep() == step &&
+               m_driver.shown("guideShade");
     });
 }
 

@@ -1,6 +1,6 @@
-#include "app/Features.h"
-#include "core/Routes.h"
+#include "core/routes/Story.h"
 #include "engine/Scene.h"
+#include "features/tutorial/Tutorial.h"
 #include "gui/Layout.h"
 #include "support/GameTest.h"
 #include "tables/StoryLine.h"
@@ -44,7 +44,7 @@ protected:
     }
 
     core::Guide& guide() { return context().guide; }
-    tutorial::GuideManager& manager() { return game().features().tutorial.guideManager; }
+    tutorial::GuideManager& manager() { return game().feature<tutorial::Tutorial>().guideManager; }
 
     engine::Ref<gui::Root> m_window;
     std::vector<std::string> m_taps;

@@ -1,9 +1,10 @@
-#include "app/Features.h"
 #include "core/WindowTags.h"
 #include "engine/Scene.h"
 #include "features/campaign/stage/StageTags.h"
 #include "features/city/Doors.h"
+#include "features/login/Login.h"
 #include "features/prebattle/Tags.h"
+#include "player/Player.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
@@ -105,7 +106,7 @@ TEST_F(JourneyTest, AGuidedRequestThatIsRefusedOrLostLeadsBackToLoginAndTheGuide
         isRefused ? socket().refuse(request, proto::error::SYSTEM) : socket().ignore(request);
         m_newbie.playUntil([&] {
             if (const auto ok = shown(kAlertOk); ok && canTap(ok)) tapNode(ok);
-            return game().features().login.isInLoginScene();
+            return game().feature<login::Login>().isInLoginScene();
         });
         socket().restoreAll();
         m_newbie.enterGame();

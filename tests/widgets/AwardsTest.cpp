@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "gui/Image.h"
 #include "protocol/transcode.pb.h"
 #include "support/Awards.h"
@@ -10,6 +9,7 @@
 #include "tables/Item.h"
 #include "tables/SkillCard.h"
 #include "widgets/AwardIcons.h"
+#include "widgets/AwardToasts.h"
 
 namespace widgets {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(AwardsTest, ToastsWordGainsLossesAndSales) {
     EXPECT_THAT(toastsOf({{MERIT, 0, 600}}), ElementsAre("恭喜您成为VIP2", "VIP2"));
     EXPECT_THAT(toastsOf({{SILVER, 0, 5}}, 35), IsEmpty());
 
-    game().features().awardToasts.isSellItem = true;
+    game().feature<widgets::AwardToasts>().isSellItem = true;
     EXPECT_THAT(toastsOf({{ITEM, stone.id, -1}, {ITEM, stone.id, -2}}),
                 IsSupersetOf({text(6003176) + stone.name + "*1", text(6003013) + stone.name + "*2"}));
 }

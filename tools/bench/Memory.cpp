@@ -2,7 +2,7 @@
 #include "Benchmarks.h"
 #include "Player.h"
 #include "Process.h"
-#include "core/Routes.h"
+#include "core/routes/City.h"
 #include "support/Engagements.h"
 #include "support/Fights.h"
 

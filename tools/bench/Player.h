@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Features.h"
-#include "core/Routes.h"
+#include "core/routes/Campaign.h"
 #include "support/Driver.h"
 
 namespace bench {

@@ -2,7 +2,7 @@
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
-#include "core/Routes.h"
+#include "core/routes/City.h"
 #include "features/battle/Battles.h"
 #include "support/Fights.h"
 

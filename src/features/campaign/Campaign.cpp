@@ -1,6 +1,7 @@
 #include "features/campaign/Campaign.h"
 
-#include "core/Routes.h"
+#include "core/routes/Campaign.h"
+#include "core/routes/City.h"
 #include "engine/Scene.h"
 #include "features/campaign/map/PveView.h"
 #include "features/campaign/stage/PvePoints.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routes/Campaign.h"
 #include "engine/Ref.h"
 #include "features/campaign/Progress.h"
 #include "features/campaign/StageBattles.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/City.h"
 #include "player/Player.h"
 #include "protocol/pve.pb.h"
 #include "tables/Chapters.h"

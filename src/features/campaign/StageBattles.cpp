@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "core/Routes.h"
+#include "core/routes/Campaign.h"
+#include "core/routes/City.h"
 #include "features/battle/Battles.h"
 #include "features/prebattle/Prebattle.h"
 #include "protocol/transcode.pb.h"

@@ -1,6 +1,8 @@
 #include "features/city/City.h"
 
 #include "core/Context.h"
+#include "core/routes/Login.h"
+#include "core/routes/Story.h"
 #include "features/city/scene/Ambience.h"
 #include "features/city/scene/MainScene.h"
 #include "gui/WhileRunning.h"

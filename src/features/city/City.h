@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
-#include "core/Routes.h"
+#include "core/routes/City.h"
 #include "features/city/News.h"
 #include "features/city/levelup/LevelUps.h"
 #include "features/city/notices/Announcements.h"

@@ -4,6 +4,13 @@
 
 #include "core/Constants.h"
 #include "core/Context.h"
+#include "core/routes/Activities.h"
+#include "core/routes/Campaign.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/Formation.h"
+#include "core/routes/Heroes.h"
+#include "core/routes/Inventory.h"
+#include "core/routes/Social.h"
 #include "engine/Input.h"
 #include "player/Player.h"
 #include "protocol/sys.pb.h"

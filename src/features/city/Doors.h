@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Routes.h"
+#include "core/routes/City.h"
 #include "gui/Tag.h"
 
 namespace core {

@@ -1,7 +1,7 @@
 #include "features/login/Login.h"
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Login.h"
 #include "features/login/channel/LocalSdk.h"
 #include "features/login/channel/LocalStore.h"
 #include "features/login/road/OfficialRoad.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Context.h"
+#include "core/routes/City.h"
 #include "engine/Scene.h"
 #include "features/battle/PendingAward.h"
 #include "features/prebattle/result/BattleResult.h"

@@ -1,7 +1,7 @@
 #include "features/tutorial/DialogueView.h"
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Story.h"
 #include "engine/Actions.h"
 #include "features/tutorial/Stacking.h"
 #include "tables/Guide.h"

@@ -172,4 +172,6 @@ void addArtPages(Pages& pages) {
               showPicture);
 }
 
+const PageFile artPages(addArtPages);
+
 } // namespace gallery

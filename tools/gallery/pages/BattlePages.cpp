@@ -1,9 +1,10 @@
 #include "../Pages.h"
-#include "app/Features.h"
+#include "features/battle/Battles.h"
 #include "features/battle/TestScene.h"
 #include "features/battle/field/Field.h"
 #include "features/battle/flow/Attack.h"
 #include "features/battle/hud/Hud.h"
+#include "features/login/Login.h"
 #include "support/Fights.h"
 #include "tables/BuffVisual.h"
 #include "tables/OpeningBattle.h"
@@ -125,11 +126,14 @@ void addBattlePages(Pages& pages) {
     };
     pages["battle-test-scene"] = [](Driver& driver) {
         driver.launchOnEmptyScene();
-        app::Features& features = driver.game().features();
-        const auto onEnd = [&features](auto lines) { features.login.newcomer.showClosingLines(std::move(lines)); };
-        driver.context().scenes.replaceScene(driver.engine().make<battle::TestScene>(features.battles, onEnd));
+        login::Login& login = driver.game().feature<login::Login>();
+        const auto onEnd = [&login](auto lines) { login.newcomer.showClosingLines(std::move(lines)); };
+        auto& battles = driver.game().feature<battle::Battles>();
+        driver.context().scenes.replaceScene(driver.engine().make<battle::TestScene>(battles, onEnd));
         driver.frames();
     };
 }
+
+const PageFile battlePages(addBattlePages);
 
 } // namespace gallery

@@ -88,4 +88,6 @@ void addCampaignPages(Pages& pages) {
     });
 }
 
+const PageFile campaignPages(addCampaignPages);
+
 } // namespace gallery

@@ -123,4 +123,6 @@ void addCardPages(Pages& pages) {
     pages["widgets-icons"] = icons;
 }
 
+const PageFile cardPages(addCardPages);
+
 } // namespace gallery

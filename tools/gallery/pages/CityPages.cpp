@@ -1,7 +1,8 @@
 #include "../Pages.h"
-#include "app/Features.h"
+#include "features/city/City.h"
 #include "features/city/overlay/OverlayTags.h"
 #include "features/city/scene/MainScene.h"
+#include "player/Player.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
 #include "widgets/GuideView.h"
@@ -16,7 +17,7 @@ using city::tag::kToggle;
 using widgets::tag::upView::kDiamondIcon;
 
 city::City& cityOf(Driver& driver) {
-    return driver.game().features().city;
+    return driver.game().feature<city::City>();
 }
 
 void levelUp(Driver& driver, int from, int to) {
@@ -73,5 +74,7 @@ void addCityPages(Pages& pages) {
     });
     page("shortage", 12, [](Driver& driver) { showGuideView(driver.context(), widgets::Shortage::Stamina); });
 }
+
+const PageFile cityPages(addCityPages);
 
 } // namespace gallery

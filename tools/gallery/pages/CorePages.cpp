@@ -36,4 +36,6 @@ void addCorePages(Pages& pages) {
     };
 }
 
+const PageFile corePages(addCorePages);
+
 } // namespace gallery

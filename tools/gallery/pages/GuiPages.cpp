@@ -18,4 +18,6 @@ void addGuiPages(Pages& pages) {
     };
 }
 
+const PageFile guiPages(addGuiPages);
+
 } // namespace gallery

@@ -114,4 +114,6 @@ void addHudPages(Pages& pages) {
     };
 }
 
+const PageFile hudPages(addHudPages);
+
 } // namespace gallery

@@ -1,6 +1,6 @@
 #include "../Pages.h"
-#include "app/Features.h"
-#include "core/Routes.h"
+#include "core/routes/Login.h"
+#include "features/login/Login.h"
 #include "features/login/newcomer/NamingTags.h"
 #include "features/login/scene/LoginSceneTags.h"
 #include "features/login/settings/PlayerInfoTags.h"
@@ -40,7 +40,7 @@ void onSettings(Driver& driver) {
 }
 
 login::Login& loginOf(Driver& driver) {
-    return driver.game().features().login;
+    return driver.game().feature<login::Login>();
 }
 
 } // namespace
@@ -105,5 +105,7 @@ void addLoginPages(Pages& pages) {
     page("gift-code", onSettings, [](Driver& driver) { loginOf(driver).settings.openGiftCodeForm(); });
     page("reminders", onSettings, [](Driver& driver) { loginOf(driver).settings.openReminders(); });
 }
+
+const PageFile loginPages(addLoginPages);
 
 } // namespace gallery

@@ -93,4 +93,6 @@ void addPanelPages(Pages& pages) {
     add("tips-card-skill", [](Driver& driver) { widgets::createBySkillTemplateId(driver.context(), kSkillCard); });
 }
 
+const PageFile panelPages(addPanelPages);
+
 } // namespace gallery

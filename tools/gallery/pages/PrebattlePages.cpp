@@ -73,4 +73,6 @@ void addPrebattlePages(Pages& pages) {
     pages["result-defeat"] = [](Driver& driver) { onResult(driver, false, 3); };
 }
 
+const PageFile prebattlePages(addPrebattlePages);
+
 } // namespace gallery

@@ -143,4 +143,6 @@ void addRowPages(Pages& pages) {
     pages["widgets-rows-heroes"] = inTheHall(showHeroRows);
 }
 
+const PageFile rowPages(addRowPages);
+
 } // namespace gallery

@@ -25,4 +25,6 @@ void addTutorialPages(Pages& pages) {
     }
 }
 
+const PageFile tutorialPages(addTutorialPages);
+
 } // namespace gallery

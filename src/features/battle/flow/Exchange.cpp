@@ -1,7 +1,7 @@
 #include "features/battle/flow/Exchange.h"
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Login.h"
 #include "engine/Actions.h"
 #include "features/battle/Battles.h"
 #include "features/battle/field/Field.h"

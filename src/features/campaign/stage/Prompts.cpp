@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/Routes.h"
+#include "core/routes/City.h"
+#include "core/routes/Inventory.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
 #include "features/campaign/stage/StageTags.h"

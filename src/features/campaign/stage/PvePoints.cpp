@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Routes.h"
+#include "core/routes/Campaign.h"
+#include "core/routes/City.h"
 #include "engine/Actions.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/City.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
 #include "features/city/levelup/LevelUpTags.h"

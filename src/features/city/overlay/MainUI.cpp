@@ -1,6 +1,9 @@
 #include "features/city/overlay/MainUI.h"
 
 #include "core/Context.h"
+#include "core/routes/Activities.h"
+#include "core/routes/Inventory.h"
+#include "core/routes/Social.h"
 #include "engine/armature/Armature.h"
 #include "features/city/News.h"
 #include "features/city/overlay/OverlayTags.h"

@@ -1,7 +1,8 @@
 #include "features/login/newcomer/Newcomer.h"
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/City.h"
+#include "core/routes/Login.h"
 #include "features/login/Login.h"
 #include "features/login/newcomer/PreludeView.h"
 #include "features/login/newcomer/SetNameView.h"

@@ -1,7 +1,7 @@
 #include "features/login/road/OfficialRoad.h"
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/City.h"
 #include "engine/Input.h"
 #include "features/login/Login.h"
 #include "features/login/scene/LoginScene.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Campaign.h"
 #include "features/login/Login.h"
 #include "features/login/scene/LoginScene.h"
 #include "player/Player.h"

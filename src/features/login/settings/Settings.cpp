@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Context.h"
-#include "core/Routes.h"
 #include "core/StorageText.h"
+#include "core/routes/Login.h"
 #include "features/login/Login.h"
 #include "features/login/account/AccountForm.h"
 #include "features/login/settings/NewPlayerInfoView.h"

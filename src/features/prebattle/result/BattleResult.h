@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/Routes.h"
+#include "core/routes/City.h"
 #include "features/battle/model/Kind.h"
 #include "features/prebattle/result/ExperienceCard.h"
 #include "gui/Root.h"

@@ -1,7 +1,9 @@
 #include "features/prebattle/result/WaysOut.h"
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Campaign.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
 #include "protocol/chat.pb.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/transcode.pb.h"

@@ -1,0 +1,18 @@
+#pragma once
+
+/// The activities and their rewards.
+namespace core::route {
+
+struct Activities {
+    bool daily = false; ///< The daily list, with the sign-in, rather than the launch activities.
+};
+
+struct DailyTasks {
+    bool achievements = false; ///< Opens on that tab.
+};
+
+struct OnlineAward {};
+struct GiftBoxes {};
+struct FirstTopUp {};
+
+} // namespace core::route

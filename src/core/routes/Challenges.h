@@ -1,0 +1,20 @@
+#pragma once
+
+/// The daily challenge modes and the arena.
+namespace core::route {
+
+struct ActivityInstances {};
+/// The difficulty choice of the activity instance that was played last.
+struct InstanceDifficulty {};
+struct HeroTrials {};
+struct Tower {};
+struct Arena {};
+
+/// The world boss's panel over the running scene.
+struct WorldBoss {
+    /// Asks the server for the boss first and opens with its reply, while the boss is up; else opens at once on
+    /// what the client holds.
+    bool askFirst = true;
+};
+
+} // namespace core::route
