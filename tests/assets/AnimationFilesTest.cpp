@@ -203,4 +203,35 @@ TEST_F(AnimationFilesTest, TheCampaignHasItsAnimations) {
     EXPECT_FALSE(effect("ef_baoxiang").loops);
 }
 
+TEST_F(AnimationFilesTest, TheResultsBandNeverShowsWithoutItsWords) {
+    // How much of a part can be seen: its opacity times its drawn share of its own width.
+    const auto shown = [](const engine::ArmatureData& data, std::span<const engine::ArmatureData::BonePose> poses,
+                          std::string_view picture) {
+        for (const auto& part : data.parts) {
+            if (!part.texture || !part.texture->path().ends_with(picture)) continue;
+            const auto& pose = poses[part.bone];
+            if (pose.color.a == 0) return 0.f;
+            return pose.color.a / 255.f * pose.transform.apply(part.rect).width / part.rect.width;
+        }
+        ADD_FAILURE() << picture;
+        return 0.f;
+    };
+    for (const auto* folder : {"win/zhandoushengli", "lose/lose"}) {
+        const auto path = fmt::format("newSource/newSource/figthingResult/{}.ExportJson", folder);
+        const auto data = m_engine.service<engine::ArmatureCache>().load(path);
+        ASSERT_TRUE(data) << path;
+        const Movement& entrance = movementOf(path, data->movements.size() > 1 ? 1 : 0);
+        std::vector<engine::ArmatureData::BonePose> poses(data->bones.size());
+        int seen = 0;
+        for (float time = 0; time <= entrance.length; time += 1.f / 60) {
+            data->pose(entrance, time, poses);
+            const float band = shown(*data, poses, "/ribbon.png");
+            if (band < 0.05f) continue;
+            ++seen;
+            EXPECT_GE(shown(*data, poses, "/words.png"), 0.8f * band) << path << " at " << time;
+        }
+        EXPECT_GT(seen, 0) << path;
+    }
+}
+
 } // namespace

@@ -47,8 +47,10 @@ def victory():
     fx.movement.animate(shield, scale={0: 3, 0.2: (1, "in")}, opacity={0: 0, 0.12: 1})
     for side in wings:
         fx.movement.animate(side, scale={0.2: 0, 0.5: (1, "backOut")}, rotation={0.2: -70, 0.55: (8, "out"), 0.8: 0})
+    # The words unroll with the band, so that it never shows empty, and then strike home.
     fx.movement.animate(band, scale_x={0.25: 0, 0.5: (1, "backOut")})
-    fx.movement.animate(words, scale={0.42: 2.4, 0.6: (1, "in"), 0.68: 1.08, 0.78: 1}, opacity={0.42: 0, 0.52: 1})
+    fx.movement.animate(words, scale_x={0.25: 0, 0.5: (1, "backOut"), 0.58: 1.1, 0.68: 1},
+                        scale_y={0.5: 1, 0.58: 1.1, 0.68: 1})
     moves.shock_ring(fx, HOLY, 0.2, 620, y=48, life=0.5)
     moves.sparks(fx, HOLY, 0.6, 18, 340, y=-30)
     moves.twinkles(fx, HOLY, fx.spread(10, 0.4, 0.7), 520, 60, 90, size=40)
@@ -67,7 +69,7 @@ def defeat():
     words = crest.bone(y=-36).part(f"{LOSE}/words.png", order=5)
     fx.movement.animate(shield, y={0: 380, 0.45: (0, "bounce")}, rotation={0.45: 0, 0.8: (12, "backOut")})
     fx.movement.animate(band, opacity={0.2: 0, 0.45: 1}, rotation={0.6: 0, 0.9: (3, "bounce")})
-    fx.movement.animate(words, opacity={0.3: 0, 0.5: 1}, y={0.3: 50, 0.6: (0, "bounce")},
+    fx.movement.animate(words, opacity={0.2: 0, 0.45: 1}, y={0.2: 50, 0.6: (0, "bounce")},
                         rotation={0.6: 0, 0.9: (3, "bounce")})
     moves.smoke(fx, STEEL.mid, 0.2, 9, 220, x=480, y=-380, size=90, life=0.75)
     return fx
