@@ -2,6 +2,8 @@
 #include "devserver/account/Holdings.h"
 #include "engine/Input.h"
 #include "features/prebattle/screen/RowTags.h"
+#include "features/prebattle/screen/SmallCards.h"
+#include "gui/Label.h"
 #include "support/Mirror.h"
 #include "tables/HeroTemplate.h"
 
@@ -82,6 +84,23 @@ TEST_F(EditingTest, CardsAreSwappedMovedReplacedAndTakenOut) {
     EXPECT_EQ(request.onelocaltion(), -1);
     EXPECT_EQ(request.armingcardid(), card(kGolem)->id);
     expectServerAgrees();
+}
+
+TEST_F(EditingTest, EachCardOfTheCaseIsNamedOnItsRibbonAsItsRowNamesIt) {
+    open();
+    changeView(*this, kChangeCards);
+    drop(cardRow(kFire), at(kSlots + 1));
+    int named = 0;
+    for (const auto& placed : view().get(kPlacedCards)->children()) {
+        const auto plate = placed.as<gui::Widget>()->get<gui::Label>(kCardName);
+        EXPECT_TRUE(plate->isShown());
+        const auto row = view().get(kSkillCardList)->get(placed->name());
+        EXPECT_EQ(plate->text(), row->get<gui::Label>(tag::row::kName)->text());
+        const engine::Rect card = placed->worldBounds(), name = plate->worldBounds();
+        EXPECT_TRUE(card.x <= name.x && name.x + name.width <= card.x + card.width) << plate->text();
+        ++named;
+    }
+    EXPECT_EQ(named, 3);
 }
 
 TEST_F(EditingTest, DropsThatChangeNothingFlyBackInSilence) {

@@ -24,7 +24,7 @@ Row makeRow(core::Context& context, const player::Card& card, const std::string&
     row->setName(std::to_string(card.id));
     row->setTag(card.templateId);
     row->setImageOf(kIcon, iconPath);
-    row->setTextOf(kName, card.star > 1 ? fmt::format("{}+{}", name, card.star - 1) : name);
+    row->setTextOf(kName, titleOf(name, card.star));
     row->get<gui::Label>(kName)->setColor(color);
     row->setTouchable(true);
     return row;
@@ -87,6 +87,10 @@ void markRow(gui::ScrollView& list, player::Id id, bool isPlaced) {
     const Row row = list.content()->childByName(std::to_string(id)).as<gui::Widget>();
     if (!row) return;
     for (const gui::Tag mark : kMarks) row->get(mark)->setVisible(isPlaced);
+}
+
+std::string titleOf(std::string_view name, int star) {
+    return star > 1 ? fmt::format("{}+{}", name, star - 1) : std::string(name);
 }
 
 } // namespace prebattle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "features/prebattle/screen/Preparation.h"
@@ -12,6 +14,9 @@ using Row = gui::Ref<gui::Widget>;
 /// Detached rows of the two lists, named by the id and tagged with the template.
 Row addGeneral(const Preparation& preparation, const player::PlayerGeneralCard& hero);
 Row addSkillCard(core::Context& context, const player::PlayerSkillCard& card);
+
+/// A card's name as the lists and the card case write it: with its stars beyond the first.
+std::string titleOf(std::string_view name, int star);
 
 /// Replaces the rows of a list, and shows its top.
 void fillList(gui::ScrollView& list, const std::vector<Row>& rows);

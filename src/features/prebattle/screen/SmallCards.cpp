@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "features/prebattle/screen/Rows.h"
 #include "formulas/CardSlots.h"
 #include "gui/Gui.h"
+#include "tables/SkillCard.h"
 #include "widgets/Cards.h"
 #include "widgets/rows/HeroRows.h"
 
@@ -36,8 +38,15 @@ gui::Ref<gui::Widget> heroCard(const Preparation& preparation, const player::Pla
 }
 
 gui::Ref<gui::Widget> skillCard(core::Context& context, const player::PlayerSkillCard& card) {
-    return smallCard(context, widgets::faceOfSkillCard(context.tables, card.templateId, card.grade, card.star),
-                     std::to_string(card.id));
+    const auto widget =
+        smallCard(context, widgets::faceOfSkillCard(context.tables, card.templateId, card.grade, card.star),
+                  std::to_string(card.id));
+    // At a third of its size the picture alone does not tell the cards apart: its name stands on its ribbon.
+    const auto plate = gui::styled(context.engine, "prebattle.cardName");
+    plate->setName(std::string(kCardName));
+    widget->addChild(plate);
+    widget->setTextOf(kCardName, titleOf(context.tables.getSkillCardDataByKey(card.templateId)->name, card.star));
+    return widget;
 }
 
 gui::Ref<gui::Widget> enemyCard(const Preparation& preparation, const proto::battle::BattleGeneralGPB& enemy) {

@@ -5,6 +5,9 @@
 
 namespace prebattle {
 
+/// The name on a skill card of the card case.
+constexpr std::string_view kCardName = "name";
+
 /// Detached cards of the size of a cell. Those of the player are named by their ids.
 gui::Ref<gui::Widget> heroCard(const Preparation& preparation, const player::PlayerGeneralCard& hero);
 gui::Ref<gui::Widget> skillCard(core::Context& context, const player::PlayerSkillCard& card);
