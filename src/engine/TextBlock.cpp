@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Fonts.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -86,6 +88,11 @@ Size TextBlock::size() const {
     return {std::ranges::max(m_lines, {}, &Line::width).width, lineCount() * m_style.lineHeight * m_style.size};
 }
 
+std::string TextBlock::line(int index) const {
+    const Line& line = m_lines.at(static_cast<std::size_t>(index));
+    return base::utf8::encode(std::u32string_view(m_characters).substr(line.begin, line.end - line.begin));
+}
+
 void TextBlock::layOut() {
     m_characters.clear();
     m_advances.clear();
@@ -94,20 +101,42 @@ void TextBlock::layOut() {
         m_advances.push_back(m_fonts->advance(m_characters.back(), m_style.weight) * m_style.size);
     }
     m_lines.clear();
-    for (std::size_t next = 0; next <= m_characters.size();) m_lines.push_back(takeLine(next, next));
+    for (std::size_t next = 0; next <= m_characters.size();) {
+        m_lines.push_back(takeLine(next, next));
+        if (!m_lines.back().isWrapped) keepLastLineCompany();
+    }
 }
 
-TextBlock::Line TextBlock::takeLine(std::size_t begin, std::size_t& next) const {
+void TextBlock::keepLastLineCompany() {
+    // A paragraph does not end in one character alone, when the line before can give it another.
+    if (m_lines.size() < 2) return;
+    Line& before = m_lines[m_lines.size() - 2];
+    const Line& last = m_lines.back();
+    const auto company = std::count_if(m_characters.begin() + static_cast<std::ptrdiff_t>(last.begin),
+                                       m_characters.begin() + static_cast<std::ptrdiff_t>(last.end),
+                                       [](char32_t c) { return kNeverFirst.find(c) == kNeverFirst.npos; });
+    if (!before.isWrapped || company != 1 || before.end - before.begin < 2) return;
+    std::size_t next = 0;
+    const Line shorter = takeLine(before.begin, next, before.end - 1);
+    std::size_t afterRest = 0;
+    const Line rest = takeLine(next, afterRest);
+    if (rest.isWrapped || rest.end != last.end) return;
+    before = shorter;
+    m_lines.back() = rest;
+}
+
+TextBlock::Line TextBlock::takeLine(std::size_t begin, std::size_t& next, std::size_t limit) const {
     Line line{begin, begin};
     Line toLastBreak = line;
     for (; line.end < m_characters.size() && m_characters[line.end] != U'\n'; line.width += m_advances[line.end++]) {
         if (m_style.wrapWidth <= 0 || line.end == begin) continue;
         if (mayBreakBetween(m_characters[line.end - 1], m_characters[line.end])) toLastBreak = line;
-        if (m_characters[line.end] == U' ' || line.width + m_advances[line.end] <= m_style.wrapWidth + kFitTolerance) {
-            continue;
-        }
+        const bool fits =
+            m_characters[line.end] == U' ' || line.width + m_advances[line.end] <= m_style.wrapWidth + kFitTolerance;
+        if (fits && line.end < limit) continue;
         if (toLastBreak.end > begin) line = toLastBreak;
         next = line.end;
+        line.isWrapped = true;
         while (line.end > begin && m_characters[line.end - 1] == U' ') line.width -= m_advances[--line.end];
         return line;
     }

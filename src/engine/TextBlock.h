@@ -26,6 +26,8 @@ public:
     /// The longest line's width by the height of all lines. An empty text has one empty line.
     Size size() const;
     int lineCount() const { return static_cast<int>(m_lines.size()); }
+    /// One line as it is drawn, without the spaces that its wrapping swallowed.
+    std::string line(int index) const;
 
     /// Aligns the lines within `box` as the style says; they are not cut to it.
     void draw(Canvas& canvas, const Paint& paint, const Rect& box) const;
@@ -35,6 +37,7 @@ public:
         std::size_t begin = 0;
         std::size_t end = 0;
         float width = 0;
+        bool isWrapped = false; ///< Its paragraph goes on on the next line.
     };
     const std::vector<Line>& lines() const { return m_lines; }
     /// Of each character, line feeds included.
@@ -42,7 +45,9 @@ public:
 
 private:
     void layOut();
-    Line takeLine(std::size_t begin, std::size_t& next) const;
+    void keepLastLineCompany();
+    /// A line from `begin` that ends at `limit` at the latest.
+    Line takeLine(std::size_t begin, std::size_t& next, std::size_t limit = std::u32string::npos) const;
     void drawLayer(Canvas& canvas, const Paint& paint, Color color, float outline, const Rect& box) const;
 
     Fonts* m_fonts;

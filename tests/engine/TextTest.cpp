@@ -1,4 +1,6 @@
 #include "EngineTest.h"
+#include "base/Random.h"
+#include "base/Utf8.h"
 #include "engine/Label.h"
 
 namespace engine {
@@ -38,6 +40,57 @@ TEST_F(TextTest, WrapsChineseAnywhereAndWordsAtSpaces) {
     }
     EXPECT_EQ(measure("一二三").width, 60);
     EXPECT_LT(measure("iii").width, measure("WWW").width);
+}
+
+TEST_F(TextTest, AWrappedParagraphNeverEndsInOneCharacterAlone) {
+    // Of a card's note and of a story: the last line takes a character from the line before.
+    struct Case {
+        std::string text;
+        float wrapWidth;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"一二三四五六七", 60, {"一二三", "四五", "六七"}},
+        {"复活一名阵亡英雄，恢复其40%生命", 200, {"复活一名阵亡英雄，恢", "复其40%生命"}},
+        {"一二三四。\n五六七八九", 80, {"一二", "三四。", "五六七", "八九"}},
+        {"一二三四五", 100, {"一二三四五"}},
+        {"一二", 5, {"一", "二"}},
+    };
+    for (const Case& each : cases) {
+        const TextBlock block(engine, each.text, {.size = 20, .wrapWidth = each.wrapWidth});
+        std::vector<std::string> lines;
+        for (int index = 0; index < block.lineCount(); ++index) lines.push_back(block.line(index));
+        EXPECT_EQ(lines, each.lines) << each.text;
+    }
+
+    // Any sentences that wrap at four characters or more keep every line in its width and end every paragraph on two.
+    const std::vector<std::string> characters = {"神", "之", "力", "火", "光"}, stops = {"，", "。"};
+    base::Random random(29);
+    for (int round = 0; round < 500; ++round) {
+        std::string text = random.pick(characters);
+        for (int length = random.between(0, 40); length > 0; --length) {
+            if (random.chance(0.2)) text += random.pick(stops);
+            text += random.chance(0.05) ? "\n" + random.pick(characters) : random.pick(characters);
+        }
+        const float wrapWidth = static_cast<float>(random.between(80, 200));
+        const TextBlock block(engine, text, {.size = 20, .wrapWidth = wrapWidth});
+        std::string joined, paragraph;
+        for (int index = 0; index < block.lineCount(); ++index) {
+            const std::string line = block.line(index);
+            EXPECT_LE(TextBlock(engine, line, {.size = 20}).size().width, wrapWidth + 0.01f) << text;
+            joined += line;
+            paragraph += line;
+            const bool ends = joined.size() == text.size() || text.compare(joined.size(), 1, "\n") == 0;
+            if (!ends) continue;
+            const bool wrapped = paragraph != line;
+            const auto company =
+                std::ranges::count_if(base::utf8::decode(line), [](char32_t c) { return c != U'，' && c != U'。'; });
+            EXPECT_TRUE(!wrapped || company >= 2) << text << " at " << wrapWidth << ": " << line;
+            if (joined.size() < text.size()) joined += "\n";
+            paragraph.clear();
+        }
+        EXPECT_EQ(joined, text);
+    }
 }
 
 TEST_F(TextTest, InvalidUtf8IsDrawnAroundTheDamage) {
