@@ -60,6 +60,13 @@ struct Rect {
                 std::max(0.f, std::min(top(), other.top()) - bottom)};
     }
 
+    /// The smallest rectangle around both.
+    constexpr Rect united(const Rect& other) const {
+        const float left = std::min(x, other.x);
+        const float bottom = std::min(y, other.y);
+        return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
+    }
+
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

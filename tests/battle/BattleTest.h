@@ -3,6 +3,7 @@
 #include "features/battle/Battles.h"
 #include "features/battle/actors/FightGeneralCard.h"
 #include "features/battle/field/Field.h"
+#include "features/battle/field/Signs.h"
 #include "features/battle/flow/Attack.h"
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
@@ -68,6 +69,25 @@ protected:
         const int before = sent(code::BATTLE_READY);
         socket().push(code::BATTLE_BATTLE_STEP, round.steps);
         waitUntil([&] { return sent(code::BATTLE_READY) > before; });
+    }
+
+    /// How far any two numbers on screen, each with its pictures, run into each other.
+    float worstOverlap() {
+        std::vector<engine::Rect> numbers;
+        for (const auto& sign : fight().field().overlay().children()) {
+            if (sign->shownText().empty() || sign->opacity() == 0) continue;
+            engine::Rect box = sign->worldBounds();
+            for (const auto& picture : sign->children()) box = box.united(picture->worldBounds());
+            numbers.push_back(box);
+        }
+        float worst = 0;
+        for (std::size_t one = 0; one < numbers.size(); ++one) {
+            for (std::size_t other = one + 1; other < numbers.size(); ++other) {
+                const engine::Rect shared = numbers[one].intersection(numbers[other]);
+                worst = std::max(worst, std::min(shared.width, shared.height));
+            }
+        }
+        return worst;
     }
 
     std::vector<bool> m_outcomes;

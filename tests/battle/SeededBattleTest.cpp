@@ -63,6 +63,26 @@ INSTANTIATE_TEST_SUITE_P(EverySpeed, SeededBattleTest,
                          testing::Values(Style{1, true}, Style{1, false}, Style{2, true}, Style{2, false},
                                          Style{3, true}, Style{3, false}));
 
+class RandomArmiesTest : public BattleTest {};
+
+TEST_F(RandomArmiesTest, NoTwoNumbersOnScreenRunIntoEachOther) {
+    logIn({.level = 30});
+    for (int seed = 0; seed < 6; ++seed) {
+        SCOPED_TRACE(seed);
+        battles().preferences = {.isAuto = true, .speedStep = 1 + seed % 3};
+        start(support::seededBattle(*this, 500 + seed));
+        battles().award.curBattleAward.emplace();
+        float worst = 0;
+        waitUntil(
+            [&] {
+                worst = std::max(worst, worstOverlap());
+                return !m_outcomes.empty();
+            },
+            600);
+        EXPECT_LT(worst, 1);
+    }
+}
+
 class PresentationTest : public BattleTest, public testing::WithParamInterface<int> {};
 
 /// Each is played by one side and then by the other, so that whatever lingers of a step meets the next.

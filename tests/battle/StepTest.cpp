@@ -84,6 +84,30 @@ TEST_F(StepTest, EachHitOfABlowCanBeRead) {
     EXPECT_LT(overlap, 1);
 }
 
+TEST_F(StepTest, NoTwoNumbersOnScreenRunIntoEachOther) {
+    // A critical hit beside a blow of three, on neighbours of both camps, and quick blows while they still rise.
+    Skirmish skirmish;
+    skirmish.act(kAthena, kThreeHits).on(kMinotaur, 864, {wire::crit}).on(kSkeleton, 618);
+    skirmish.act(kArcher, kPlainBow).on(kSkeleton, 99, {wire::crit});
+    skirmish.act(kMinotaur, kThreeHits).on(kAthena, 864, {wire::crit}).on(kArcher, 618);
+    skirmish.act(kSkeleton, presentation::kPlainHeal).on(kMinotaur, -86).on(kSkeleton, -120, {wire::crit});
+    launchOnEmptyScene();
+    for (const int speed : {1, 3}) {
+        SCOPED_TRACE(speed);
+        battles().preferences.speedStep = speed;
+        start(skirmish.whole());
+        float worst = 0;
+        int frames = 0;
+        waitUntil([&] {
+            worst = std::max(worst, worstOverlap());
+            ++frames;
+            return !m_outcomes.empty();
+        });
+        EXPECT_LT(worst, 1);
+        EXPECT_GT(frames, 60);
+    }
+}
+
 TEST_F(StepTest, ACriticalPictureStandsBesideEachNumberOfItsBlow) {
     Skirmish skirmish;
     skirmish.act(kAthena, kThreeHits).on(kMinotaur, 2226, {wire::crit});

@@ -1,5 +1,8 @@
 #include "features/battle/field/Signs.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/Actions.h"
@@ -14,10 +17,15 @@ namespace act = engine::act;
 constexpr int kNumberZ = 800;
 constexpr int kSignZ = 999;
 constexpr float kFirstScale = 0.2f;
-constexpr engine::Vec2 kRise{0, 70};
+constexpr float kRise = 70;
 constexpr engine::Vec2 kMarkOffset{0, 46};
 constexpr float kNextHitShift = 8;
 constexpr int kHitLines = 3;
+constexpr float kAsideStep = 24;
+constexpr int kAsideSteps = 4;
+constexpr std::array kShrinks{1.f, 0.8f, 0.64f, 0.5f};
+constexpr float kSampling = 1.f / 120;
+constexpr float kGap = 3;
 
 const char* fontOf(const HitNumber& number) {
     if (number.change > 0) return number.isBold ? "fonts/Num3.fnt" : "fonts/Num4.fnt";
@@ -37,17 +45,81 @@ HitNumber HitNumber::of(const Target& result, const Blow& blow) {
     return number;
 }
 
+Signs::Signs(engine::Engine& engine, const BattleState& state) : Node(engine), m_state(state) {
+    setUpdating(true);
+}
+
+void Signs::update(float dt) {
+    m_clock += dt;
+    std::erase_if(m_shown, [this](const Shown& shown) { return m_clock - shown.born > shown.flight.length(); });
+}
+
 void Signs::showNumber(const HitNumber& number, engine::Vec2 position, int hitIndex) {
     const auto label = add<gui::BitmapLabel>(textOf(number), fontOf(number));
     label->setCascadeOpacity(true);
     const float scale = std::min(number.scale, number.room / label->size().width);
     // A line lower for each hit: a bold number is taller than a plain one.
-    const engine::Vec2 nextHit{kNextHitShift, -label->size().height * scale};
-    label->setPosition(position + nextHit * static_cast<float>(hitIndex % kHitLines));
+    const float line = label->size().height * scale;
+    label->setPosition(position + engine::Vec2{kNextHitShift, -line} * static_cast<float>(hitIndex % kHitLines));
     if (!number.mark.empty()) addMark(*label, number, hitIndex, scale);
+    engine::Rect box = label->bounds();
+    for (const auto& mark : label->children()) box = box.united(mark->boundsInParent());
+
+    // The nearest free place, lower before higher, where the number rises into the space over it.
+    std::vector<engine::Vec2> aside;
+    for (int across = -kAsideSteps; across <= kAsideSteps; ++across) {
+        for (int down = -2 * kAsideSteps; down <= 2 * kAsideSteps; ++down) {
+            aside.push_back({across * kAsideStep, -down * line / 2});
+        }
+    }
+    std::ranges::stable_sort(aside, {},
+                             [](engine::Vec2 way) { return 1.5f * std::abs(way.x) + std::abs(way.y) + way.y / 1000; });
+    const auto flightAt = [&](float shrink) { return number.isQuick ? flick(scale * shrink) : slam(scale * shrink); };
+    engine::Vec2 start = label->position();
+    Flight flight = flightAt(kShrinks.back());
+    [&] {
+        for (const float shrink : kShrinks) {
+            const Flight tried = flightAt(shrink);
+            for (const engine::Vec2 way : aside) {
+                if (!isClear(label->position() + way, box, tried)) continue;
+                start = label->position() + way;
+                flight = tried;
+                return;
+            }
+        }
+    }();
+
+    label->setPosition(start);
     label->setZ(kNumberZ);
     label->setScale(kFirstScale);
-    label->run(number.isQuick ? flick(scale) : slam(scale));
+    label->run(flown(flight));
+    m_shown.push_back({m_clock, start, box, std::move(flight)});
+}
+
+bool Signs::isClear(engine::Vec2 start, const engine::Rect& box, const Flight& flight) const {
+    for (const Shown& other : m_shown) {
+        for (float time = 0; time <= flight.length(); time += kSampling) {
+            const double otherTime = m_clock + time - other.born;
+            if (otherTime > other.flight.length()) break;
+            const engine::Rect mine = flight.boxAt(start, box, time).expanded(kGap);
+            if (!mine.intersection(other.flight.boxAt(other.start, other.box, static_cast<float>(otherTime))).isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+engine::Rect Signs::Flight::boxAt(engine::Vec2 start, const engine::Rect& box, float time) const {
+    const auto after = std::ranges::find_if(keys, [time](const Key& key) { return key.time > time; });
+    Key now = after == keys.end() ? keys.back() : *after;
+    if (after != keys.begin() && after != keys.end()) {
+        const Key& before = *std::prev(after);
+        const float share = (time - before.time) / (after->time - before.time);
+        now.scale = before.scale + (after->scale - before.scale) * share;
+        now.rise = before.rise + (after->rise - before.rise) * share;
+    }
+    return {start.x + box.x * now.scale, start.y + now.rise + box.y * now.scale, box.width * now.scale,
+            box.height * now.scale};
 }
 
 void Signs::addMark(engine::Node& label, const HitNumber& number, int hitIndex, float scale) {
@@ -69,24 +141,48 @@ engine::Ref<engine::Node> Signs::popUp(std::string_view image, engine::Vec2 posi
     sign->setPosition(position);
     sign->setZ(kSignZ);
     sign->setScale(kFirstScale);
-    sign->run(slam(1));
+    sign->run(flown(slam(1)));
     return sign;
 }
 
-engine::Action Signs::slam(float scale) const {
-    std::vector steps{act::scaleTo(m_state.paced(0.15f), 2 * scale)};
-    for (const float bounce : {1.f, 1.12f, 1.f, 1.05f, 1.f}) {
-        steps.push_back(act::scaleTo(m_state.paced(0.05f), bounce * scale));
-    }
-    const float leaving = m_state.paced(0.4f);
-    return act::sequence(act::sequence(std::move(steps)), act::delay(m_state.paced(0.5f)),
-                         act::parallel(act::moveBy(leaving, kRise), act::fadeOut(leaving)), act::removeSelf());
+Signs::Flight Signs::slam(float scale) const {
+    Flight flight{.keys = {{0, kFirstScale, 0}}};
+    const auto to = [&](float seconds, float size, float rise = 0) {
+        flight.keys.push_back({flight.keys.back().time + m_state.paced(seconds), size, rise});
+    };
+    to(0.15f, 2 * scale);
+    for (const float bounce : {1.f, 1.12f, 1.f, 1.05f, 1.f}) to(0.05f, bounce * scale);
+    to(0.5f, scale);
+    flight.fadeFrom = flight.length();
+    flight.fadeFor = m_state.paced(0.4f);
+    to(0.4f, scale, kRise);
+    return flight;
 }
 
-engine::Action Signs::flick(float scale) const {
-    const auto fade = act::sequence(act::delay(m_state.paced(0.1f)), act::fadeOut(m_state.paced(0.3f)));
-    return act::sequence(act::scaleTo(m_state.paced(0.2f), 1.1f * scale), act::scaleTo(m_state.paced(0.05f), scale),
-                         act::parallel(act::moveBy(m_state.paced(0.4f), kRise), fade), act::removeSelf());
+Signs::Flight Signs::flick(float scale) const {
+    Flight flight{.keys = {{0, kFirstScale, 0}}};
+    const auto to = [&](float seconds, float size, float rise = 0) {
+        flight.keys.push_back({flight.keys.back().time + m_state.paced(seconds), size, rise});
+    };
+    to(0.2f, 1.1f * scale);
+    to(0.05f, scale);
+    flight.fadeFrom = flight.length() + m_state.paced(0.1f);
+    flight.fadeFor = m_state.paced(0.3f);
+    to(0.4f, scale, kRise);
+    return flight;
+}
+
+engine::Action Signs::flown(const Flight& flight) const {
+    std::vector<engine::Action> steps;
+    for (std::size_t index = 1; index < flight.keys.size(); ++index) {
+        const Flight::Key& from = flight.keys[index - 1];
+        const Flight::Key& to = flight.keys[index];
+        const float seconds = to.time - from.time;
+        steps.push_back(act::parallel(act::scaleTo(seconds, to.scale), act::moveBy(seconds, {0, to.rise - from.rise})));
+    }
+    return act::sequence(act::parallel(act::sequence(std::move(steps)),
+                                       act::sequence(act::delay(flight.fadeFrom), act::fadeOut(flight.fadeFor))),
+                         act::removeSelf());
 }
 
 } // namespace battle

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Node.h"
 #include "features/battle/model/BattleState.h"
@@ -36,18 +37,47 @@ struct HitNumber {
 /// The layer over the HUD on which numbers and signs pop up, rise and fade. It has the field's origin.
 class Signs : public engine::Node {
 public:
-    Signs(engine::Engine& engine, const BattleState& state) : Node(engine), m_state(state) {}
+    Signs(engine::Engine& engine, const BattleState& state);
 
-    /// The later hits of one blow are written below the first, so that all can be read.
+    /// The later hits of one blow are written below the first, so that all can be read. A number that would run
+    /// into one already on screen, at any moment of the two flights, stands aside, or smaller, where it does not.
     void showNumber(const HitNumber& number, engine::Vec2 position, int hitIndex);
     engine::Ref<engine::Node> popUp(std::string_view image, engine::Vec2 position);
 
+    /// How a number grows, rises and fades: its scale and rise are straight between keys, in its own time.
+    struct Flight {
+        struct Key {
+            float time = 0;
+            float scale = 0;
+            float rise = 0;
+        };
+        std::vector<Key> keys;
+        float fadeFrom = 0;
+        float fadeFor = 0;
+
+        float length() const { return keys.back().time; }
+        /// Where a box of the number's own space stands at a time of its flight.
+        engine::Rect boxAt(engine::Vec2 start, const engine::Rect& box, float time) const;
+    };
+
 private:
+    struct Shown {
+        double born = 0;
+        engine::Vec2 start;
+        engine::Rect box; ///< The number with its mark, in its own space.
+        Flight flight;
+    };
+
+    void update(float dt) override;
     void addMark(engine::Node& label, const HitNumber& number, int hitIndex, float scale);
-    engine::Action slam(float scale) const;
-    engine::Action flick(float scale) const;
+    bool isClear(engine::Vec2 start, const engine::Rect& box, const Flight& flight) const;
+    Flight slam(float scale) const;
+    Flight flick(float scale) const;
+    engine::Action flown(const Flight& flight) const;
 
     const BattleState& m_state;
+    double m_clock = 0; ///< In the time of actions.
+    std::vector<Shown> m_shown;
 };
 
 } // namespace battle
