@@ -20,6 +20,7 @@ public:
 
     bool isDead() const override { return hp() == 0; }
     engine::Armature& figure() const override { throw std::logic_error("a dummy has no figure"); }
+    engine::Rect figureBounds() const override { return worldBounds(); }
     engine::Vec2 speechPoint() const override { return getCardPos(data().camp, data().location); }
     void setSpeaking(bool speaking) override { isSpeaking = speaking; }
     engine::Vec2 spot(Spot) const override { return {}; }

@@ -2,7 +2,9 @@
 #include "features/battle/TestScene.h"
 #include "features/battle/hud/Hud.h"
 #include "features/battle/hud/HudTags.h"
+#include "features/battle/hud/SpeechBubble.h"
 #include "gui/Label.h"
+#include "tables/BattleDialogue.h"
 #include "tables/OpeningBattle.h"
 
 namespace battle {
@@ -49,6 +51,46 @@ TEST_F(OpeningBattleTest, IsPlayedByTouchWithoutTheServerAndAgainTheSame) {
     EXPECT_FALSE(actor(20005)->isVisible());
 
     EXPECT_EQ(playByTouch(), lines);
+}
+
+TEST_F(OpeningBattleTest, ItsWordsLeaveTheHeadsOfTheFieldAndItsBarInSight) {
+    launchOnEmptyScene();
+    bool hasEnded = false;
+    battles().playOpeningBattle([&] { hasEnded = true; });
+    frames();
+    const engine::Size screen = engine().screenSize();
+    const engine::Rect bar{0, screen.height - 64, screen.width, 64};
+    std::set<std::string> covered;
+    int bubbles = 0;
+    support::playScriptUntil(*this, [&] {
+        const auto bubble = shown(hud::kBubble);
+        const auto text = scene()->findByTag(hud::kBubbleText).as<gui::Label>();
+        const auto invitation = shown("invitation");
+        const tables::BattleDialogue* line = nullptr;
+        for (const auto& each : tables().fightDialogueDataInfo()) {
+            if (bubble && text && text->text() == each.msg) line = &each;
+        }
+        const auto speaker = line ? getTalkCard(fight().field().roster(), *line) : engine::Ref<Actor>{};
+        if (bubble && bubble->opacity() == 255) {
+            ++bubbles;
+            if (!bubble->worldBounds().intersection(bar).isEmpty())
+                covered.insert(fmt::format("{} on the bar", line->id));
+        }
+        for (const auto& actor : fight().field().roster().all()) {
+            if (!actor->isShown() || actor->isDead() || actor == speaker) continue;
+            const engine::Rect body = actor->figureBounds();
+            const engine::Rect head{body.x, body.top() - body.height / 4, body.width, body.height / 4};
+            // A face stays in sight where every way of showing the words has to cover a little of it.
+            const engine::Rect shared = bubble ? bubble->worldBounds().intersection(head) : engine::Rect{};
+            if (bubble && bubble->opacity() == 255 && shared.width * shared.height > head.width * head.height / 3)
+                covered.insert(fmt::format("{} over {}", line ? line->id : 0, actor->data().pic));
+            if (invitation && actor.as<FightGeneralCard>() && !invitation->worldBounds().intersection(body).isEmpty())
+                covered.insert(fmt::format("invitation over {}", actor->data().pic));
+        }
+        return hasEnded;
+    });
+    EXPECT_GT(bubbles, 0);
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 TEST_F(OpeningBattleTest, GoesOnWhenNoSpeakerAndNoBossIsOnTheField) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/armature/Armature.h"
 #include "features/battle/Done.h"
 #include "features/battle/model/Step.h"
 
@@ -24,6 +25,8 @@ public:
     virtual bool isDead() const { return false; }
     /// Its frame events drive its attacks.
     virtual engine::Armature& figure() const = 0;
+    /// Where its figure stands on the screen.
+    virtual engine::Rect figureBounds() const { return figure().worldBounds(); }
 
     /// Where a dialogue's bubble belongs, in the field's space.
     virtual engine::Vec2 speechPoint() const = 0;

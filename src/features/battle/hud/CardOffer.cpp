@@ -117,7 +117,7 @@ void CardOffer::showGuideNote(int talkId) {
     if (!speaker) return;
     const Camp camp = speaker->data().camp;
     const engine::Vec2 overHead = getCardPos(camp, speaker->data().location) + engine::Vec2{-50 * sign(camp), 60};
-    addSpeechBubble(*m_guideLayer, line->msg, camp, overHead);
+    addSpeechBubble(*m_guideLayer, line->msg, m_host.roster, *speaker, overHead);
 }
 
 void CardOffer::play(FightSkillCard& card, std::optional<int> cell) {

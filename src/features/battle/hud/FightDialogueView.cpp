@@ -49,7 +49,7 @@ void FightDialogueView::showDialogue(int lineId) {
 
 void FightDialogueView::say(const tables::BattleDialogue& line) {
     m_nextId = line.nextId;
-    m_bubble = addSpeechBubble(*m_root, line.msg, m_speaker->data().camp, m_speaker->speechPoint());
+    m_bubble = addSpeechBubble(*m_root, line.msg, m_host.roster, *m_speaker, m_speaker->speechPoint());
     m_speaker->setSpeaking(true);
 
     m_bubble->setOpacity(0);
