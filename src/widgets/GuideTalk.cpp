@@ -13,6 +13,9 @@ namespace {
 constexpr gui::Tag kFigureHolder{248}, kName{498}, kBubble{2585}, kNote{2588};
 constexpr float kNoteMargin = 22;
 constexpr float kHeroineScale = 1 / 0.65f, kFigureScale = 1.2f;
+constexpr float kTitleBand = 118;                        ///< The top bar and a screen's title plate.
+constexpr float kBandWeight = 4;                         ///< A title covered is worse than a little of a target.
+constexpr float kLowestBubble = -160, kLoweringStep = 4; ///< Beside the speaker, down to below her cloud.
 
 /// The bubble grows upward around its text.
 void aoutSize(gui::Widget& bubble, const gui::Widget& note) {
@@ -36,17 +39,41 @@ void place(gui::Widget& talk, const tables::GuideStep& step, float screenWidth) 
     for (const gui::Tag text : {kName, kNote}) talk.get(text)->setScaleX(-1);
 }
 
+/// The bubble's lowest place first: where it covers nothing, or else least.
+void lower(gui::Widget& talk, gui::Widget& bubble, engine::Size screen, std::span<const engine::Rect> keepClear) {
+    const engine::Rect band{0, screen.height - kTitleBand, screen.width, kTitleBand};
+    const auto covered = [&](float bottom) {
+        const engine::Rect box = talk.transform().apply(
+            engine::Rect{bubble.position().x, bottom, bubble.size().width, bubble.size().height});
+        float area = 0;
+        for (const engine::Rect& clear : keepClear) {
+            const engine::Rect shared = box.intersection(clear);
+            area += shared.width * shared.height;
+        }
+        const engine::Rect shared = box.intersection(band);
+        return area + shared.width * shared.height * kBandWeight;
+    };
+    const float highest = bubble.position().y;
+    float best = highest;
+    for (float bottom = highest; bottom >= kLowestBubble && covered(best) > 0; bottom -= kLoweringStep) {
+        if (covered(bottom) < covered(best)) best = bottom;
+    }
+    bubble.setY(best);
+}
+
 } // namespace
 
-gui::Ref<gui::Widget> createGuideTalk(core::Context& context, const tables::GuideStep& step) {
+gui::Ref<gui::Widget> createGuideTalk(core::Context& context, const tables::GuideStep& step,
+                                      std::span<const engine::Rect> keepClear) {
     const auto talk = gui::load(context.engine, "newSource/guideNpcTalk1.json");
     const auto figure = creatRoleMov(context, step.general);
     figure->setScale(step.general == "yadianna" ? kHeroineScale : kFigureScale);
     talk->get(kFigureHolder)->addChild(figure);
     write(*talk, kName, step.name);
     aoutSize(*talk->get(kBubble), *write(*talk, kNote, step.note));
-    popUp(*talk->get(kBubble));
     place(*talk, step, context.engine.screenSize().width);
+    lower(*talk, *talk->get(kBubble), context.engine.screenSize(), keepClear);
+    popUp(*talk->get(kBubble));
     return talk;
 }
 

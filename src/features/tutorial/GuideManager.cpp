@@ -105,7 +105,8 @@ void GuideManager::showOverlay(const Target& widget, const Target& destination) 
         const Target spot = widget->find("guideSpot");
         m_overlay->createFinger((spot ? spot : widget)->worldBounds().center(), record().arrowsRotation);
     }
-    if (!record().note.empty()) m_overlay->addChild(widgets::createGuideTalk(m_context, record()));
+    // The talk leaves in sight what it points at.
+    if (!record().note.empty()) m_overlay->addChild(widgets::createGuideTalk(m_context, record(), {&m_curRect, 1}));
     putOnTop(m_overlay);
     // A step whose scene goes from under it waits for the next one.
     m_overlay->keep(m_context.scenes.replacing.connect([this] { m_guide.isFindWidget = !m_guide.running(); }));

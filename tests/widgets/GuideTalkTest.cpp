@@ -1,0 +1,63 @@
+#include "support/GameTest.h"
+#include "tables/Guide.h"
+#include "tables/Table.h"
+#include "tables/Talks.h"
+#include "widgets/GuideTalk.h"
+
+namespace widgets {
+namespace {
+
+constexpr gui::Tag kBubble{2585};
+constexpr float kTitleBand = 118; // the top bar and a screen's title plate
+
+class GuideTalkTest : public support::GameTest {
+protected:
+    /// Every talk that the guides and the stage screen show.
+    std::vector<tables::GuideStep> allTalks() {
+        std::vector<tables::GuideStep> talks;
+        for (const tables::Guide& guide : tables().newHelpDataInfo()) {
+            for (const auto& [number, step] : guide.steps) {
+                if (!step.note.empty()) talks.push_back(step);
+            }
+        }
+        for (const auto& [key, script] : tables().talkConfig()) talks.insert(talks.end(), script.begin(), script.end());
+        return talks;
+    }
+};
+
+TEST_F(GuideTalkTest, ABubbleLeavesTheTitlesInSightAndWhatItPointsAtAsFarAsItCan) {
+    for (const int width : {960, 1136}) {
+        setScreenWidth(width);
+        launchOnEmptyScene();
+        const engine::Size screen = engine().screenSize();
+        const engine::Rect band{0, screen.height - kTitleBand, screen.width, kTitleBand};
+        const auto talks = allTalks();
+        ASSERT_GT(talks.size(), 10u);
+        for (const tables::GuideStep& step : talks) {
+            const auto talk = createGuideTalk(context(), step);
+            scene()->addChild(talk);
+            frames(30);
+            const engine::Rect bubble = talk->get(kBubble)->worldBounds();
+            EXPECT_TRUE(bubble.intersection(band).isEmpty()) << step.note << " at " << width;
+            EXPECT_TRUE(bubble.x >= 0 && bubble.right() <= screen.width && bubble.y >= 0) << step.note;
+            talk->removeFromParent();
+        }
+    }
+
+    // A target right under where the bubble would stand: it comes down beside its speaker instead.
+    const tables::GuideStep step{
+        .notePos = {40, 300}, .note = "守关的首领现身了！", .name = "雅典娜", .general = "yadianna"};
+    const auto alone = createGuideTalk(context(), step);
+    scene()->addChild(alone);
+    frames(30);
+    const engine::Rect free = alone->get(kBubble)->worldBounds();
+    alone->removeFromParent();
+    const engine::Rect target{free.x + 40, free.y + 10, 120, 300};
+    const auto talk = createGuideTalk(context(), step, {&target, 1});
+    scene()->addChild(talk);
+    frames(30);
+    EXPECT_TRUE(talk->get(kBubble)->worldBounds().intersection(target).isEmpty());
+}
+
+} // namespace
+} // namespace widgets
