@@ -32,7 +32,7 @@ void addMealReminder(core::Context& context, std::chrono::hours meal) {
 void addFullStaminaReminder(core::Context& context, const Member& member) {
     if (member.attackToken >= member.attackTokenMax) return;
     const auto delay = (member.attackTokenMax - member.attackToken) * kStaminaPointTime;
-    context.platform.device.createNotification({delay, "体力已经回满", "体力已满", "体力已经回满,继续冒险吧"});
+    context.platform.device.createNotification({delay, "体力已经回满", "体力已满", "体力已经回满，继续冒险吧"});
 }
 
 } // namespace player
