@@ -2,7 +2,6 @@
 #include "features/battle/TestScene.h"
 #include "features/battle/hud/Hud.h"
 #include "features/battle/hud/HudTags.h"
-#include "features/battle/hud/SpeechBubble.h"
 #include "gui/Label.h"
 #include "tables/BattleDialogue.h"
 #include "tables/OpeningBattle.h"
@@ -70,14 +69,13 @@ TEST_F(OpeningBattleTest, ItsWordsLeaveTheHeadsOfTheFieldAndItsBarInSight) {
         for (const auto& each : tables().fightDialogueDataInfo()) {
             if (bubble && text && text->text() == each.msg) line = &each;
         }
-        const auto speaker = line ? getTalkCard(fight().field().roster(), *line) : engine::Ref<Actor>{};
         if (bubble && bubble->opacity() == 255) {
             ++bubbles;
             if (!bubble->worldBounds().intersection(bar).isEmpty())
                 covered.insert(fmt::format("{} on the bar", line->id));
         }
         for (const auto& actor : fight().field().roster().all()) {
-            if (!actor->isShown() || actor->isDead() || actor == speaker) continue;
+            if (!actor->isShown() || actor->isDead()) continue;
             const engine::Rect body = actor->figureBounds();
             const engine::Rect head{body.x, body.top() - body.height / 4, body.width, body.height / 4};
             // A face stays in sight where every way of showing the words has to cover a little of it.

@@ -25,7 +25,7 @@ public:
     virtual bool isDead() const { return false; }
     /// Its frame events drive its attacks.
     virtual engine::Armature& figure() const = 0;
-    /// Where its figure stands on the screen.
+    /// Where its figure stands on the screen, for the words of a battle to keep clear of; empty for none.
     virtual engine::Rect figureBounds() const { return figure().worldBounds(); }
 
     /// Where a dialogue's bubble belongs, in the field's space.

@@ -12,6 +12,8 @@ public:
     FightBoss(engine::Engine& engine, Field& field, const Unit& unit);
 
     engine::Armature& figure() const override { return *m_bossMov; }
+    /// It fills its half of the field, and its words stand beside its head by themselves.
+    engine::Rect figureBounds() const override { return {}; }
     engine::Vec2 speechPoint() const override;
     engine::Vec2 spot(Spot spot) const override;
     engine::Vec2 hurtPoint(engine::Vec2 offset) const override;

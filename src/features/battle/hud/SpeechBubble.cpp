@@ -39,11 +39,11 @@ gui::Ref<gui::Widget> addSpeechBubble(engine::Node& parent, const std::string& t
     const float side = speaker.data().camp == Camp::Right ? -1 : 1;
     bubble->setFlippedX(side < 0);
 
-    // What the others show of themselves, and the bar over the field, in the parent's space.
+    // The heads on the field, the speaker's own too, and the bar over it, in the parent's space.
     const engine::Rect screen = engine::Rect::around({}, parent.engine().screenSize());
     std::vector<engine::Rect> keepClear{{screen.x, screen.top() - kTopBar, screen.width, kTopBar}};
     for (const auto& other : roster.all()) {
-        if (other.get() == &speaker || !other->isShown() || other->isDead()) continue;
+        if (!other->isShown() || other->isDead()) continue;
         const engine::Rect body = other->figureBounds();
         const engine::Vec2 corner = parent.toLocal({body.x, body.top() - body.height * kHeadShare});
         keepClear.push_back({corner.x, corner.y, body.width, body.height * kHeadShare});

@@ -16,7 +16,7 @@ gui::Ref<Actor> getTalkCard(const Roster& roster, const tables::BattleDialogue& 
 
 /// Adds a bubble that fits its text and opens towards the middle of the field. Its tail is at `tail`, or as near as
 /// keeps the bubble on the screen and below the top bar. It rises from its tail, or hangs from it where that covers
-/// less of the heads of the others on the field. The origin of `parent` is the middle of the screen.
+/// less of the heads on the field. The origin of `parent` is the middle of the screen.
 gui::Ref<gui::Widget> addSpeechBubble(engine::Node& parent, const std::string& text, const Roster& roster,
                                       const Actor& speaker, engine::Vec2 tail);
 
