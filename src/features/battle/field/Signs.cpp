@@ -147,28 +147,22 @@ engine::Ref<engine::Node> Signs::popUp(std::string_view image, engine::Vec2 posi
 
 Signs::Flight Signs::slam(float scale) const {
     Flight flight{.keys = {{0, kFirstScale, 0}}};
-    const auto to = [&](float seconds, float size, float rise = 0) {
-        flight.keys.push_back({flight.keys.back().time + m_state.paced(seconds), size, rise});
-    };
-    to(0.15f, 2 * scale);
-    for (const float bounce : {1.f, 1.12f, 1.f, 1.05f, 1.f}) to(0.05f, bounce * scale);
-    to(0.5f, scale);
+    flight.then(m_state.paced(0.15f), 2 * scale);
+    for (const float bounce : {1.f, 1.12f, 1.f, 1.05f, 1.f}) flight.then(m_state.paced(0.05f), bounce * scale);
+    flight.then(m_state.paced(0.5f), scale);
     flight.fadeFrom = flight.length();
     flight.fadeFor = m_state.paced(0.4f);
-    to(0.4f, scale, kRise);
+    flight.then(m_state.paced(0.4f), scale, kRise);
     return flight;
 }
 
 Signs::Flight Signs::flick(float scale) const {
     Flight flight{.keys = {{0, kFirstScale, 0}}};
-    const auto to = [&](float seconds, float size, float rise = 0) {
-        flight.keys.push_back({flight.keys.back().time + m_state.paced(seconds), size, rise});
-    };
-    to(0.2f, 1.1f * scale);
-    to(0.05f, scale);
+    flight.then(m_state.paced(0.2f), 1.1f * scale);
+    flight.then(m_state.paced(0.05f), scale);
     flight.fadeFrom = flight.length() + m_state.paced(0.1f);
     flight.fadeFor = m_state.paced(0.3f);
-    to(0.4f, scale, kRise);
+    flight.then(m_state.paced(0.4f), scale, kRise);
     return flight;
 }
 

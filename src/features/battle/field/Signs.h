@@ -47,15 +47,14 @@ public:
     /// How a number grows, rises and fades: its scale and rise are straight between keys, in its own time.
     struct Flight {
         struct Key {
-            float time = 0;
-            float scale = 0;
-            float rise = 0;
+            float time = 0, scale = 0, rise = 0;
         };
         std::vector<Key> keys;
-        float fadeFrom = 0;
-        float fadeFor = 0;
+        float fadeFrom = 0, fadeFor = 0; ///< The fade's start and length.
 
         float length() const { return keys.back().time; }
+        /// Adds a key so many seconds after the last.
+        void then(float seconds, float scale, float rise = 0) { keys.push_back({length() + seconds, scale, rise}); }
         /// Where a box of the number's own space stands at a time of its flight.
         engine::Rect boxAt(engine::Vec2 start, const engine::Rect& box, float time) const;
     };
