@@ -8,6 +8,7 @@
 #include "devserver/campaign/Campaign.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/formation/Placements.h"
+#include "devserver/heroes/Heroes.h"
 #include "devserver/login/AccountEndpoint.h"
 #include "devserver/login/Directory.h"
 #include "devserver/login/Members.h"
@@ -39,6 +40,7 @@ struct Features {
     Guides guides{context, campaign};
     Population population{context};
     Chat chat{context};
+    Heroes heroes{context};
 };
 
 } // namespace devserver

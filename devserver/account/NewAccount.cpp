@@ -8,6 +8,7 @@
 #include "formulas/Experience.h"
 #include "tables/Avatars.h"
 #include "tables/Chapters.h"
+#include "tables/HeroTemplate.h"
 #include "tables/Item.h"
 #include "tables/RandomNames.h"
 #include "tables/Stage.h"
@@ -21,6 +22,9 @@ using namespace proto::award;
 
 constexpr int kStamina = 120;
 constexpr int kBagSize = 999;
+constexpr int kSeededPotions = 10;
+constexpr int kSeededStones = 20;
+constexpr int kSeededCardFragments = 30;
 /// In the order in which players come by them. The first five stand on kCells, which leaves cell 1 for a summon.
 constexpr int kHeroes[]{600001, 600008, 600005, 600003, 600026, 600032, 600031, 600010, 600002, 600012, 600006, 600022};
 constexpr int kCells[]{2, 7, 9, 8, 3};
@@ -74,6 +78,24 @@ int furthestStageAt(const tables::Tables& tables, int level) {
     return stage;
 }
 
+/// What the hero screens spend: potions, stones, the pieces of a first tier advance, and enough fragments to summon a
+/// hero and to compose a card that the account does not have yet.
+void seedGrowth(Context& context, Grant& gifts, int heroCount, int level) {
+    gifts.add(ITEM, kSeededPotions, tables::item::kExpPotions[1])
+        .add(ITEM, kSeededPotions / 2, tables::item::kExpPotions[2]);
+    for (const int stone : {tables::item::kSkillStone, tables::item::kStarStone, tables::item::kTierStone})
+        gifts.add(ITEM, kSeededStones, stone);
+    if (const auto* advance = context.tables.generalDataInfo().at(kHeroes[0]).advanceTo(1)) {
+        for (const int piece : advance->equipWear) gifts.add(ARMING, 1, piece);
+    }
+    if (heroCount < std::ssize(kHeroes)) {
+        const int hero = kHeroes[heroCount];
+        gifts.add(GENERAL, context.tables.generalDataInfo().at(hero).patch, hero);
+    }
+    const int cardCount = std::min<int>(2 + level / 5, std::size(kCards));
+    if (cardCount < std::ssize(kCards)) gifts.add(ARMING, kSeededCardFragments, kCards[cardCount]);
+}
+
 } // namespace
 
 state::Account& createAccount(Context& context, int level) {
@@ -99,6 +121,7 @@ state::Account& createAccount(Context& context, int level, base::Random& random)
 
     gifts.add(ITEM, level, tables::item::kSweepTicket).add(ITEM, level, tables::item::kExpPotions[0]);
     train(context.tables, account, level);
+    seedGrowth(context, gifts, heroCount, level);
     account.mutable_member()->set_name(context.tables.randomNameDataInfo().compose(random));
     account.set_furtheststage(furthestStageAt(context.tables, level));
     return account;

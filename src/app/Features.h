@@ -5,6 +5,7 @@
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
 #include "features/city/City.h"
+#include "features/heroes/Heroes.h"
 #include "features/login/Login.h"
 #include "features/prebattle/Prebattle.h"
 #include "features/tutorial/Tutorial.h"
@@ -28,6 +29,7 @@ struct Features {
     Listed<login::Login> login{index, context, player,
                                [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
     Listed<campaign::Campaign> campaign{index, context, player, battles, prebattle, city};
+    Listed<heroes::Heroes> heroes{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
 };
 

@@ -99,6 +99,10 @@ bool canImproveGear(const Player& player, const PlayerGeneralCard& hero) {
     return hasTierGear(player, hero);
 }
 
+bool canMakeTierGear(const Player& player, const PlayerGeneralCard& hero) {
+    return hasTierGear(player, hero);
+}
+
 bool isSkillCardCanUpStar(const Player& player, const PlayerSkillCard& card) {
     const auto* kind = player.tables().getSkillCardDataByKey(card.templateId);
     const auto* step = kind ? kind->starStepFrom(card.star) : nullptr;

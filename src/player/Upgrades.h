@@ -19,6 +19,8 @@ bool canAdvanceTier(const Player& player, const PlayerGeneralCard& hero);
 bool canRaiseASkill(const Player& player, const PlayerGeneralCard& hero);
 /// There is class gear for an empty slot, better gear for a filled one, or tier gear to wear or to make.
 bool canImproveGear(const Player& player, const PlayerGeneralCard& hero);
+/// An empty advance slot whose piece is held unworn, or can be made from what is held.
+bool canMakeTierGear(const Player& player, const PlayerGeneralCard& hero);
 
 bool isSkillCardCanUpStar(const Player& player, const PlayerSkillCard& card);
 bool canRaiseGrade(const Player& player, const PlayerSkillCard& card);

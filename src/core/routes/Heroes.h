@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 /// The heroes and the skill cards.
 namespace core::route {
 
@@ -7,5 +9,25 @@ namespace core::route {
 struct Heroes {};
 /// The skill-card book.
 struct SkillCards {};
+
+/// The detail of a summoned hero, over whatever is on screen; the hero book need not be open.
+struct HeroDetail {
+    std::int64_t heroId = 0;
+};
+/// The popup that summons a hero from fragments: a hero's id, or a template id when the player has no record of it.
+struct HeroSummon {
+    std::int64_t id = 0;
+};
+/// The growth of a summoned hero that its detail offers beyond levels and skills.
+struct HeroStarUp {
+    std::int64_t heroId = 0;
+};
+struct HeroTierUp {
+    std::int64_t heroId = 0;
+};
+/// The exclusive weapons of a hero template.
+struct HeroWeapon {
+    int heroTemplateId = 0;
+};
 
 } // namespace core::route

@@ -1,0 +1,82 @@
+#include "features/heroes/Heroes.h"
+
+#include "core/Context.h"
+#include "core/routes/Heroes.h"
+#include "engine/Scene.h"
+#include "features/heroes/book/HeroPageView.h"
+#include "features/heroes/detail/HeroInfoView.h"
+#include "gui/WhileRunning.h"
+#include "player/Player.h"
+#include "protocol/general.pb.h"
+#include "protocol/transcode.pb.h"
+#include "tables/Item.h"
+
+namespace heroes {
+namespace {
+
+namespace route = core::route;
+
+bool isPotion(int templateId) {
+    return std::ranges::find(tables::item::kExpPotions, templateId) != tables::item::kExpPotions.end();
+}
+
+} // namespace
+
+Heroes::Heroes(core::Context& context, player::Player& player) : context(context), player(player) {
+    context.navigator.on<route::Heroes>([this] { openBook(); });
+    context.navigator.on<route::HeroDetail>([this](const route::HeroDetail& detail) { openDetail(detail.heroId); });
+    context.socket.bind<proto::general::STCGeneralUPGrade>(
+        proto::code::GENERAL_UPGARDE, [this](const auto& reply) { generalUpgradeCallback(reply); });
+    m_onBadges = player.redSpots.updateRedSpot.connect([this] {
+        if (book()) m_book->updateRedSpot();
+        if (detail()) m_detail->updateRedSpot();
+    });
+    m_onAwardLine = player.awards.lineApplied.connect([this](const player::AwardLine& line) {
+        if (line.type == proto::award::ITEM && isPotion(line.templateId) && detail()) m_detail->refreshExpBottle();
+    });
+}
+
+engine::Ref<HeroPageView> Heroes::book() const {
+    return gui::whileRunning(m_book);
+}
+
+engine::Ref<HeroInfoView> Heroes::detail() const {
+    return gui::whileRunning(m_detail);
+}
+
+void Heroes::openBook() {
+    m_book.remove();
+    m_book = context.engine.runningScene()->add<HeroPageView>(*this);
+}
+
+void Heroes::openDetail(player::Id heroId) {
+    const auto hero = player.cards.heroes().find(heroId);
+    if (!hero || hero->star == 0) return;
+    m_detail.remove();
+    m_detail = context.engine.runningScene()->add<HeroInfoView>(*this, heroId);
+}
+
+void Heroes::openSummon(player::Id id) {
+    context.navigator.go(route::HeroSummon{id});
+}
+
+void Heroes::generalUpgradeCallback(const proto::general::STCGeneralUPGrade& reply) {
+    const auto hero = player.cards.heroes().find(reply.id());
+    if (!hero) return context.log.info("not find general id==>{}", reply.id());
+    const player::PlayerGeneralCard before = *hero;
+    player.cards.refreshGeneralFromService(reply.id(), [&](player::PlayerGeneralCard& record) {
+        record.grade = reply.grade();
+        record.exp = reply.exp();
+        record.abilities.clear();
+        for (const auto& prop : reply.abilities()) record.abilities[prop.type()] = prop.value();
+    });
+    if (detail()) m_detail->showLevelUp(before);
+    updataData();
+}
+
+void Heroes::updataData() {
+    for (player::HeroBookInfo& entry : heroBookInfoList) player::refreshHeroBookInfo(player, entry);
+    if (book()) m_book->updatePage();
+}
+
+} // namespace heroes

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gui/Widget.h"
+
+namespace heroes {
+
+class Heroes;
+
+/// What the guides may use of the hero book and the hero detail: nothing else of them is theirs to read.
+///
+/// A target is empty while its screen is not open, and one of the detail also while its panels move. Both screens
+/// shut their touch gate (`core::Guide::addGate`) while a guide runs. The book calls `core::Guide::screenReady` when it
+/// has shown its first page, after every turn that `showHeroPage` asks for and after its entries are refreshed; the
+/// detail when it opens and when its level-up panel has moved in.
+namespace guide {
+
+using Target = gui::Ref<gui::Widget>;
+
+/// A hero's card in the book, by the hero's id (a template id for a hero that the player has no record of); empty
+/// unless its page is shown.
+Target heroCard(const Heroes& heroes, std::int64_t id);
+/// The book's close button.
+Target bookCloseButton(const Heroes& heroes);
+/// Turns the book to the page of that hero.
+void showHeroPage(Heroes& heroes, std::int64_t id);
+
+/// The detail's level-up and skill tabs, on the information panel.
+Target levelUpTab(const Heroes& heroes);
+Target skillsTab(const Heroes& heroes);
+/// The smallest potion, on the level-up panel.
+Target firstPotion(const Heroes& heroes);
+/// The detail's close button.
+Target detailCloseButton(const Heroes& heroes);
+
+} // namespace guide
+} // namespace heroes

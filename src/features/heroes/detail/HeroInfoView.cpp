@@ -1,0 +1,410 @@
+#include "features/heroes/detail/HeroInfoView.h"
+
+#include <fmt/format.h>
+
+#include "core/AttributeText.h"
+#include "core/Context.h"
+#include "core/routes/Heroes.h"
+#include "engine/Actions.h"
+#include "features/heroes/Heroes.h"
+#include "features/heroes/detail/HeroInfoTags.h"
+#include "features/heroes/detail/LevelUpPanel.h"
+#include "formulas/Attributes.h"
+#include "formulas/Bonds.h"
+#include "gui/Bar.h"
+#include "gui/Button.h"
+#include "gui/Label.h"
+#include "gui/Layout.h"
+#include "player/HeroStats.h"
+#include "player/Player.h"
+#include "player/Upgrades.h"
+#include "tables/ExclusiveWeapon.h"
+#include "tables/HeroClass.h"
+#include "tables/HeroTemplate.h"
+#include "tables/TierTable.h"
+#include "widgets/Cards.h"
+#include "widgets/Decorations.h"
+#include "widgets/Effects.h"
+#include "widgets/Figures.h"
+
+namespace heroes {
+namespace {
+
+namespace act = engine::act;
+using proto::property::PropertyType;
+
+constexpr auto kLayout = "newSource/heroInfoView.json";
+constexpr auto kBondLayout = "newSource/heroInfoFetterView.json";
+constexpr auto kPageButton = "newSource/newSource/commonBtn/nextPageBtn.png";
+constexpr auto kWeaponFrameOwned = "newSource/newSource/commonResIcon/newArming/quality/6.png";
+constexpr auto kWeaponFrameNone = "newSource/newSource/commonResIcon/newArming/quality/1.png";
+constexpr gui::Tag kBondList{367};
+constexpr auto kFigureGround = "figureGround";
+constexpr float kFigureScale = 1.5f;
+constexpr float kViewWidth = 920;
+constexpr float kOutOfView = -666, kGroupOutOfView = -150, kLift = 20;
+constexpr float kLiftTime = 0.05f, kDropTime = 0.2f;
+constexpr int kWeaponLevel = 30;
+constexpr engine::Color kActiveBond{0, 255, 0};
+constexpr engine::Color kInactiveBond = engine::Color::rgb(0x5a3418);
+constexpr float kBondNameSize = 20, kBondNameStep = 150, kBondRowStep = 25;
+constexpr float kBondNoteSize = 22, kBondNoteStep = 80;
+constexpr gui::Size kBondNoteArea{295, 80};
+
+engine::TextStyle bondStyle(bool active, float size) {
+    return {.size = size, .color = active ? kActiveBond : kInactiveBond};
+}
+
+std::string nameWithStars(const std::string& name, int star) {
+    return star > 1 ? fmt::format("{}+{}", name, star - 1) : name;
+}
+
+} // namespace
+
+HeroInfoView::HeroInfoView(engine::Engine& engine, Heroes& heroes, player::Id heroId)
+    : MyPanel(engine), m_heroes(heroes), m_heroID(heroId), generalMap(player::summonedIds(heroes.heroBookInfoList)) {
+    if (const auto found = std::ranges::find(generalMap, heroId); found != generalMap.end())
+        curIndex = static_cast<int>(found - generalMap.begin());
+    addView({.view = kLayout, .initFun = [this](gui::Widget& view) { setUp(view); }});
+    setFocusIndex(1);
+    addPageButtons();
+}
+
+HeroInfoView::~HeroInfoView() = default;
+
+void HeroInfoView::entered() {
+    MyPanel::entered();
+    keep(m_heroes.context.guide.addGate([this](bool open) { setTouchGateOpen(open); }));
+    m_heroes.context.guide.screenReady();
+}
+
+const player::PlayerGeneralCard* HeroInfoView::hero() const {
+    return m_heroes.player.cards.heroes().find(m_heroID).get();
+}
+
+void HeroInfoView::setUp(gui::Widget& view) {
+    m_view = &view;
+    for (const gui::Tag button : {tag::kSkillsTab, tag::kStarUpTab, tag::kBack, tag::kLevelUpTab})
+        view.get(button)->onClick([this, button] { eventHandler(button); });
+    view.get(tag::kAdvance)->onClick([this] {
+        m_heroes.context.sound.playClick();
+        m_heroes.context.navigator.go(core::route::HeroTierUp{m_heroID});
+    });
+    view.get(tag::kBondsButton)->setTouchable(true);
+    view.get(tag::kBondsButton)->onClick([this] { FetterEvent(); });
+    view.get(tag::kWeapon)->onClick([this] { weaponTapped(); });
+    normalBtnPanel = view.get(tag::kTabs);
+    backBtnPanel = view.get(tag::kBackGroup);
+    m_heroInfoPanel = view.get(tag::kInfoPanel);
+    curPanel = m_heroInfoPanel;
+    initFun();
+}
+
+void HeroInfoView::addPageButtons() {
+    const auto holder = get(tag::kPanels)->parent();
+    for (const int step : {-1, 1}) {
+        const auto button = holder->add<gui::Button>(kPageButton);
+        button->setName(step < 0 ? "previousHero" : "nextHero");
+        button->setScaleX(static_cast<float>(step));
+        button->setPosition(step * (kViewWidth / 2 + 6), 0);
+        button->onClick([this, step] { page(step); });
+        const float inward = -10.f * static_cast<float>(step);
+        button->run(act::forever(act::sequence(act::parallel(act::moveBy(1, {inward, 0}), act::fadeOut(1)),
+                                               act::parallel(act::moveBy(1, {-inward, 0}), act::fadeIn(1)))));
+    }
+}
+
+void HeroInfoView::page(int step) {
+    if (!curIndex || generalMap.empty()) return;
+    const int count = std::ssize(generalMap);
+    curIndex = ((*curIndex + step) % count + count) % count;
+    m_heroID = generalMap[*curIndex];
+    initFun();
+}
+
+void HeroInfoView::initFun() {
+    if (!m_view || !hero()) return;
+    initAdvanceButton();
+    initHeroDetailedInfoPanel();
+    initRight();
+    if (m_levelUp) m_levelUp->initHeroStrengthenPanel(*hero());
+    if (m_bondPanel) initHeroInfoFetterthenPanel();
+    updateRedSpot();
+    initWeaponButton();
+}
+
+void HeroInfoView::initAdvanceButton() {
+    const auto button = m_view->get<gui::Button>(tag::kAdvance);
+    const bool isAtTop = hero()->soldiersGrade >= m_heroes.context.tables.generalUpQuarityDataInfo().max();
+    button->setBright(!isAtTop);
+    button->setTouchable(!isAtTop);
+    button->setText(isAtTop ? "MAX" : "进 阶");
+}
+
+void HeroInfoView::initRight() {
+    const core::Context& context = m_heroes.context;
+    const player::PlayerGeneralCard& shown = *hero();
+    const auto& kind = context.tables.generalDataInfo().at(shown.templateId);
+    m_view->setTextOf(tag::kLevel, fmt::format("LV.{}", shown.grade));
+    m_view->setTextOf(tag::kName, nameWithStars(kind.name, shown.star));
+    updateFightForce();
+    const auto bar = m_view->get<gui::Bar>(tag::kFragmentBar);
+    if (shown.star != 0) {
+        m_view->setTextOf(tag::kFragments, shown.patch);
+        bar->setPercent(0);
+    } else {
+        m_view->setTextOf(tag::kFragments, fmt::format("{}/{}", shown.patch, kind.patch));
+        bar->setPercent(kind.patch > 0 ? std::min(100, 100 * shown.patch / kind.patch) : 0);
+    }
+    const int colorId = context.tables.getGeneralUpQuarityDataInfoColorId(shown.soldiersGrade);
+    m_view->setImageOf(kFigureGround, fmt::format("newSource/newSource/publicSource/heroBg{}.png", colorId + 1));
+    addFigure(shown);
+}
+
+void HeroInfoView::addFigure(const player::PlayerGeneralCard& shown) {
+    core::Context& context = m_heroes.context;
+    const auto holder = m_view->get(tag::kFigureHolder);
+    holder->removeAllChildren();
+    const auto face = widgets::faceOfHero(context.tables, shown);
+    if (!face) return;
+    const auto card = widgets::creatCardMov(context, *face, true);
+    card->setTag(tag::kFigure);
+    card->setPosition(holder->size().width / 2, holder->size().height / 2);
+    card->setScale(kFigureScale);
+    holder->addChild(card);
+    const auto figure = card->find(widgets::kFigure).as<engine::Armature>();
+    if (!figure) return;
+    figure->play(widgets::GENERAL_ANIMATION_WAIT);
+    figure->onMovementEnd(
+        [figure = figure.get()](auto, std::string_view) { figure->play(widgets::GENERAL_ANIMATION_WAIT); });
+    card->setTouchable(true);
+    card->onClick([this, figure] {
+        constexpr int kMoves[]{widgets::GENERAL_ANIMATION_ACT, widgets::GENERAL_ANIMATION_HURT,
+                               widgets::GENERAL_ANIMATION_MAG};
+        figure->play(kMoves[m_heroes.context.random.between(0, 2)]);
+    });
+}
+
+void HeroInfoView::updateFightForce() {
+    if (!m_view || !hero()) return;
+    m_view->setTextOf(tag::kFightingForce,
+                      fmt::format("战斗力:{}", player::getGeneralfFightingForce(m_heroes.player, *hero())));
+}
+
+std::vector<bool> HeroInfoView::activeBonds() const {
+    const player::Player& player = m_heroes.player;
+    const auto& kind = m_heroes.context.tables.generalDataInfo().at(hero()->templateId);
+    const bool isPlaced = player.formations.isUpStateGeneral(m_heroID);
+    const auto company = player::company(player);
+    std::vector<bool> active;
+    for (const tables::HeroBond& bond : kind.Fetters) {
+        if (bond.note.empty()) break;
+        active.push_back(isPlaced && formulas::isMet(bond, company));
+    }
+    return active;
+}
+
+void HeroInfoView::initHeroDetailedInfoPanel() {
+    const core::Context& context = m_heroes.context;
+    const player::PlayerGeneralCard& shown = *hero();
+    const auto& kind = context.tables.generalDataInfo().at(shown.templateId);
+    const auto content = m_heroInfoPanel->get(tag::kInfoContent);
+    content->setTextOf(tag::kIntroduction, kind.note);
+
+    const auto names = content->get(tag::kBondNames);
+    names->removeAllChildren();
+    const auto active = activeBonds();
+    for (int index = 0; index < std::ssize(active); ++index) {
+        const auto label = names->add<gui::Label>(kind.Fetters[index].name(), bondStyle(active[index], kBondNameSize));
+        label->setAnchor({0, 0.5f});
+        label->setPosition(static_cast<float>(index % 2) * kBondNameStep,
+                           names->size().height - kBondRowStep * static_cast<float>(index / 2 + 1) + 8);
+        label->setTouchable(true);
+        label->onClick([this] { FetterEvent(); });
+    }
+
+    const auto* heroClass = context.tables.getSoldierTypeDataByKey(kind.soldierType);
+    const auto attributes = formulas::getGeneralAbilities(context.tables, player::heroState(m_heroes.player, shown));
+    const PropertyType lines[]{
+        proto::property::SOLIDER,
+        heroClass && heroClass->isPhysical() ? proto::property::PHY_ATK : proto::property::MGC_ATK,
+        proto::property::PHY_DEF,
+        proto::property::MGC_DEF,
+        proto::property::REBOUND_FACTOR,
+        proto::property::CRIT_FACTOR,
+        proto::property::PARRY_FACTOR};
+    std::string text;
+    for (const PropertyType type : lines) {
+        const auto found = attributes.find(type);
+        text += fmt::format("{} : {}\n", core::getPrimaryText(type), found == attributes.end() ? 0 : found->second);
+    }
+    content->setTextOf(tag::kAttributes, text);
+}
+
+void HeroInfoView::initHeroInfoFetterthenPanel() {
+    const auto& kind = m_heroes.context.tables.generalDataInfo().at(hero()->templateId);
+    const auto list = m_bondPanel->get(kBondList);
+    list->removeAllChildren();
+    const auto active = activeBonds();
+    for (int index = 0; index < std::ssize(active); ++index) {
+        const auto label = list->add<gui::Label>(kind.Fetters[index].note, bondStyle(active[index], kBondNoteSize));
+        label->setSize(kBondNoteArea.width, 0);
+        label->setAnchor({0, 1});
+        label->setPosition(0, list->size().height - kBondNoteStep * static_cast<float>(index));
+    }
+}
+
+void HeroInfoView::initWeaponButton() {
+    const core::Context& context = m_heroes.context;
+    const auto& kind = context.tables.generalDataInfo().at(hero()->templateId);
+    const auto button = m_view->get<gui::Button>(tag::kWeapon);
+    const auto* weapon = kind.weapons.empty() ? nullptr : context.tables.shenqiConfig().find(kind.weapons.front());
+    button->setVisible(weapon != nullptr);
+    button->setTouchable(weapon != nullptr);
+    if (!weapon) return;
+    button->setImage(weapon->iconPath());
+    const bool owns = !m_heroes.player.weapons.getAllWeaponByheroTemplateID(kind.id).empty();
+    button->removeAllChildren();
+    button->add<gui::Image>(owns ? kWeaponFrameOwned : kWeaponFrameNone)
+        ->setPosition(button->size().width / 2, button->size().height / 2);
+}
+
+void HeroInfoView::weaponTapped() {
+    core::Context& context = m_heroes.context;
+    if (m_heroes.player.member.grade < kWeaponLevel) return context.toasts.create("30级开启神器功能");
+    const int templateId = hero()->templateId;
+    if (m_heroes.player.weapons.getAllWeaponByheroTemplateID(templateId).empty())
+        return context.toasts.create("没有该英雄神器");
+    context.navigator.go(core::route::HeroWeapon{templateId});
+}
+
+void HeroInfoView::refreshHeroProp() {
+    if (!m_view || !hero()) return;
+    initHeroDetailedInfoPanel();
+    if (m_levelUp) m_levelUp->refreshHeroStrengthenPanel(*hero());
+    updateFightForce();
+    m_view->setTextOf(tag::kLevel, fmt::format("LV.{}", hero()->grade));
+}
+
+void HeroInfoView::refreshExpBottle() {
+    if (m_levelUp && hero()) m_levelUp->refreshExpBottle(*hero());
+}
+
+void HeroInfoView::showLevelUp(const player::PlayerGeneralCard& before) {
+    if (!m_view || !hero() || before.id != m_heroID) return;
+    if (hero()->grade > before.grade) {
+        if (const auto figure = m_view->get(tag::kFigureHolder)->childByTag(tag::kFigure)) {
+            if (const auto effect = widgets::createEffect(m_heroes.context, "shengJi", {.removeWhenDone = true})) {
+                effect->setScale(1.5f);
+                effect->setBlend(engine::Blend::Additive);
+                effect->setPosition(figure->position());
+                figure->parent()->addChild(effect);
+            }
+        }
+    }
+    if (m_levelUp) m_levelUp->runExpBar(before, *hero());
+    refreshHeroProp();
+}
+
+void HeroInfoView::updateRedSpot() {
+    if (!m_view || !hero()) return;
+    const player::Player& player = m_heroes.player;
+    const player::PlayerGeneralCard& shown = *hero();
+    const auto light = [&](gui::Tag button, bool lit) {
+        const auto widget = m_view->get(button);
+        if (!lit && !widget->find(widgets::kRedSpot)) return;
+        const auto dot = widgets::createRedSpot(*widget);
+        dot->setPosition(widget->size().width / 2 - 12, widget->size().height / 2 - 12);
+        dot->setVisible(lit);
+    };
+    light(tag::kSkillsTab, player::canRaiseASkill(player, shown));
+    light(tag::kStarUpTab, player::isHeroCanUpStar(player, shown));
+    light(tag::kAdvance, player::canAdvanceTier(player, shown) || player::canMakeTierGear(player, shown));
+}
+
+gui::Ref<gui::Widget> HeroInfoView::levelUpPanel() const {
+    return m_levelUp ? m_levelUp->root() : nullptr;
+}
+
+gui::Ref<gui::Widget> HeroInfoView::restingPanel() const {
+    return isActionEventHandler ? nullptr : curPanel;
+}
+
+void HeroInfoView::eventHandler(gui::Tag button) {
+    core::Context& context = m_heroes.context;
+    context.sound.playClick();
+    const auto levelUpTab = m_view->get(tag::kLevelUpTab);
+    if (button == tag::kBack) {
+        if (curPanel == m_heroInfoPanel) return;
+        return switchTo(m_heroInfoPanel, [levelUpTab] {
+            levelUpTab->setVisible(true);
+            levelUpTab->setTouchable(true);
+        });
+    }
+    if (button == tag::kStarUpTab) return void(context.navigator.go(core::route::HeroStarUp{m_heroID}));
+    if (button == tag::kSkillsTab) return void(context.navigator.go(core::route::HeroSkills{m_heroID}));
+    if (!m_levelUp) {
+        m_levelUp = std::make_unique<LevelUpPanel>(m_heroes, *get(tag::kPanels));
+        m_levelUp->root()->setPosition(0, kOutOfView);
+        m_levelUp->initHeroStrengthenPanel(*hero());
+    }
+    if (curPanel == m_levelUp->root()) return;
+    levelUpTab->setVisible(false);
+    levelUpTab->setTouchable(false);
+    switchTo(m_levelUp->root(), [this] { m_heroes.context.guide.screenReady(); });
+}
+
+void HeroInfoView::FetterEvent() {
+    m_heroes.context.sound.playClick();
+    if (!m_bondPanel) {
+        const auto layout = gui::load(engine(), kBondLayout);
+        m_bondPanel = layout->get(tag::kSubPanel);
+        m_bondPanel->removeFromParent();
+        get(tag::kPanels)->addChild(m_bondPanel);
+        m_bondPanel->setPosition(0, kOutOfView);
+        initHeroInfoFetterthenPanel();
+    }
+    if (curPanel == m_bondPanel) return;
+    const auto levelUpTab = m_view->get(tag::kLevelUpTab);
+    levelUpTab->setVisible(false);
+    levelUpTab->setTouchable(false);
+    switchTo(m_bondPanel, {});
+}
+
+void HeroInfoView::switchTo(gui::Ref<gui::Widget> target, std::function<void()> settled) {
+    const auto from = curPanel;
+    curPanel = target;
+    isActionEventHandler = true;
+    const auto done = [this, settled = std::move(settled)] {
+        isActionEventHandler = false;
+        base::notify(settled);
+    };
+    if (target == m_heroInfoPanel) {
+        backBtnPanel->stopAllActions();
+        backBtnPanel->setPosition(0, kGroupOutOfView);
+        return dropOut(*from, kOutOfView, [this, done] {
+            riseIn(*normalBtnPanel, kGroupOutOfView, {});
+            riseIn(*m_heroInfoPanel, kOutOfView, done);
+        });
+    }
+    if (from == m_heroInfoPanel) dropOut(*normalBtnPanel, kGroupOutOfView, {});
+    dropOut(*from, kOutOfView, [this, target, done, wasInfo = from == m_heroInfoPanel] {
+        if (wasInfo) riseIn(*backBtnPanel, kGroupOutOfView, {});
+        riseIn(*target, kOutOfView, done);
+    });
+}
+
+void HeroInfoView::dropOut(gui::Widget& panel, float restY, std::function<void()> done) {
+    panel.stopAllActions();
+    panel.run(act::sequence(act::moveTo(kLiftTime, {0, kLift}), act::moveTo(kDropTime, {0, restY}),
+                            act::call([done = std::move(done)] { base::notify(done); })));
+}
+
+void HeroInfoView::riseIn(gui::Widget& panel, float fromY, std::function<void()> done) {
+    panel.stopAllActions();
+    panel.setPosition(0, fromY);
+    panel.run(act::sequence(act::moveTo(kDropTime, {0, kLift}), act::moveTo(kLiftTime, {0, 0}),
+                            act::call([done = std::move(done)] { base::notify(done); })));
+}
+
+} // namespace heroes

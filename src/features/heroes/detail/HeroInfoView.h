@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "player/Records.h"
+#include "widgets/MyPanel.h"
+
+namespace heroes {
+
+class Heroes;
+class LevelUpPanel;
+
+/// One summoned hero in full: its figure, information, bonds and level-up panel, paging through the summoned heroes
+/// of the book. Every redraw reads the player's record, so a refresh is always safe while the screen is open.
+class HeroInfoView : public widgets::MyPanel {
+public:
+    HeroInfoView(engine::Engine& engine, Heroes& heroes, player::Id heroId);
+    ~HeroInfoView() override;
+
+    player::Id heroId() const { return m_heroID; }
+    /// Redraws everything for the hero shown.
+    void initFun();
+    /// The attributes, the level-up panel's labels, the fighting force and the level.
+    void refreshHeroProp();
+    void updateRedSpot();
+    /// The potion counts of the level-up panel, if it is built.
+    void refreshExpBottle();
+    /// The level-up reply, whose record has been applied: the bar runs from the old share on.
+    void showLevelUp(const player::PlayerGeneralCard& before);
+    /// Steps through the summoned heroes, wrapping round; nothing when the hero is not among them.
+    void page(int step);
+
+    /// The panel shown, settled: null while one moves.
+    gui::Ref<gui::Widget> restingPanel() const;
+    gui::Ref<gui::Widget> infoPanel() const { return m_heroInfoPanel; }
+    gui::Ref<gui::Widget> levelUpPanel() const;
+    gui::Ref<gui::Widget> bondPanel() const { return m_bondPanel; }
+
+protected:
+    void entered() override;
+
+private:
+    const player::PlayerGeneralCard* hero() const;
+    void setUp(gui::Widget& view);
+    void addPageButtons();
+    void initRight();
+    void addFigure(const player::PlayerGeneralCard& hero);
+    void initHeroDetailedInfoPanel();
+    void initHeroInfoFetterthenPanel();
+    void initAdvanceButton();
+    void initWeaponButton();
+    void weaponTapped();
+    void updateFightForce();
+    std::vector<bool> activeBonds() const;
+
+    void eventHandler(gui::Tag button);
+    void FetterEvent();
+    void switchTo(gui::Ref<gui::Widget> target, std::function<void()> settled);
+    void dropOut(gui::Widget& panel, float restY, std::function<void()> done);
+    void riseIn(gui::Widget& panel, float fromY, std::function<void()> done);
+
+    Heroes& m_heroes;
+    player::Id m_heroID;
+    std::vector<player::Id> generalMap;
+    std::optional<int> curIndex; ///< From 0.
+    gui::Ref<gui::Widget> m_view;
+    gui::Ref<gui::Widget> m_heroInfoPanel;
+    gui::Ref<gui::Widget> m_bondPanel;
+    gui::Ref<gui::Widget> curPanel;
+    gui::Ref<gui::Widget> normalBtnPanel;
+    gui::Ref<gui::Widget> backBtnPanel;
+    bool isActionEventHandler = false;
+    std::unique_ptr<LevelUpPanel> m_levelUp;
+};
+
+} // namespace heroes

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "player/Records.h"
+#include "tables/ItemCount.h"
+
+/// The hero book's list and hints, and what a hero can be fed, as rules on the player's state.
+namespace player {
+
+class Player;
+
+/// A hero of the catalogue that is open to players, as the book shows it.
+struct HeroBookInfo {
+    Id id = 0; ///< Of the hero's record; the template id when the player has none.
+    int tempId = 0;
+    std::string name;
+    int patch = 0;    ///< Fragments held.
+    int patchMax = 0; ///< Fragments that make the hero.
+    int initStar = 0;
+    std::string headPic;
+    int soldierType = 0;
+    int star = 0; ///< 0 while not summoned.
+    int grade = 0;
+    int soldiersGrade = 0;
+    bool isPlayData = false; ///< Summoned, or ready to be.
+    bool hasRecord = false;
+    bool inFormation = false; ///< Stands in the campaign formation.
+
+    bool isSummoned() const { return star != 0; }
+    /// 0 for a template that needs no fragments.
+    double fragmentRatio() const { return patchMax > 0 ? static_cast<double>(patch) / patchMax : 0; }
+};
+
+/// Every open template once, summoned heroes first, then by formation, level, star, tier, readiness, fragments and id.
+std::vector<HeroBookInfo> heroBookInfoList(const Player& player);
+/// Takes the record's fields again, in place; an entry without a record stays as it is.
+void refreshHeroBookInfo(const Player& player, HeroBookInfo& entry);
+/// The summoned entries, in the list's order: the heroes that the detail pages through.
+std::vector<Id> summonedIds(const std::vector<HeroBookInfo>& list);
+
+/// The book's page of an entry, from 1, and the count of pages, at eight to a page.
+constexpr int kHeroesPerPage = 8;
+constexpr int pageOfPosition(int position) {
+    return position / kHeroesPerPage + 1;
+}
+constexpr int pageCount(int entries) {
+    return (entries + kHeroesPerPage - 1) / kHeroesPerPage;
+}
+
+/// The red dot of a summoned hero in the book and the hero button: a skill to raise or a tier to advance.
+bool canRaiseSkillOrTier(const Player& player, const PlayerGeneralCard& hero);
+/// The glow: fragments enough to summon, or the next star affordable.
+bool isReadyToGrow(const Player& player, const PlayerGeneralCard& hero);
+/// The fragment label and the bar's percent.
+struct FragmentProgress {
+    std::string text;
+    int percent = 0;
+};
+FragmentProgress fragmentProgress(const HeroBookInfo& entry);
+
+/// Experience that the hero still takes before it reaches the player's level; 0 or less at it.
+std::int64_t expToPlayerLevel(const Player& player, const PlayerGeneralCard& hero);
+/// The one-key feed: small potions first, each kind up to what is still needed, the last possibly overshooting.
+std::vector<tables::ItemCount> oneKeyPotions(const Player& player, const PlayerGeneralCard& hero);
+
+} // namespace player

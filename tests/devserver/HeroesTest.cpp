@@ -1,0 +1,113 @@
+#include "devserver/StandInTest.h"
+#include "devserver/account/Holdings.h"
+#include "protocol/award.pb.h"
+#include "protocol/error.pb.h"
+#include "protocol/general.pb.h"
+#include "protocol/transcode.pb.h"
+#include "tables/ExpLadder.h"
+#include "tables/HeroTemplate.h"
+#include "tables/Item.h"
+
+namespace {
+
+using namespace proto;
+using devserver::state::Account;
+
+class HeroesTest : public support::StandInTest {
+protected:
+    general::GeneralGPB& firstHero(Account& account) { return *account.mutable_heroes(0); }
+
+    support::FrameLog feed(std::int64_t heroId, std::initializer_list<std::pair<int, int>> potions) {
+        general::CTSGeneralUPGrade message;
+        message.set_id(heroId);
+        for (const auto& [kind, count] : potions) {
+            auto& item = *message.add_item();
+            item.set_type(kind);
+            item.set_count(count);
+        }
+        return StandInTest::request(code::GENERAL_UPGARDE, message);
+    }
+};
+
+TEST_F(HeroesTest, PotionsAreChargedBeforeTheReplyAndRaiseTheHeroWithinItsLevel) {
+    // A small potion gives 2000; levels 22, 23 and 24 take 1820, 2000 and 2200 to leave.
+    const struct {
+        int grade, exp;
+        int grade2, exp2;
+    } cases[]{{24, 100, 24, 2100}, {23, 500, 24, 500}, {22, 1000, 23, 1180}};
+    Account& account = logIn(30);
+    general::GeneralGPB& hero = firstHero(account);
+    for (const auto& [grade, exp, grade2, exp2] : cases) {
+        hero.set_grade(grade);
+        hero.set_exp(exp);
+        const int smallHeld = devserver::itemCount(account, 1);
+
+        const support::FrameLog answers = feed(hero.id(), {{1, 1}});
+        ASSERT_EQ(answers.codes(), (std::vector<int>{code::AWARD, code::GENERAL_UPGARDE}));
+        const auto cost = answers.last<award::AwardRes>(code::AWARD).awardentry().awarditems(0);
+        EXPECT_EQ(std::tuple(cost.type(), cost.subvalue(), cost.value()), std::tuple(award::ITEM, 1, -1));
+        EXPECT_EQ(devserver::itemCount(account, 1), smallHeld - 1);
+
+        const auto reply = answers.last<general::STCGeneralUPGrade>(code::GENERAL_UPGARDE);
+        EXPECT_EQ(std::tuple(reply.id(), reply.grade(), reply.exp()), std::tuple(hero.id(), grade2, exp2)) << grade;
+        EXPECT_EQ(std::tuple(hero.grade(), hero.exp()), std::tuple(grade2, exp2));
+        EXPECT_GT(reply.abilities_size(), 0);
+    }
+}
+
+TEST_F(HeroesTest, TheHeroStopsJustShortOfThePlayersNextLevelAndTheLastPotionsOvershootIsLost) {
+    Account& account = logIn(10);
+    general::GeneralGPB& hero = firstHero(account);
+    hero.set_grade(9);
+    hero.set_exp(0);
+    (*account.mutable_items())[3] = 40;
+
+    const auto reply = feed(hero.id(), {{3, 40}}).last<general::STCGeneralUPGrade>(code::GENERAL_UPGARDE);
+    EXPECT_EQ(reply.grade(), 10);
+    EXPECT_EQ(reply.exp(), tables().expDataInfo().exp(10).value() - 1);
+    EXPECT_EQ(devserver::itemCount(account, 3), 0);
+}
+
+TEST_F(HeroesTest, AFeedIsRefusedAndChargesNothingForAnyFault) {
+    Account& account = logIn(10);
+    general::GeneralGPB& hero = firstHero(account);
+    hero.set_grade(5);
+    (*account.mutable_items())[1] = 2;
+    (*account.mutable_items())[786] = 5;
+    const struct {
+        const char* fault;
+        std::int64_t heroId;
+        std::pair<int, int> potion;
+        int error;
+    } cases[]{
+        {"an unknown hero", 987654, {1, 1}, error::GENERAL_NOT_STORE},
+        {"more potions than held", hero.id(), {1, 3}, error::GENERAL_NOT_ITEM},
+        {"an item that is no potion", hero.id(), {786, 1}, error::PARAM},
+        {"no potions at all", hero.id(), {1, 0}, error::PARAM},
+    };
+    for (const auto& [fault, heroId, potion, error] : cases) {
+        EXPECT_EQ(refusalIn(feed(heroId, {potion})), error) << fault;
+        EXPECT_EQ(devserver::itemCount(account, 1), 2) << fault;
+        EXPECT_EQ(hero.grade(), 5) << fault;
+    }
+    hero.set_grade(10);
+    EXPECT_EQ(refusalIn(feed(hero.id(), {{1, 1}})), error::GENERAL_NOT_MORE_MEMBER_GRADE);
+    EXPECT_EQ(devserver::itemCount(account, 1), 2);
+}
+
+TEST_F(HeroesTest, ANewAccountHoldsWhatTheHeroScreensSpend) {
+    Account& account = logIn(10);
+    for (const int kind : {2, 3, tables::item::kSkillStone, tables::item::kStarStone, tables::item::kTierStone})
+        EXPECT_GT(devserver::itemCount(account, kind), 0) << kind;
+    const auto& advance = *tables().generalDataInfo().at(600001).advanceTo(1);
+    for (const int piece : advance.equipWear) EXPECT_TRUE(devserver::findArmingOfTemplate(account, piece)) << piece;
+    const auto fragmentsOnly =
+        std::ranges::find_if(account.heroes(), [](const auto& hero) { return hero.star() == 0; });
+    ASSERT_NE(fragmentsOnly, account.heroes().end());
+    EXPECT_EQ(fragmentsOnly->patch(), tables().generalDataInfo().at(fragmentsOnly->generalid()).patch);
+    EXPECT_TRUE(std::ranges::any_of(account.armings(), [](const auto& card) {
+        return card.type() == arming::SKILL_CARD && card.star() == 0 && card.patch() > 0;
+    }));
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "HeroesTest.h"
+#include "player/Player.h"
+#include "tables/HeroTemplate.h"
+
+namespace {
+
+using namespace heroes;
+using testing::ElementsAre;
+
+class HeroBookTest : public HeroesTest {};
+
+TEST_F(HeroBookTest, TheBookListsEveryOpenHeroOnceSummonedAndPlacedFirstEightToAPage) {
+    books.logIn(12, [](devserver::state::Account& account) {
+        // One unplaced hero outranks the placed ones in level; a placeholder hero is owned but never listed.
+        account.mutable_heroes(5)->set_grade(12);
+        auto& placeholder = *account.add_heroes();
+        placeholder.set_id(777777);
+        placeholder.set_generalid(600013);
+        placeholder.set_star(1);
+    });
+    books.openBook();
+
+    const auto& entries = list();
+    EXPECT_EQ(entries.size(), 24u);
+    EXPECT_FALSE(std::ranges::any_of(entries, [](const auto& entry) { return entry.tempId == 600013; }));
+    const auto placed = std::ranges::count_if(entries, &player::HeroBookInfo::inFormation);
+    EXPECT_EQ(placed, 5);
+    for (int index = 0; index < 5; ++index) EXPECT_TRUE(entries[index].inFormation) << index;
+    EXPECT_EQ(entries[5].grade, 12);
+    const auto firstUnsummoned = std::ranges::find_if(entries, [](const auto& entry) { return !entry.isSummoned(); });
+    EXPECT_TRUE(std::all_of(firstUnsummoned, entries.end(), [](const auto& entry) { return !entry.isSummoned(); }));
+    // The seeded fragments are enough to summon, which puts that hero before the other unsummoned ones.
+    EXPECT_TRUE(firstUnsummoned->isPlayData && firstUnsummoned->hasRecord);
+    EXPECT_TRUE(std::is_sorted(firstUnsummoned + 1, entries.end(),
+                               [](const auto& a, const auto& b) { return a.tempId < b.tempId; }));
+
+    EXPECT_EQ(books.book().currentPage(), 1);
+    EXPECT_TRUE(guide::heroCard(heroes(), entries[7].id));
+    EXPECT_FALSE(guide::heroCard(heroes(), entries[8].id));
+    tap("3");
+    wait(0.3);
+    EXPECT_EQ(books.book().currentPage(), 3);
+    const auto last = books.book().tile(entries[23].id);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->get<gui::Label>(tag::kTileFragments)->text(),
+              "0/" + std::to_string(tables().generalDataInfo().at(entries[23].tempId).patch));
+    EXPECT_TRUE(last->get(tag::kTileCard)->get(std::to_string(entries[23].id))->isTouchable());
+}
+
+TEST_F(HeroBookTest, TheHintsFollowWhatThePlayerCanDoAndTheGlowWhatCanBeSummoned) {
+    books.logIn(12);
+    books.openBook();
+    const auto& summonable = *std::ranges::find_if(list(), [](const auto& entry) { return !entry.isSummoned(); });
+    guide::showHeroPage(heroes(), summonable.id);
+    wait(0.3);
+    const auto tile = books.book().tile(summonable.id);
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->get(tag::kTileFragmentBar)->childByTag(tag::kTileGlow));
+    EXPECT_EQ(tile->get<gui::Bar>(tag::kTileFragmentBar)->percent(), 100);
+    EXPECT_FALSE(tile->get(tag::kTileCard)->get(widgets::card::kBase)->isVisible());
+
+    guide::showHeroPage(heroes(), list()[0].id);
+    wait(0.3);
+    const auto first = books.book().tile(list()[0].id);
+    const auto dot = [&] {
+        const auto found = first->get(tag::kTileCard)->find(widgets::kRedSpot);
+        return found && found->isVisible();
+    };
+    EXPECT_TRUE(dot()) << "a skill can be raised with the gold that a new account has";
+    devserver::Grant(server().context(), account())
+        .charge(proto::award::SILVER, account().member().silvercoin())
+        .push(socket().session());
+    wait(0.2);
+    EXPECT_FALSE(dot()) << "without gold";
+}
+
+TEST_F(HeroBookTest, ATapOpensTheDetailOfASummonedHeroAndAsksForTheSummonOfAnyOther) {
+    books.logIn(12);
+    int summons = 0;
+    context().navigator.on<core::route::HeroSummon>([&] { ++summons; });
+    books.openBook();
+    const auto& summonable = *std::ranges::find_if(list(), [](const auto& entry) { return !entry.isSummoned(); });
+    guide::showHeroPage(heroes(), summonable.id);
+    wait(0.3);
+    tapNode(guide::heroCard(heroes(), summonable.id));
+    EXPECT_EQ(summons, 1);
+    EXPECT_FALSE(heroes().detail());
+
+    guide::showHeroPage(heroes(), list()[0].id);
+    wait(0.3);
+    tapNode(guide::heroCard(heroes(), list()[0].id));
+    wait(0.5);
+    ASSERT_TRUE(heroes().detail());
+    EXPECT_EQ(books.detail().heroId(), list()[0].id);
+    EXPECT_TRUE(heroes().book()) << "under the detail";
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "HeroesTest.h"
+#include "player/HeroBook.h"
+#include "player/Player.h"
+#include "protocol/general.pb.h"
+#include "tables/HeroTemplate.h"
+
+namespace {
+
+using namespace heroes;
+using Record = devserver::state::Account;
+
+constexpr gui::Tag kAlertOk{1281};
+
+class HeroDetailTest : public HeroesTest {
+protected:
+    const player::PlayerGeneralCard& shown() { return *player().cards.heroes().find(books.detail().heroId()); }
+    std::string textOf(gui::Tag key) { return widget<gui::Label>(key)->text(); }
+
+    void openLevelUp(int position = 0) {
+        books.openDetail(position);
+        tap(tag::kLevelUpTab);
+        waitUntil([this] { return static_cast<bool>(guide::firstPotion(heroes())); });
+    }
+};
+
+TEST_F(HeroDetailTest, ThePageButtonsStepThroughTheSummonedHeroesOfTheBookAndWrapRound) {
+    books.logIn(12);
+    books.openDetail(0);
+    const auto summoned = player::summonedIds(list());
+    ASSERT_EQ(summoned.size(), 6u);
+    EXPECT_EQ(books.detail().heroId(), summoned[0]);
+    tap("previousHero");
+    EXPECT_EQ(books.detail().heroId(), summoned[5]);
+    const auto& kind = tables().generalDataInfo().at(shown().templateId);
+    EXPECT_EQ(textOf(tag::kName), shown().star > 1 ? kind.name + "+" + std::to_string(shown().star - 1) : kind.name);
+    EXPECT_EQ(textOf(tag::kLevel), "LV." + std::to_string(shown().grade));
+    tap("nextHero");
+    tap("nextHero");
+    EXPECT_EQ(books.detail().heroId(), summoned[1]);
+}
+
+TEST_F(HeroDetailTest, BondNamesAreGreenOnlyForAHeroOfTheCampaignFormationWithItsPartners) {
+    books.logIn(12);
+    books.openDetail(0);
+    const auto names = widget(tag::kBondNames)->children();
+    ASSERT_FALSE(names.empty());
+    const auto& kind = tables().generalDataInfo().at(shown().templateId);
+    EXPECT_EQ(names.front().as<gui::Label>()->text(), kind.Fetters.front().name());
+
+    tap(tag::kBondsButton);
+    waitUntil([this] { return books.detail().restingPanel() == books.detail().bondPanel(); });
+    EXPECT_FALSE(offers(tag::kLevelUpTab));
+    tap(tag::kBack);
+    waitUntil([this] { return books.detail().restingPanel() == books.detail().infoPanel(); });
+    EXPECT_TRUE(offers(tag::kLevelUpTab));
+}
+
+TEST_F(HeroDetailTest, APotionRaisesTheHeroAndTheCountAndTheBookFollow) {
+    books.logIn(30, [](Record& account) {
+        for (auto& hero : *account.mutable_heroes()) hero.set_grade(22);
+    });
+    openLevelUp();
+    const player::Id id = books.detail().heroId();
+    ASSERT_EQ(shown().grade, 22);
+    const auto heldBefore = player().cards.itemCount(1);
+
+    tapNode(guide::firstPotion(heroes()));
+    wait(1.5);
+    EXPECT_EQ(sent(proto::code::GENERAL_UPGARDE), 1);
+    EXPECT_EQ(shown().grade, 23);
+    EXPECT_EQ(player().cards.itemCount(1), heldBefore - 1);
+    EXPECT_EQ(textOf(tag::kPotionCounts[0]), std::to_string(heldBefore - 1));
+    EXPECT_EQ(textOf(tag::kLevel), "LV.23");
+    EXPECT_EQ(textOf(tag::kExpText), std::to_string(shown().exp) + "/2000");
+    const auto entry = std::ranges::find(list(), id, &player::HeroBookInfo::id);
+    EXPECT_EQ(entry->grade, 23);
+}
+
+TEST_F(HeroDetailTest, TheOneKeyFeedBringsTheHeroToThePlayersLevelWithSmallPotionsFirst) {
+    books.logIn(30, [](Record& account) {
+        for (auto& hero : *account.mutable_heroes()) {
+            hero.set_grade(20);
+            hero.set_exp(0);
+        }
+        (*account.mutable_items())[1] = 3;
+        (*account.mutable_items())[2] = 5;
+        account.mutable_items()->erase(3);
+    });
+    openLevelUp();
+    // Levels 20 to 29 take 1480 + 1640 + ... + 5190 = 27870: three small potions give 6000, and three medium ones the
+    // rest, with some to spare.
+    EXPECT_EQ(player::expToPlayerLevel(player(), shown()), 27870);
+    EXPECT_THAT(player::oneKeyPotions(player(), shown()),
+                testing::ElementsAre(testing::FieldsAre(1, 3), testing::FieldsAre(2, 3)));
+    tap(tag::kOneKeyFeed);
+    wait(1.5);
+    EXPECT_EQ(shown().grade, 30);
+    EXPECT_EQ(player().cards.itemCount(1), 0);
+    EXPECT_EQ(player().cards.itemCount(2), 2);
+    EXPECT_TRUE(widget(tag::kPotions[0])->isTouchable() == false);
+}
+
+TEST_F(HeroDetailTest, AHeroAtThePlayersLevelIsNotFedAndTheOneKeyWithoutPotionsSaysSo) {
+    books.logIn(12, [](Record& account) {
+        for (const int kind : {1, 2, 3}) account.mutable_items()->erase(kind);
+        for (auto& hero : *account.mutable_heroes()) hero.set_grade(5);
+        account.mutable_heroes(0)->set_grade(12);
+    });
+    openLevelUp(0);
+    ASSERT_EQ(shown().grade, 12);
+    tap(tag::kOneKeyFeed);
+    EXPECT_TRUE(sees("英雄等级不能超过主神等级"));
+    tap(kAlertOk);
+    tap("previousHero");
+    ASSERT_EQ(shown().grade, 5);
+    EXPECT_FALSE(widget(tag::kPotions[0])->isTouchable());
+    tap(tag::kOneKeyFeed);
+    EXPECT_TRUE(sees("没有可用的经验药水了"));
+    EXPECT_EQ(sent(proto::code::GENERAL_UPGARDE), 0);
+}
+
+TEST_F(HeroDetailTest, AReplyForAClosedDetailStillTakesTheNewLevel) {
+    books.logIn(12);
+    const player::Id id = account().heroes(0).id();
+    proto::general::STCGeneralUPGrade reply;
+    reply.set_id(id);
+    reply.set_grade(9);
+    reply.set_exp(5);
+    socket().session().push(proto::code::GENERAL_UPGARDE, reply);
+    frames(3);
+    EXPECT_EQ(player().cards.heroes().find(id)->grade, 9);
+    EXPECT_EQ(player().cards.heroes().find(id)->exp, 5);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/Driver.h"
+
+namespace heroes {
+class Heroes;
+class HeroInfoView;
+class HeroPageView;
+} // namespace heroes
+
+namespace support {
+
+/// Opens the hero book and the hero detail by touch.
+class HeroBooks {
+public:
+    explicit HeroBooks(Driver& driver) : m_driver(driver) {}
+
+    heroes::Heroes& heroes();
+    heroes::HeroPageView& book();
+    heroes::HeroInfoView& detail();
+
+    /// An account with as many heroes as the stand-in gives at that level, and potions of every kind.
+    void logIn(int level, const std::function<void(devserver::state::Account&)>& edit = {});
+    /// From the city's hero button.
+    void openBook();
+    /// Taps the summoned hero at that place in the book's order, on its page, and waits for the detail.
+    void openDetail(int position);
+
+private:
+    Driver& m_driver;
+};
+
+} // namespace support

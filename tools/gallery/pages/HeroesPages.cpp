@@ -1,0 +1,47 @@
+#include <fmt/format.h>
+
+#include "../Pages.h"
+#include "devserver/state.pb.h"
+#include "features/heroes/book/HeroBookTags.h"
+#include "features/heroes/detail/HeroInfoTags.h"
+#include "support/HeroBooks.h"
+
+namespace gallery {
+namespace {
+
+using support::Driver;
+namespace tag = heroes::tag;
+
+void addHeroesPages(Pages& pages) {
+    const auto add = [&](const std::string& name, std::function<void(Driver&, support::HeroBooks&)> show) {
+        for (const int width : {960, 1136}) {
+            pages[fmt::format("heroes-{}-{}", name, width)] = [=](Driver& driver) {
+                driver.setScreenWidth(width);
+                support::HeroBooks books(driver);
+                books.logIn(24);
+                show(driver, books);
+                driver.wait(0.8);
+            };
+        }
+    };
+    add("book", [](Driver&, support::HeroBooks& books) { books.openBook(); });
+    add("book-last-page", [](Driver& driver, support::HeroBooks& books) {
+        books.openBook();
+        driver.tap("3");
+    });
+    add("detail", [](Driver&, support::HeroBooks& books) { books.openDetail(0); });
+    add("detail-level-up", [](Driver& driver, support::HeroBooks& books) {
+        books.openDetail(1);
+        driver.tap(tag::kLevelUpTab);
+    });
+    add("detail-bonds", [](Driver& driver, support::HeroBooks& books) {
+        books.openDetail(0);
+        driver.tap(tag::kBondsButton);
+    });
+}
+
+const PageFile heroesPages(addHeroesPages);
+
+} // namespace
+
+} // namespace gallery
