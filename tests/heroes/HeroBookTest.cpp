@@ -5,6 +5,7 @@
 namespace {
 
 using namespace heroes;
+namespace tag = heroes::book::tag;
 using testing::ElementsAre;
 
 class HeroBookTest : public HeroesTest {};

@@ -7,6 +7,7 @@
 namespace {
 
 using namespace heroes;
+namespace tag = heroes::detail::tag;
 using Record = devserver::state::Account;
 
 constexpr gui::Tag kAlertOk{1281};

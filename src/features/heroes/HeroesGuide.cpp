@@ -8,6 +8,8 @@
 namespace heroes::guide {
 namespace {
 
+namespace tag = detail::tag;
+
 Target inDetail(const Heroes& heroes, bool onInfoPanel, gui::Tag key) {
     const auto detail = heroes.detail();
     if (!detail) return nullptr;

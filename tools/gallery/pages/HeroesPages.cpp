@@ -2,7 +2,6 @@
 
 #include "../Pages.h"
 #include "devserver/state.pb.h"
-#include "features/heroes/book/HeroBookTags.h"
 #include "features/heroes/detail/HeroInfoTags.h"
 #include "support/HeroBooks.h"
 
@@ -10,7 +9,7 @@ namespace gallery {
 namespace {
 
 using support::Driver;
-namespace tag = heroes::tag;
+namespace tag = heroes::detail::tag;
 
 void addHeroesPages(Pages& pages) {
     const auto add = [&](const std::string& name, std::function<void(Driver&, support::HeroBooks&)> show) {

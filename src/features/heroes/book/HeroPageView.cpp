@@ -17,6 +17,8 @@
 namespace heroes {
 namespace {
 
+namespace tag = book::tag;
+
 constexpr int kTitleText = 6000455;
 constexpr auto kBookLayout = "newSource/heroBookItem.json";
 constexpr auto kGlowParticle = "newSource/particle/jinDuTiaoMan_4.plist";

@@ -30,15 +30,14 @@
 namespace heroes {
 namespace {
 
+namespace tag = detail::tag;
+
 namespace act = engine::act;
 using proto::property::PropertyType;
 
-constexpr auto kLayout = "newSource/heroInfoView.json";
-constexpr auto kBondLayout = "newSource/heroInfoFetterView.json";
 constexpr auto kPageButton = "newSource/newSource/commonBtn/nextPageBtn.png";
 constexpr auto kWeaponFrameOwned = "newSource/newSource/commonResIcon/newArming/quality/6.png";
 constexpr auto kWeaponFrameNone = "newSource/newSource/commonResIcon/newArming/quality/1.png";
-constexpr gui::Tag kBondList{367};
 constexpr auto kFigureGround = "figureGround";
 constexpr float kFigureScale = 1.5f;
 constexpr float kViewWidth = 920;
@@ -65,7 +64,7 @@ HeroInfoView::HeroInfoView(engine::Engine& engine, Heroes& heroes, player::Id he
     : MyPanel(engine), m_heroes(heroes), m_heroID(heroId), generalMap(player::summonedIds(heroes.heroBookInfoList)) {
     if (const auto found = std::ranges::find(generalMap, heroId); found != generalMap.end())
         curIndex = static_cast<int>(found - generalMap.begin());
-    addView({.view = kLayout, .initFun = [this](gui::Widget& view) { setUp(view); }});
+    addView({.view = tag::kInfoLayout, .initFun = [this](gui::Widget& view) { setUp(view); }});
     setFocusIndex(1);
     addPageButtons();
 }
@@ -243,7 +242,7 @@ void HeroInfoView::initHeroDetailedInfoPanel() {
 
 void HeroInfoView::initHeroInfoFetterthenPanel() {
     const auto& kind = m_heroes.context.tables.generalDataInfo().at(hero()->templateId);
-    const auto list = m_bondPanel->get(kBondList);
+    const auto list = m_bondPanel->get(tag::kBondList);
     list->removeAllChildren();
     const auto active = activeBonds();
     for (int index = 0; index < std::ssize(active); ++index) {
@@ -357,7 +356,7 @@ void HeroInfoView::eventHandler(gui::Tag button) {
 void HeroInfoView::FetterEvent() {
     m_heroes.context.sound.playClick();
     if (!m_bondPanel) {
-        const auto layout = gui::load(engine(), kBondLayout);
+        const auto layout = gui::load(engine(), tag::kBondLayout);
         m_bondPanel = layout->get(tag::kSubPanel);
         m_bondPanel->removeFromParent();
         get(tag::kPanels)->addChild(m_bondPanel);

@@ -25,10 +25,11 @@
 namespace heroes {
 namespace {
 
+namespace tag = detail::tag;
+
 namespace act = engine::act;
 using tables::PropertyType;
 
-constexpr auto kLayout = "newSource/heroInfoUpGradeView.json";
 constexpr auto kBarPicture = "newSource/newSource/commonUIPro/commonUIPro_3.png";
 constexpr int kAttackPhysicalText = 11000010, kAttackMagicText = 11000020, kLevelText = 5000029;
 constexpr int kTopLevelText = 6003011, kAtPlayerLevelText = 6003015, kNoPotionsText = 6003125;
@@ -48,7 +49,7 @@ double percentOf(const core::Context& context, int grade, std::int64_t exp) {
 } // namespace
 
 LevelUpPanel::LevelUpPanel(Heroes& heroes, gui::Widget& container) : m_heroes(heroes) {
-    const auto layout = gui::load(container.engine(), kLayout);
+    const auto layout = gui::load(container.engine(), tag::kLevelUpLayout);
     m_panel = layout->get(tag::kSubPanel);
     m_panel->removeFromParent();
     container.addChild(m_panel);
