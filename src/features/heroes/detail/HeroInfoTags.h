@@ -107,7 +107,7 @@ constexpr gui::LaidTag kLaidTags[]{
     {kLevelUpLayout, kPotionCountPlates[2], gui::Kind::Image},
     {kLevelUpLayout, kOneKeyFeed, gui::Kind::Button},
     {kBondLayout, kSubPanel, gui::Kind::Panel},
-    {kBondLayout, kBondList, gui::Kind::Panel},
+    {kBondLayout, kBondList, gui::Kind::Scroll},
 };
 
 } // namespace heroes::detail::tag

@@ -15,6 +15,7 @@
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/Layout.h"
+#include "gui/ScrollView.h"
 #include "player/HeroStats.h"
 #include "player/Player.h"
 #include "player/Upgrades.h"
@@ -47,8 +48,8 @@ constexpr int kWeaponLevel = 30;
 constexpr engine::Color kActiveBond{0, 255, 0};
 constexpr engine::Color kInactiveBond = engine::Color::rgb(0x5a3418);
 constexpr float kBondNameSize = 20, kBondNameStep = 150, kBondRowStep = 25;
-constexpr float kBondNoteSize = 22, kBondNoteStep = 80;
-constexpr gui::Size kBondNoteArea{295, 80};
+constexpr float kBondNoteSize = 18, kBondNoteStep = 80;
+constexpr gui::Size kBondNoteArea{340, 80};
 
 engine::TextStyle bondStyle(bool active, float size) {
     return {.size = size, .color = active ? kActiveBond : kInactiveBond};
@@ -242,15 +243,19 @@ void HeroInfoView::initHeroDetailedInfoPanel() {
 
 void HeroInfoView::initHeroInfoFetterthenPanel() {
     const auto& kind = m_heroes.context.tables.generalDataInfo().at(hero()->templateId);
-    const auto list = m_bondPanel->get(tag::kBondList);
-    list->removeAllChildren();
+    const auto list = m_bondPanel->get<gui::ScrollView>(tag::kBondList);
+    const auto content = list->content();
+    content->removeAllChildren();
     const auto active = activeBonds();
+    const float height = std::max(list->size().height, kBondNoteStep * static_cast<float>(active.size()));
+    list->setContentSize({list->size().width, height});
     for (int index = 0; index < std::ssize(active); ++index) {
-        const auto label = list->add<gui::Label>(kind.Fetters[index].note, bondStyle(active[index], kBondNoteSize));
+        const auto label = content->add<gui::Label>(kind.Fetters[index].note, bondStyle(active[index], kBondNoteSize));
         label->setSize(kBondNoteArea.width, 0);
         label->setAnchor({0, 1});
-        label->setPosition(0, list->size().height - kBondNoteStep * static_cast<float>(index));
+        label->setPosition(0, height - kBondNoteStep * static_cast<float>(index));
     }
+    list->scrollToTop();
 }
 
 void HeroInfoView::initWeaponButton() {
