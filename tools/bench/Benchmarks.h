@@ -10,5 +10,6 @@ void measureStage(Report& report);
 void measureBattle(Report& report);
 void measureLaunch(Report& report);
 void measureMemory(Report& report);
+void measureHeroes(Report& report);
 
 } // namespace bench

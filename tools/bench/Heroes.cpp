@@ -1,0 +1,91 @@
+#include "Benchmarks.h"
+#include "Player.h"
+#include "Process.h"
+#include "Samples.h"
+#include "devserver/account/Grant.h"
+#include "features/heroes/Heroes.h"
+#include "player/Player.h"
+#include "tables/HeroTemplate.h"
+
+namespace bench {
+namespace {
+
+constexpr int kBuilds = 5;
+constexpr int kFramesToArrive = 120;
+constexpr int kMinute = 3600; ///< In frames.
+
+double frameTime(support::Driver& driver) {
+    return millisecondsOf([&] {
+        driver.frames();
+        driver.engine().buildFrame();
+    });
+}
+
+/// Holds every hero of the catalogue, so that the book's list is as long as it can be.
+struct Collector : Player {
+    Collector() {
+        devserver::Grant grant(server().context(), account());
+        for (const tables::HeroTemplate& hero : tables().generalDataInfo()) {
+            if (hero.IsOpen) grant.add(proto::award::GENERAL, 0, hero.id);
+        }
+        grant.push(socket().session());
+        frames(3);
+    }
+
+    heroes::Heroes& heroes() { return game().features().heroes; }
+};
+
+double buildTime(support::Driver& driver, const std::function<void()>& ask) {
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        double longest = millisecondsOf(ask) + frameTime(driver);
+        for (int frame = 0; frame < kFramesToArrive; ++frame) longest = std::max(longest, frameTime(driver));
+        builds.add(longest);
+    }
+    return builds.median();
+}
+
+double bookBuild() {
+    Collector player;
+    const double time = buildTime(player, [&] { player.context().navigator.go(core::route::Heroes{}); });
+    if (!player.heroes().book() || player.heroes().heroBookInfoList.size() < 24) throw base::Failure("no full book");
+    return time;
+}
+
+double detailBuild() {
+    Collector player;
+    const auto id = player.player().cards.ownedHeroes().front()->id;
+    const double time = buildTime(player, [&] { player.context().navigator.go(core::route::HeroDetail{id}); });
+    if (!player.heroes().detail()) throw base::Failure("the hero detail does not open");
+    return time;
+}
+
+/// Over a minute of the book and the detail standing open, after a minute in which every animation has been seen.
+double idleAllocations() {
+    Collector player;
+    player.context().navigator.go(core::route::Heroes{});
+    player.context().navigator.go(core::route::HeroDetail{player.player().cards.ownedHeroes().front()->id});
+    player.socket().session().logIn(0);
+    for (int frame = 0; frame < kMinute; ++frame) frameTime(player);
+    const auto traffic = [&] {
+        return player.socket().sent().frames().size() + player.socket().received().frames().size();
+    };
+    double framesWithAny = 0;
+    for (int frame = 0; frame < kMinute; ++frame) {
+        const std::size_t messages = traffic();
+        const std::size_t before = allocationCount();
+        frameTime(player);
+        framesWithAny += traffic() == messages && allocationCount() > before;
+    }
+    return framesWithAny;
+}
+
+} // namespace
+
+void measureHeroes(Report& report) {
+    report.add("building the hero book of every hero", inFreshProcess(bookBuild), 50, " ms");
+    report.add("building the hero detail", inFreshProcess(detailBuild), 50, " ms");
+    report.add("frames of the open hero book and detail that allocate", inFreshProcess(idleAllocations), 0, "");
+}
+
+} // namespace bench
