@@ -9,8 +9,10 @@
 #include "devserver/account/Holdings.h"
 #include "formulas/Attributes.h"
 #include "formulas/Experience.h"
+#include "formulas/SkillLevels.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
+#include "tables/HeroTemplate.h"
 #include "tables/Item.h"
 #include "tables/Tables.h"
 
@@ -37,6 +39,7 @@ void setAbilities(const tables::Tables& tables, state::Account& account, general
 
 Heroes::Heroes(Context& context) : m_context(context) {
     context.socket.bind(code::GENERAL_UPGARDE, this, &Heroes::feed);
+    context.socket.bind(code::GENERAL_UP_SKILL_LEV, this, &Heroes::raiseSkill);
 }
 
 /// The hero takes the potions' experience up to the player's level; what the last potion brings beyond is lost.
@@ -66,6 +69,53 @@ void Heroes::feed(Session& session, const general::CTSGeneralUPGrade& request) {
     reply.set_grade(grade);
     reply.set_exp(hero->exp());
     setAbilities(m_context.tables, account, *hero, *reply.mutable_abilities());
+    session.reply(reply);
+}
+
+/// One level, or with `isAuto` as many as the gold allows, each below the hero's level. The stones of the main skill
+/// are charged with the gold.
+void Heroes::raiseSkill(Session& session, const general::CTSUpSkillLev& request) {
+    state::Account& account = session.account();
+    general::GeneralGPB* hero = findHero(account, request.id());
+    require(hero && hero->star() > 0, error::GENERAL_NOT_STORE);
+    const int skill = request.skillid();
+    const bool isMain = skill == tables::kMainSkillId;
+    require(isMain || (skill >= 1 && skill <= 5), error::PARAM);
+    require(isMain || m_context.tables.getGeneralUpQuarityDataInfoColorId(hero->soldiersgrade()) >= skill,
+            error::GENERAL_NOT_SOLDIERS_GRADE);
+    auto found = std::ranges::find(*hero->mutable_lev(), skill, &general::SkillLev::id);
+    const bool hasEntry = found != hero->mutable_lev()->end();
+    general::SkillLev& entry = hasEntry ? *found : *hero->add_lev();
+    if (!hasEntry) {
+        entry.set_id(skill);
+        entry.set_lev(1);
+    }
+    require(entry.lev() < hero->grade(), error::GENERAL_MAX_SKILL_LEV);
+
+    const std::int64_t gold = account.member().silvercoin();
+    std::int64_t price = 0, stones = 0;
+    int level = entry.lev();
+    do {
+        const std::int64_t step = isMain ? formulas::mainSkillCost(level)
+                                         : formulas::passiveSkillCost(level, hasEntry || level > entry.lev());
+        const int stone = isMain ? formulas::useStone(level) : 0;
+        if (level > entry.lev() &&
+            (price + step > gold || stones + stone > itemCount(account, tables::item::kSkillStone)))
+            break;
+        price += step;
+        stones += stone;
+        ++level;
+    } while (request.isauto() && level < hero->grade());
+    Grant cost(m_context, account);
+    cost.charge(award::SILVER, price);
+    if (stones > 0) cost.charge(award::ITEM, stones, tables::item::kSkillStone);
+    entry.set_lev(level);
+    cost.push(session, Grant::kSilent);
+
+    general::STCUpSkillLev reply;
+    reply.set_id(hero->id());
+    reply.set_skillid(skill);
+    reply.set_lev(level);
     session.reply(reply);
 }
 

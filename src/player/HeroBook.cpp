@@ -84,6 +84,35 @@ FragmentProgress fragmentProgress(const HeroBookInfo& entry) {
     return {std::to_string(entry.patch) + "/" + std::to_string(entry.patchMax), percent};
 }
 
+bool isPassiveSkillOpen(const Player& player, const PlayerGeneralCard& hero, int skill) {
+    return player.tables().getGeneralUpQuarityDataInfoColorId(hero.soldiersGrade) >= skill;
+}
+
+int passiveSkillLevel(const Player& player, const PlayerGeneralCard& hero, int skill) {
+    if (const auto found = hero.skills.find(skill); found != hero.skills.end()) return found->second;
+    return isPassiveSkillOpen(player, hero, skill) ? 1 : 0;
+}
+
+bool isPassiveSkillDotLit(const Player& player, const PlayerGeneralCard& hero, int skill) {
+    const std::int64_t level = hero.skillLevel(skill);
+    return isPassiveSkillOpen(player, hero, skill) && level < hero.grade &&
+           player.member.gold >= 10 * (level - 1) * (level - 1) + 100;
+}
+
+bool isMainSkillDotLit(const Player& player, const PlayerGeneralCard& hero) {
+    const int level = hero.skillLevel(PlayerGeneralCard::kMainSkill);
+    return level < hero.grade && player.member.gold >= formulas::mainSkillCost(level) &&
+           player.cards.items().contains(tables::item::kSkillStone) &&
+           player.cards.itemCount(tables::item::kSkillStone) >= formulas::useStone(level);
+}
+
+bool hasSkillDot(const Player& player, const PlayerGeneralCard& hero) {
+    for (int skill = 1; skill <= kPassiveSkills; ++skill) {
+        if (isPassiveSkillDotLit(player, hero, skill)) return true;
+    }
+    return isMainSkillDotLit(player, hero);
+}
+
 std::int64_t expToPlayerLevel(const Player& player, const PlayerGeneralCard& hero) {
     return formulas::expHeroMayTake(player.tables(), {hero.grade, hero.exp}, player.member.grade);
 }

@@ -12,6 +12,8 @@ namespace player {
 class Player;
 
 /// A hero of the catalogue that is open to players, as the book shows it.
+constexpr int kPassiveSkills = 5;
+
 struct HeroBookInfo {
     Id id = 0; ///< Of the hero's record; the template id when the player has none.
     int tempId = 0;
@@ -59,6 +61,16 @@ struct FragmentProgress {
     int percent = 0;
 };
 FragmentProgress fragmentProgress(const HeroBookInfo& entry);
+
+/// Passive skill 1 to 5 is open while the hero's tier colour is at least its number.
+bool isPassiveSkillOpen(const Player& player, const PlayerGeneralCard& hero, int skill);
+/// As the skill list shows it: the hero's entry, else 1 while the skill is open and 0 while it is locked.
+int passiveSkillLevel(const Player& player, const PlayerGeneralCard& hero, int skill);
+/// The red dots of the skill list: an open passive skill below the hero's level and 10 (L - 1)^2 + 100 gold; the main
+/// skill below the hero's level, its cost in gold and its stones held. The detail's skill button shows any of them.
+bool isPassiveSkillDotLit(const Player& player, const PlayerGeneralCard& hero, int skill);
+bool isMainSkillDotLit(const Player& player, const PlayerGeneralCard& hero);
+bool hasSkillDot(const Player& player, const PlayerGeneralCard& hero);
 
 /// Experience that the hero still takes before it reaches the player's level; 0 or less at it.
 std::int64_t expToPlayerLevel(const Player& player, const PlayerGeneralCard& hero);

@@ -111,3 +111,62 @@ TEST_F(HeroesTest, ANewAccountHoldsWhatTheHeroScreensSpend) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace proto;
+using devserver::state::Account;
+
+class SkillsTest : public support::StandInTest {
+protected:
+    support::FrameLog raise(std::int64_t heroId, int skill, bool isAuto = false) {
+        general::CTSUpSkillLev message;
+        message.set_id(heroId);
+        message.set_skillid(skill);
+        message.set_isauto(isAuto);
+        return request(code::GENERAL_UP_SKILL_LEV, message);
+    }
+    static int levelOf(const general::GeneralGPB& hero, int skill) {
+        const auto found = std::ranges::find(hero.lev(), skill, &general::SkillLev::id);
+        return found == hero.lev().end() ? 1 : found->lev();
+    }
+};
+
+TEST_F(SkillsTest, EachLevelCostsItsGoldAndTheOneKeyRaisesAsFarAsTheHerosLevel) {
+    Account& account = logIn(30);
+    general::GeneralGPB& hero = *account.mutable_heroes(0);
+    hero.set_soldiersgrade(6); // passive skills 1 and 2 are open
+    const struct {
+        int skill;
+        std::int64_t price;
+    } steps[]{{12, 51}, {12, 55}, {1, 50}, {1, 29}, {2, 50}};
+    for (const auto& [skill, price] : steps) {
+        const std::int64_t before = account.member().silvercoin();
+        const auto answers = raise(hero.id(), skill);
+        ASSERT_EQ(answers.codes(), (std::vector<int>{code::AWARD, code::GENERAL_UP_SKILL_LEV})) << skill;
+        EXPECT_EQ(before - account.member().silvercoin(), price) << skill;
+        EXPECT_EQ(answers.last<general::STCUpSkillLev>(code::GENERAL_UP_SKILL_LEV).lev(), levelOf(hero, skill));
+    }
+    EXPECT_EQ(levelOf(hero, 12), 3);
+
+    const auto reply = raise(hero.id(), 1, true).last<general::STCUpSkillLev>(code::GENERAL_UP_SKILL_LEV);
+    EXPECT_EQ(reply.lev(), hero.grade());
+    EXPECT_EQ(refusalIn(raise(hero.id(), 1)), error::GENERAL_MAX_SKILL_LEV);
+}
+
+TEST_F(SkillsTest, TheOneKeyStopsWhenTheGoldRunsOutAndASkillIsRefusedWhileLockedOrUnaffordable) {
+    Account& account = logIn(30);
+    general::GeneralGPB& hero = *account.mutable_heroes(0);
+    hero.set_soldiersgrade(2);
+    EXPECT_EQ(refusalIn(raise(hero.id(), 1)), error::GENERAL_NOT_SOLDIERS_GRADE);
+    EXPECT_EQ(refusalIn(raise(hero.id(), 7)), error::PARAM);
+
+    account.mutable_member()->set_silvercoin(51 + 55 + 60);
+    const auto reply = raise(hero.id(), 12, true).last<general::STCUpSkillLev>(code::GENERAL_UP_SKILL_LEV);
+    EXPECT_EQ(reply.lev(), 3);
+    EXPECT_EQ(account.member().silvercoin(), 60);
+    EXPECT_EQ(refusalIn(raise(hero.id(), 12)), error::AWARD_SILVER_NOT_ENOUGH);
+    EXPECT_EQ(levelOf(hero, 12), 3);
+}
+
+} // namespace

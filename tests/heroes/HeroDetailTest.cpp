@@ -1,8 +1,10 @@
 #include "HeroesTest.h"
+#include "gui/ScrollView.h"
 #include "player/HeroBook.h"
 #include "player/Player.h"
 #include "protocol/general.pb.h"
 #include "tables/HeroTemplate.h"
+#include "widgets/rows/HeroRowTags.h"
 
 namespace {
 
@@ -120,6 +122,47 @@ TEST_F(HeroDetailTest, AHeroAtThePlayersLevelIsNotFedAndTheOneKeyWithoutPotionsS
     EXPECT_EQ(sent(proto::code::GENERAL_UPGARDE), 0);
 }
 
+TEST_F(HeroDetailTest, TheSkillListOpensPassiveSkillsByTierAndTheBoardRaisesThemOnceOrAllTheWay) {
+    books.logIn(30, [](Record& account) {
+        for (auto& hero : *account.mutable_heroes()) hero.set_soldiersgrade(3); // passive skill 1 alone is open
+    });
+    books.openDetail(0);
+    tap(tag::kSkillsTab);
+    waitUntil([this] { return books.detail().restingPanel() == books.detail().skillPanel(); });
+    const auto rows = books.detail().skillPanel()->get<gui::ScrollView>(tag::kPassiveList)->content();
+    EXPECT_TRUE(rows->get(gui::Tag{1})->get("1")->isTouchable());
+    EXPECT_FALSE(rows->get(gui::Tag{2})->get("2")->isTouchable());
+    EXPECT_EQ(rows->get(gui::Tag{1})->get<gui::Label>(widgets::tag::heroRows::kSkillLevel)->text(), "LV.1");
+
+    tap(tag::kMainSkillIcon);
+    ASSERT_TRUE(books.detail().skillBoard());
+    EXPECT_EQ(textOf(tag::kBoardGold), "金币:51");
+    const auto gold = player().member.gold;
+    tap(tag::kBoardLevelUp);
+    wait(0.5);
+    EXPECT_EQ(shown().skillLevel(12), 2);
+    EXPECT_EQ(player().member.gold, gold - 51);
+    ASSERT_TRUE(books.detail().skillBoard()) << "stays open after one level";
+    EXPECT_EQ(textOf(tag::kBoardGold), "金币:55");
+    EXPECT_EQ(textOf(tag::kMainSkillLevel), "Lv.2");
+    tap(tag::kBoardClose);
+    EXPECT_FALSE(books.detail().skillBoard());
+
+    tapNode(rows->get(gui::Tag{1})->get("1"));
+    EXPECT_EQ(textOf(tag::kBoardGold), "金币:26") << "shown for level 1, though 50 is charged without an entry";
+    tap(tag::kBoardOneKey);
+    wait(0.5);
+    EXPECT_EQ(shown().skillLevel(1), shown().grade);
+    EXPECT_TRUE(sees("已升至当前最大值"));
+    EXPECT_FALSE(books.detail().skillBoard());
+    EXPECT_EQ(rows->get(gui::Tag{1})->get<gui::Label>(widgets::tag::heroRows::kSkillLevel)->text(),
+              "LV." + std::to_string(shown().grade));
+    tapNode(rows->get(gui::Tag{1})->get("1"));
+    tap(tag::kBoardLevelUp);
+    EXPECT_TRUE(sees("技能等级不能超过英雄等级"));
+    EXPECT_EQ(sent(proto::code::GENERAL_UP_SKILL_LEV), 2);
+}
+
 TEST_F(HeroDetailTest, AReplyForAClosedDetailStillTakesTheNewLevel) {
     books.logIn(12);
     const player::Id id = account().heroes(0).id();
@@ -128,9 +171,15 @@ TEST_F(HeroDetailTest, AReplyForAClosedDetailStillTakesTheNewLevel) {
     reply.set_grade(9);
     reply.set_exp(5);
     socket().session().push(proto::code::GENERAL_UPGARDE, reply);
+    proto::general::STCUpSkillLev skill;
+    skill.set_id(id);
+    skill.set_skillid(12);
+    skill.set_lev(4);
+    socket().session().push(proto::code::GENERAL_UP_SKILL_LEV, skill);
     frames(3);
     EXPECT_EQ(player().cards.heroes().find(id)->grade, 9);
     EXPECT_EQ(player().cards.heroes().find(id)->exp, 5);
+    EXPECT_EQ(player().cards.heroes().find(id)->skillLevel(12), 4);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
+#include "features/heroes/Heroes.h"
 #include "Benchmarks.h"
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
 #include "devserver/account/Grant.h"
-#include "features/heroes/Heroes.h"
 #include "player/Player.h"
 #include "tables/HeroTemplate.h"
 

@@ -9,6 +9,9 @@ from kit.paths import NEW_COMMON, UI
 from kit.plates import inset, parchment, wood_panel
 from kit.scenery.buildings import column
 from kit.scenery.land import paving
+from recipes.effects import moves
+from recipes.effects.effect import Effect
+from recipes.effects.elements import HOLY
 
 TILE = (192, 222)
 PAGE = (410, 242)
@@ -60,3 +63,17 @@ def outputs():
     yield Picture(f"{UI}/heroBook/bookDi03.png", PAGE, page())
     for number, light in enumerate(TIER_LIGHTS, 1):
         yield Picture(f"{UI}/publicSource/heroBg{number}.png", HALL, hall(light))
+    yield from effects()
+
+
+def skill_raised():
+    """Over a skill's icon or row, from its lower left corner: a ring of light, a rising glint and sparks."""
+    fx = Effect(1)
+    moves.shock_ring(fx, HOLY, 0, 180, x=70, y=-60)
+    moves.pillar(fx, HOLY, 0.05, 0.6, 90, 160, x=70, y=-40)
+    moves.twinkles(fx, HOLY, fx.spread(8, 0, 0.4), 120, -60, 60, x=70, size=36)
+    return fx
+
+
+def effects():
+    yield skill_raised().file("jinengshengji")

@@ -27,6 +27,8 @@ Heroes::Heroes(core::Context& context, player::Player& player) : context(context
     context.navigator.on<route::HeroDetail>([this](const route::HeroDetail& detail) { openDetail(detail.heroId); });
     context.socket.bind<proto::general::STCGeneralUPGrade>(
         proto::code::GENERAL_UPGARDE, [this](const auto& reply) { generalUpgradeCallback(reply); });
+    context.socket.bind<proto::general::STCUpSkillLev>(proto::code::GENERAL_UP_SKILL_LEV,
+                                                       [this](const auto& reply) { revSTCUpSkillLev(reply); });
     m_onBadges = player.redSpots.updateRedSpot.connect([this] {
         if (book()) m_book->updateRedSpot();
         if (detail()) m_detail->updateRedSpot();
@@ -72,6 +74,13 @@ void Heroes::generalUpgradeCallback(const proto::general::STCGeneralUPGrade& rep
     });
     if (detail()) m_detail->showLevelUp(before);
     updataData();
+}
+
+void Heroes::revSTCUpSkillLev(const proto::general::STCUpSkillLev& reply) {
+    if (!player.cards.heroes().find(reply.id())) return;
+    player.cards.refreshGeneralFromService(
+        reply.id(), [&](player::PlayerGeneralCard& record) { record.skills[reply.skillid()] = reply.lev(); });
+    if (detail()) m_detail->skillLevelled(reply);
 }
 
 void Heroes::updataData() {

@@ -14,7 +14,8 @@ class Player;
 }
 namespace proto::general {
 class STCGeneralUPGrade;
-}
+class STCUpSkillLev;
+} // namespace proto::general
 
 namespace heroes {
 
@@ -43,6 +44,7 @@ private:
     void openDetail(player::Id heroId);
     void openSummon(player::Id id);
     void generalUpgradeCallback(const proto::general::STCGeneralUPGrade& reply);
+    void revSTCUpSkillLev(const proto::general::STCUpSkillLev& reply);
     /// Refreshes the book's entries in place and redraws it when it is open.
     void updataData();
 

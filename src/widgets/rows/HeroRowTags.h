@@ -10,6 +10,8 @@ constexpr gui::Tag kSkillIcon{667};
 constexpr gui::Tag kSkillLevel{668};
 constexpr gui::Tag kSkillName{669};
 constexpr gui::Tag kSkillCost{672};
+constexpr gui::Tag kSkillText{1097};
+constexpr gui::Tag kCostIcon{670};
 
 constexpr gui::LaidTag kLaidTags[]{
     {"newSource/upSkillItem.json", kUpgrade, gui::Kind::Button},
@@ -17,6 +19,8 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/upSkillItem.json", kSkillLevel, gui::Kind::Label},
     {"newSource/upSkillItem.json", kSkillName, gui::Kind::Label},
     {"newSource/upSkillItem.json", kSkillCost, gui::Kind::Label},
+    {"newSource/upSkillItem.json", kSkillText, gui::Kind::Label},
+    {"newSource/upSkillItem.json", kCostIcon, gui::Kind::Image},
 };
 
 } // namespace widgets::tag::heroRows

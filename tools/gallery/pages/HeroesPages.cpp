@@ -33,6 +33,16 @@ void addHeroesPages(Pages& pages) {
         books.openDetail(1);
         driver.tap(tag::kLevelUpTab);
     });
+    add("detail-skills", [](Driver& driver, support::HeroBooks& books) {
+        books.openDetail(0);
+        driver.tap(tag::kSkillsTab);
+    });
+    add("detail-skill-board", [](Driver& driver, support::HeroBooks& books) {
+        books.openDetail(0);
+        driver.tap(tag::kSkillsTab);
+        driver.wait(0.6);
+        driver.tap(tag::kMainSkillIcon);
+    });
     add("detail-bonds", [](Driver& driver, support::HeroBooks& books) {
         books.openDetail(0);
         driver.tap(tag::kBondsButton);

@@ -54,12 +54,37 @@ constexpr gui::Tag kPotionCounts[]{{1183}, {1189}, {1192}};
 constexpr gui::Tag kPotionCountPlates[]{{1182}, {1188}, {1191}};
 constexpr gui::Tag kOneKeyFeed{2489};
 
+// The skill panel.
+constexpr gui::Tag kSkillPanel{1138};
+constexpr gui::Tag kMainSkillIcon{1132};
+constexpr gui::Tag kMainSkillArea{612};
+constexpr gui::Tag kMainSkillName{603};
+constexpr gui::Tag kMainSkillText{604};
+constexpr gui::Tag kMainSkillLevel{605};
+constexpr gui::Tag kPassiveList{1139};
+
+// The board on which a skill is raised.
+constexpr gui::Tag kBoard{1};
+constexpr gui::Tag kBoardIcon{1000};
+constexpr gui::Tag kBoardName{1001};
+constexpr gui::Tag kBoardLevel{1002};
+constexpr gui::Tag kBoardText{1003};
+constexpr gui::Tag kBoardStone{2001};
+constexpr gui::Tag kBoardStones{2002};
+constexpr gui::Tag kBoardGold{2004};
+constexpr gui::Tag kBoardOneKey{2005};
+constexpr gui::Tag kBoardLevelUp{2006};
+constexpr gui::Tag kBoardClose{3000};
+constexpr auto kBoardShade = "shade";
+
 // The bond panel.
 constexpr gui::Tag kBondList{367};
 
 constexpr auto kInfoLayout = "newSource/heroInfoView.json";
 constexpr auto kLevelUpLayout = "newSource/heroInfoUpGradeView.json";
 constexpr auto kBondLayout = "newSource/heroInfoFetterView.json";
+constexpr auto kSkillLayout = "newSource/heroInfoSkillPopView.json";
+constexpr auto kBoardLayout = "newSource/upSkillBoard.json";
 
 constexpr gui::LaidTag kLaidTags[]{
     {kInfoLayout, kLevel, gui::Kind::Label},
@@ -108,6 +133,24 @@ constexpr gui::LaidTag kLaidTags[]{
     {kLevelUpLayout, kOneKeyFeed, gui::Kind::Button},
     {kBondLayout, kSubPanel, gui::Kind::Panel},
     {kBondLayout, kBondList, gui::Kind::Scroll},
+    {kSkillLayout, kSkillPanel, gui::Kind::Panel},
+    {kSkillLayout, kMainSkillIcon, gui::Kind::Image},
+    {kSkillLayout, kMainSkillArea, gui::Kind::Image},
+    {kSkillLayout, kMainSkillName, gui::Kind::Label},
+    {kSkillLayout, kMainSkillText, gui::Kind::Label},
+    {kSkillLayout, kMainSkillLevel, gui::Kind::Label},
+    {kSkillLayout, kPassiveList, gui::Kind::Scroll},
+    {kBoardLayout, kBoard, gui::Kind::Image},
+    {kBoardLayout, kBoardIcon, gui::Kind::Image},
+    {kBoardLayout, kBoardName, gui::Kind::Label},
+    {kBoardLayout, kBoardLevel, gui::Kind::Label},
+    {kBoardLayout, kBoardText, gui::Kind::Label},
+    {kBoardLayout, kBoardStone, gui::Kind::Image},
+    {kBoardLayout, kBoardStones, gui::Kind::Label},
+    {kBoardLayout, kBoardGold, gui::Kind::Label},
+    {kBoardLayout, kBoardOneKey, gui::Kind::Button},
+    {kBoardLayout, kBoardLevelUp, gui::Kind::Button},
+    {kBoardLayout, kBoardClose, gui::Kind::Button},
 };
 
 } // namespace heroes::detail::tag

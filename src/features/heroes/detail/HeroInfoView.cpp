@@ -9,6 +9,7 @@
 #include "features/heroes/Heroes.h"
 #include "features/heroes/detail/HeroInfoTags.h"
 #include "features/heroes/detail/LevelUpPanel.h"
+#include "features/heroes/detail/SkillPanel.h"
 #include "formulas/Attributes.h"
 #include "formulas/Bonds.h"
 #include "gui/Bar.h"
@@ -19,6 +20,7 @@
 #include "player/HeroStats.h"
 #include "player/Player.h"
 #include "player/Upgrades.h"
+#include "protocol/general.pb.h"
 #include "tables/ExclusiveWeapon.h"
 #include "tables/HeroClass.h"
 #include "tables/HeroTemplate.h"
@@ -127,6 +129,7 @@ void HeroInfoView::initFun() {
     initAdvanceButton();
     initHeroDetailedInfoPanel();
     initRight();
+    if (m_skills) m_skills->initHeroInfoPanel(*hero());
     if (m_levelUp) m_levelUp->initHeroStrengthenPanel(*hero());
     if (m_bondPanel) initHeroInfoFetterthenPanel();
     updateRedSpot();
@@ -321,9 +324,28 @@ void HeroInfoView::updateRedSpot() {
         dot->setPosition(widget->size().width / 2 - 12, widget->size().height / 2 - 12);
         dot->setVisible(lit);
     };
-    light(tag::kSkillsTab, player::canRaiseASkill(player, shown));
+    light(tag::kSkillsTab, player::hasSkillDot(player, shown));
     light(tag::kStarUpTab, player::isHeroCanUpStar(player, shown));
+    if (m_skills) m_skills->updateAllRedSpot(shown);
     light(tag::kAdvance, player::canAdvanceTier(player, shown) || player::canMakeTierGear(player, shown));
+}
+
+gui::Ref<gui::Widget> HeroInfoView::skillPanel() const {
+    return m_skills ? m_skills->root() : nullptr;
+}
+
+gui::Ref<gui::Widget> HeroInfoView::skillBoard() const {
+    return m_skills ? m_skills->board() : nullptr;
+}
+
+void HeroInfoView::hideSkillBoard() {
+    if (m_skills) m_skills->hideZDSkillUpBoard();
+}
+
+void HeroInfoView::skillLevelled(const proto::general::STCUpSkillLev& reply) {
+    if (!m_view || !hero()) return;
+    if (m_skills && reply.id() == m_heroID) m_skills->revSTCUpSkillLev(reply, *hero());
+    refreshHeroProp();
 }
 
 gui::Ref<gui::Widget> HeroInfoView::levelUpPanel() const {
@@ -346,7 +368,17 @@ void HeroInfoView::eventHandler(gui::Tag button) {
         });
     }
     if (button == tag::kStarUpTab) return void(context.navigator.go(core::route::HeroStarUp{m_heroID}));
-    if (button == tag::kSkillsTab) return void(context.navigator.go(core::route::HeroSkills{m_heroID}));
+    if (button == tag::kSkillsTab) {
+        if (!m_skills) {
+            m_skills = std::make_unique<SkillPanel>(m_heroes, *get(tag::kPanels), *this, [this] { return m_heroID; });
+            m_skills->root()->setPosition(0, kOutOfView);
+            m_skills->initHeroInfoPanel(*hero());
+        }
+        if (curPanel == m_skills->root()) return;
+        levelUpTab->setVisible(false);
+        levelUpTab->setTouchable(false);
+        return switchTo(m_skills->root(), [this] { m_heroes.context.guide.screenReady(); });
+    }
     if (!m_levelUp) {
         m_levelUp = std::make_unique<LevelUpPanel>(m_heroes, *get(tag::kPanels));
         m_levelUp->root()->setPosition(0, kOutOfView);

@@ -7,10 +7,15 @@
 #include "player/Records.h"
 #include "widgets/MyPanel.h"
 
+namespace proto::general {
+class STCUpSkillLev;
+}
+
 namespace heroes {
 
 class Heroes;
 class LevelUpPanel;
+class SkillPanel;
 
 /// One summoned hero in full: its figure, information, bonds and level-up panel, paging through the summoned heroes
 /// of the book. Every redraw reads the player's record, so a refresh is always safe while the screen is open.
@@ -29,6 +34,8 @@ public:
     void refreshExpBottle();
     /// The level-up reply, whose record has been applied: the bar runs from the old share on.
     void showLevelUp(const player::PlayerGeneralCard& before);
+    /// The skill reply, whose record has been applied.
+    void skillLevelled(const proto::general::STCUpSkillLev& reply);
     /// Steps through the summoned heroes, wrapping round; nothing when the hero is not among them.
     void page(int step);
 
@@ -37,6 +44,10 @@ public:
     gui::Ref<gui::Widget> infoPanel() const { return m_heroInfoPanel; }
     gui::Ref<gui::Widget> levelUpPanel() const;
     gui::Ref<gui::Widget> bondPanel() const { return m_bondPanel; }
+    gui::Ref<gui::Widget> skillPanel() const;
+    /// The board on which a skill is raised, while it is shown.
+    gui::Ref<gui::Widget> skillBoard() const;
+    void hideSkillBoard();
 
 protected:
     void entered() override;
@@ -73,6 +84,7 @@ private:
     gui::Ref<gui::Widget> backBtnPanel;
     bool isActionEventHandler = false;
     std::unique_ptr<LevelUpPanel> m_levelUp;
+    std::unique_ptr<SkillPanel> m_skills;
 };
 
 } // namespace heroes
