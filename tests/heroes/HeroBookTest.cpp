@@ -78,7 +78,7 @@ TEST_F(HeroBookTest, TheHintsFollowWhatThePlayerCanDoAndTheGlowWhatCanBeSummoned
 TEST_F(HeroBookTest, ATapOpensTheDetailOfASummonedHeroAndAsksForTheSummonOfAnyOther) {
     books.logIn(12);
     int summons = 0;
-    context().navigator.on<core::route::HeroSummon>([&] { ++summons; });
+    context().navigator.standIn<core::route::HeroSummon>([&] { ++summons; });
     books.openBook();
     const auto& summonable = *std::ranges::find_if(list(), [](const auto& entry) { return !entry.isSummoned(); });
     guide::showHeroPage(heroes(), summonable.id);

@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
+#include "core/routes/Heroes.h"
 #include "devserver/account/Grant.h"
 #include "player/Player.h"
 #include "tables/HeroTemplate.h"
@@ -32,7 +33,7 @@ struct Collector : Player {
         frames(3);
     }
 
-    heroes::Heroes& heroes() { return game().features().heroes; }
+    heroes::Heroes& heroes() { return game().feature<heroes::Heroes>(); }
 };
 
 double buildTime(support::Driver& driver, const std::function<void()>& ask) {
