@@ -18,7 +18,7 @@ namespace {
 
 class AwardsTest : public PlayerTest {
 protected:
-    AwardsTest() { logIn({.level = 5}); }
+    AwardsTest() { logIn({.level = 5, .edit = support::withoutGrowthMaterials}); }
 
     tables::Award randomAward() {
         const auto idFrom = [&](const auto& table) { return std::next(table.begin(), below(table.size()))->id; };

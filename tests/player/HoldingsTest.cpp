@@ -17,11 +17,14 @@ namespace code = proto::code;
 
 namespace {
 
-/// A level 1 account without gold, for which no red dot is lit.
+/// A level 1 account without gold and without the growth materials of a new account, for which no red dot is lit.
 class HoldingsTest : public PlayerTest {
 protected:
     HoldingsTest() {
-        logIn({.level = 1, .edit = [](auto& account) { account.mutable_member()->set_silvercoin(0); }});
+        logIn({.level = 1, .edit = [](auto& account) {
+                   account.mutable_member()->set_silvercoin(0);
+                   support::withoutGrowthMaterials(account);
+               }});
     }
     bool isLit(int dot) { return player().redSpots.isLit(dot); }
     player::HeroPtr hero() { return player().cards.heroes().all().front(); }

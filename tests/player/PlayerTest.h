@@ -7,6 +7,7 @@
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
+#include "support/HeroBooks.h"
 
 class PlayerTest : public support::GameTest {
 protected:

@@ -1,6 +1,10 @@
 #include "support/HeroBooks.h"
 
+#include <algorithm>
+
 #include "app/Game.h"
+#include "devserver/state.pb.h"
+#include "tables/Item.h"
 #include "features/heroes/Heroes.h"
 #include "features/heroes/HeroesGuide.h"
 #include "features/heroes/book/HeroPageView.h"
@@ -12,6 +16,18 @@ namespace {
 constexpr gui::Tag kHeroButton{3}, kToggle{994};
 
 } // namespace
+
+void withoutGrowthMaterials(devserver::state::Account& account) {
+    for (const int item : {2, 3, tables::item::kSkillStone, tables::item::kStarStone, tables::item::kTierStone})
+        account.mutable_items()->erase(item);
+    const auto drop = [](auto& records, auto unwanted) {
+        records.erase(std::remove_if(records.begin(), records.end(), unwanted), records.end());
+    };
+    drop(*account.mutable_heroes(), [](const auto& hero) { return hero.star() == 0; });
+    drop(*account.mutable_armings(), [](const auto& arming) {
+        return arming.star() == 0 || arming.type() == proto::arming::ARMING_CARD;
+    });
+}
 
 heroes::Heroes& HeroBooks::heroes() {
     return m_driver.game().feature<heroes::Heroes>();

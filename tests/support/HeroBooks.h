@@ -10,6 +10,10 @@ class HeroPageView;
 
 namespace support {
 
+/// Takes from a new account what it is given for the hero screens: the larger potions, the stones, the tier pieces and
+/// the fragments of a hero and a card.
+void withoutGrowthMaterials(devserver::state::Account& account);
+
 /// Opens the hero book and the hero detail by touch.
 class HeroBooks {
 public:
