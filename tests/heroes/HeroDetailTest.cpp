@@ -134,11 +134,11 @@ TEST_F(HeroDetailTest, TheSkillListOpensPassiveSkillsByTierAndTheBoardRaisesThem
     EXPECT_FALSE(rows->get(gui::Tag{2})->get("2")->isTouchable());
     EXPECT_EQ(rows->get(gui::Tag{1})->get<gui::Label>(widgets::tag::heroRows::kSkillLevel)->text(), "LV.1");
 
-    tap(tag::kMainSkillIcon);
+    tapNode(guide::mainSkillIcon(heroes()));
     ASSERT_TRUE(books.detail().skillBoard());
     EXPECT_EQ(textOf(tag::kBoardGold), "金币:51");
     const auto gold = player().member.gold;
-    tap(tag::kBoardLevelUp);
+    tapNode(guide::skillLevelUpButton(heroes()));
     wait(0.5);
     EXPECT_EQ(shown().skillLevel(12), 2);
     EXPECT_EQ(player().member.gold, gold - 51);

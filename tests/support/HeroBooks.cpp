@@ -4,11 +4,11 @@
 
 #include "app/Game.h"
 #include "devserver/state.pb.h"
-#include "tables/Item.h"
 #include "features/heroes/Heroes.h"
 #include "features/heroes/HeroesGuide.h"
 #include "features/heroes/book/HeroPageView.h"
 #include "features/heroes/detail/HeroInfoView.h"
+#include "tables/Item.h"
 
 namespace support {
 namespace {
@@ -24,9 +24,8 @@ void withoutGrowthMaterials(devserver::state::Account& account) {
         records.erase(std::remove_if(records.begin(), records.end(), unwanted), records.end());
     };
     drop(*account.mutable_heroes(), [](const auto& hero) { return hero.star() == 0; });
-    drop(*account.mutable_armings(), [](const auto& arming) {
-        return arming.star() == 0 || arming.type() == proto::arming::ARMING_CARD;
-    });
+    drop(*account.mutable_armings(),
+         [](const auto& arming) { return arming.star() == 0 || arming.type() == proto::arming::ARMING_CARD; });
 }
 
 heroes::Heroes& HeroBooks::heroes() {

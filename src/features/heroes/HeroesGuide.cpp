@@ -10,13 +10,17 @@ namespace {
 
 namespace tag = detail::tag;
 
-Target inDetail(const Heroes& heroes, bool onInfoPanel, gui::Tag key) {
+enum class Panel { Info, LevelUp, Skills };
+
+Target inDetail(const Heroes& heroes, Panel panel, gui::Tag key) {
     const auto detail = heroes.detail();
     if (!detail) return nullptr;
     const auto resting = detail->restingPanel();
-    const auto wanted = onInfoPanel ? detail->infoPanel() : detail->levelUpPanel();
+    const auto wanted = panel == Panel::Info      ? detail->infoPanel()
+                        : panel == Panel::LevelUp ? detail->levelUpPanel()
+                                                  : detail->skillPanel();
     if (!resting || resting != wanted) return nullptr;
-    return onInfoPanel ? detail->find(key) : resting->find(key);
+    return panel == Panel::Info ? detail->find(key) : resting->find(key);
 }
 
 } // namespace
@@ -36,15 +40,29 @@ void showHeroPage(Heroes& heroes, std::int64_t id) {
 }
 
 Target levelUpTab(const Heroes& heroes) {
-    return inDetail(heroes, true, tag::kLevelUpTab);
+    return inDetail(heroes, Panel::Info, tag::kLevelUpTab);
 }
 
 Target skillsTab(const Heroes& heroes) {
-    return inDetail(heroes, true, tag::kSkillsTab);
+    return inDetail(heroes, Panel::Info, tag::kSkillsTab);
 }
 
 Target firstPotion(const Heroes& heroes) {
-    return inDetail(heroes, false, tag::kPotions[0]);
+    return inDetail(heroes, Panel::LevelUp, tag::kPotions[0]);
+}
+
+Target mainSkillIcon(const Heroes& heroes) {
+    return inDetail(heroes, Panel::Skills, tag::kMainSkillIcon);
+}
+
+Target skillLevelUpButton(const Heroes& heroes) {
+    const auto detail = heroes.detail();
+    const auto board = detail ? detail->skillBoard() : nullptr;
+    return board ? board->find(tag::kBoardLevelUp) : nullptr;
+}
+
+void hideSkillBoard(Heroes& heroes) {
+    if (const auto detail = heroes.detail()) detail->hideSkillBoard();
 }
 
 Target detailCloseButton(const Heroes& heroes) {

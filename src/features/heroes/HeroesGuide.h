@@ -13,7 +13,7 @@ class Heroes;
 /// A target is empty while its screen is not open, and one of the detail also while its panels move. Both screens
 /// shut their touch gate (`core::Guide::addGate`) while a guide runs. The book calls `core::Guide::screenReady` when it
 /// has shown its first page, after every turn that `showHeroPage` asks for and after its entries are refreshed; the
-/// detail when it opens and when its level-up panel has moved in.
+/// detail when it opens, when its level-up or skill panel has moved in and when the skill board has opened.
 namespace guide {
 
 using Target = gui::Ref<gui::Widget>;
@@ -31,6 +31,11 @@ Target levelUpTab(const Heroes& heroes);
 Target skillsTab(const Heroes& heroes);
 /// The smallest potion, on the level-up panel.
 Target firstPotion(const Heroes& heroes);
+/// The main skill's icon, on the skill panel, which opens the skill board.
+Target mainSkillIcon(const Heroes& heroes);
+/// The board's level-up button, while the board is shown.
+Target skillLevelUpButton(const Heroes& heroes);
+void hideSkillBoard(Heroes& heroes);
 /// The detail's close button.
 Target detailCloseButton(const Heroes& heroes);
 
