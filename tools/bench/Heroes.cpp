@@ -1,5 +1,6 @@
 #include "features/heroes/Heroes.h"
 #include "Benchmarks.h"
+#include "Builds.h"
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
@@ -11,16 +12,7 @@
 namespace bench {
 namespace {
 
-constexpr int kBuilds = 5;
-constexpr int kFramesToArrive = 120;
 constexpr int kMinute = 3600; ///< In frames.
-
-double frameTime(support::Driver& driver) {
-    return millisecondsOf([&] {
-        driver.frames();
-        driver.engine().buildFrame();
-    });
-}
 
 /// Holds every hero of the catalogue, so that the book's list is as long as it can be.
 struct Collector : Player {
@@ -35,16 +27,6 @@ struct Collector : Player {
 
     heroes::Heroes& heroes() { return game().feature<heroes::Heroes>(); }
 };
-
-double buildTime(support::Driver& driver, const std::function<void()>& ask) {
-    Samples builds;
-    for (int build = 0; build < kBuilds; ++build) {
-        double longest = millisecondsOf(ask) + frameTime(driver);
-        for (int frame = 0; frame < kFramesToArrive; ++frame) longest = std::max(longest, frameTime(driver));
-        builds.add(longest);
-    }
-    return builds.median();
-}
 
 double bookBuild() {
     Collector player;

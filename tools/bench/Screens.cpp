@@ -1,4 +1,5 @@
 #include "Benchmarks.h"
+#include "Builds.h"
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
@@ -9,7 +10,6 @@
 namespace bench {
 namespace {
 
-constexpr int kBuilds = 5;
 constexpr int kMinute = 3600; ///< In frames.
 
 struct Frames {
@@ -18,13 +18,6 @@ struct Frames {
     int mostDrawCalls = 0;
     std::size_t count = 0;
 };
-
-double frameTime(support::Driver& driver) {
-    return millisecondsOf([&] {
-        driver.frames();
-        driver.engine().buildFrame();
-    });
-}
 
 class FrameLog {
 public:
@@ -38,18 +31,6 @@ private:
     Samples m_times;
     int m_mostDrawCalls = 0;
 };
-
-/// A screen is built in the call that asks for it, or in one of the frames until it stands: the longest counts.
-double buildTime(support::Driver& driver, const std::function<void()>& ask) {
-    constexpr int kFramesToArrive = 120;
-    Samples builds;
-    for (int build = 0; build < kBuilds; ++build) {
-        double longest = millisecondsOf(ask) + frameTime(driver);
-        for (int frame = 0; frame < kFramesToArrive; ++frame) longest = std::max(longest, frameTime(driver));
-        builds.add(longest);
-    }
-    return builds.median();
-}
 
 /// Of several battles in a row, since the later ones find the atlas used.
 Frames battleFrames() {

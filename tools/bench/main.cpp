@@ -15,7 +15,8 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[]{
     {"sprites", bench::measureSprites}, {"city", bench::measureCity},     {"stage", bench::measureStage},
-    {"battle", bench::measureBattle},   {"launch", bench::measureLaunch}, {"memory", bench::measureMemory}, {"heroes", bench::measureHeroes},
+    {"battle", bench::measureBattle},   {"launch", bench::measureLaunch}, {"memory", bench::measureMemory},
+    {"heroes", bench::measureHeroes},
 };
 
 } // namespace
