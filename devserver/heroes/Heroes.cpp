@@ -14,6 +14,7 @@
 #include "protocol/transcode.pb.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
+#include "tables/StarUp.h"
 #include "tables/Tables.h"
 
 namespace devserver {
@@ -40,6 +41,7 @@ void setAbilities(const tables::Tables& tables, state::Account& account, general
 Heroes::Heroes(Context& context) : m_context(context) {
     context.socket.bind(code::GENERAL_UPGARDE, this, &Heroes::feed);
     context.socket.bind(code::GENERAL_UP_SKILL_LEV, this, &Heroes::raiseSkill);
+    context.socket.bind(code::GENERAL_BLEND, this, &Heroes::blend);
 }
 
 /// The hero takes the potions' experience up to the player's level; what the last potion brings beyond is lost.
@@ -116,6 +118,45 @@ void Heroes::raiseSkill(Session& session, const general::CTSUpSkillLev& request)
     reply.set_id(hero->id());
     reply.set_skillid(skill);
     reply.set_lev(level);
+    session.reply(reply);
+}
+
+/// A hero held as fragments is summoned at star 1 when it has the template's fragments; a summoned one rises a star
+/// when its level, the gold, the items and its own fragments meet the next star's gate and step.
+void Heroes::blend(Session& session, const general::CTSGeneralBlend& request) {
+    state::Account& account = session.account();
+    general::GeneralGPB* hero = findHero(account, request.maingeneralid());
+    require(hero != nullptr, error::GENERAL_NOT_STORE);
+    const int templateId = hero->generalid();
+    const auto& kind = m_context.tables.generalDataInfo().at(templateId);
+    Grant cost(m_context, account);
+    int fragments = 0;
+    if (hero->star() == 0) {
+        require(kind.IsOpen, error::GENERAL_NOT_TYPE);
+        fragments = kind.patch;
+    } else {
+        const auto* gate = m_context.tables.upStarConditon().find(hero->star());
+        const auto* steps = m_context.tables.generalUpStarInfo().find(templateId);
+        const auto* step = steps ? steps->stepFrom(hero->star()) : nullptr;
+        require(gate && step, error::GENERAL_STAR_FULL);
+        require(hero->grade() >= gate->needLv, error::GENERAL_NOT_MORE_MEMBER_GRADE);
+        cost.charge(award::SILVER, gate->gold);
+        for (const auto& item : step->needItem) {
+            if (item.count > 0) cost.charge(award::ITEM, item.count, item.id);
+        }
+        fragments = step->fragment;
+    }
+    require(hero->patch() >= fragments, error::GENERAL_NOT_PATCH);
+    if (fragments > 0) cost.add(award::GENERAL, -fragments, templateId);
+    hero->set_star(hero->star() + 1);
+    if (hero->star() == 1) hero->set_grade(std::max(hero->grade(), 1));
+    cost.push(session, Grant::kSilent);
+
+    general::STCGeneralBlend reply;
+    reply.set_generalid(hero->id());
+    reply.set_star(hero->star());
+    reply.set_patch(hero->patch());
+    setAbilities(m_context.tables, account, *hero, *reply.mutable_abilities());
     session.reply(reply);
 }
 

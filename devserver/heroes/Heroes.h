@@ -7,7 +7,8 @@ namespace devserver {
 struct Context;
 class Session;
 
-/// Raises the player's heroes: feeding experience potions and raising skills.
+/// Raises the player's heroes: feeding experience potions, raising skills,
+/// summoning from fragments and raising stars.
 class Heroes {
 public:
     explicit Heroes(Context& context);
@@ -15,6 +16,7 @@ public:
 private:
     void feed(Session& session, const proto::general::CTSGeneralUPGrade& request);
     void raiseSkill(Session& session, const proto::general::CTSUpSkillLev& request);
+    void blend(Session& session, const proto::general::CTSGeneralBlend& request);
 
     Context& m_context;
 };

@@ -67,8 +67,13 @@ ArmingPtr getbetterUpArming(const Player& player, Id wornId, int heroGrade, int 
 }
 
 std::string getGeneralMainSkillDescrib(const Player& player, const PlayerGeneralCard& hero) {
-    const auto* kind = player.tables().getGeneralDataByKey(hero.templateId);
-    return kind ? kind->uniqueSkillTip.text(hero.skillLevel(PlayerGeneralCard::kMainSkill)) : "";
+    return getGeneralMainSkillDescribByTmpidAndLv(player, hero.templateId,
+                                                  hero.skillLevel(PlayerGeneralCard::kMainSkill));
+}
+
+std::string getGeneralMainSkillDescribByTmpidAndLv(const Player& player, int templateId, int level) {
+    const auto* kind = player.tables().getGeneralDataByKey(templateId);
+    return kind ? kind->uniqueSkillTip.text(level) : "";
 }
 
 } // namespace player

@@ -27,5 +27,7 @@ ArmingPtr getbetterUpArming(const Player& player, Id wornId, int heroGrade, int 
 
 /// The text of the hero's main skill at its level.
 std::string getGeneralMainSkillDescrib(const Player& player, const PlayerGeneralCard& hero);
+/// The same for a template at a level, for a hero that the player may not have.
+std::string getGeneralMainSkillDescribByTmpidAndLv(const Player& player, int templateId, int level);
 
 } // namespace player

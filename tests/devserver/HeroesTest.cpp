@@ -7,6 +7,7 @@
 #include "tables/ExpLadder.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
+#include "tables/StarUp.h"
 
 namespace {
 
@@ -167,6 +168,58 @@ TEST_F(SkillsTest, TheOneKeyStopsWhenTheGoldRunsOutAndASkillIsRefusedWhileLocked
     EXPECT_EQ(account.member().silvercoin(), 60);
     EXPECT_EQ(refusalIn(raise(hero.id(), 12)), error::AWARD_SILVER_NOT_ENOUGH);
     EXPECT_EQ(levelOf(hero, 12), 3);
+}
+
+} // namespace
+
+namespace {
+
+using namespace proto;
+using devserver::state::Account;
+
+class BlendTest : public support::StandInTest {
+protected:
+    support::FrameLog blend(std::int64_t heroId) {
+        general::CTSGeneralBlend message;
+        message.set_maingeneralid(heroId);
+        return request(code::GENERAL_BLEND, message);
+    }
+};
+
+TEST_F(BlendTest, EnoughFragmentsSummonAHeroAtStarOneAndFewerAreRefused) {
+    Account& account = logIn(10);
+    general::GeneralGPB& hero = *std::ranges::find_if(*account.mutable_heroes(), [](auto& h) { return h.star() == 0; });
+    const int need = tables().generalDataInfo().at(hero.generalid()).patch;
+    hero.set_patch(need - 1);
+    EXPECT_EQ(refusalIn(blend(hero.id())), error::GENERAL_NOT_PATCH);
+    hero.set_patch(need + 2);
+    const auto answers = blend(hero.id());
+    ASSERT_EQ(answers.codes(), (std::vector<int>{code::AWARD, code::GENERAL_BLEND}));
+    const auto reply = answers.last<general::STCGeneralBlend>(code::GENERAL_BLEND);
+    EXPECT_EQ(std::tuple(reply.star(), reply.patch()), std::tuple(1, 2));
+    EXPECT_EQ(std::tuple(hero.star(), hero.patch(), hero.grade()), std::tuple(1, 2, 1));
+}
+
+TEST_F(BlendTest, AStarNeedsTheGatesLevelAndGoldAndTheStepsFragments) {
+    Account& account = logIn(10);
+    general::GeneralGPB& hero = *account.mutable_heroes(0);
+    hero.set_star(1);
+    const auto& gate = *tables().upStarConditon().find(1);
+    const auto& step = *tables().generalUpStarInfo().find(hero.generalid())->stepFrom(1);
+    for (const auto& item : step.needItem) (*account.mutable_items())[item.id] = static_cast<int>(item.count);
+    hero.set_patch(step.fragment);
+    account.mutable_member()->set_silvercoin(gate.gold);
+    hero.set_grade(gate.needLv - 1);
+    EXPECT_EQ(refusalIn(blend(hero.id())), error::GENERAL_NOT_MORE_MEMBER_GRADE);
+    hero.set_grade(gate.needLv);
+    account.mutable_member()->set_silvercoin(gate.gold - 1);
+    EXPECT_EQ(refusalIn(blend(hero.id())), error::AWARD_SILVER_NOT_ENOUGH);
+    account.mutable_member()->set_silvercoin(gate.gold);
+
+    const auto reply = blend(hero.id()).last<general::STCGeneralBlend>(code::GENERAL_BLEND);
+    EXPECT_EQ(std::tuple(reply.star(), reply.patch()), std::tuple(2, 0));
+    EXPECT_EQ(account.member().silvercoin(), 0);
+    EXPECT_EQ(hero.star(), 2);
 }
 
 } // namespace

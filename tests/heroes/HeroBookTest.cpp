@@ -1,4 +1,5 @@
 #include "HeroesTest.h"
+#include "features/heroes/summon/HeroCompoundLayer.h"
 #include "player/Player.h"
 #include "tables/HeroTemplate.h"
 
@@ -75,17 +76,18 @@ TEST_F(HeroBookTest, TheHintsFollowWhatThePlayerCanDoAndTheGlowWhatCanBeSummoned
     EXPECT_FALSE(dot()) << "without gold";
 }
 
-TEST_F(HeroBookTest, ATapOpensTheDetailOfASummonedHeroAndAsksForTheSummonOfAnyOther) {
+TEST_F(HeroBookTest, ATapOpensTheDetailOfASummonedHeroAndTheSummonOfAnyOther) {
     books.logIn(12);
-    int summons = 0;
-    context().navigator.standIn<core::route::HeroSummon>([&] { ++summons; });
     books.openBook();
     const auto& summonable = *std::ranges::find_if(list(), [](const auto& entry) { return !entry.isSummoned(); });
     guide::showHeroPage(heroes(), summonable.id);
     wait(0.3);
     tapNode(guide::heroCard(heroes(), summonable.id));
-    EXPECT_EQ(summons, 1);
+    EXPECT_TRUE(heroes().summon());
     EXPECT_FALSE(heroes().detail());
+    tapAt({60, 60});
+    wait(0.2);
+    EXPECT_FALSE(heroes().summon()) << "the backdrop closes it";
 
     guide::showHeroPage(heroes(), list()[0].id);
     wait(0.3);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/routes/Formation.h"
 #include "core/routes/Heroes.h"
 #include "devserver/account/Grant.h"
 #include "devserver/state.pb.h"

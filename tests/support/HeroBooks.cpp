@@ -8,6 +8,7 @@
 #include "features/heroes/HeroesGuide.h"
 #include "features/heroes/book/HeroPageView.h"
 #include "features/heroes/detail/HeroInfoView.h"
+#include "features/heroes/summon/HeroCompoundLayer.h"
 #include "tables/Item.h"
 
 namespace support {
@@ -62,6 +63,18 @@ void HeroBooks::openDetail(int position) {
     m_driver.tapNode(heroes::guide::heroCard(heroes(), entry.id));
     m_driver.waitUntil([this] { return static_cast<bool>(heroes().detail()); });
     m_driver.wait(0.5);
+}
+
+void HeroBooks::openSummon(bool withoutFragments) {
+    openBook();
+    const auto& list = heroes().heroBookInfoList;
+    const auto& entry =
+        withoutFragments ? list.back() : *std::ranges::find_if(list, [](const auto& e) { return !e.isSummoned(); });
+    heroes::guide::showHeroPage(heroes(), entry.id);
+    m_driver.wait(0.3);
+    m_driver.tapNode(heroes::guide::heroCard(heroes(), entry.id));
+    m_driver.waitUntil([this] { return static_cast<bool>(heroes().summon()); });
+    m_driver.wait(1);
 }
 
 } // namespace support

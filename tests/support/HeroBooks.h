@@ -29,6 +29,9 @@ public:
     void openBook();
     /// Taps the summoned hero at that place in the book's order, on its page, and waits for the detail.
     void openDetail(int position);
+    /// Taps the first hero in the book that is not summoned: one whose fragments are enough, or the last one, of which
+    /// the player has none.
+    void openSummon(bool withoutFragments);
 
 private:
     Driver& m_driver;

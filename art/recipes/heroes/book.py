@@ -63,6 +63,8 @@ def outputs():
     yield Picture(f"{UI}/heroBook/bookDi03.png", PAGE, page())
     for number, light in enumerate(TIER_LIGHTS, 1):
         yield Picture(f"{UI}/publicSource/heroBg{number}.png", HALL, hall(light))
+    yield Picture.centred(f"{UI}/publicSource/img_7.png", (120, 120),
+                          [svg.glow(0, 0, 60, GOLD.light, 0.9), svg.sparkle(0, 0, 30), svg.sparkle(26, -22, 10)])
     yield from effects()
 
 
@@ -75,5 +77,16 @@ def skill_raised():
     return fx
 
 
+def summon_flight():
+    """From the summon button towards the card, drawn small and enlarged by the game; "nextFX" marks the arrival."""
+    fx = Effect(0.5)
+    moves.flash(fx, HOLY, 0, 40)
+    moves.shoot(fx, HOLY, 0.02, 0.3, (0, 0), (-70, -24), size=0.35)
+    fx.event(0.32, "nextFX")
+    moves.sparks(fx, HOLY, 0.3, 8, 40, x=-70, y=-24)
+    return fx
+
+
 def effects():
     yield skill_raised().file("jinengshengji")
+    yield summon_flight().file("shengJi_feiGuang")

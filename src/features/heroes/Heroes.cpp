@@ -5,10 +5,12 @@
 #include "engine/Scene.h"
 #include "features/heroes/book/HeroPageView.h"
 #include "features/heroes/detail/HeroInfoView.h"
+#include "features/heroes/summon/HeroCompoundLayer.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
 #include "protocol/general.pb.h"
 #include "protocol/transcode.pb.h"
+#include "tables/HeroTemplate.h"
 #include "tables/Item.h"
 
 namespace heroes {
@@ -24,9 +26,12 @@ bool isPotion(int templateId) {
 
 Heroes::Heroes(core::Context& context, player::Player& player) : context(context), player(player) {
     context.navigator.on<route::Heroes>([this] { openBook(); });
+    context.navigator.on<route::HeroSummon>([this](const route::HeroSummon& summon) { openSummon(summon.id); });
     context.navigator.on<route::HeroDetail>([this](const route::HeroDetail& detail) { openDetail(detail.heroId); });
     context.socket.bind<proto::general::STCGeneralUPGrade>(
         proto::code::GENERAL_UPGARDE, [this](const auto& reply) { generalUpgradeCallback(reply); });
+    context.socket.bind<proto::general::STCGeneralBlend>(proto::code::GENERAL_BLEND,
+                                                         [this](const auto& reply) { revSTCGeneralBlend(reply); });
     context.socket.bind<proto::general::STCUpSkillLev>(proto::code::GENERAL_UP_SKILL_LEV,
                                                        [this](const auto& reply) { revSTCUpSkillLev(reply); });
     m_onBadges = player.redSpots.updateRedSpot.connect([this] {
@@ -58,8 +63,34 @@ void Heroes::openDetail(player::Id heroId) {
     m_detail = context.engine.runningScene()->add<HeroInfoView>(*this, heroId);
 }
 
+engine::Ref<HeroCompoundLayer> Heroes::summon() const {
+    return gui::whileRunning(m_summon);
+}
+
 void Heroes::openSummon(player::Id id) {
-    context.navigator.go(route::HeroSummon{id});
+    const auto hero = player.cards.heroes().find(id);
+    if (hero && hero->star != 0) return;
+    if (!hero && !context.tables.generalDataInfo().find(static_cast<int>(id))) return;
+    m_summon.remove();
+    m_summon = context.engine.runningScene()->add<HeroCompoundLayer>(*this, id);
+}
+
+void Heroes::heroSummoned() {
+    if (detail()) m_detail->initFun();
+    updataData();
+}
+
+/// One reply for a summon, while its popup is open, and for a star-up.
+void Heroes::revSTCGeneralBlend(const proto::general::STCGeneralBlend& reply) {
+    if (!player.cards.heroes().find(reply.generalid())) return;
+    player.cards.refreshGeneralFromService(reply.generalid(), [&](player::PlayerGeneralCard& record) {
+        record.star = reply.star();
+        record.patch = reply.patch();
+        if (reply.abilities_size() > 0) record.abilities.clear();
+        for (const auto& prop : reply.abilities()) record.abilities[prop.type()] = prop.value();
+    });
+    if (summon()) return m_summon->summoned(reply.generalid());
+    if (detail()) m_detail->initFun();
 }
 
 void Heroes::generalUpgradeCallback(const proto::general::STCGeneralUPGrade& reply) {

@@ -15,12 +15,14 @@ class Player;
 namespace proto::general {
 class STCGeneralUPGrade;
 class STCUpSkillLev;
+class STCGeneralBlend;
 } // namespace proto::general
 
 namespace heroes {
 
 class HeroPageView;
 class HeroInfoView;
+class HeroCompoundLayer;
 
 /// The hero book and the hero detail, and the growth that the detail offers. Serves `route::Heroes` and
 /// `route::HeroDetail`.
@@ -31,6 +33,9 @@ public:
     /// Each is empty unless it is on screen.
     engine::Ref<HeroPageView> book() const;
     engine::Ref<HeroInfoView> detail() const;
+    engine::Ref<HeroCompoundLayer> summon() const;
+    /// A summon popup that summoned its hero has closed: the detail and the book show it.
+    void heroSummoned();
 
     /// The book's order, rebuilt whenever the book opens and kept after it closes. The detail pages through its
     /// summoned heroes.
@@ -45,11 +50,13 @@ private:
     void openSummon(player::Id id);
     void generalUpgradeCallback(const proto::general::STCGeneralUPGrade& reply);
     void revSTCUpSkillLev(const proto::general::STCUpSkillLev& reply);
+    void revSTCGeneralBlend(const proto::general::STCGeneralBlend& reply);
     /// Refreshes the book's entries in place and redraws it when it is open.
     void updataData();
 
     engine::Ref<HeroPageView> m_book;
     engine::Ref<HeroInfoView> m_detail;
+    engine::Ref<HeroCompoundLayer> m_summon;
     base::Connection m_onBadges;
     base::Connection m_onAwardLine;
 

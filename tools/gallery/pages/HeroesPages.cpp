@@ -3,6 +3,7 @@
 #include "../Pages.h"
 #include "devserver/state.pb.h"
 #include "features/heroes/detail/HeroInfoTags.h"
+#include "features/heroes/summon/SummonTags.h"
 #include "support/HeroBooks.h"
 
 namespace gallery {
@@ -43,6 +44,13 @@ void addHeroesPages(Pages& pages) {
         driver.wait(0.6);
         driver.tap(tag::kMainSkillIcon);
     });
+    add("summon", [](Driver&, support::HeroBooks& books) { books.openSummon(false); });
+    add("summoned", [](Driver& driver, support::HeroBooks& books) {
+        books.openSummon(false);
+        driver.tap(heroes::summon::tag::kSummon);
+        driver.wait(2);
+    });
+    add("summon-short", [](Driver&, support::HeroBooks& books) { books.openSummon(true); });
     add("detail-bonds", [](Driver& driver, support::HeroBooks& books) {
         books.openDetail(0);
         driver.tap(tag::kBondsButton);

@@ -1,0 +1,63 @@
+#include "HeroesTest.h"
+#include "features/heroes/summon/HeroCompoundLayer.h"
+#include "features/heroes/summon/SummonTags.h"
+#include "player/Player.h"
+#include "tables/HeroTemplate.h"
+
+namespace {
+
+using namespace heroes;
+namespace tag = heroes::summon::tag;
+
+class SummonTest : public HeroesTest {
+protected:
+    void openSummonOf(const player::HeroBookInfo& entry) {
+        guide::showHeroPage(heroes(), entry.id);
+        wait(0.3);
+        tapNode(guide::heroCard(heroes(), entry.id));
+        wait(1);
+    }
+    std::string countText() { return widget(tag::kCountHolder)->children().front().as<gui::Label>()->text(); }
+};
+
+TEST_F(SummonTest, EnoughFragmentsSummonTheHeroAndTheBookMovesItOnlyWhenReopened) {
+    books.logIn(12);
+    books.openBook();
+    const player::HeroBookInfo entry =
+        *std::ranges::find_if(list(), [](const auto& e) { return e.hasRecord && !e.isSummoned(); });
+    const int need = tables().generalDataInfo().at(entry.tempId).patch;
+    openSummonOf(entry);
+    EXPECT_EQ(countText(), std::to_string(need) + "/" + std::to_string(need));
+    EXPECT_TRUE(widget(tag::kIconHolder)->find(tag::kLight));
+
+    tap(tag::kSummon);
+    waitUntil([this] { return heroes().summon()->isSend(); });
+    const auto hero = player().cards.heroes().find(entry.id);
+    EXPECT_EQ(std::tuple(hero->star, hero->patch), std::tuple(1, 0));
+    EXPECT_EQ(countText(), "0");
+    EXPECT_FALSE(widget(tag::kSummon)->isTouchable());
+    EXPECT_EQ(sent(proto::code::GENERAL_BLEND), 1);
+
+    tapAt({60, 60});
+    EXPECT_FALSE(heroes().summon());
+    const auto kept = std::ranges::find(list(), entry.id, &player::HeroBookInfo::id);
+    EXPECT_TRUE(kept->isSummoned()) << "refreshed in place";
+    EXPECT_GT(kept - list().begin(), 5) << "it keeps its place until the book is opened again";
+}
+
+TEST_F(SummonTest, WithoutAnyFragmentsTheButtonLooksForThemInsteadOfSummoning) {
+    books.logIn(12);
+    int looked = 0;
+    context().navigator.standIn<core::route::ObtainViewer>([&] { ++looked; });
+    books.openBook();
+    openSummonOf(list().back());
+    const int need = tables().generalDataInfo().at(list().back().tempId).patch;
+    EXPECT_EQ(countText(), "0/" + std::to_string(need));
+    EXPECT_FALSE(widget(tag::kIconHolder)->find(tag::kLight));
+    tap(tag::kSummon);
+    EXPECT_EQ(looked, 1);
+    EXPECT_FALSE(heroes().summon());
+    EXPECT_EQ(sent(proto::code::GENERAL_BLEND), 0);
+}
+
+} // namespace
