@@ -4,6 +4,7 @@
 #include "player/Player.h"
 #include "protocol/general.pb.h"
 #include "tables/HeroTemplate.h"
+#include "tables/StarUp.h"
 #include "widgets/rows/HeroRowTags.h"
 
 namespace {
@@ -161,6 +162,37 @@ TEST_F(HeroDetailTest, TheSkillListOpensPassiveSkillsByTierAndTheBoardRaisesThem
     tap(tag::kBoardLevelUp);
     EXPECT_TRUE(sees("技能等级不能超过英雄等级"));
     EXPECT_EQ(sent(proto::code::GENERAL_UP_SKILL_LEV), 2);
+}
+
+TEST_F(HeroDetailTest, TheStarUpPanelTakesTheStarWhenItsGateIsMetAndTheNameShowsIt) {
+    books.logIn(12, [](Record& account) {
+        for (auto& hero : *account.mutable_heroes()) hero.set_star(1);
+        account.mutable_member()->set_silvercoin(0);
+    });
+    books.openDetail(0);
+    tap(tag::kStarUpTab);
+    waitUntil([this] { return books.detail().restingPanel() == books.detail().starUpPanel(); });
+    EXPECT_FALSE(widget(tag::kStarUp)->isTouchable()) << "no gold";
+    EXPECT_TRUE(sees("需求等级"));
+
+    const auto& gate = *tables().upStarConditon().find(1);
+    const auto& step = *tables().generalUpStarInfo().find(shown().templateId)->stepFrom(1);
+    devserver::Grant grant(server().context(), account());
+    grant.add(proto::award::SILVER, gate.gold).add(proto::award::GENERAL, step.fragment, shown().templateId);
+    for (const auto& item : step.needItem) grant.add(proto::award::ITEM, item.count, item.id);
+    grant.push(socket().session());
+    frames(3);
+    for (auto& hero : *account().mutable_heroes()) hero.set_grade(gate.needLv);
+    player().cards.refreshGeneralFromService(books.detail().heroId(), [&](auto& hero) { hero.grade = gate.needLv; });
+    books.detail().initFun();
+    ASSERT_TRUE(widget(tag::kStarUp)->isTouchable());
+
+    tap(tag::kStarUp);
+    wait(0.5);
+    EXPECT_EQ(shown().star, 2);
+    EXPECT_EQ(player().member.gold, 0);
+    const auto& kind = tables().generalDataInfo().at(shown().templateId);
+    EXPECT_EQ(textOf(tag::kName), kind.name + "+1");
 }
 
 TEST_F(HeroDetailTest, AReplyForAClosedDetailStillTakesTheNewLevel) {

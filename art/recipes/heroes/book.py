@@ -87,6 +87,17 @@ def summon_flight():
     return fx
 
 
+def evolution():
+    """A burst of light over the hero detail when a hero gains a star or a tier."""
+    fx = Effect(0.9)
+    moves.starburst(fx, HOLY, 0, 160)
+    moves.shock_ring(fx, HOLY, 0.05, 260)
+    moves.sparks(fx, HOLY, 0.1, 14, 120)
+    moves.twinkles(fx, HOLY, fx.spread(10, 0.1, 0.6), 180, 20, 90, size=34)
+    return fx
+
+
 def effects():
     yield skill_raised().file("jinengshengji")
     yield summon_flight().file("shengJi_feiGuang")
+    yield evolution().file("jinHua_shaoGuang")

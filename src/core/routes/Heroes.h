@@ -18,10 +18,7 @@ struct HeroDetail {
 struct HeroSummon {
     std::int64_t id = 0;
 };
-/// The growth of a summoned hero that its detail offers beyond levels and skills.
-struct HeroStarUp {
-    std::int64_t heroId = 0;
-};
+/// The tier-up screen of a summoned hero.
 struct HeroTierUp {
     std::int64_t heroId = 0;
 };

@@ -90,7 +90,7 @@ void Heroes::revSTCGeneralBlend(const proto::general::STCGeneralBlend& reply) {
         for (const auto& prop : reply.abilities()) record.abilities[prop.type()] = prop.value();
     });
     if (summon()) return m_summon->summoned(reply.generalid());
-    if (detail()) m_detail->initFun();
+    if (detail()) m_detail->starRaised();
 }
 
 void Heroes::generalUpgradeCallback(const proto::general::STCGeneralUPGrade& reply) {

@@ -51,6 +51,10 @@ void addHeroesPages(Pages& pages) {
         driver.wait(2);
     });
     add("summon-short", [](Driver&, support::HeroBooks& books) { books.openSummon(true); });
+    add("detail-star-up", [](Driver& driver, support::HeroBooks& books) {
+        books.openDetail(0);
+        driver.tap(tag::kStarUpTab);
+    });
     add("detail-bonds", [](Driver& driver, support::HeroBooks& books) {
         books.openDetail(0);
         driver.tap(tag::kBondsButton);

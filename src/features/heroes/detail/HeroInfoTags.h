@@ -77,6 +77,11 @@ constexpr gui::Tag kBoardLevelUp{2006};
 constexpr gui::Tag kBoardClose{3000};
 constexpr auto kBoardShade = "shade";
 
+// The star-up panel.
+constexpr gui::Tag kStarUp{1489};
+constexpr gui::Tag kStarBoard{401};
+constexpr gui::Tag kStarBonuses{1490};
+
 // The bond panel.
 constexpr gui::Tag kBondList{367};
 
@@ -85,6 +90,7 @@ constexpr auto kLevelUpLayout = "newSource/heroInfoUpGradeView.json";
 constexpr auto kBondLayout = "newSource/heroInfoFetterView.json";
 constexpr auto kSkillLayout = "newSource/heroInfoSkillPopView.json";
 constexpr auto kBoardLayout = "newSource/upSkillBoard.json";
+constexpr auto kStarLayout = "newSource/heroInfoUpStarView.json";
 
 constexpr gui::LaidTag kLaidTags[]{
     {kInfoLayout, kLevel, gui::Kind::Label},
@@ -133,6 +139,9 @@ constexpr gui::LaidTag kLaidTags[]{
     {kLevelUpLayout, kOneKeyFeed, gui::Kind::Button},
     {kBondLayout, kSubPanel, gui::Kind::Panel},
     {kBondLayout, kBondList, gui::Kind::Scroll},
+    {kStarLayout, kStarUp, gui::Kind::Button},
+    {kStarLayout, kStarBoard, gui::Kind::Panel},
+    {kStarLayout, kStarBonuses, gui::Kind::Scroll},
     {kSkillLayout, kSkillPanel, gui::Kind::Panel},
     {kSkillLayout, kMainSkillIcon, gui::Kind::Image},
     {kSkillLayout, kMainSkillArea, gui::Kind::Image},

@@ -10,6 +10,7 @@
 #include "features/heroes/detail/HeroInfoTags.h"
 #include "features/heroes/detail/LevelUpPanel.h"
 #include "features/heroes/detail/SkillPanel.h"
+#include "features/heroes/detail/StarUpPanel.h"
 #include "formulas/Attributes.h"
 #include "formulas/Bonds.h"
 #include "gui/Bar.h"
@@ -42,6 +43,7 @@ constexpr auto kPageButton = "newSource/newSource/commonBtn/nextPageBtn.png";
 constexpr auto kWeaponFrameOwned = "newSource/newSource/commonResIcon/newArming/quality/6.png";
 constexpr auto kWeaponFrameNone = "newSource/newSource/commonResIcon/newArming/quality/1.png";
 constexpr auto kFigureGround = "figureGround";
+constexpr gui::Vec2 kStarEffectAt{170, 55};
 constexpr float kFigureScale = 1.5f;
 constexpr float kViewWidth = 920;
 constexpr float kOutOfView = -666, kGroupOutOfView = -150, kLift = 20;
@@ -132,6 +134,7 @@ void HeroInfoView::initFun() {
     if (m_skills) m_skills->initHeroInfoPanel(*hero());
     if (m_levelUp) m_levelUp->initHeroStrengthenPanel(*hero());
     if (m_bondPanel) initHeroInfoFetterthenPanel();
+    if (m_starUp) m_starUp->initHeroInfoUpStarhenPanel(*hero());
     updateRedSpot();
     initWeaponButton();
 }
@@ -310,6 +313,7 @@ void HeroInfoView::showLevelUp(const player::PlayerGeneralCard& before) {
         }
     }
     if (m_levelUp) m_levelUp->runExpBar(before, *hero());
+    needUpdateUpstarBoard = true;
     refreshHeroProp();
 }
 
@@ -342,6 +346,22 @@ void HeroInfoView::hideSkillBoard() {
     if (m_skills) m_skills->hideZDSkillUpBoard();
 }
 
+gui::Ref<gui::Widget> HeroInfoView::starUpPanel() const {
+    return m_starUp ? m_starUp->root() : nullptr;
+}
+
+void HeroInfoView::starRaised() {
+    if (!m_view || !hero()) return;
+    if (const auto effect = widgets::createEffect(m_heroes.context, "jinHua_shaoGuang", {.removeWhenDone = true})) {
+        effect->setScale(1.5f);
+        effect->setBlend(engine::Blend::Additive);
+        effect->setPosition(kStarEffectAt);
+        addChild(effect, 50);
+    }
+    if (m_starUp) m_starUp->showStarReached();
+    initFun();
+}
+
 void HeroInfoView::skillLevelled(const proto::general::STCUpSkillLev& reply) {
     if (!m_view || !hero()) return;
     if (m_skills && reply.id() == m_heroID) m_skills->revSTCUpSkillLev(reply, *hero());
@@ -367,7 +387,21 @@ void HeroInfoView::eventHandler(gui::Tag button) {
             levelUpTab->setTouchable(true);
         });
     }
-    if (button == tag::kStarUpTab) return void(context.navigator.go(core::route::HeroStarUp{m_heroID}));
+    if (button == tag::kStarUpTab) {
+        if (m_starUp && std::exchange(needUpdateUpstarBoard, false) && curPanel != m_starUp->root()) {
+            m_starUp->root()->removeFromParent();
+            m_starUp.reset();
+        }
+        if (!m_starUp) {
+            m_starUp = std::make_unique<StarUpPanel>(m_heroes, *get(tag::kPanels));
+            m_starUp->root()->setPosition(0, kOutOfView);
+            m_starUp->initHeroInfoUpStarhenPanel(*hero());
+        }
+        if (curPanel == m_starUp->root()) return;
+        levelUpTab->setVisible(false);
+        levelUpTab->setTouchable(false);
+        return switchTo(m_starUp->root(), {});
+    }
     if (button == tag::kSkillsTab) {
         if (!m_skills) {
             m_skills = std::make_unique<SkillPanel>(m_heroes, *get(tag::kPanels), *this, [this] { return m_heroID; });

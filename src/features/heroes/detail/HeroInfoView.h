@@ -16,6 +16,7 @@ namespace heroes {
 class Heroes;
 class LevelUpPanel;
 class SkillPanel;
+class StarUpPanel;
 
 /// One summoned hero in full: its figure, information, bonds and level-up panel, paging through the summoned heroes
 /// of the book. Every redraw reads the player's record, so a refresh is always safe while the screen is open.
@@ -36,6 +37,8 @@ public:
     void showLevelUp(const player::PlayerGeneralCard& before);
     /// The skill reply, whose record has been applied.
     void skillLevelled(const proto::general::STCUpSkillLev& reply);
+    /// The star-up reply, whose record has been applied: the effect, and the panels redrawn with the new star.
+    void starRaised();
     /// Steps through the summoned heroes, wrapping round; nothing when the hero is not among them.
     void page(int step);
 
@@ -45,6 +48,7 @@ public:
     gui::Ref<gui::Widget> levelUpPanel() const;
     gui::Ref<gui::Widget> bondPanel() const { return m_bondPanel; }
     gui::Ref<gui::Widget> skillPanel() const;
+    gui::Ref<gui::Widget> starUpPanel() const;
     /// The board on which a skill is raised, while it is shown.
     gui::Ref<gui::Widget> skillBoard() const;
     void hideSkillBoard();
@@ -85,6 +89,8 @@ private:
     bool isActionEventHandler = false;
     std::unique_ptr<LevelUpPanel> m_levelUp;
     std::unique_ptr<SkillPanel> m_skills;
+    std::unique_ptr<StarUpPanel> m_starUp;
+    bool needUpdateUpstarBoard = false;
 };
 
 } // namespace heroes
