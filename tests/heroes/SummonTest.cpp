@@ -30,7 +30,7 @@ TEST_F(SummonTest, EnoughFragmentsSummonTheHeroAndTheBookMovesItOnlyWhenReopened
     EXPECT_EQ(countText(), std::to_string(need) + "/" + std::to_string(need));
     EXPECT_TRUE(widget(tag::kIconHolder)->find(tag::kLight));
 
-    tap(tag::kSummon);
+    tapNode(guide::summonButton(heroes()));
     waitUntil([this] { return heroes().summon()->isSend(); });
     const auto hero = player().cards.heroes().find(entry.id);
     EXPECT_EQ(std::tuple(hero->star, hero->patch), std::tuple(1, 0));

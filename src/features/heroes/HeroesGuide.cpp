@@ -4,6 +4,8 @@
 #include "features/heroes/book/HeroPageView.h"
 #include "features/heroes/detail/HeroInfoTags.h"
 #include "features/heroes/detail/HeroInfoView.h"
+#include "features/heroes/summon/HeroCompoundLayer.h"
+#include "features/heroes/summon/SummonTags.h"
 
 namespace heroes::guide {
 namespace {
@@ -37,6 +39,15 @@ Target bookCloseButton(const Heroes& heroes) {
 
 void showHeroPage(Heroes& heroes, std::int64_t id) {
     if (const auto book = heroes.book()) book->getHeroIdPage(id);
+}
+
+Target summonButton(const Heroes& heroes) {
+    const auto summon = heroes.summon();
+    return summon && summon->isSend() ? summon->find(summon::tag::kSummon) : nullptr;
+}
+
+void closeSummon(Heroes& heroes) {
+    if (const auto summon = heroes.summon()) summon->removeRoot();
 }
 
 Target levelUpTab(const Heroes& heroes) {

@@ -8,12 +8,14 @@ namespace heroes {
 
 class Heroes;
 
-/// What the guides may use of the hero book and the hero detail: nothing else of them is theirs to read.
+/// What the guides may use of the hero book, the summon popup and the hero detail: nothing else of them is theirs to
+/// read.
 ///
-/// A target is empty while its screen is not open, and one of the detail also while its panels move. Both screens
-/// shut their touch gate (`core::Guide::addGate`) while a guide runs. The book calls `core::Guide::screenReady` when it
-/// has shown its first page, after every turn that `showHeroPage` asks for and after its entries are refreshed; the
-/// detail when it opens, when its level-up or skill panel has moved in and when the skill board has opened.
+/// A target is empty while its screen is not open, and one of the detail also while its panels move. The screens shut
+/// their touch gate (`core::Guide::addGate`) while a guide runs. The book calls `core::Guide::screenReady` when it has
+/// shown its first page, after every turn that `showHeroPage` asks for and after its entries are refreshed; the summon
+/// popup when its buttons have come in and after a summon; the detail when it opens, when its level-up or skill panel
+/// has moved in and when the skill board has opened.
 namespace guide {
 
 using Target = gui::Ref<gui::Widget>;
@@ -25,6 +27,10 @@ Target heroCard(const Heroes& heroes, std::int64_t id);
 Target bookCloseButton(const Heroes& heroes);
 /// Turns the book to the page of that hero.
 void showHeroPage(Heroes& heroes, std::int64_t id);
+
+/// The summon popup's button, once the popup has come in; and its close, which the guides use to go back to the book.
+Target summonButton(const Heroes& heroes);
+void closeSummon(Heroes& heroes);
 
 /// The detail's level-up and skill tabs, on the information panel.
 Target levelUpTab(const Heroes& heroes);
