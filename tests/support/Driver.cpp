@@ -168,12 +168,7 @@ bool Driver::sees(std::string_view fragment) {
 }
 
 bool Driver::canTap(const NodeRef& node) {
-    if (!node || !node->isShown() || engine().input().areTouchesBlocked()) return false;
-    for (const auto& taker : engine().input().nodesAt(centreOf(node))) {
-        if (taker->isWithin(*node)) return true;
-        if (taker->swallowsTouches()) return false;
-    }
-    return false;
+    return node && engine().input().reaches(*node);
 }
 
 void Driver::screenshot(const std::string& file) {

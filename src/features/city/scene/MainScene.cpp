@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
-#include "core/QuitQuestion.h"
 #include "engine/Actions.h"
 #include "engine/TouchLayer.h"
 #include "features/city/News.h"
