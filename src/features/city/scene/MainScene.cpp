@@ -88,6 +88,13 @@ void MainScene::entered() {
     }));
 }
 
+void MainScene::screenResized(engine::Size before) {
+    Scene::screenResized(before);
+    const engine::Vec2 pivot{size().width / 2, -kPivotDepth};
+    m_turntable.setPivot(pivot);
+    m_mainWidget->setPosition(pivot);
+}
+
 void MainScene::setMainSceneRotation(float angle) {
     m_turntable.setAngle(angle);
     showTurn();
