@@ -67,6 +67,11 @@ void Driver::restart(core::BuildSwitches switches) {
     }
 }
 
+void Driver::resizeWindow(int width, int height) {
+    engine().setPixelSize({width, height});
+    frames();
+}
+
 void Driver::launch(core::BuildSwitches switches) {
     restart(std::move(switches));
     m_game->start();
