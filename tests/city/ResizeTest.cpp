@@ -5,6 +5,7 @@
 #include "features/campaign/stage/StageTags.h"
 #include "support/Explorer.h"
 #include "support/Fights.h"
+#include "tables/SideButton.h"
 
 namespace {
 
@@ -60,7 +61,11 @@ private:
 
 TEST_F(ResizeTest, TheCityAndTheStageWithAPopupAreLaidOutAgainAtOnce) {
     logIn({.level = 20});
-    Resizing city(*this, {{gui::Tag{994}, Edge::Right}, {gui::Tag{2834}, Edge::Middle}});
+    const auto column = std::ranges::find(tables().rightBtnDataInfo(), tables::SideButton::Direction::TopColumn,
+                                          &tables::SideButton::direction);
+    ASSERT_NE(column, tables().rightBtnDataInfo().end());
+    Resizing city(*this,
+                  {{gui::Tag{994}, Edge::Right}, {gui::Tag{2834}, Edge::Middle}, {gui::Tag{column->tag}, Edge::Right}});
     city.check({});
 
     support::Explorer explorer(*this);
