@@ -1,6 +1,7 @@
 #include "CityTest.h"
 #include "core/routes/Social.h"
 #include "features/battle/hud/HudTags.h"
+#include "features/campaign/Campaign.h"
 #include "features/campaign/stage/PvePoints.h"
 #include "features/campaign/stage/StageTags.h"
 #include "features/city/levelup/LevelUpTags.h"
