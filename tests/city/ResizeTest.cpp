@@ -3,9 +3,11 @@
 #include "features/battle/hud/Hud.h"
 #include "features/battle/hud/HudTags.h"
 #include "features/campaign/stage/StageTags.h"
+#include "features/city/overlay/OverlayTags.h"
 #include "support/Explorer.h"
 #include "support/Fights.h"
 #include "tables/SideButton.h"
+#include "widgets/UpViewTags.h"
 
 namespace {
 
@@ -64,8 +66,9 @@ TEST_F(ResizeTest, TheCityAndTheStageWithAPopupAreLaidOutAgainAtOnce) {
     const auto column = std::ranges::find(tables().rightBtnDataInfo(), tables::SideButton::Direction::TopColumn,
                                           &tables::SideButton::direction);
     ASSERT_NE(column, tables().rightBtnDataInfo().end());
-    Resizing city(*this,
-                  {{gui::Tag{994}, Edge::Right}, {gui::Tag{2834}, Edge::Middle}, {gui::Tag{column->tag}, Edge::Right}});
+    Resizing city(*this, {{city::tag::kToggle, Edge::Right},
+                          {widgets::tag::upView::kGold, Edge::Middle},
+                          {gui::Tag{column->tag}, Edge::Right}});
     city.check({});
 
     support::Explorer explorer(*this);
@@ -73,7 +76,8 @@ TEST_F(ResizeTest, TheCityAndTheStageWithAPopupAreLaidOutAgainAtOnce) {
     waitUntil([&] { return offers(tag::kSweep); });
     Resizing stage(*this, {{tag::kBack, Edge::Right}, {tag::kSweep, Edge::Left}, {tag::kAdvance, Edge::Right}});
     tap(tag::kSweep);
-    const auto close = widget(gui::Tag{453});
+    constexpr gui::Tag kChooserClose{453};
+    const auto close = widget(kChooserClose);
     const auto dim = close->parent()->parent();
     stage.check({dim, dim->parent()});
     EXPECT_TRUE(canTap(close));
