@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/Layers.h"
 #include "core/WindowTags.h"
@@ -44,6 +45,7 @@ void SystemAlert::show(std::string message, Callback onOk, std::string okbtnName
         m_alert.remove();
         if (onOk) onOk();
     });
+    backTaps(*m_alert, {m_alert->get(kAlertOk)});
 }
 
 void SystemAlert::newByMsg(int textId) {
@@ -71,6 +73,7 @@ void SystemAlert::showOkTipsView(std::string question, Callback onCancel, Callba
     };
     answerWith(kConfirmCancel, std::move(onCancel));
     answerWith(kConfirmOk, std::move(onOk));
+    backTaps(*panel, {panel->get(kConfirmCancel)});
 }
 
 engine::Ref<gui::Root> SystemAlert::openModal(std::string_view layout) {

@@ -163,11 +163,27 @@ void Engine::setPixelSize(PixelSize size) {
     if (std::exchange(m_parts->pixelSize, size) == size) return;
     m_parts->fonts.purge();
     m_parts->atlas.compact();
+    followWindowShape();
 }
 
 void Engine::followWindowShape() {
     const auto [width, height] = m_parts->pixelSize;
+    const Size before = m_parts->screenSize;
     m_parts->screenSize.width = std::clamp(std::round(kHeight * width / height), kMinWidth, kMaxWidth);
+    if (m_parts->screenSize == before) return;
+    base::guarded(log(), [&] {
+        for (const Ref<Node>& scene : {Ref<Node>(m_parts->runningScene), Ref<Node>(m_parts->pendingScene)}) {
+            if (scene) relayout(*scene, before);
+        }
+        screenResized();
+    });
+}
+
+void Engine::relayout(Node& node, Size before) {
+    node.screenResized(before);
+    for (const Ref<Node>& child : node.children()) {
+        if (child) relayout(*child, before);
+    }
 }
 
 void Engine::buildFrame() {

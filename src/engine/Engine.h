@@ -58,8 +58,8 @@ public:
     Ref<Scene> runningScene() const;
     /// The scene that waits for the next frame, if any.
     Ref<Scene> pendingScene() const;
-    /// In logical units. Resizing the window scales the picture at once, but the width follows the window's shape
-    /// only when the next scene is made, so a scene never sees it change.
+    /// In logical units. The width follows the window's shape at once: the running scene, and one that waits, are laid
+    /// out again (`Node::screenResized`), and then `screenResized` is raised.
     Size screenSize() const;
 
     Scheduler& scheduler();
@@ -108,6 +108,8 @@ public:
     base::Signal<float> frameBegan;
     /// Raised by `purge` before textures go, so that other caches can let go of theirs.
     base::Signal<> purging;
+    /// For what code has placed by the screen's size, after the scenes have been laid out again.
+    base::Signal<> screenResized;
 
 private:
     friend class Node;
@@ -119,6 +121,7 @@ private:
     void* addService(const std::type_info& type, std::shared_ptr<void> service);
     NodePool& nodes();
     void followWindowShape();
+    static void relayout(Node& node, Size before);
     void switchScene();
     void render();
 

@@ -116,11 +116,32 @@ void Input::pressKey(Key key) {
 void Input::pressBack() {
     const auto scene = m_engine.runningScene();
     if (!scene) return;
-    std::function<void()> topmost;
-    scene->visit([&topmost](const Node& node) {
-        if (const auto* handler = node.backKeyHandler()) topmost = *handler;
-    });
-    base::notifyGuarded(m_engine.log(), std::move(topmost));
+    const auto* topmost = topmostBackHandler(*scene);
+    // A copy, for a handler that replaces itself or removes its node.
+    if (topmost) base::notifyGuarded(m_engine.log(), std::function<void()>(*topmost));
+}
+
+const std::function<void()>* Input::topmostBackHandler(const Node& node) const {
+    if (!node.isVisible()) return nullptr;
+    auto child = node.m_children.rbegin();
+    const auto end = node.m_children.rend();
+    for (; child != end && (*child)->z() >= 0; ++child) {
+        if (const auto* found = topmostBackHandler(**child)) return found;
+    }
+    if (const auto* own = node.backKeyHandler()) return own;
+    for (; child != end; ++child) {
+        if (const auto* found = topmostBackHandler(**child)) return found;
+    }
+    return nullptr;
+}
+
+bool Input::reaches(const Node& node) const {
+    if (!node.isShown() || areTouchesBlocked()) return false;
+    for (const auto& taker : nodesAt(node.shownBounds().center())) {
+        if (taker->isWithin(node)) return true;
+        if (taker->swallowsTouches()) return false;
+    }
+    return false;
 }
 
 void Input::typeText(std::string_view text) {

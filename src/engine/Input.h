@@ -43,6 +43,8 @@ public:
     const std::optional<Touch>& touch() const { return m_touch; }
     /// The touchable nodes under a point, in the order in which they would be asked.
     std::vector<Ref<Node>> nodesAt(Vec2 point) const;
+    /// Whether a tap in the middle of the node would reach it now: shown, not covered, not gated and not blocked.
+    bool reaches(const Node& node) const;
 
     /// Gives the keyboard to `owner`; the input method's window opens beside it.
     void beginTextEntry(const Ref<Node>& owner, TextEntry entry);
@@ -59,6 +61,7 @@ private:
     void advance(float dt);
     void forget(Node& leaving);
     void pressBack();
+    const std::function<void()>* topmostBackHandler(const Node& node) const;
     void finishTouch(void (Node::*phase)(const Touch&));
     void collect(Node& node, Vec2 point, std::vector<Ref<Node>>& found) const;
 

@@ -5,11 +5,13 @@
 
 namespace engine {
 
-Layer::Layer(Engine& engine) : Node(engine) {
+Layer::Layer(Engine& engine) : Node(engine), m_coversScreen(true) {
     setSize(engine.screenSize());
 }
 
-Layer::Layer(Engine& engine, Color color) : Layer(engine, color, engine.screenSize()) {}
+Layer::Layer(Engine& engine, Color color) : Layer(engine, color, engine.screenSize()) {
+    m_coversScreen = true;
+}
 
 Layer::Layer(Engine& engine, Color color, Size size) : Node(engine) {
     setSize(size);
@@ -24,6 +26,10 @@ void Layer::setColor(Color color) {
 
 std::unique_ptr<Node> Layer::copy() const {
     return std::make_unique<Layer>(*this);
+}
+
+void Layer::screenResized(Size /*before*/) {
+    if (m_coversScreen) setSize(engine().screenSize());
 }
 
 void Layer::draw(Canvas& canvas, const Paint& paint) const {

@@ -206,6 +206,9 @@ protected:
     virtual void entered() {}
     virtual void exited() {}
     virtual void resized() {}
+    /// The screen has changed its width while the node is in the running or the waiting scene. Parents hear it
+    /// before their children.
+    virtual void screenResized(Size /*before*/) {}
     /// While updating is on and the node is running, hidden or not, `update` gets each frame's scaled time.
     void setUpdating(bool updating);
     virtual void update(float /*dt*/) {}

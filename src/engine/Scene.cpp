@@ -5,8 +5,11 @@
 namespace engine {
 
 Scene::Scene(Engine& engine) : Node(engine) {
-    engine.followWindowShape();
     setSize(engine.screenSize());
+}
+
+void Scene::screenResized(Size /*before*/) {
+    setSize(engine().screenSize());
 }
 
 } // namespace engine

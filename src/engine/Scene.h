@@ -8,6 +8,9 @@ namespace engine {
 class Scene : public Node {
 public:
     explicit Scene(Engine& engine);
+
+protected:
+    void screenResized(Size before) override;
 };
 
 } // namespace engine

@@ -14,4 +14,9 @@ Root::Root(engine::Engine& engine, std::string_view layoutPath) : Root(engine) {
     m_layout = loadInto(*this, layoutPath);
 }
 
+void Root::screenResized(Size before) {
+    if (size() == before) setSize(engine().screenSize());
+    Widget::screenResized(before);
+}
+
 } // namespace gui

@@ -18,6 +18,10 @@ public:
     /// The top widget of the layout that it was made with.
     Ref<Widget> layout() const { return m_layout; }
 
+protected:
+    /// A root that is as large as the screen stays so.
+    void screenResized(Size before) override;
+
 private:
     Ref<Widget> m_layout;
 };

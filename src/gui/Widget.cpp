@@ -158,6 +158,10 @@ void Widget::resized() {
     }
 }
 
+void Widget::screenResized(Size /*before*/) {
+    place();
+}
+
 Rect Widget::referenceRect() const {
     if (parent() && !m_placement.ofScreen) return parent()->bounds();
     // Scales are left out, so that a window that pops up from nothing is laid out for its final size.

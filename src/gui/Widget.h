@@ -95,6 +95,8 @@ protected:
     std::unique_ptr<Node> copy() const override;
     void entered() override;
     void resized() override;
+    /// Pins and percentages are worked out again.
+    void screenResized(Size before) override;
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;

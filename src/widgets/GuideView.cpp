@@ -1,5 +1,6 @@
 #include "widgets/GuideView.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/routes/Inventory.h"
 #include "gui/Gui.h"
@@ -28,6 +29,7 @@ void showGuideView(core::Context& context, Shortage shortage, std::vector<engine
     const auto prompt = context.engine.runningScene()->add<Popup>("newSource/guideView.json");
     prompt->setTextOf(kQuestion, context.texts.getbyKey(questionOf(shortage)));
     prompt->get(kNo)->onClick([prompt] { prompt->removeFromParent(); });
+    core::backTaps(*prompt, {prompt->get(kNo)});
     prompt->get(kYes)->onClick([=, &context, layers = std::move(layersToClose)] {
         prompt->removeFromParent();
         for (auto layer : layers) layer.remove();

@@ -1,5 +1,6 @@
 #include "widgets/MyPanel.h"
 
+#include "core/BackKey.h"
 #include "engine/Actions.h"
 #include "gui/Layout.h"
 
@@ -26,6 +27,7 @@ MyPanel::MyPanel(engine::Engine& engine)
       m_strip(get(kSideStrip)),
       m_popLayer(get(kPopLayer)) {
     get(kClose)->onClick([this] { close(); });
+    core::backTaps(*this, {get(kClose)});
 }
 
 MyPanel::MyPanel(engine::Engine& engine, std::string view) : MyPanel(engine) {

@@ -1,5 +1,6 @@
 #include "widgets/MyTableView.h"
 
+#include "core/BackKey.h"
 #include "gui/Layout.h"
 
 namespace widgets {
@@ -17,6 +18,7 @@ MyTableView::MyTableView(engine::Engine& engine)
       m_pressedRow(get(kPressedRow)),
       m_holder(get(kViewHolder)) {
     get(kClose)->onTap([this] { close(); });
+    core::backTaps(*this, {get(kClose)});
 }
 
 void MyTableView::addView(Tab tab) {

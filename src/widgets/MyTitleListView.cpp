@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 namespace widgets {
 namespace {
 
@@ -20,6 +21,7 @@ MyTitleListView::MyTitleListView(engine::Engine& engine, std::string title, gui:
     if (!title.empty()) setTextOf(kTitle, std::move(title));
     resizeWindow(size, kLeastAtFirst);
     get("close")->onTap([this] { removeFromParent(); });
+    core::backTaps(*this, {get("close")});
     if (closeFun) onExit(std::move(closeFun));
 }
 

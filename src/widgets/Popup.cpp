@@ -12,6 +12,14 @@ constexpr float kFirstScale = 0.85f;
 
 } // namespace
 
+Popup::Popup(engine::Engine& engine) : Root(engine) {
+    onBackKey([] {});
+}
+
+Popup::Popup(engine::Engine& engine, std::string_view layoutPath) : Root(engine, layoutPath) {
+    onBackKey([] {});
+}
+
 void Popup::entered() {
     Root::entered();
     setDrawScale(kFirstScale);

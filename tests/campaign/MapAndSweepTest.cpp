@@ -38,6 +38,37 @@ TEST_F(ChapterMapTest, ComesBackToTheChapterEnteredUntilItIsClosed) {
     EXPECT_TRUE(sees("第二章 蛇腹之谷"));
 }
 
+TEST_F(ChapterMapTest, TheBackKeyClosesTheTopmostWindowAndLeadsFromAStageToTheMapAndFromTheMapToTheCity) {
+    constexpr auto kQuitQuestion = "主神，这就要离开神界了吗？";
+    logInAt(12);
+    explorer.enter(3);
+    waitUntil([&] { return offers(tag::kBack) && offers(tag::kSweep); });
+    tap(tag::kSweep);
+    ASSERT_TRUE(sees("扫荡十次"));
+    pressBack();
+    EXPECT_FALSE(sees("扫荡十次"));
+    ASSERT_TRUE(bool(explorer.campaign().stageScreen()));
+
+    // While the hero walks, the back button is not there and neither is the key's way out.
+    tap(tag::kAdvance);
+    ASSERT_FALSE(offers(tag::kBack));
+    pressBack();
+    EXPECT_TRUE(bool(explorer.campaign().stageScreen()));
+    wait(1.8);
+    explorer.finishTalk();
+    waitUntil([&] { return offers(tag::kBack); });
+
+    pressBack();
+    waitUntil([&] { return bool(explorer.campaign().chapterMap()); });
+    EXPECT_TRUE(sees("第一章 神界初探"));
+    EXPECT_FALSE(sees(kQuitQuestion));
+    pressBack();
+    EXPECT_FALSE(bool(explorer.campaign().chapterMap()));
+    EXPECT_FALSE(sees(kQuitQuestion));
+    pressBack();
+    EXPECT_TRUE(sees(kQuitQuestion));
+}
+
 TEST_F(ChapterMapTest, APortalCountsDownAndLeadsToItsChaptersHiddenStage) {
     logInAt(12);
     const auto now = static_cast<std::int64_t>(context().clock.serverTime() * 1000);

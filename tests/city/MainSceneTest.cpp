@@ -14,6 +14,7 @@
 #include "widgets/Decorations.h"
 #include "widgets/GuideView.h"
 #include "widgets/GuideViewTags.h"
+#include "widgets/MyPanel.h"
 #include "widgets/UpView.h"
 #include "widgets/UpViewTags.h"
 
@@ -116,7 +117,7 @@ TEST_F(MainSceneTest, AButtonUnlockedLaterUnfoldsWithTheRestAndTheFoldedToggleSh
     EXPECT_TRUE(canTap(widget(kToggle)));
 }
 
-TEST_F(MainSceneTest, TheBackKeyAsksOnceBeforeTheGameEndsInTheCityAndAtEveryLogin) {
+TEST_F(MainSceneTest, TheBackKeyAsksBeforeTheGameEndsInTheCityAndAtEveryLoginAndAgainCancelsTheQuestion) {
     constexpr auto kQuestion = "主神，这就要离开神界了吗？";
     const auto askedTimes = [&] { return std::ranges::count(visibleTexts(), kQuestion); };
     logIn({.level = 5});
@@ -128,6 +129,9 @@ TEST_F(MainSceneTest, TheBackKeyAsksOnceBeforeTheGameEndsInTheCityAndAtEveryLogi
             if (offers("btn_OK")) tap("btn_OK");
         }
         pressBack();
+        EXPECT_EQ(askedTimes(), 1) << "after " << logins << " logins";
+        pressBack();
+        EXPECT_EQ(askedTimes(), 0) << "after " << logins << " logins";
         pressBack();
         EXPECT_EQ(askedTimes(), 1) << "after " << logins << " logins";
         tap(kConfirmCancel);
@@ -139,6 +143,35 @@ TEST_F(MainSceneTest, TheBackKeyAsksOnceBeforeTheGameEndsInTheCityAndAtEveryLogi
     EXPECT_FALSE(engine().isQuitting());
     tap(kConfirmOk);
     EXPECT_TRUE(engine().isQuitting());
+}
+
+TEST_F(MainSceneTest, TheBackKeyClosesAnAlertOrAPanelBeforeItAsks) {
+    constexpr auto kQuestion = "主神，这就要离开神界了吗？";
+    const auto askedTimes = [&] { return std::ranges::count(visibleTexts(), kQuestion); };
+    logIn({.level = 5});
+    bool acknowledged = false;
+    context().alerts.show("网络连接已断开", [&] { acknowledged = true; });
+    pressBack();
+    EXPECT_TRUE(acknowledged);
+    EXPECT_FALSE(sees("网络连接已断开"));
+    EXPECT_EQ(askedTimes(), 0);
+
+    const auto panel = scene()->add<widgets::MyPanel>("newSource/funOpenView.json");
+    frames();
+    pressBack();
+    EXPECT_FALSE(panel.isRunning());
+    EXPECT_EQ(askedTimes(), 0);
+
+    // An alert over the question closes first, and the question stays until the key comes back to it.
+    pressBack();
+    EXPECT_EQ(askedTimes(), 1);
+    context().alerts.show("网络连接已断开");
+    pressBack();
+    EXPECT_FALSE(sees("网络连接已断开"));
+    EXPECT_EQ(askedTimes(), 1);
+    pressBack();
+    EXPECT_EQ(askedTimes(), 0);
+    EXPECT_FALSE(engine().isQuitting());
 }
 
 TEST_F(MainSceneTest, TheTopBarFollowsAwardsAlsoAfterAnotherBarHasComeAndGone) {

@@ -1,9 +1,17 @@
 #include "CityTest.h"
 #include "core/routes/Social.h"
+#include "features/battle/hud/HudTags.h"
+#include "features/campaign/Campaign.h"
+#include "features/campaign/stage/PvePoints.h"
+#include "features/campaign/stage/StageTags.h"
 #include "features/city/levelup/LevelUpTags.h"
 #include "gui/Label.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Engagements.h"
+#include "support/Explorer.h"
+#include "support/Fights.h"
+#include "widgets/UpView.h"
 
 using namespace testing;
 
@@ -106,25 +114,78 @@ TEST_F(PopupsTest, ASystemNoticeRepeatsAsOftenAsAskedAcrossScenes) {
     EXPECT_THAT(noticesWithin(60, {"维护"}), SizeIs(2));
 }
 
-TEST_F(PopupsTest, TheNoticeLinesRunClearOfTheTextsOfTheCity) {
-    logIn({.level = 45});
-    city::NewsBoard& news = city().news;
-    news.hasGiftBox = news.hasFirstTopUpGift = news.hasTimingShop = news.hasWorldBoss = true;
-    news.changed();
-    pushNotice(7, "champion");
-    pushNotice(12, "维护");
-    wait(1);
-    for (const char* notice : {"champion", "维护"}) {
-        SCOPED_TRACE(notice);
-        const auto text = scene()->findIf([&](const engine::Node& node) { return node.shownText() == notice; });
-        ASSERT_TRUE(text);
-        const engine::Node& line = *text->parent()->parent();
-        const engine::Rect band = text->worldBounds();
-        scene()->visit([&](const engine::Node& node) {
-            if (!node.isShown() || node.shownText().empty() || node.isWithin(line)) return;
-            const engine::Rect box = node.worldBounds();
-            EXPECT_TRUE(box.y >= band.top() || box.top() <= band.y) << node.shownText();
-        });
+TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsAndBarsOnEveryScene) {
+    struct Screen {
+        engine::Ref<engine::Node> texts;     ///< The screen on top, none of whose texts the lines may cross.
+        std::vector<engine::Rect> furniture; ///< Titles and bars drawn as pictures.
+    };
+    const struct {
+        const char* scene;
+        std::function<Screen()> open;
+    } scenes[]{
+        {"city",
+         [&] {
+             logIn({.level = 45});
+             city::NewsBoard& news = city().news;
+             news.hasGiftBox = news.hasFirstTopUpGift = news.hasTimingShop = news.hasWorldBoss = true;
+             news.changed();
+             return Screen{scene(), {}};
+         }},
+        {"battle",
+         [&] {
+             logIn({.level = 24});
+             support::startBattle(*this, support::seededBattle(*this, 1));
+             const auto roundSlot = widget(battle::hud::kRoundSlot);
+             return Screen{{}, {roundSlot->parent()->shownBounds(), roundSlot->shownBounds()}};
+         }},
+        {"result",
+         [&] {
+             logIn({.level = 24});
+             support::startBattle(*this, support::seededBattle(*this, 1));
+             support::prebattleOf(*this).showResult(true);
+             wait(3);
+             // The title is on the ribbon at the foot of the banner.
+             engine::Rect title = widget("winOrigin")->children().front()->shownBounds();
+             title.height = 80;
+             return Screen{widget("winOrigin")->parent(), {title}};
+         }},
+        {"stage",
+         [&] {
+             support::Explorer explorer(*this);
+             explorer.logIn(11, 12);
+             explorer.enter(3);
+             return Screen{engine::Ref<engine::Node>(explorer.campaign().stageScreen()),
+                           {widget(campaign::tag::kNameFrame)->shownBounds()}};
+         }},
+    };
+    for (const int width : {960, 1136}) {
+        setScreenWidth(width);
+        for (const auto& [name, open] : scenes) {
+            SCOPED_TRACE(fmt::format("{} at {}", name, width));
+            const Screen screen = open();
+            pushNotice(7, "champion");
+            pushNotice(12, "维护");
+            wait(1);
+            for (const char* notice : {"champion", "维护"}) {
+                SCOPED_TRACE(notice);
+                const auto text = scene()->findIf([&](const engine::Node& node) { return node.shownText() == notice; });
+                ASSERT_TRUE(text);
+                const engine::Node& line = *text->parent()->parent();
+                const engine::Rect band = line.children().front()->worldBounds();
+                const auto expectClear = [&](const engine::Rect& box, std::string_view what) {
+                    EXPECT_TRUE(box.y >= band.top() || box.top() <= band.y)
+                        << what << " " << box.y << "-" << box.top() << " against " << band.y << "-" << band.top();
+                };
+                if (screen.texts) {
+                    screen.texts->visit([&](const engine::Node& node) {
+                        if (node.isShown() && !node.shownText().empty() && !node.isWithin(line)) {
+                            expectClear(node.shownBounds(), node.shownText());
+                        }
+                    });
+                }
+                for (const engine::Rect& piece : screen.furniture) expectClear(piece, "a title or bar");
+            }
+        }
     }
 }
 

@@ -180,7 +180,7 @@ TEST_F(DrawingTest, PicturesTextAndFillsBatchAndUnseenNodesCostNothing) {
     EXPECT_EQ(engine.stats().drawCalls, 1);
 }
 
-TEST_F(DrawingTest, WidthFollowsTheWindowFromTheNextSceneWithBarsBeyond) {
+TEST_F(DrawingTest, WidthFollowsTheWindowWithBarsBeyond) {
     const auto showAt = [&](PixelSize size) {
         engine.setPixelSize(size);
         const auto next = engine.make<Scene>();
@@ -200,9 +200,35 @@ TEST_F(DrawingTest, WidthFollowsTheWindowFromTheNextSceneWithBarsBeyond) {
     EXPECT_THAT((std::array{pixel(215, 9), pixel(216, 9), pixel(783, 9), pixel(784, 9)}),
                 ElementsAre(kBlack, kRed, kRed, kBlack));
     EXPECT_EQ(showAt({0, 0}), 960);
+}
 
+TEST_F(DrawingTest, AResizeLaysOutTheRunningSceneAtOnceAndItsLayersCoverTheWindow) {
+    engine.setPixelSize({960, 640});
+    const auto scene = engine.make<Scene>();
+    const auto dim = scene->add<Layer>(kRed);
+    const auto sized = scene->add<Layer>(kRed, Size{100, 100});
+    struct Follower : Node {
+        using Node::Node;
+        void screenResized(Size before) override { heard.push_back(before.width); }
+        std::vector<float> heard;
+    };
+    const auto follower = dim->add<Follower>();
+    int raised = 0;
+    const auto counting = engine.screenResized.connect([&] { ++raised; });
+    engine.replaceScene(scene);
+    engine.tick(0);
+    for (const PixelSize size : {PixelSize{320, 200}, PixelSize{1136, 640}}) {
+        engine.setPixelSize(size);
+        shoot();
+        EXPECT_EQ(scene->size(), engine.screenSize());
+        EXPECT_EQ(dim->size(), engine.screenSize());
+        EXPECT_THAT((std::array{pixel(0, 0), pixel(size.width - 1, size.height - 1)}), Each(kRed)) << size.width;
+    }
+    EXPECT_EQ(sized->size(), (Size{100, 100}));
+    EXPECT_THAT(follower->heard, ElementsAre(960, 1024));
+    EXPECT_EQ(raised, 2);
     engine.setPixelSize({1136, 640});
-    EXPECT_EQ(engine.screenSize().width, 960);
+    EXPECT_EQ(raised, 2);
 }
 
 } // namespace

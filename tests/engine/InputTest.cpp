@@ -156,16 +156,23 @@ TEST_F(InputTest, WheelReachesTheListAroundARowButNotThroughAPopup) {
     EXPECT_THAT(journal, ElementsAre("list scrolled"));
 }
 
-TEST_F(InputTest, BackKeyGoesToTheTopmostEnabledHandler) {
+TEST_F(InputTest, BackKeyGoesToTheTopmostShownEnabledHandler) {
     scene->onBackKey(note("scene"));
     const auto layer = scene->add<Layer>();
     layer->onBackKey([&] {
         journal.push_back("layer");
         layer->setBackKeyEnabled(false);
     });
+    // Above it in z but hidden, and drawn beneath it by a lower z: neither is asked.
+    const auto hidden = scene->add<Layer>();
+    hidden->setZ(5);
+    hidden->add<Layer>()->onBackKey(note("hidden"));
+    hidden->setVisible(false);
+    layer->add<Layer>()->onBackKey(note("behind"));
+    layer->children().back()->setZ(-1);
     input.pressKey(Key::Back);
     input.pressKey(Key::Back);
-    EXPECT_THAT(journal, ElementsAre("layer", "scene"));
+    EXPECT_THAT(journal, ElementsAre("layer", "behind"));
 }
 
 TEST_F(InputTest, TextGoesToTheOneNodeThatHasTheKeyboard) {

@@ -75,6 +75,25 @@ TEST_F(LayoutTest, ScreenPinsHoldAtAnyWidthWhereverTheLayoutIsPut) {
     }
 }
 
+TEST_F(LayoutTest, AResizeLaysOutWhatIsOnScreenAgain) {
+    folder.write("Popup.json", R"({"size": "screen", "children": [{"name": "close", "pin": "top-right", "at": [-50, -40]},
+        {"name": "band", "size": ["100%", 40], "pin": "bottom"}]})");
+    engine.setPixelSize({960, 640});
+    scene = engine.make<engine::Scene>();
+    engine.replaceScene(scene);
+    engine.tick(0);
+    const auto root = scene->add<Root>("Popup.json");
+    const auto small = scene->add<Root>();
+    small->setSize(200, 100);
+    for (const int width : {1024, 1136, 960}) {
+        engine.setPixelSize({width, 640});
+        EXPECT_EQ(root->size().width, width);
+        EXPECT_EQ(root->get("close")->toWorld(), (Vec2{width - 50.f, 600}));
+        EXPECT_EQ(root->get("band")->size().width, width);
+        EXPECT_EQ(small->size(), (Size{200, 100}));
+    }
+}
+
 TEST_F(LayoutTest, AFaultNamesItsFileAndPlaceAndLeavesAnEmptyPanel) {
     folder.write("styles/a.json", R"({"loop": {"style": "loop"}})");
     const std::pair<const char*, const char*> cases[] = {

@@ -246,5 +246,20 @@ TEST_F(EditingTest, AScreenClosedDuringAViewChangeOpensAtRest) {
     EXPECT_EQ(view().curViewType(), FightBeginView::View::FaceOff);
 }
 
+TEST_F(EditingTest, TheBackKeyLeadsFromATeamViewToTheFaceOffAndFromThereOut) {
+    open();
+    int closings = 0;
+    const auto listening = feature().closed.connect([&] { ++closings; });
+    tap(kChangeTeam);
+    wait(2);
+    ASSERT_EQ(view().curViewType(), FightBeginView::View::ChangeTeam);
+    pressBack();
+    wait(2);
+    EXPECT_EQ(view().curViewType(), FightBeginView::View::FaceOff);
+    EXPECT_EQ(closings, 0);
+    pressBack();
+    EXPECT_EQ(closings, 1);
+}
+
 } // namespace
 } // namespace prebattle

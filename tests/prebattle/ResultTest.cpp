@@ -188,5 +188,16 @@ TEST_F(ResultTest, TheShortcutsOfADefeatApplyTheAwardAndLeaveMusicThatWasOffOff)
     EXPECT_FALSE(context().sound.isOpenBgMusic());
 }
 
+TEST_F(ResultTest, TheBackKeyLeavesByTheWayOutOnceItShows) {
+    feature().showResult(true, Kind::PveBoss);
+    frames(3);
+    pressBack();
+    EXPECT_TRUE(feature().battleResult());
+    waitUntil([&] { return canTap(feature().battleResult()->get(BattleResult::kOk)); }, 4);
+    pressBack();
+    EXPECT_FALSE(feature().battleResult());
+    EXPECT_EQ(way, "stage");
+}
+
 } // namespace
 } // namespace prebattle

@@ -67,6 +67,11 @@ void Driver::restart(core::BuildSwitches switches) {
     }
 }
 
+void Driver::resizeWindow(int width, int height) {
+    engine().setPixelSize({width, height});
+    frames();
+}
+
 void Driver::launch(core::BuildSwitches switches) {
     restart(std::move(switches));
     m_game->start();
@@ -168,12 +173,7 @@ bool Driver::sees(std::string_view fragment) {
 }
 
 bool Driver::canTap(const NodeRef& node) {
-    if (!node || !node->isShown() || engine().input().areTouchesBlocked()) return false;
-    for (const auto& taker : engine().input().nodesAt(centreOf(node))) {
-        if (taker->isWithin(*node)) return true;
-        if (taker->swallowsTouches()) return false;
-    }
-    return false;
+    return node && engine().input().reaches(*node);
 }
 
 void Driver::screenshot(const std::string& file) {

@@ -55,6 +55,8 @@ public:
     std::vector<int> sentSinceLogin() { return socket().sent().codes(); }
     /// The screen's logical width, from the next launch on.
     void setScreenWidth(int width) { m_screenWidth = width; }
+    /// Resizes the window of the running game, in pixels, and lets a frame pass.
+    void resizeWindow(int width, int height);
 
     app::Game& game() { return *m_game; }
     core::Context& context() { return m_game->context(); }

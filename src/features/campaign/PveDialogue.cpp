@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/BackKey.h"
 #include "features/campaign/Motions.h"
 #include "features/campaign/stage/StageTags.h"
 #include "gui/Gui.h"
@@ -31,6 +32,7 @@ PveDialogue::PveDialogue(engine::Engine& engine, core::Context& context, int eve
         closefunc();
     };
     get(tag::kEventContinue)->onTap(close);
+    core::backTaps(*this, {get(tag::kEventContinue)});
     get(tag::kEventContinue)->setVisible(event.choses.empty());
     addChoices(event, addAwards(award), close);
 }

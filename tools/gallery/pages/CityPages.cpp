@@ -5,6 +5,9 @@
 #include "player/Player.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Engagements.h"
+#include "support/Explorer.h"
+#include "support/Fights.h"
 #include "widgets/GuideView.h"
 #include "widgets/UpViewTags.h"
 
@@ -67,6 +70,35 @@ void addCityPages(Pages& pages) {
         pushNotice(driver, 12, "欢迎来到奥林匹斯！");
         driver.wait(5);
     });
+    const auto withNotices = [](Driver& driver) {
+        pushNotice(driver, 8, "金羊毛猎手");
+        pushNotice(driver, 12, "欢迎来到奥林匹斯！");
+        driver.wait(4);
+    };
+    pages["city-notices-battle"] = [=](Driver& driver) {
+        driver.logIn({.level = 24});
+        support::startBattle(driver, support::seededBattle(driver, 1));
+        withNotices(driver);
+    };
+    for (const bool isWin : {true, false}) {
+        pages[isWin ? "city-notices-victory" : "city-notices-defeat"] = [=](Driver& driver) {
+            driver.logIn({.level = 24});
+            support::startBattle(driver, support::seededBattle(driver, 1));
+            support::prebattleOf(driver).showResult(isWin);
+            withNotices(driver);
+        };
+    }
+    pages["city-notices-prebattle"] = [=](Driver& driver) {
+        driver.logIn({.level = 24});
+        support::openPrebattle(driver);
+        withNotices(driver);
+    };
+    pages["city-notices-stage"] = [=](Driver& driver) {
+        support::Explorer explorer(driver);
+        explorer.logIn(11, 12);
+        explorer.enter(3);
+        withNotices(driver);
+    };
     page("level-up", 12, [](Driver& driver) { levelUp(driver, 11, 12); });
     page("new-function", 28, [](Driver& driver) {
         levelUp(driver, 27, 28);

@@ -47,6 +47,13 @@ Field::Field(engine::Engine& engine, core::Context& context, const BattleState& 
     m_blackScreen->setVisible(false);
 }
 
+void Field::screenResized(engine::Size before) {
+    const engine::Vec2 shift = engine().screenSize().center() - before.center();
+    setPosition(position() + shift);
+    if (m_overlay) m_overlay->setPosition(m_overlay->position() + shift);
+    m_blackScreen->setSize(engine().screenSize() * kBackdropScale);
+}
+
 void Field::addOverlay() {
     m_overlay = parent()->add<Signs>(state);
     m_overlay->setPosition(position());

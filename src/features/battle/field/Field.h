@@ -54,6 +54,10 @@ public:
     core::Context& context;
     const BattleState& state;
 
+protected:
+    /// Stays on the middle of the screen, overlay and all.
+    void screenResized(engine::Size before) override;
+
 private:
     Roster m_roster;
     engine::Ref<Signs> m_overlay;

@@ -42,6 +42,10 @@ void Hud::entered() {
     keep(engine().frameBegan.connect([this](float seconds) { m_parts->offer.timekeeping(seconds); }));
 }
 
+void Hud::screenResized(engine::Size before) {
+    setPosition(position() + (engine().screenSize().center() - before.center()));
+}
+
 void Hud::showAutoBtn(bool show) {
     m_parts->bottom.showAutoBtn(show);
 }

@@ -45,6 +45,7 @@ public:
 
 protected:
     void entered() override;
+    void screenResized(engine::Size before) override;
 
 private:
     struct Parts;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "engine/armature/Armature.h"
 #include "features/campaign/Motions.h"
 #include "gui/Gui.h"
@@ -30,6 +31,7 @@ std::string timeLeftText(double secondsLeft) {
 PveView::PveView(engine::Engine& engine, Progress& progress)
     : Popup(engine, "newSource/PveShowView.json"), m_progress(progress), m_context(progress.context) {
     get("close")->onClick([this] { closeFun(); });
+    core::backTaps(*this, {get("close")});
     m_pageView =
         get(kPagerHolder)
             ->add<widgets::MyPageView>(

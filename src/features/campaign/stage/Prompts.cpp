@@ -57,6 +57,7 @@ void showChapterCleared(gui::Widget& screen, const Progress& progress) {
         showStage(true);
         panel->removeFromParent();
     });
+    panel->onBackKey([layout = panel->layout()] { layout->fire(); });
 }
 
 } // namespace

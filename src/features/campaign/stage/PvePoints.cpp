@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/BackKey.h"
 #include "core/routes/Campaign.h"
 #include "core/routes/City.h"
 #include "engine/Actions.h"
@@ -66,6 +67,7 @@ void PvePoints::bindButtons() {
     get(tag::kSweep)->onClick([this] { m_neighbours.sweeps.raidsEvent(); });
     get(tag::kSkip)->onClick([this] { m_progress.ask<proto::pve::CTSSkip>(proto::code::PVE_SKIP); });
     get(tag::kBoss)->onTap([this] { atkBossEvent(m_progress); });
+    core::backTaps(*this, {get(tag::kBack)});
 }
 
 void PvePoints::entered() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "engine/Scene.h"
 #include "features/campaign/sweep/RaidsView.h"
 #include "features/city/levelup/LevelUps.h"
@@ -37,6 +38,7 @@ void Sweeps::raidsEvent() {
     };
     chooser->setTextOf(kScrolls, scrollsHeld());
     chooser->get(kClose)->onClick([chooser] { chooser->removeFromParent(); });
+    core::backTaps(*chooser, {chooser->get(kClose)});
     chooser->get(kOnce)->onTap([choose] { choose(1); });
     chooser->get(kTenTimes)->onTap([this, choose] {
         if (m_progress.player.member.vipGrad >= kVipForMany) return choose(kManySweeps);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/routes/City.h"
 #include "engine/Actions.h"
@@ -99,6 +100,7 @@ void LevelUps::showUpGradew(int oldLevel, int newLevel) {
     m_upGradeView->get(kRays)->run(act::forever(act::rotateBy(1, 60)));
     m_upGradeView->get("title")->add<engine::Armature>("newSource/newSource/publicSource/shengjila.ExportJson")->play();
     m_upGradeView->get(kClose)->onClick([this] { closeUpGradeView(); });
+    core::backTaps(*m_upGradeView, {m_upGradeView->get(kClose)});
 }
 
 void LevelUps::closeUpGradeView() {

@@ -38,8 +38,13 @@ void AnnouncementLayer::create() {
     for (Running& notice : m_running) show(notice);
 }
 
-engine::Vec2 AnnouncementLayer::placeIn(const engine::Node& scene) const {
-    if (const auto spot = m_spot.empty() ? nullptr : scene.findByName(m_spot)) return spot->toWorld();
+engine::Vec2 AnnouncementLayer::placeIn(engine::Node& scene) const {
+    // The screen on top knows where the line stays clear of its titles and bars.
+    const engine::Node* topmost = nullptr;
+    scene.visit([&](const engine::Node& node) {
+        if (node.name() == m_spot && node.isVisibleInScene()) topmost = &node;
+    });
+    if (topmost) return topmost->toWorld();
     return {m_engine.screenSize().width / 2, m_engine.screenSize().height - m_distanceFromTop};
 }
 
@@ -70,6 +75,7 @@ void AnnouncementLayer::show(Running& notice) {
 
 void AnnouncementLayer::update(float dt) {
     if (m_running.empty()) return;
+    m_layer->setPosition(placeIn(*m_engine.runningScene()));
     const float edge = m_engine.screenSize().width / 2;
     for (Running& notice : m_running) {
         notice.posX -= kSpeed * dt;

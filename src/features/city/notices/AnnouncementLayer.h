@@ -12,8 +12,9 @@ namespace city {
 /// stand still until the next notice brings the line back.
 class AnnouncementLayer {
 public:
-    /// A scene whose layout has a widget of the name `spot` has the line there, in place of `distanceFromTop`.
-    AnnouncementLayer(engine::Engine& engine, float distanceFromTop, std::string spot = {})
+    /// While a widget of the name `spot` is shown, the line runs there, in place of `distanceFromTop`; of several,
+    /// the topmost holds. A layout puts it where the line is clear of its titles and bars.
+    AnnouncementLayer(engine::Engine& engine, float distanceFromTop, std::string spot)
         : m_engine(engine), m_distanceFromTop(distanceFromTop), m_spot(std::move(spot)) {}
 
     void addAnnouncement(NoticeText text);
@@ -29,7 +30,7 @@ private:
     };
 
     void create();
-    engine::Vec2 placeIn(const engine::Node& scene) const;
+    engine::Vec2 placeIn(engine::Node& scene) const;
     void startNext();
     void show(Running& notice);
     void update(float dt);

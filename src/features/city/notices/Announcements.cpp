@@ -9,7 +9,9 @@ namespace city {
 using proto::chat::STCWorldNotice;
 
 Announcements::Announcements(core::Context& context)
-    : m_context(context), m_worldLine(context.engine, 150), m_systemLine(context.engine, 100, "systemNoticeLine") {
+    : m_context(context),
+      m_worldLine(context.engine, 150, "worldNoticeLine"),
+      m_systemLine(context.engine, 100, "systemNoticeLine") {
     context.socket.bind<STCWorldNotice>(proto::code::SEND_WORLD_NOTICE,
                                         [this](const auto& push) { msgCallback(push); });
     m_onLogout = context.session.loggedOut.connect([this] {

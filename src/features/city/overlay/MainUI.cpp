@@ -109,6 +109,11 @@ void MainUI::refresh() {
     updateRedSpot();
 }
 
+void MainUI::screenResized(engine::Size before) {
+    Root::screenResized(before);
+    upShowUpBottonBtn();
+}
+
 void MainUI::upShowUpBottonBtn() {
     gui::Vec2 slot{size().width - 50, size().height - 50};
     for (const int openId : m_column) {

@@ -25,6 +25,7 @@ public:
 
 protected:
     void entered() override;
+    void screenResized(engine::Size before) override;
 
 private:
     void addFeatureButtons();

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
-#include "core/QuitQuestion.h"
 #include "engine/Actions.h"
 #include "engine/TouchLayer.h"
 #include "features/city/News.h"
@@ -86,6 +86,13 @@ void MainScene::entered() {
         m_turntable.coast();
         showTurn();
     }));
+}
+
+void MainScene::screenResized(engine::Size before) {
+    Scene::screenResized(before);
+    const engine::Vec2 pivot{size().width / 2, -kPivotDepth};
+    m_turntable.setPivot(pivot);
+    m_mainWidget->setPosition(pivot);
 }
 
 void MainScene::setMainSceneRotation(float angle) {

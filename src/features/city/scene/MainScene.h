@@ -29,6 +29,7 @@ public:
 
 protected:
     void entered() override;
+    void screenResized(engine::Size before) override;
 
 private:
     void addDragLayer();

@@ -16,6 +16,7 @@ public:
     Turntable(engine::Vec2 pivot, float angle) : m_pivot(pivot), m_angle(angle), m_oldRotation(angle) {}
 
     float angle() const { return m_angle; }
+    void setPivot(engine::Vec2 pivot) { m_pivot = pivot; }
     /// Ignores the limits themselves and what lies beyond them.
     void setAngle(float angle);
     engine::Color skyColor() const;

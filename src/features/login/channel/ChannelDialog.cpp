@@ -1,5 +1,6 @@
 #include "features/login/channel/ChannelDialog.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/Layers.h"
 #include "gui/Gui.h"
@@ -25,6 +26,7 @@ void showChannelDialog(core::Context& context, const std::string& title, const s
         onEnd(name);
     };
     dialog->get("close")->onClick([end] { end({}); });
+    core::backTaps(*dialog, {dialog->get("close")});
     dialog->get("channelLogin")->onClick([end, field] {
         if (!field->text().empty()) end(field->text());
     });

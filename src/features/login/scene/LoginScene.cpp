@@ -1,7 +1,7 @@
 #include "features/login/scene/LoginScene.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
-#include "core/QuitQuestion.h"
 #include "engine/Actions.h"
 #include "engine/Input.h"
 #include "features/login/Login.h"

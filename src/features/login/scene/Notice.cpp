@@ -1,5 +1,6 @@
 #include "features/login/scene/Notice.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/login/account/AccountService.h"
 #include "gui/Gui.h"
@@ -44,6 +45,7 @@ void Notice::open() {
     m_hasBeenShown = true;
     const auto panel = m_context.engine.runningScene()->add<widgets::Popup>("newSource/Notice.json");
     panel->get("btn_OK")->onClick([panel] { panel->removeFromParent(); });
+    core::backTaps(*panel, {panel->get("btn_OK")});
     const auto list = panel->get<gui::ListView>("showScroll");
     for (const auto& [title, content] : m_announcements) {
         addLines(*list, title, "notice.title");

@@ -1,5 +1,6 @@
 #include "features/login/scene/ServerPicker.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/login/Login.h"
 #include "gui/Gui.h"
@@ -20,6 +21,7 @@ constexpr gui::Tag kRowArrow{2814};
 ServerPicker::ServerPicker(engine::Engine& engine, Login& login)
     : Popup(engine, "newSource/newServerList.json"), m_login(login) {
     get(kClose)->onTap([this] { removeFromParent(); });
+    core::backTaps(*this, {get(kClose)});
     const auto& current = login.service.accounts.server;
     for (const GameServer& server : login.service.serverList) {
         get<gui::ListView>(kList)->addItem(makeRow(server));

@@ -1,5 +1,6 @@
 #include "features/login/settings/NewPlayerInfoView.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/login/Login.h"
 #include "features/login/account/AccountForm.h"
@@ -102,6 +103,7 @@ void NewPlayerInfoView::bindSoundSwitch(gui::Tag tag, bool isOn, void (*flip)(co
 void NewPlayerInfoView::showAccountBangding() {
     const auto form = add<widgets::Popup>("newSource/BindAccountView.json");
     form->get("close")->onClick([form] { form->removeFromParent(); });
+    core::backTaps(*form, {form->get("close")});
     form->keep(m_login.service.accountAccepted.connect([form] { form->removeFromParent(); }));
     bindNewAccountForm(m_login.context, *form, [this](const Credentials& account, const std::string& email) {
         m_login.service.bindGuest(account, email, m_login.player.member.name);

@@ -1,5 +1,6 @@
 #include "features/login/settings/PortraitPicker.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Sprite.h"
 #include "engine/Stroke.h"
@@ -27,6 +28,7 @@ PortraitPicker::PortraitPicker(engine::Engine& engine, core::Context& context, p
     fillGrid();
     get("Button_121138")->onTap([this] { send(); });
     get("Button_121139")->onClick([this] { removeFromParent(); });
+    core::backTaps(*this, {get("Button_121139")});
     keep(player.portraitChanged.connect([this] { removeFromParent(); }));
 }
 

@@ -1,5 +1,6 @@
 #include "features/login/settings/RenamePage.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/login/Login.h"
 #include "features/login/account/AccountForm.h"
@@ -43,6 +44,7 @@ RenamePage::RenamePage(engine::Engine& engine, Login& login, std::function<void(
     });
     get(kConfirm)->onClick([this] { affirmChangeName(); });
     for (const gui::Tag tag : {kCancel, kDecline}) get(tag)->onClick([this] { removeFromParent(); });
+    core::backTaps(*this, {get(kCancel), get(kDecline)});
     keep(login.settings.renamed.connect([this] { removeFromParent(); }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/StorageText.h"
 #include "core/routes/Login.h"
@@ -68,6 +69,7 @@ void Settings::openGiftCodeForm() {
     const auto form = context.engine.runningScene()->add<widgets::Popup>("newSource/redemptionCodeView.json");
     const auto field = setUpField(context, *form, kCodeField, kCodePlaceholderText, kKeyboardLift);
     form->layout()->onTap([form] { form->removeFromParent(); });
+    form->onBackKey([form] { form->removeFromParent(); });
     form->get(kSendCode)->onClick([this, form, field] {
         form->removeFromParent();
         if (field->text().empty()) return;
@@ -80,6 +82,7 @@ void Settings::openReminders() {
     platform::KeyValueStore& store = m_login.context.platform.store;
     const auto page = m_login.context.engine.runningScene()->add<widgets::Popup>("newSource/pushMsgView.json");
     page->get(kCloseReminders)->onClick([page] { page->removeFromParent(); });
+    core::backTaps(*page, {page->get(kCloseReminders)});
     for (const char* key : kReminders) {
         const auto toggle = page->get(key);
         toggle->setBright(isSwitchedOn(key));

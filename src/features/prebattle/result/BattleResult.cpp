@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
@@ -48,6 +49,7 @@ BattleResult::BattleResult(engine::Engine& engine, core::Context& context, Outco
     get("main_UI")->setVisible(m_outcome.isWin);
     get("main_UI_2")->setVisible(!m_outcome.isWin);
     get(kOk)->onClick(buttons.ok);
+    core::backTaps(*this, {get(kOk)});
     for (const auto& [tag, entry] : kShortcuts) get(tag)->onClick([go = buttons.shortcut, to = entry] { go(to); });
     setButtonsTouchable(false);
 

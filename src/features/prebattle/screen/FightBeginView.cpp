@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "features/prebattle/screen/Attack.h"
 #include "features/prebattle/screen/Rows.h"
 #include "features/prebattle/screen/SmallCards.h"
@@ -42,6 +43,7 @@ FightBeginView::FightBeginView(engine::Engine& engine, const Preparation& prepar
 void FightBeginView::initEvent(std::function<void()> closeFun) {
     get(kClose)->onClick(std::move(closeFun));
     get(kBack)->onClick([this] { backFun(); });
+    core::backTaps(*this, {get(kBack), get(kClose)});
     get(kAttack)->onClick([this] { attackFun(m_preparation); });
     get(kChangeTeam)->onClick([this] { changeTeamFun(); });
     get(kChangeCards)->onClick([this] { changeCardFun(); });
