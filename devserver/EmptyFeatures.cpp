@@ -3,7 +3,6 @@
 #include "devserver/Context.h"
 #include "protocol/gift.pb.h"
 #include "protocol/guild.pb.h"
-#include "protocol/secreStore.pb.h"
 #include "protocol/sys.pb.h"
 #include "protocol/undertown.pb.h"
 #include "protocol/worldBoss.pb.h"
@@ -41,7 +40,6 @@ EmptyFeatures::EmptyFeatures(Context& context) {
         answerWith(context, code, Nothing());
     }
     echoType<gift::CTSGetGiftInfo, gift::STCGetGiftInfo>(context, code::GIFT_GET_GIFT_INFO);
-    echoType<secreStore::CTSGetSecreStore, secreStore::STCGetSecreStore>(context, code::SECRE_STORE_GET_SECRE_STORE);
     echoType<member::CTSGetVipUsedCount, member::STCGetVipUsedCount>(context, code::MEMBER_VIP_FUNCTION_COUNT);
 
     undertown::STCGetInfo tower;

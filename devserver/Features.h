@@ -9,6 +9,10 @@
 #include "devserver/chat/Chat.h"
 #include "devserver/formation/Placements.h"
 #include "devserver/heroes/Heroes.h"
+#include "devserver/inventory/Bag.h"
+#include "devserver/inventory/Boxes.h"
+#include "devserver/inventory/Exchange.h"
+#include "devserver/inventory/Stores.h"
 #include "devserver/login/AccountEndpoint.h"
 #include "devserver/login/Directory.h"
 #include "devserver/login/Members.h"
@@ -41,6 +45,10 @@ struct Features {
     Population population{context};
     Chat chat{context};
     Heroes heroes{context};
+    Bag bag{context};
+    Stores stores{context, campaign};
+    Exchange exchange{context};
+    Boxes boxes{context, campaign};
 };
 
 } // namespace devserver

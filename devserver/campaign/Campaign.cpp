@@ -124,6 +124,7 @@ void Campaign::explore(Session& session, StageRun& run) {
     describeCard(m_context.tables, run, reply);
     reply.set_stamina(kStepStamina);
     session.reply(reply);
+    explored(session, run);
 }
 
 void Campaign::turnOver(Session& session, StageRun& run) {

@@ -17,6 +17,8 @@ public:
 
     /// A card has been beaten or turned over, and the client has been told.
     base::Signal<Session&, const StageRun&> cardResolved;
+    /// A step has turned up a card, and the client has been told.
+    base::Signal<Session&, const StageRun&> explored;
 
 private:
     template <class Request, class Handler>

@@ -6,6 +6,7 @@
 #include "features/campaign/Campaign.h"
 #include "features/city/City.h"
 #include "features/heroes/Heroes.h"
+#include "features/inventory/Inventory.h"
 #include "features/login/Login.h"
 #include "features/prebattle/Prebattle.h"
 #include "features/tutorial/Tutorial.h"
@@ -30,6 +31,7 @@ struct Features {
                                [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
     Listed<campaign::Campaign> campaign{index, context, player, battles, prebattle, city};
     Listed<heroes::Heroes> heroes{index, context, player};
+    Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
 };
 

@@ -8,6 +8,7 @@ void measureSprites(Report& report);
 void measureCity(Report& report);
 void measureStage(Report& report);
 void measureBattle(Report& report);
+void measureBag(Report& report);
 void measureLaunch(Report& report);
 void measureMemory(Report& report);
 void measureHeroes(Report& report);

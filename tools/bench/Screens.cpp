@@ -1,5 +1,6 @@
 #include "Benchmarks.h"
 #include "Builds.h"
+#include "Idle.h"
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
@@ -63,30 +64,9 @@ Frames cityFrames() {
     return log.summary();
 }
 
-struct Allocations {
-    double framesWithAny = 0;
-    std::size_t total = 0;
-};
-
-/// After two minutes, in which every animation has been seen. The server forgets the login, so as to have no news, and
-/// a frame with a heartbeat is not idle.
 Allocations idleCityAllocations() {
     Player player;
-    player.socket().session().logIn(0);
-    for (int frame = 0; frame < 2 * kMinute; ++frame) frameTime(player);
-    const auto traffic = [&] {
-        return player.socket().sent().frames().size() + player.socket().received().frames().size();
-    };
-    Allocations found;
-    for (int frame = 0; frame < kMinute; ++frame) {
-        const std::size_t messages = traffic();
-        const std::size_t before = allocationCount();
-        frameTime(player);
-        const std::size_t made = traffic() == messages ? allocationCount() - before : 0;
-        found.framesWithAny += made > 0;
-        found.total += made;
-    }
-    return found;
+    return idleAllocations(player, 2 * kMinute, kMinute);
 }
 
 double cityBuild() {

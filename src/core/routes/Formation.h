@@ -7,7 +7,13 @@ struct Formation {
     int type = 1; ///< The formation type, a proto::lineup::LineupType; 1 is the campaign's.
 };
 
-/// Where to obtain or synthesise an item.
-struct ObtainViewer {};
+/// Where to obtain or synthesise something, by award kind and template; 0 and 0 when nothing is named.
+struct ObtainViewer {
+    int templateId = 0;
+    int awardKind = 0;
+};
+
+/// Closes the quick-equip popups, which a screen laid over them would cover.
+struct CloseQuickEquip {};
 
 } // namespace core::route

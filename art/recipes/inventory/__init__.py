@@ -1,0 +1,1 @@
+"""The bag, the stores and the card draw."""

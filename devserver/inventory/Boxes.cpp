@@ -1,0 +1,97 @@
+#include "devserver/inventory/Boxes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "devserver/Context.h"
+#include "devserver/Refusal.h"
+#include "devserver/Session.h"
+#include "devserver/account/Grant.h"
+#include "devserver/campaign/Campaign.h"
+#include "protocol/error.pb.h"
+#include "protocol/transcode.pb.h"
+#include "tables/Award.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+/// The award source of an opened treasure box.
+constexpr int kOpenedBox = 1;
+constexpr int kBronzeBox = 301, kSilverBox = 302, kGoldBox = 303;
+/// Bronze ones are the commonest.
+const std::array kDrops{kBronzeBox, kBronzeBox, kSilverBox, kGoldBox};
+constexpr int kMostWaiting = 20;
+constexpr double kDropChance = 0.5;
+constexpr int kRemainSeconds = 24 * 3600;
+
+/// Which login of the connection has heard of its boxes.
+struct Told {
+    std::int64_t accountId = 0;
+};
+
+std::vector<tables::Award> contentsOf(int itemId) {
+    using enum award::AwardType;
+    switch (itemId) {
+        case kSilverBox: return {{ITEM, 2, 2}, {ITEM, 786, 3}};
+        case kGoldBox: return {{ITEM, 3, 1}, {ITEM, 10003, 5}, {ARMING, 10021, 0}};
+        default: return {{ITEM, 1, 2}, {ITEM, 201, 1}};
+    }
+}
+
+} // namespace
+
+Boxes::Boxes(Context& context, Campaign& campaign)
+    : m_context(context),
+      m_onTick(context.ticked.connect([this](Session& session) { tellWaiting(session); })),
+      m_onCard(campaign.cardResolved.connect([this](Session& session, const StageRun& run) {
+          if (run.card() == pve::ITEMBOX && m_context.random.chance(kDropChance)) {
+              drop(session, m_context.random.pick(kDrops));
+          }
+      })) {
+    context.socket.bind<item::CTSPickTreasureBox>(
+        code::PICK_TREASURE_BOX, [this](auto& session, const auto& request) { pick(session, request); });
+    context.socket.bind<item::CTSGetTreasureBox>(code::GET_TREASURE_BOX, [](auto& session, const auto&) {
+        item::STCGetTreasureBox reply;
+        *reply.mutable_boxes() = session.account().inventory().boxes();
+        session.reply(reply);
+    });
+}
+
+void Boxes::tellWaiting(Session& session) {
+    Told& told = session.local<Told>();
+    if (told.accountId == session.accountId()) return;
+    told.accountId = session.accountId();
+    item::STCGetTreasureBox message;
+    *message.mutable_boxes() = session.account().inventory().boxes();
+    session.push(code::GET_TREASURE_BOX, message);
+}
+
+void Boxes::drop(Session& session, int itemId) {
+    state::Inventory& inventory = *session.account().mutable_inventory();
+    if (inventory.boxes_size() >= kMostWaiting) return;
+    item::TreasureBoxGPB& box = *inventory.add_boxes();
+    inventory.set_lastboxid(inventory.lastboxid() + 1);
+    box.set_id(inventory.lastboxid());
+    box.set_remainsec(kRemainSeconds);
+    box.set_itemid(itemId);
+    box.set_count(1);
+    item::STCGetTreasureBox message;
+    *message.add_boxes() = box;
+    session.push(code::GET_TREASURE_BOX, message);
+}
+
+void Boxes::pick(Session& session, const item::CTSPickTreasureBox& request) {
+    require(request.ids_size() == 1, error::PARAM);
+    auto& boxes = *session.account().mutable_inventory()->mutable_boxes();
+    const auto box = std::ranges::find(boxes, request.ids(0), &item::TreasureBoxGPB::id);
+    require(box != boxes.end(), error::TREASURE_BOX_NOT_FOUND);
+    const int itemId = box->itemid();
+    boxes.erase(box);
+    Grant grant(m_context, session.account());
+    for (const tables::Award& award : contentsOf(itemId)) grant.add(award);
+    grant.push(session, 0, kOpenedBox);
+}
+
+} // namespace devserver

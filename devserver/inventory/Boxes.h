@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/Connection.h"
+#include "protocol/item.pb.h"
+
+namespace devserver {
+
+struct Context;
+class Campaign;
+class Session;
+
+/// The treasure boxes that drop into the city: those waiting are told at each login, a new one when a treasure card
+/// of the campaign is turned over, and a box picked up gives its goods but no currency.
+class Boxes {
+public:
+    Boxes(Context& context, Campaign& campaign);
+
+private:
+    void tellWaiting(Session& session);
+    void drop(Session& session, int itemId);
+    void pick(Session& session, const proto::item::CTSPickTreasureBox& request);
+
+    Context& m_context;
+    base::Connection m_onTick;
+    base::Connection m_onCard;
+};
+
+} // namespace devserver

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/Connection.h"
+#include "engine/Ref.h"
+
+namespace core {
+struct Context;
+}
+namespace player {
+class Player;
+struct AwardLine;
+} // namespace player
+namespace proto::arming {
+class STCDisArming;
+}
+namespace widgets {
+class AwardToasts;
+}
+
+namespace inventory {
+
+class ItembagPage;
+struct SaleOffer;
+
+/// The bag over the city, its sales and its uses.
+class Bag {
+public:
+    Bag(core::Context& context, player::Player& player, widgets::AwardToasts& toasts);
+
+    /// Empty while the bag is not open.
+    engine::Ref<ItembagPage> page() const;
+    /// Closes the bag, if it is open.
+    void hideFun();
+
+private:
+    void create();
+    void sell(const SaleOffer& offer, std::int64_t count);
+    void lineApplied(const player::AwardLine& line);
+    void revSTCDisArming(const proto::arming::STCDisArming& reply);
+
+    core::Context& m_context;
+    player::Player& m_player;
+    widgets::AwardToasts& m_toasts;
+    engine::Ref<ItembagPage> m_page;
+    base::Connection m_onLine;
+};
+
+} // namespace inventory

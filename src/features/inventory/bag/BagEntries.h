@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "player/Records.h"
+
+namespace player {
+class Collections;
+}
+namespace tables {
+class Tables;
+}
+
+namespace inventory {
+
+/// One cell of the bag: an item stack, or a piece of equipment.
+struct BagEntry {
+    int type = 0;            ///< ITEM or ARMING.
+    int id = 0;              ///< The template.
+    std::int64_t val = 0;    ///< The count of an item.
+    player::Id serverId = 0; ///< Of a piece.
+    int grade = 0;           ///< A piece's strengthening level when the lists were made.
+    int quality = 0;
+
+    bool isArming() const;
+};
+
+/// What each tab shows, in display order: lower quality first, then the lower template.
+struct BagLists {
+    std::vector<BagEntry> all;
+    std::vector<BagEntry> equipment;
+    std::vector<BagEntry> items;
+};
+
+/// Items the player holds and unworn pieces that are more than fragments; templates without a record are left out.
+/// Warns when the bag is nearly full.
+BagLists loadData(const player::Collections& cards, const tables::Tables& tables);
+
+} // namespace inventory

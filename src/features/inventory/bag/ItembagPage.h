@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/armature/Armature.h"
+#include "features/inventory/bag/BackpackItemSaleView.h"
+#include "features/inventory/bag/BagEntries.h"
+#include "features/inventory/bag/ItembagPageInfo.h"
+#include "gui/Root.h"
+#include "gui/Tag.h"
+
+namespace core {
+struct Context;
+}
+namespace gui {
+class ScrollView;
+}
+namespace player {
+class Player;
+}
+
+namespace inventory {
+
+/// The bag: under three tabs, a grid of the items and the unworn equipment, and the detail pane of the cell tapped
+/// last. All it holds goes with it when it leaves the scene.
+class ItembagPage : public gui::Root {
+public:
+    /// Sends the sale and marks it as one.
+    using Sell = std::function<void(const SaleOffer& offer, std::int64_t count)>;
+
+    ItembagPage(engine::Engine& engine, core::Context& context, player::Player& player, Sell sell);
+
+    /// Makes the lists again from the player's state and draws the selected tab from the first row.
+    void reload();
+    /// The lists as last made.
+    const BagLists& lists() const { return m_lists; }
+    gui::Tag curTag() const { return m_curTag; }
+    ItembagPageInfo& pane() { return *m_pane; }
+    engine::Ref<BackpackItemSaleView> saleView() const;
+    /// A sale has been booked: the bag is made again, the pane leaves and the popup closes.
+    void afterSale();
+    /// The cell of that template in the grid as drawn now; empty when there is none.
+    gui::Ref<gui::Widget> cellOf(int templateId) const;
+    const std::vector<BagEntry>& curItemData() const { return *m_curItemData; }
+
+private:
+    void loadData();
+    void refresh(gui::Tag tab, bool force = false);
+    void BtnState(gui::Tag tab);
+    gui::Ref<gui::Widget> addItem(const BagEntry& entry);
+    void click(const BagEntry& entry, const gui::Ref<gui::Widget>& cell);
+    const std::vector<BagEntry>& listOf(gui::Tag tab) const;
+
+    core::Context& m_context;
+    player::Player& m_player;
+    Sell m_sell;
+    BagLists m_lists;
+    const std::vector<BagEntry>* m_curItemData = &m_lists.all;
+    gui::Tag m_curTag{0};
+    gui::Ref<gui::ScrollView> m_scroll;
+    gui::Ref<engine::Armature> m_focusSp;
+    std::optional<ItembagPageInfo> m_pane;
+    engine::Ref<BackpackItemSaleView> m_saleView;
+};
+
+} // namespace inventory

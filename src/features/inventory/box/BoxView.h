@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Connection.h"
+#include "protocol/item.pb.h"
+
+namespace core {
+struct Context;
+}
+namespace city {
+class City;
+}
+namespace player {
+class Player;
+}
+namespace proto::award {
+class AwardEntryGPB;
+}
+
+namespace inventory {
+
+/// The treasure boxes that the server drops: queued, shown as the city's box building or falling into the city, and
+/// picked up with a tap. An opened box's goods are added to the collections without a word.
+class BoxView {
+public:
+    BoxView(core::Context& context, player::Player& player, city::City& city);
+
+    /// Oldest first.
+    const std::vector<proto::item::TreasureBoxGPB>& boxTable() const { return m_boxTable; }
+
+    /// The box building: picks the newest box.
+    void pickAnyOneBox();
+
+private:
+    void getNewDropBoxCall(const proto::item::STCGetTreasureBox& message);
+    void dropBox(int id);
+    void sendGetDropBox(int id);
+    void saveAward(const proto::award::AwardEntryGPB& entry);
+    /// The building stands once the first box message of the login has come, while boxes wait.
+    void showBuilding();
+
+    core::Context& m_context;
+    player::Player& m_player;
+    city::City& m_city;
+    std::vector<proto::item::TreasureBoxGPB> m_boxTable;
+    bool m_isFirstSend = true;
+    base::Connection m_onBox;
+    base::Connection m_onLogout;
+};
+
+} // namespace inventory

@@ -1,0 +1,29 @@
+#include "Idle.h"
+
+#include "Process.h"
+
+namespace bench {
+
+Allocations idleAllocations(support::Driver& player, int warmUpFrames, int frames) {
+    const auto frame = [&] {
+        player.frames();
+        player.engine().buildFrame();
+    };
+    player.socket().session().logIn(0);
+    for (int done = 0; done < warmUpFrames; ++done) frame();
+    const auto traffic = [&] {
+        return player.socket().sent().frames().size() + player.socket().received().frames().size();
+    };
+    Allocations found;
+    for (int done = 0; done < frames; ++done) {
+        const std::size_t messages = traffic();
+        const std::size_t before = allocationCount();
+        frame();
+        const std::size_t made = traffic() == messages ? allocationCount() - before : 0;
+        found.framesWithAny += made > 0;
+        found.total += made;
+    }
+    return found;
+}
+
+} // namespace bench

@@ -1,0 +1,99 @@
+#include "Benchmarks.h"
+#include "Builds.h"
+#include "Idle.h"
+#include "Player.h"
+#include "Process.h"
+#include "Samples.h"
+#include "devserver/state.pb.h"
+#include "features/inventory/bag/ItembagPage.h"
+#include "features/inventory/store/ShopView.h"
+#include "tables/Equipment.h"
+#include "tables/Item.h"
+
+namespace bench {
+namespace {
+
+constexpr int kIdleFrames = 3600;
+constexpr int kWarmUpFrames = 7200;
+/// Beyond this many unworn pieces the bag warns that it is full.
+constexpr int kFullBag = 800;
+
+/// Every item, and as many unworn pieces as the bag holds before it warns.
+void fillBag(const tables::Tables& tables, devserver::state::Account& account) {
+    for (const tables::Item& item : tables.itemDataInfo()) (*account.mutable_items())[item.id] = 99;
+    std::vector<int> templates;
+    for (const tables::Equipment& piece : tables.equipDataInfo()) templates.push_back(piece.id);
+    for (int index = 0; index < kFullBag; ++index) {
+        auto& piece = *account.add_armings();
+        piece.set_id(100000 + index);
+        piece.set_armingid(templates[static_cast<std::size_t>(index) % templates.size()]);
+        piece.set_grade(index % 20);
+        piece.set_star(1);
+        piece.set_type(1);
+    }
+}
+
+struct Player : bench::Player {
+    Player() : bench::Player({.level = 30, .edit = [this](auto& account) { fillBag(tables(), account); }}) {}
+
+    bool isBagOpen() { return static_cast<bool>(game().feature<inventory::Inventory>().bag.page()); }
+    void openBag() {
+        game().feature<inventory::Inventory>().bag.hideFun();
+        frames();
+        context().navigator.go(core::route::Bag{});
+    }
+};
+
+double bagBuild() {
+    Player player;
+    const double time = buildTime(player, [&] { player.openBag(); });
+    if (!player.isBagOpen()) throw base::Failure("the bag does not open");
+    return time;
+}
+
+struct Idle : Allocations {
+    std::size_t cells = 0;
+};
+
+Idle idleBag() {
+    Player player;
+    player.openBag();
+    Idle idle{idleAllocations(player, kWarmUpFrames, kIdleFrames)};
+    idle.cells = player.game().feature<inventory::Inventory>().bag.page()->curItemData().size();
+    return idle;
+}
+
+/// The city store with as many goods as a store lists.
+void openStore(Player& player) {
+    player.game().feature<inventory::Inventory>().stores.panel().remove();
+    player.frames();
+    player.context().navigator.go(core::route::Store{});
+}
+
+double storeBuild() {
+    Player player;
+    const double time = buildTime(player, [&] { openStore(player); });
+    if (!player.game().feature<inventory::Inventory>().stores.panel()) throw base::Failure("the store does not open");
+    return time;
+}
+
+Idle idleStore() {
+    Player player;
+    openStore(player);
+    return {idleAllocations(player, kWarmUpFrames, kIdleFrames)};
+}
+
+} // namespace
+
+void measureBag(Report& report) {
+    const Idle idle = inFreshProcess(idleBag);
+    report.add("building the full bag", inFreshProcess(bagBuild), 50, " ms", fmt::format("{} cells", idle.cells));
+    report.add("frames of the idle bag that allocate", idle.framesWithAny, 0, "",
+               fmt::format("{} allocations in {} frames", idle.total, kIdleFrames));
+    const Idle store = inFreshProcess(idleStore);
+    report.add("building the city store with seven goods", inFreshProcess(storeBuild), 50, " ms");
+    report.add("frames of the idle store that allocate", store.framesWithAny, 0, "",
+               fmt::format("{} allocations in {} frames", store.total, kIdleFrames));
+}
+
+} // namespace bench
