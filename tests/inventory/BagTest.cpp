@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/Features.h"
 #include "core/routes/Formation.h"
 #include "devserver/Context.h"
@@ -38,6 +40,10 @@ protected:
     void openBag(const Items& items, const std::vector<Piece>& pieces = {}) {
         logIn({.level = 20, .edit = [&](devserver::state::Account& account) {
                    account.mutable_items()->clear();
+                   auto& armings = *account.mutable_armings();
+                   armings.erase(std::remove_if(armings.begin(), armings.end(),
+                                                [](const auto& piece) { return piece.type() == 1; }),
+                                 armings.end());
                    for (const auto& [id, count] : items) (*account.mutable_items())[id] = count;
                    for (const Piece& piece : pieces) {
                        auto& record = *account.add_armings();

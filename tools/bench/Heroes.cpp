@@ -1,6 +1,7 @@
 #include "features/heroes/Heroes.h"
 #include "Benchmarks.h"
 #include "Builds.h"
+#include "Idle.h"
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
@@ -44,23 +45,11 @@ double detailBuild() {
 }
 
 /// Over a minute of the book and the detail standing open, after a minute in which every animation has been seen.
-double idleAllocations() {
+double idleFrames() {
     Collector player;
     player.context().navigator.go(core::route::Heroes{});
     player.context().navigator.go(core::route::HeroDetail{player.player().cards.ownedHeroes().front()->id});
-    player.socket().session().logIn(0);
-    for (int frame = 0; frame < kMinute; ++frame) frameTime(player);
-    const auto traffic = [&] {
-        return player.socket().sent().frames().size() + player.socket().received().frames().size();
-    };
-    double framesWithAny = 0;
-    for (int frame = 0; frame < kMinute; ++frame) {
-        const std::size_t messages = traffic();
-        const std::size_t before = allocationCount();
-        frameTime(player);
-        framesWithAny += traffic() == messages && allocationCount() > before;
-    }
-    return framesWithAny;
+    return idleAllocations(player, kMinute, kMinute).framesWithAny;
 }
 
 } // namespace
@@ -68,7 +57,7 @@ double idleAllocations() {
 void measureHeroes(Report& report) {
     report.add("building the hero book of every hero", inFreshProcess(bookBuild), 50, " ms");
     report.add("building the hero detail", inFreshProcess(detailBuild), 50, " ms");
-    report.add("frames of the open hero book and detail that allocate", inFreshProcess(idleAllocations), 0, "");
+    report.add("frames of the open hero book and detail that allocate", inFreshProcess(idleFrames), 0, "");
 }
 
 } // namespace bench

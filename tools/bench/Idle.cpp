@@ -1,16 +1,13 @@
 #include "Idle.h"
 
+#include "Builds.h"
 #include "Process.h"
 
 namespace bench {
 
 Allocations idleAllocations(support::Driver& player, int warmUpFrames, int frames) {
-    const auto frame = [&] {
-        player.frames();
-        player.engine().buildFrame();
-    };
     player.socket().session().logIn(0);
-    for (int done = 0; done < warmUpFrames; ++done) frame();
+    for (int done = 0; done < warmUpFrames; ++done) frameTime(player);
     const auto traffic = [&] {
         return player.socket().sent().frames().size() + player.socket().received().frames().size();
     };
@@ -18,7 +15,7 @@ Allocations idleAllocations(support::Driver& player, int warmUpFrames, int frame
     for (int done = 0; done < frames; ++done) {
         const std::size_t messages = traffic();
         const std::size_t before = allocationCount();
-        frame();
+        frameTime(player);
         const std::size_t made = traffic() == messages ? allocationCount() - before : 0;
         found.framesWithAny += made > 0;
         found.total += made;
