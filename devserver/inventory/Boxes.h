@@ -9,8 +9,8 @@ struct Context;
 class Campaign;
 class Session;
 
-/// The treasure boxes that drop into the city: those waiting are told at each login, a new one when a treasure card
-/// of the campaign is turned over, and a box picked up gives its goods but no currency.
+/// The treasure boxes that drop into the city: those waiting are told at each login that has some, a new one when a
+/// treasure card of the campaign is turned over, and a box picked up gives its goods but no currency.
 class Boxes {
 public:
     Boxes(Context& context, Campaign& campaign);

@@ -82,6 +82,8 @@ TEST_F(BoxTest, TheBuildingHoldsTheFirstBoxesAndGivesTheNewestFirst) {
 
 TEST_F(BoxTest, ALaterBoxFallsAndIsPickedOnceWhenTapped) {
     logInWithBoxes({});
+    socket().session().push(proto::code::GET_TREASURE_BOX, proto::item::STCGetTreasureBox());
+    frames(3);
     EXPECT_FALSE(buildingShown());
     drop(101);
     wait(3.5);
@@ -94,7 +96,8 @@ TEST_F(BoxTest, ALaterBoxFallsAndIsPickedOnceWhenTapped) {
 }
 
 TEST_F(BoxTest, EveryCityShowsTheBuildingWhileBoxesWait) {
-    logInWithBoxes({});
+    logInWithBoxes({101});
+    tapBuilding();
     changeScene();
     drop(102);
     context().navigator.go(route::City{});
@@ -102,7 +105,7 @@ TEST_F(BoxTest, EveryCityShowsTheBuildingWhileBoxesWait) {
     EXPECT_TRUE(buildingShown());
     EXPECT_TRUE(shown(gui::Tag{5052}));
     tapBuilding();
-    EXPECT_THAT(picked(), ElementsAre(102));
+    EXPECT_THAT(picked(), ElementsAre(101, 102));
     EXPECT_FALSE(buildingShown());
 }
 
