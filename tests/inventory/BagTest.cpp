@@ -189,13 +189,18 @@ TEST_F(BagTest, ASaleReplyRemovesTheKnownPiecesAndNamesTheLast) {
     EXPECT_TRUE(player().cards.unwornEquipment().empty());
 }
 
-TEST_F(BagTest, CancellingASaleSendsNothing) {
+TEST_F(BagTest, CancellingASaleSendsNothingAndTheBackKeyClosesThePopupThenTheBag) {
     openBag({{kCopperApple, 1}});
     tapCell(kCopperApple);
     tap(tag::bag::kSell);
     const auto before = sentSinceLogin().size();
     tap(tag::bag::kSaleCancel);
     EXPECT_FALSE(bag().saleView());
+    tap(tag::bag::kSell);
+    pressBack();
+    EXPECT_FALSE(bag().saleView());
+    pressBack();
+    EXPECT_FALSE(game().feature<inventory::Inventory>().bag.page());
     EXPECT_EQ(sentSinceLogin().size(), before);
     EXPECT_FALSE(game().feature<widgets::AwardToasts>().isSellItem);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/inventory/bag/BagTags.h"
 #include "gui/Gui.h"
@@ -30,6 +31,7 @@ BackpackItemSaleView::BackpackItemSaleView(engine::Engine& engine, core::Context
     tapped(tag::bag::kSalePlus, [this] { choose(m_chosen + 1); });
     tapped(tag::bag::kSaleMaximum, [this] { choose(m_offer.count); });
     tapped(tag::bag::kSaleCancel, [this] { removeFromParent(); });
+    core::backTaps(*this, {get(tag::bag::kSaleCancel)});
     tapped(tag::bag::kSaleConfirm, [this, sell = std::move(sell)] {
         sell(m_chosen);
         m_context.sound.playSoundEffect(kSaleSound);

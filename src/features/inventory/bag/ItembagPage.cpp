@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/inventory/bag/BagTags.h"
 #include "gui/Gui.h"
@@ -35,6 +36,7 @@ ItembagPage::ItembagPage(engine::Engine& engine, core::Context& context, player:
         });
     }
     refresh(tag::bag::kAllTab);
+    core::backTaps(*this, {get(tag::bag::kClose)});
     m_pane.emplace(context, player, *layout(),
                    ItembagPageInfo::Actions{
                        .sell =

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/BackKey.h"
 #include "core/ClockText.h"
 #include "core/Context.h"
 #include "engine/Scene.h"
@@ -298,6 +299,7 @@ void ShopView::refresh() {
         widgets::textAddOutline(engine(), text, 30, engine::kWhite, {.width = 2, .color = engine::kBlack});
     question->curView()->get(tag::store::kQuestionText)->addChild(label);
     question->curView()->get(tag::store::kQuestionCancel)->onTap([question] { question->removeFromParent(); });
+    core::backTaps(*question, {question->curView()->get(tag::store::kQuestionCancel)});
     question->curView()->get(tag::store::kQuestionConfirm)->onTap([this, question] {
         m_stores.renew(m_route.kind);
         question->removeFromParent();
@@ -340,6 +342,7 @@ void ShopView::saleUselessView() {
         m_context.sound.playClick();
         m_stores.sellUseless(stacks);
     });
+    core::backTaps(*m_saleView, {m_saleView->get(tag::store::kSellClose)});
     m_saleView->get(tag::store::kSellClose)->onTap([this] {
         m_context.sound.playClick();
         saleUselessViewClear();
