@@ -51,7 +51,8 @@ void PlacementDrag::move(const Source& source) {
     m_floating->setVisible(m_list->isLocked() || !m_list->isScrolling());
 
     m_highlight->setVisible(target > kList && !(source.isRow && localTion));
-    if (target > kList) m_highlight->setPosition(m_layer->toLocal(m_screen.get(source.places + *target)->toWorld()));
+    if (target > kList)
+        m_highlight->setPosition(m_layer->toLocal(m_screen.get(source.places.at(*target - 1))->toWorld()));
 }
 
 void PlacementDrag::release(const Source& source) {
@@ -73,8 +74,8 @@ void PlacementDrag::finish() {
 
 std::optional<int> PlacementDrag::targetUnderCard(const Source& source) const {
     const gui::Vec2 centre = m_floating->toWorld();
-    for (int place = 1; place <= source.placeCount; ++place) {
-        if (m_screen.get(source.places + place)->worldBounds().contains(centre)) return place;
+    for (std::size_t place = 1; place <= source.places.size(); ++place) {
+        if (m_screen.get(source.places[place - 1])->worldBounds().contains(centre)) return static_cast<int>(place);
     }
     return m_list->shownBounds().contains(centre) ? std::optional(kList) : std::nullopt;
 }

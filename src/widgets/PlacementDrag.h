@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "gui/ScrollView.h"
 #include "gui/Widget.h"
@@ -15,8 +16,7 @@ public:
     /// One thing that can be dragged, and where to.
     struct Source {
         bool isRow = false;
-        gui::Tag places{0}; ///< The tag before that of the first cell or slot.
-        int placeCount = 0;
+        std::vector<gui::Tag> places; ///< Of the cells or slots that take a drop, by their numbers from 1.
         gui::Tag list{0};
         std::function<gui::Ref<gui::Widget>()> makeCard;
         /// Gets the number of the place, or 0 for the list. On false the card flies back.

@@ -31,6 +31,12 @@ Tab tabOfClass(int soldierType) {
     return soldierType >= 1 && soldierType <= std::ssize(kTabs) ? kTabs[soldierType - 1] : kAll;
 }
 
+std::vector<gui::Tag> placesFrom(gui::Tag beforeFirst, int count) {
+    std::vector<gui::Tag> places;
+    for (int place = 1; place <= count; ++place) places.push_back(beforeFirst + place);
+    return places;
+}
+
 } // namespace
 
 FightBeginView::FightBeginView(engine::Engine& engine, const Preparation& preparation, std::function<void()> closeFun)
@@ -155,8 +161,7 @@ void FightBeginView::relightLists() {
 void FightBeginView::makeDraggable(const gui::Ref<gui::Widget>& widget, const player::HeroPtr& hero, bool isRow) {
     const widgets::PlacementDrag::Source source{
         .isRow = isRow,
-        .places = kOwnCells,
-        .placeCount = Placements::kCells,
+        .places = placesFrom(kOwnCells, Placements::kCells),
         .list = kHeroList,
         .makeCard = [this, hero] { return heroCard(m_preparation, *hero); },
         .drop = [this, hero](
@@ -170,8 +175,7 @@ void FightBeginView::makeDraggable(const gui::Ref<gui::Widget>& widget, const pl
     Placements& placements = m_preparation.player.placements;
     const widgets::PlacementDrag::Source source{
         .isRow = isRow,
-        .places = kSlots,
-        .placeCount = placements.getOpenSkillCardNum(),
+        .places = placesFrom(kSlots, placements.getOpenSkillCardNum()),
         .list = kSkillCardList,
         .makeCard = [this, card] { return widgets::smallSkillCard(m_preparation.context, *card); },
         .drop = [this, card,
