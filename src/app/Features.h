@@ -5,6 +5,7 @@
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
 #include "features/city/City.h"
+#include "features/formation/Formation.h"
 #include "features/heroes/Heroes.h"
 #include "features/login/Login.h"
 #include "features/prebattle/Prebattle.h"
@@ -30,6 +31,7 @@ struct Features {
                                [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
     Listed<campaign::Campaign> campaign{index, context, player, battles, prebattle, city};
     Listed<heroes::Heroes> heroes{index, context, player};
+    Listed<formation::Formation> formation{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
 };
 
