@@ -12,7 +12,8 @@ Formation::Formation(core::Context& context, player::Player& player)
     : m_context(context),
       m_player(player),
       m_onLogout(context.session.loggedOut.connect([this] { m_lineUp.remove(); })) {
-    context.navigator.on<core::route::Formation>([this](const core::route::Formation& route) { openLineUp(route.type); });
+    context.navigator.on<core::route::Formation>(
+        [this](const core::route::Formation& route) { openLineUp(route.type); });
 }
 
 void Formation::openLineUp(int type) {

@@ -195,7 +195,8 @@ void NewLineUpView::makeDraggable(const gui::Ref<gui::Widget>& widget, const pla
         .list = kHeroList,
         .makeCard = [this, hero] { return widgets::smallHeroCard(m_context, *hero); },
         .drop = [this, hero](int to) { return m_player.placements.dropHero(m_type, hero->id, to); }};
-    widget->onTouch([this, source](gui::Phase phase, const gui::Sender& sender) { m_drag.follow(phase, sender, source); });
+    widget->onTouch(
+        [this, source](gui::Phase phase, const gui::Sender& sender) { m_drag.follow(phase, sender, source); });
 }
 
 void NewLineUpView::makeDraggable(const gui::Ref<gui::Widget>& widget, const player::ArmingPtr& card, bool isRow) {
@@ -205,7 +206,8 @@ void NewLineUpView::makeDraggable(const gui::Ref<gui::Widget>& widget, const pla
         .list = kCardList,
         .makeCard = [this, card] { return widgets::smallSkillCard(m_context, *card); },
         .drop = [this, card](int to) { return m_player.placements.dropSkillCard(m_type, *card, to); }};
-    widget->onTouch([this, source](gui::Phase phase, const gui::Sender& sender) { m_drag.follow(phase, sender, source); });
+    widget->onTouch(
+        [this, source](gui::Phase phase, const gui::Sender& sender) { m_drag.follow(phase, sender, source); });
 }
 
 void NewLineUpView::leftBtn() {
