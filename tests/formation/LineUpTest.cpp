@@ -5,6 +5,7 @@
 #include "features/formation/Formation.h"
 #include "features/formation/lineup/LineUpTags.h"
 #include "features/formation/lineup/NewLineUpView.h"
+#include "player/Player.h"
 #include "protocol/lineup.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
