@@ -8,6 +8,7 @@
 #include "devserver/campaign/Campaign.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/formation/Placements.h"
+#include "devserver/formation/Weapons.h"
 #include "devserver/heroes/Heroes.h"
 #include "devserver/login/AccountEndpoint.h"
 #include "devserver/login/Directory.h"
@@ -34,6 +35,7 @@ struct Features {
     Stamina stamina{context};
     EmptyFeatures emptyFeatures{context};
     Placements placements{context};
+    Weapons weapons{context};
     Notices notices{context};
     Battles battles{context};
     Campaign campaign{context, battles};
