@@ -36,7 +36,7 @@ constexpr Skill kSkills[]{
     {4, "复苏", "回合开始时，有几率为自身恢复生命", "fuyuanxinsheng"},
     {5, "醉意", "攻击时，有几率使目标陷入混乱", "dujiuzuishang"},
 };
-constexpr int kRollTypes[]{property::PHY_ATK, property::MGC_ATK, property::PHY_DEF, property::MGC_DEF,
+constexpr int kRollTypes[]{property::PHY_ATK, property::MGC_ATK,     property::PHY_DEF, property::MGC_DEF,
                            property::SOLIDER, property::CRIT_FACTOR, property::DODGE};
 
 constexpr int kUpgradeItem = 10003;

@@ -1,0 +1,381 @@
+#include "features/formation/weapon/HeroWeapon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/AttributeText.h"
+#include "core/Context.h"
+#include "engine/Actions.h"
+#include "features/formation/weapon/Armory.h"
+#include "features/formation/weapon/HeroWeaponTags.h"
+#include "gui/Gui.h"
+#include "player/Player.h"
+#include "tables/HeroTemplate.h"
+#include "widgets/AwardIcons.h"
+
+namespace formation {
+namespace {
+
+namespace act = engine::act;
+using namespace tag::weapon;
+using player::PlayerHeroWeapon;
+
+constexpr float kSnapTime = 0.3f;
+constexpr float kCostScale = 0.65f;
+constexpr float kCostStep = 70;
+constexpr float kPropertyColumn = 160;
+constexpr float kPropertyRow = 30;
+constexpr int kGridColumns = 3;
+constexpr int kGridFrames = 12;
+constexpr float kFrameStep = 130;
+constexpr float kFrameSize = 120;
+constexpr float kChooseScale = 0.71f;
+constexpr gui::Color kDarkened{150, 150, 150};
+constexpr gui::Color kShort{255, 80, 64};
+constexpr const char* kFramePicture = "newSource/newSource/commonUIRes/newUIres__1/BgImg_3.png";
+constexpr const char* kCurrentMark = "newSource/newSource/publicSource/img_14.png";
+constexpr const char* kChooseEffect = "newSource/effect/UI_daojuxuanzhong/ui_daojuxuanzhong.ExportJson";
+
+std::string skillPicture(const std::string& pic) {
+    // The name comes from the server: it may not lead out of the pictures' folder.
+    if (pic.empty() || pic.find_first_of("/\\.") != std::string::npos) return {};
+    return "newSource/newSource/generalSkill/" + pic + ".png";
+}
+
+std::string backgroundOf(int soldierType) {
+    switch (soldierType) {
+        case 2: return "newSource/newSource/heroWeapon/bg_archer.png";
+        case 3: return "newSource/newSource/heroWeapon/bg_mage.png";
+        default: return "newSource/newSource/heroWeapon/bg_warrior.png";
+    }
+}
+
+std::string skillTitle(const PlayerHeroWeapon::Skill& skill, int level) {
+    return fmt::format("{} Lv{}", skill.name, level);
+}
+
+gui::Ref<gui::Label> label(engine::Engine& engine, std::string_view style, std::string text) {
+    const auto made = gui::styled(engine, style).as<gui::Label>();
+    made->setText(std::move(text));
+    return made;
+}
+
+} // namespace
+
+HeroWeapon::HeroWeapon(engine::Engine& engine, core::Context& context, player::Player& player, Armory& armory,
+                       int heroTemplateId)
+    : Popup(engine, "newSource/heroWeapon.json"),
+      m_context(context),
+      m_player(player),
+      m_armory(armory),
+      m_heroTemplateId(heroTemplateId),
+      m_curWeaponList(player.weapons.getAllWeaponByheroTemplateID(heroTemplateId)) {
+    get(kBack)->setTouchable(false);
+    get(kConfirmSkillUpgrade)->setVisible(false);
+    get(kConfirmSkillUpgrade)->setTouchable(false);
+    get<gui::ScrollView>(kSkillUpgradeGrid)->setLocked(true);
+
+    get(kClose)->onClick([this] { removeFromParent(); });
+    get(kBack)->onClick([this] { clickBack(); });
+    get(kWear)->onClick([this] { clickEquipOn(); });
+    get(kUpgrade)->onClick([this] {
+        if (const auto* shown = current()) m_armory.upgrade(shown->id);
+    });
+    get(kOpenSkillUpgrade)->onClick([this] { clickSkillLvUp(); });
+    get(kConfirmSkillUpgrade)->onClick([this] { clickSureSkillLvUp(); });
+    get(kPrevious)->onClick([this] {
+        if (m_index > 0) showWeapon(m_index - 1);
+    });
+    get(kNext)->onClick([this] {
+        if (m_index + 1 < std::ssize(m_curWeaponList)) showWeapon(m_index + 1);
+    });
+    get(kSwipeArea)->onTouch([this](gui::Phase phase, const gui::Sender&) { touchWeaponEvent(phase); });
+    holdToShow(kHelp, kHelpText);
+    holdToShow(kSkillUpgradeHelp, kSkillUpgradeHelpText);
+    // The refining layers are not part of this screen yet.
+    for (const gui::Tag refining : {kOpenSkillWash, kOpenPropertyUpgrade, kOpenPropertyWash})
+        get(refining)->setEnabled(false);
+
+    if (const auto* hero = context.tables.getGeneralDataByKey(heroTemplateId)) {
+        get<gui::Image>(kBackground)->setImage(backgroundOf(hero->soldierType));
+        setTextOf(kHeroName, hero->name);
+    }
+    updateWeaponSpriteLayer();
+    for (const auto& hero : m_player.cards.heroes().ofTemplate(heroTemplateId)) {
+        const auto worn = std::ranges::find(m_curWeaponList, hero->artifactId);
+        if (hero->artifactId != 0 && worn != m_curWeaponList.end()) m_index = worn - m_curWeaponList.begin();
+    }
+    updateByCurWeapon();
+    onEnter([this] { enterStage(); });
+}
+
+void HeroWeapon::enterStage() {
+    keep(m_armory.changed.connect([this](player::Id) { afterChange(); }));
+    keep(m_player.weapons.lost.connect([this](player::Id) { afterChange(); }));
+}
+
+std::optional<player::Id> HeroWeapon::currentWeapon() const {
+    if (m_index < 0 || m_index >= std::ssize(m_curWeaponList)) return std::nullopt;
+    return m_curWeaponList[m_index];
+}
+
+const PlayerHeroWeapon* HeroWeapon::weapon(std::optional<player::Id> id) const {
+    if (!id) return nullptr;
+    const auto& weapons = m_player.weapons.heroWeaponList;
+    const auto found = std::ranges::find(weapons, *id, &PlayerHeroWeapon::id);
+    return found == weapons.end() ? nullptr : &*found;
+}
+
+bool HeroWeapon::isSubLayerOpen() const {
+    return get(kSkillUpgradeLayer)->isVisible();
+}
+
+void HeroWeapon::updateByCurWeapon() {
+    const PlayerHeroWeapon* shown = current();
+    if (!shown) return;
+    get<gui::Image>(kIcon)->setImage(player::HeroWeapons::getWeaponIconByID(shown->templateId));
+    setTextOf(kName, shown->weaponName);
+    setTextOf(kLevel, fmt::format("当前等级:{}", shown->artifactLevel));
+    setTextOf(kExp, fmt::format("{}/{}", shown->artifactEXP, shown->maxEXP));
+    get<gui::Bar>(kExpBar)->setPercent(shown->maxEXP > 0 ? 100.f * shown->artifactEXP / shown->maxEXP : 0);
+    get<gui::Image>(kSkillPicture)->setImage(skillPicture(shown->skill.pic));
+    setTextOf(kSkillName, skillTitle(shown->skill, shown->skillLevel));
+    setTextOf(kSkillText, shown->skill.description);
+    drawProperties();
+    setTextOf(kUpgradeNote, fmt::format("每次升级获得{}点经验,以升级武器等级", shown->upgradeGetEXP));
+    drawUpgradeCosts();
+
+    const bool isWorn = m_player.weapons.getIsWeaponEquipOn(shown->id);
+    const auto wear = get<gui::Button>(kWear);
+    wear->setEnabled(!isWorn && !isSubLayerOpen());
+    wear->setBright(!isWorn);
+    wear->setText(isWorn ? "已装备" : "装备");
+}
+
+void HeroWeapon::drawProperties() {
+    const auto holder = get(kProperties);
+    holder->removeAllChildren();
+    const auto& properties = current()->properties;
+    for (std::size_t line = 0; line < properties.size(); ++line) {
+        const auto& property = properties[line];
+        const auto text =
+            label(engine(), "text.body",
+                  fmt::format("{}+{}", core::getPrimaryText(property.propertyType), property.valueNormal));
+        text->setAnchor({0, 0.5f});
+        text->setPosition((line % 2) * kPropertyColumn + 8,
+                          holder->size().height - kPropertyRow * (line / 2 + 0.5f) - 6);
+        holder->addChild(text);
+    }
+}
+
+void HeroWeapon::drawUpgradeCosts() {
+    const auto holder = get(kUpgradeCosts);
+    holder->removeAllChildren();
+    m_itemTouch.clear();
+    const auto& costs = current()->upgradeConsume;
+    const float left = holder->size().width / 2 - kCostStep * (std::ssize(costs) - 1) / 2;
+    for (std::size_t index = 0; index < costs.size(); ++index) {
+        const auto& cost = costs[index];
+        const tables::Award award{static_cast<tables::AwardType>(cost.type), static_cast<int>(cost.sbValue), 0};
+        const auto icon = widgets::getTipsIconCard(m_context, award);
+        icon->setScale(kCostScale);
+        icon->setPosition(left + kCostStep * index, holder->size().height / 2 + 6);
+        holder->addChild(icon);
+        if (const auto target = icon->children().empty() ? nullptr : icon->children().front().as<gui::Widget>())
+            m_itemTouch.push_back(target);
+        const std::int64_t held = m_player.cards.itemCount(static_cast<int>(cost.sbValue));
+        if (held >= cost.value) continue;
+        icon->setGrey(true);
+        const auto shortage = label(engine(), "text.small", fmt::format("{}/{}", held, cost.value));
+        shortage->setColor(kShort);
+        shortage->setPosition(icon->position().x, icon->position().y - 30);
+        holder->addChild(shortage);
+    }
+}
+
+void HeroWeapon::updateWeaponSpriteLayer() {
+    const auto strip = get(kStrip);
+    strip->removeAllChildren();
+    strip->setPosition(0, 0);
+    for (std::size_t index = 0; index < m_curWeaponList.size(); ++index) {
+        const auto* shown = weapon(m_curWeaponList[index]);
+        if (!shown) continue;
+        const auto picture = m_context.engine.make<gui::Image>();
+        picture->setImage(player::HeroWeapons::getWeaponPicByID(shown->templateId));
+        picture->setAnchor({0.5f, 0});
+        picture->setPosition(kStripStep / 2 + kStripStep * index, 0);
+        strip->addChild(picture);
+    }
+}
+
+void HeroWeapon::touchWeaponEvent(gui::Phase phase) {
+    const auto area = get(kSwipeArea);
+    const auto strip = get(kStrip);
+    const float last = -kStripStep * std::max<float>(0, std::ssize(m_curWeaponList) - 1);
+    if (phase == gui::Phase::PushDown) {
+        m_weaponMoveBeginPosX = strip->position().x;
+    } else if (phase == gui::Phase::Move) {
+        const float offset = m_weaponMoveBeginPosX + (area->touchPoint().x - area->touchStart().x);
+        strip->setPosition(std::clamp(offset, last, 0.f), 0);
+    } else {
+        const float past = -strip->position().x;
+        const float rest = std::fmod(past, kStripStep);
+        const int before = static_cast<int>(past / kStripStep);
+        const bool isBack = rest < kStripStep / 2;
+        const int index = isBack ? before : before + 1;
+        const float distance = isBack ? rest : kStripStep - rest;
+        m_index = index;
+        setMainLayerBtnEnable(false);
+        strip->run(
+            act::sequence(act::moveTo(distance / kStripStep * kSnapTime, {-kStripStep * index, 0}), act::call([this] {
+                              setMainLayerBtnEnable(true);
+                              updateByCurWeapon();
+                          })));
+    }
+}
+
+void HeroWeapon::showWeapon(int index) {
+    m_index = index;
+    updateByCurWeapon();
+}
+
+void HeroWeapon::setMainLayerBtnEnable(bool enabled) {
+    for (const gui::Tag control : {kClose, kOpenSkillUpgrade, kUpgrade, kPrevious, kNext, kHelp, kSwipeArea}) {
+        get(control)->setTouchable(enabled);
+    }
+    for (const auto& target : m_itemTouch) target->setTouchable(enabled);
+    const auto* shown = current();
+    if (!shown || !m_player.weapons.getIsWeaponEquipOn(shown->id)) get(kWear)->setTouchable(enabled);
+}
+
+void HeroWeapon::clickEquipOn() {
+    if (const auto* shown = current()) m_armory.equip(shown->id, m_heroTemplateId);
+}
+
+void HeroWeapon::clickSkillLvUp() {
+    if (!current()) return;
+    setMainLayerBtnEnable(false);
+    updateSkillLvUpLayer();
+    get(kSkillUpgradeLayer)->setVisible(true);
+    get(kBack)->setVisible(true);
+    get(kBack)->setTouchable(true);
+    get(kConfirmSkillUpgrade)->setVisible(true);
+    get(kConfirmSkillUpgrade)->setTouchable(true);
+    get<gui::ScrollView>(kSkillUpgradeGrid)->setLocked(false);
+}
+
+void HeroWeapon::updateSkillLvUpLayer() {
+    const PlayerHeroWeapon* shown = current();
+    if (!shown) return;
+    get<gui::Image>(kCurrentSkill)->setImage(skillPicture(shown->skill.pic));
+    get<gui::Image>(kConsumedSkill)->setImage(skillPicture(shown->skill.pic));
+    setTextOf(kSkillNow, skillTitle(shown->skill, shown->skillLevel));
+    setTextOf(kSkillAfter, skillTitle(shown->skill, shown->skillLevel + 1));
+    const PlayerHeroWeapon* chosen = weapon(m_consumed);
+    const auto slot = get<gui::Image>(kConsumedWeapon);
+    slot->removeAllChildren();
+    if (chosen) {
+        const auto icon = m_context.engine.make<gui::Image>();
+        icon->setImage(player::HeroWeapons::getWeaponIconByID(chosen->templateId));
+        slot->addChild(icon);
+    }
+
+    const auto grid = get<gui::ScrollView>(kSkillUpgradeGrid);
+    const int frames = std::max<int>(kGridFrames, std::ssize(m_curWeaponList));
+    const int rows = (frames + kGridColumns - 1) / kGridColumns;
+    const float height = std::max(grid->size().height, rows * kFrameStep);
+    grid->content()->removeAllChildren();
+    grid->setContentSize({grid->size().width, height});
+    m_skillLvUpChooseOnSp = m_context.engine.make<engine::Armature>(kChooseEffect);
+    m_skillLvUpChooseOnSp->play(0);
+    m_skillLvUpChooseOnSp->setScale(kChooseScale);
+    m_skillLvUpChooseOnSp->setVisible(false);
+    m_skillLvUpChooseOnSp->setZ(1);
+    for (int index = 0; index < frames; ++index) {
+        const auto frame = m_context.engine.make<gui::Image>();
+        frame->setImage(kFramePicture);
+        frame->setSize(kFrameSize, kFrameSize);
+        frame->setPosition(kFrameStep * (index % kGridColumns + 0.5f),
+                           height - kFrameStep * (index / kGridColumns + 0.5f));
+        grid->content()->addChild(frame);
+        const PlayerHeroWeapon* candidate =
+            index < std::ssize(m_curWeaponList) ? weapon(m_curWeaponList[index]) : nullptr;
+        if (!candidate) continue;
+        frame->setName(std::to_string(candidate->id));
+        const auto icon = m_context.engine.make<gui::Image>();
+        icon->setImage(player::HeroWeapons::getWeaponIconByID(candidate->templateId));
+        frame->addChild(icon);
+        if (candidate->id == shown->id) {
+            const auto mark = m_context.engine.make<gui::Image>();
+            mark->setImage(kCurrentMark);
+            mark->setPosition(kFrameSize / 2 - 16, kFrameSize / 2 - 16);
+            frame->addChild(mark);
+        }
+        const bool canBeChosen = candidate->id != shown->id && candidate->skill.id == shown->skill.id &&
+                                 candidate->skillLevel == shown->skillLevel &&
+                                 !m_player.weapons.getIsWeaponEquipOn(candidate->id);
+        if (!canBeChosen) {
+            icon->setTint(kDarkened);
+            continue;
+        }
+        frame->onClick([this, id = candidate->id] { clickLvUpSkillUseWeapon(id); });
+        if (m_consumed == candidate->id) {
+            m_skillLvUpChooseOnSp->setPosition(frame->position());
+            m_skillLvUpChooseOnSp->setVisible(true);
+        }
+    }
+    grid->content()->addChild(m_skillLvUpChooseOnSp);
+}
+
+void HeroWeapon::clickLvUpSkillUseWeapon(player::Id id) {
+    m_consumed = id;
+    updateSkillLvUpLayer();
+}
+
+void HeroWeapon::clickSureSkillLvUp() {
+    const PlayerHeroWeapon* shown = current();
+    if (!shown) return;
+    if (!weapon(m_consumed)) return m_context.toasts.create("请选择升级消耗的武器");
+    m_armory.upgradeSkill(shown->id, *m_consumed);
+}
+
+void HeroWeapon::clickBack() {
+    if (!isSubLayerOpen()) return;
+    get(kSkillUpgradeLayer)->setVisible(false);
+    get(kConfirmSkillUpgrade)->setVisible(false);
+    get(kConfirmSkillUpgrade)->setTouchable(false);
+    const auto grid = get<gui::ScrollView>(kSkillUpgradeGrid);
+    grid->content()->removeAllChildren();
+    grid->setLocked(true);
+    m_consumed.reset();
+    get(kBack)->setVisible(false);
+    get(kBack)->setTouchable(false);
+    setMainLayerBtnEnable(true);
+}
+
+void HeroWeapon::afterChange() {
+    takeList();
+    if (m_consumed && !weapon(m_consumed)) m_consumed.reset();
+    if (isSubLayerOpen()) updateSkillLvUpLayer();
+    if (!current()) return;
+    updateByCurWeapon();
+}
+
+void HeroWeapon::takeList() {
+    const auto noted = currentWeapon();
+    m_curWeaponList = m_player.weapons.getAllWeaponByheroTemplateID(m_heroTemplateId);
+    updateWeaponSpriteLayer();
+    if (!noted) return;
+    if (const auto found = std::ranges::find(m_curWeaponList, *noted); found != m_curWeaponList.end())
+        m_index = found - m_curWeaponList.begin();
+}
+
+void HeroWeapon::holdToShow(gui::Tag button, gui::Tag shown) {
+    get(button)->onTouch([this, shown](gui::Phase phase, const gui::Sender&) {
+        get(shown)->setVisible(phase == gui::Phase::PushDown || phase == gui::Phase::Move);
+    });
+}
+
+} // namespace formation

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/armature/Armature.h"
+#include "player/Records.h"
+#include "widgets/Popup.h"
+
+namespace core {
+struct Context;
+}
+namespace player {
+class Player;
+struct PlayerHeroWeapon;
+} // namespace player
+
+namespace formation {
+
+class Armory;
+
+/// The exclusive weapons of one hero: their pictures to swipe through, the one shown with its level, skill and
+/// properties, and the layer on which its skill is raised by consuming a twin. Every choice is held by weapon id, so
+/// a weapon that leaves the list takes no other choice with it.
+class HeroWeapon : public widgets::Popup {
+public:
+    static constexpr float kStripStep = 332;
+
+    /// The player owns at least one weapon of the hero's.
+    HeroWeapon(engine::Engine& engine, core::Context& context, player::Player& player, Armory& armory,
+               int heroTemplateId);
+
+    int curHeroTmplateID() const { return m_heroTemplateId; }
+    /// Empty when the list has no weapon at the current index.
+    std::optional<player::Id> currentWeapon() const;
+    int curWeaponIdx() const { return m_index; }
+    std::optional<player::Id> lvUpSkillChoice() const { return m_consumed; }
+    bool isSubLayerOpen() const;
+
+private:
+    void enterStage();
+    const player::PlayerHeroWeapon* weapon(std::optional<player::Id> id) const;
+    const player::PlayerHeroWeapon* current() const { return weapon(currentWeapon()); }
+
+    void updateByCurWeapon();
+    void drawProperties();
+    void drawUpgradeCosts();
+    void updateWeaponSpriteLayer();
+    void touchWeaponEvent(gui::Phase phase);
+    void showWeapon(int index);
+    void setMainLayerBtnEnable(bool enabled);
+    void clickEquipOn();
+    void clickSkillLvUp();
+    void updateSkillLvUpLayer();
+    void clickLvUpSkillUseWeapon(player::Id id);
+    void clickSureSkillLvUp();
+    void clickBack();
+    void afterChange();
+    void takeList();
+    void holdToShow(gui::Tag button, gui::Tag shown);
+
+    core::Context& m_context;
+    player::Player& m_player;
+    Armory& m_armory;
+    int m_heroTemplateId;
+    std::vector<player::Id> m_curWeaponList;
+    int m_index = 0; ///< Into the list, from 0.
+    std::optional<player::Id> m_consumed;
+    std::vector<gui::Ref<gui::Widget>> m_itemTouch;
+    float m_weaponMoveBeginPosX = 0;
+    gui::Ref<engine::Armature> m_skillLvUpChooseOnSp;
+};
+
+} // namespace formation
