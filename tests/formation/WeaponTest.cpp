@@ -5,6 +5,7 @@
 #include "features/formation/Formation.h"
 #include "features/formation/weapon/HeroWeapon.h"
 #include "features/formation/weapon/HeroWeaponTags.h"
+#include "gui/Label.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
 #include "protocol/artifact.pb.h"
@@ -162,6 +163,76 @@ TEST_F(WeaponTest, TheScreenIsGoneWithItsSceneAndALaterLossDrawsNothing) {
     EXPECT_FALSE(feature().heroWeapon());
     pushLoss(weapons[2]);
     EXPECT_EQ(weaponsOfHero().size(), 2u);
+}
+
+TEST_F(WeaponTest, PropertiesAreWashedWithLocksAndReplaced) {
+    logIn({.level = 30});
+    open();
+    const player::Id shown = *view().currentWeapon();
+    tap(kOpenPropertyWash);
+    const auto frames = view().get(kPropertyWashLines);
+    const auto frameOf = [&](player::Id property) { return frames->get(std::to_string(property)); };
+    const auto first = record(shown).properties.at(0).id;
+    const auto second = record(shown).properties.at(1).id;
+    tapNode(frameOf(second));
+    tapNode(frameOf(second));
+    tapNode(frameOf(first));
+    tap(kWashProperties);
+    EXPECT_TRUE(sees("消耗40钻石洗练属性？"));
+    tapText("确定");
+    const auto request =
+        socket().sent().last<proto::artifact::CTSPropertyBaptize>(proto::code::ARTIFACT_PROPERTY_BAPTIZE);
+    EXPECT_THAT(request.propertyid(), ElementsAre(first));
+    EXPECT_EQ(record(shown).properties.at(0).newType, 0);
+    EXPECT_GT(record(shown).properties.at(1).newType, 0);
+    EXPECT_THAT(record(shown).lockPeoperty, ElementsAre(first));
+
+    const auto rolled = record(shown).properties.at(1);
+    tap(kReplaceProperties);
+    EXPECT_FALSE(view().isSubLayerOpen());
+    EXPECT_EQ(record(shown).properties.at(1).propertyType, rolled.newType);
+    EXPECT_EQ(record(shown).properties.at(1).valueNormal, rolled.newValue);
+    EXPECT_THAT(record(shown).lockPeoperty, IsEmpty());
+}
+
+TEST_F(WeaponTest, ASkillIsWashedOnAnyOfTheHerosWeaponsAndReplacedOnce) {
+    logIn({.level = 30});
+    open();
+    const auto weapons = weaponsOfHero();
+    tap(kOpenSkillWash);
+    EXPECT_EQ(view().washSkillChoice(), weapons[0]);
+    tapNode(view().get<gui::ScrollView>(kSkillWashGrid)->content()->get(std::to_string(weapons[2])));
+    EXPECT_EQ(view().washSkillChoice(), weapons[2]);
+    tap(kReplaceSkill);
+    tap(kWashSkill);
+    EXPECT_TRUE(sees("消耗50钻石洗练技能？"));
+    tapText("确定");
+    const auto rolled = record(weapons[2]).newSkill;
+    EXPECT_GT(rolled.id, 0);
+    EXPECT_TRUE(sees(rolled.name));
+
+    const auto before = record(weapons[0]).skill.name;
+    tap(kReplaceSkill);
+    EXPECT_EQ(record(weapons[2]).skill.id, rolled.id);
+    EXPECT_EQ(record(weapons[2]).newSkill.id, -1);
+    EXPECT_EQ(view().get<gui::Label>(kSkillName)->text(), before + " Lv1");
+    const auto sent = socket().sent().count(proto::code::ARTIFACT_SKILL_REPLACE);
+    tap(kReplaceSkill);
+    EXPECT_EQ(socket().sent().count(proto::code::ARTIFACT_SKILL_REPLACE), sent);
+}
+
+TEST_F(WeaponTest, PropertiesAreLevelledWhileTheItemsLast) {
+    logIn({.level = 30, .edit = [](auto& account) { (*account.mutable_items())[10001] = 3; }});
+    open();
+    const player::Id shown = *view().currentWeapon();
+    const auto next = record(shown).properties.at(0).nextGradeValue;
+    tap(kOpenPropertyUpgrade);
+    EXPECT_TRUE(sees("3/2"));
+    tap(kConfirmPropertyUpgrade);
+    EXPECT_EQ(record(shown).propertyLevel, 2);
+    EXPECT_EQ(record(shown).properties.at(0).valueNormal, next);
+    EXPECT_TRUE(sees("1/4"));
+    EXPECT_FALSE(offers(kConfirmPropertyUpgrade));
 }
 
 } // namespace

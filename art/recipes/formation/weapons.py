@@ -3,8 +3,9 @@ ring that chooses one in a grid."""
 
 from kit import svg
 from kit.glyphs import glyph
+from kit.ornaments import lettering
 from kit.outputs import Data, Picture
-from kit.palette import CRIMSON, GOLD, LEAF, PURPLE, WOOD, alpha, darken
+from kit.palette import CRIMSON, GOLD, LEAF, PARCHMENT, PURPLE, WOOD, alpha, darken
 from kit.paths import COMMON, UI
 from kit.plates import inset
 
@@ -38,6 +39,16 @@ def grid_frame():
         inset(size, 9, None, radius=9, stroke=alpha(GOLD.mid, 0.5), stroke_width=2)])
 
 
+def lock_marks():
+    frame = (40, 40)
+    yield Picture(f"{UI}/heroWeapon/lockFrame.png", frame, [
+        inset(frame, 2, svg.radial(PARCHMENT.light, PARCHMENT.dark), ink=2, radius=8),
+        inset(frame, 6, None, radius=5, stroke=alpha(WOOD.dark, 0.5), stroke_width=1.5)])
+    yield Picture.centred(f"{UI}/heroWeapon/lock.png", (36, 36), glyph("padlock", 0, 0, 32, GOLD.light, ink=2))
+    yield Picture.centred(f"{UI}/heroWeapon/wenhao.png", (96, 96), [
+        svg.glow(0, 0, 46, alpha(GOLD.light, 0.6), 0.6), lettering("?", 0, 4, 72, GOLD, rim=CRIMSON.mid)])
+
+
 def choosing_ring():
     """Lies over a chosen frame of 128 by 128, shown at 0.71 of its size."""
     fx = Effect(1.2, loop=True)
@@ -52,5 +63,6 @@ def outputs():
         yield Picture(f"{UI}/heroWeapon/bg_{name}.png", BACKDROP, backdrop(colours, emblem))
     yield current_mark()
     yield grid_frame()
+    yield from lock_marks()
     # Its folder and its file are named apart.
     yield Data("newSource/effect/UI_daojuxuanzhong/ui_daojuxuanzhong.ExportJson", choosing_ring().armature.data())

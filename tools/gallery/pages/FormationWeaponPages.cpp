@@ -34,6 +34,26 @@ void addFormationWeaponPages(Pages& pages) {
         driver.tapNode(grid->content()->children().at(1));
         driver.wait(0.5);
     };
+    pages["weapon-property-wash"] = [](Driver& driver) {
+        openWeapons(driver);
+        driver.tap(kOpenPropertyWash);
+        driver.tapNode(driver.widget(kPropertyWashLines)->children().at(0));
+        driver.tap(kWashProperties);
+        driver.tapText("确定");
+        driver.wait(0.5);
+    };
+    pages["weapon-skill-wash"] = [](Driver& driver) {
+        openWeapons(driver);
+        driver.tap(kOpenSkillWash);
+        driver.tap(kWashSkill);
+        driver.tapText("确定");
+        driver.wait(0.5);
+    };
+    pages["weapon-property-up"] = [](Driver& driver) {
+        openWeapons(driver);
+        driver.tap(kOpenPropertyUpgrade);
+        driver.wait(0.3);
+    };
 }
 
 const PageFile formationWeaponPages(addFormationWeaponPages);

@@ -66,6 +66,45 @@ Armory::Armory(core::Context& context, player::Player& player)
         }
         changed(reply.artifactid());
     });
+    bindRefining();
+}
+
+void Armory::bindRefining() {
+    const auto withProperties = [this](player::Id id, const auto& properties, base::Signal<player::Id>* then) {
+        player::PlayerHeroWeapon* weapon = find(m_player, id);
+        if (!weapon) return;
+        weapon->properties = propertiesOf(properties);
+        changed(id);
+        if (then) (*then)(id);
+    };
+    m_context.socket.bind<STCPropertyBaptize>(proto::code::ARTIFACT_PROPERTY_BAPTIZE, [=](const auto& reply) {
+        withProperties(reply.artifactid(), reply.properties(), nullptr);
+    });
+    m_context.socket.bind<STCPropertyReplace>(proto::code::ARTIFACT_PROPERTY_REPLACE, [=, this](const auto& reply) {
+        withProperties(reply.artifactid(), reply.properties(), &propertiesReplaced);
+    });
+    m_context.socket.bind<STCPropertyUpgrade>(proto::code::ARTIFACT_PROPERTY_UPGRADE, [this](const auto& reply) {
+        player::PlayerHeroWeapon* weapon = find(m_player, reply.artifactid());
+        if (!weapon) return;
+        weapon->propertyLevel = reply.level();
+        weapon->properties = propertiesOf(reply.properties());
+        weapon->upgradePropertyConsume = costsOf(reply.upgradepropertyconsume());
+        changed(weapon->id);
+    });
+    m_context.socket.bind<STCSkillBaptize>(proto::code::ARTIFACT_SKILL_BAPTIZE, [this](const auto& reply) {
+        player::PlayerHeroWeapon* weapon = find(m_player, reply.artifactid());
+        if (!weapon) return;
+        weapon->newSkill = {reply.newskillid(), reply.newskillname(), reply.newskilldescription(), reply.newskillpic()};
+        changed(weapon->id);
+        skillWashed(weapon->id);
+    });
+    m_context.socket.bind<STCSkillReplace>(proto::code::ARTIFACT_SKILL_REPLACE, [this](const auto& reply) {
+        player::PlayerHeroWeapon* weapon = find(m_player, reply.artifactid());
+        if (!weapon) return;
+        weapon->skill = weapon->newSkill;
+        weapon->newSkill.id = -1;
+        changed(weapon->id);
+    });
 }
 
 void Armory::equip(player::Id weaponId, int heroTemplateId) {
@@ -90,6 +129,37 @@ void Armory::upgradeSkill(player::Id weaponId, player::Id consumeId) {
     request.set_artifactid(weaponId);
     request.set_consumeid(consumeId);
     m_context.socket.send(proto::code::ARTIFACT_SKILL_UPGRADE, request);
+}
+
+void Armory::washProperties(player::Id weaponId, const std::vector<player::Id>& locked) {
+    CTSPropertyBaptize request;
+    request.set_artifactid(weaponId);
+    for (const player::Id id : locked) request.add_propertyid(id);
+    m_context.socket.send(proto::code::ARTIFACT_PROPERTY_BAPTIZE, request);
+}
+
+void Armory::replaceProperties(player::Id weaponId) {
+    CTSPropertyReplace request;
+    request.set_artifactid(weaponId);
+    m_context.socket.send(proto::code::ARTIFACT_PROPERTY_REPLACE, request);
+}
+
+void Armory::washSkill(player::Id weaponId) {
+    CTSSkillBaptize request;
+    request.set_artifactid(weaponId);
+    m_context.socket.send(proto::code::ARTIFACT_SKILL_BAPTIZE, request);
+}
+
+void Armory::replaceSkill(player::Id weaponId) {
+    CTSSkillReplace request;
+    request.set_artifactid(weaponId);
+    m_context.socket.send(proto::code::ARTIFACT_SKILL_REPLACE, request);
+}
+
+void Armory::upgradeProperties(player::Id weaponId) {
+    CTSPropertyUpgrade request;
+    request.set_artifactid(weaponId);
+    m_context.socket.send(proto::code::ARTIFACT_PROPERTY_UPGRADE, request);
 }
 
 } // namespace formation

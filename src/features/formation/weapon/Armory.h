@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/Signal.h"
 #include "player/Records.h"
@@ -25,10 +26,23 @@ public:
     /// Consumes the twin, whose record goes when the server agrees.
     void upgradeSkill(player::Id weaponId, player::Id consumeId);
 
+    /// Rerolls the properties that are not locked; the roll waits beside them until it replaces them.
+    void washProperties(player::Id weaponId, const std::vector<player::Id>& locked);
+    void replaceProperties(player::Id weaponId);
+    void washSkill(player::Id weaponId);
+    void replaceSkill(player::Id weaponId);
+    void upgradeProperties(player::Id weaponId);
+
     /// A record has changed, or has gone.
     base::Signal<player::Id> changed;
+    /// After `changed`, for the weapon whose skill has been rerolled.
+    base::Signal<player::Id> skillWashed;
+    /// After `changed`, for the weapon whose properties the roll has replaced.
+    base::Signal<player::Id> propertiesReplaced;
 
 private:
+    void bindRefining();
+
     struct Wearing {
         player::Id weaponId = 0;
         int heroTemplateId = 0;

@@ -36,6 +36,11 @@ constexpr gui::Color kDarkened{150, 150, 150};
 constexpr gui::Color kShort{255, 80, 64};
 constexpr const char* kFramePicture = "newSource/newSource/commonUIRes/newUIres__1/BgImg_3.png";
 constexpr const char* kCurrentMark = "newSource/newSource/publicSource/img_14.png";
+constexpr const char* kLockFrame = "newSource/newSource/heroWeapon/lockFrame.png";
+constexpr const char* kLock = "newSource/newSource/heroWeapon/lock.png";
+constexpr const char* kUnknown = "newSource/newSource/heroWeapon/wenhao.png";
+constexpr float kWashRowsBelow = 120;
+constexpr gui::Color kCovered{110, 240, 100};
 constexpr const char* kChooseEffect = "newSource/effect/UI_daojuxuanzhong/ui_daojuxuanzhong.ExportJson";
 
 std::string skillPicture(const std::string& pic) {
@@ -94,9 +99,22 @@ HeroWeapon::HeroWeapon(engine::Engine& engine, core::Context& context, player::P
     get(kSwipeArea)->onTouch([this](gui::Phase phase, const gui::Sender&) { touchWeaponEvent(phase); });
     holdToShow(kHelp, kHelpText);
     holdToShow(kSkillUpgradeHelp, kSkillUpgradeHelpText);
-    // The refining layers are not part of this screen yet.
-    for (const gui::Tag refining : {kOpenSkillWash, kOpenPropertyUpgrade, kOpenPropertyWash})
-        get(refining)->setEnabled(false);
+    for (const gui::Tag button :
+         {kReplaceProperties, kWashProperties, kReplaceSkill, kWashSkill, kConfirmPropertyUpgrade})
+        get(button)->setTouchable(false);
+    get<gui::ScrollView>(kSkillWashGrid)->setLocked(true);
+    get(kOpenPropertyWash)->onClick([this] { clickPropertyWash(); });
+    get(kWashProperties)->onClick([this] { clickWashWeaponProperty(); });
+    get(kReplaceProperties)->onClick([this] {
+        if (const auto* shown = current()) m_armory.replaceProperties(shown->id);
+    });
+    get(kOpenSkillWash)->onClick([this] { clickSkillWash(); });
+    get(kWashSkill)->onClick([this] { clickWashSkill(); });
+    get(kReplaceSkill)->onClick([this] { replaceWashSkill(); });
+    get(kOpenPropertyUpgrade)->onClick([this] { openPropertyLvUpLayer(); });
+    get(kConfirmPropertyUpgrade)->onClick([this] {
+        if (const auto* shown = current()) m_armory.upgradeProperties(shown->id);
+    });
 
     if (const auto* hero = context.tables.getGeneralDataByKey(heroTemplateId)) {
         get<gui::Image>(kBackground)->setImage(backgroundOf(hero->soldierType));
@@ -114,6 +132,7 @@ HeroWeapon::HeroWeapon(engine::Engine& engine, core::Context& context, player::P
 void HeroWeapon::enterStage() {
     keep(m_armory.changed.connect([this](player::Id) { afterChange(); }));
     keep(m_player.weapons.lost.connect([this](player::Id) { afterChange(); }));
+    keep(m_armory.propertiesReplaced.connect([this](player::Id) { clickBack(); }));
 }
 
 std::optional<player::Id> HeroWeapon::currentWeapon() const {
@@ -129,7 +148,9 @@ const PlayerHeroWeapon* HeroWeapon::weapon(std::optional<player::Id> id) const {
 }
 
 bool HeroWeapon::isSubLayerOpen() const {
-    return get(kSkillUpgradeLayer)->isVisible();
+    return std::ranges::any_of(
+        std::initializer_list<gui::Tag>{kSkillUpgradeLayer, kPropertyWashLayer, kSkillWashLayer, kPropertyUpgradeLayer},
+        [this](gui::Tag layer) { return get(layer)->isVisible(); });
 }
 
 void HeroWeapon::updateByCurWeapon() {
@@ -256,14 +277,26 @@ void HeroWeapon::clickEquipOn() {
 
 void HeroWeapon::clickSkillLvUp() {
     if (!current()) return;
-    setMainLayerBtnEnable(false);
     updateSkillLvUpLayer();
-    get(kSkillUpgradeLayer)->setVisible(true);
+    openLayer(kSkillUpgradeLayer, {kConfirmSkillUpgrade});
+    get(kConfirmSkillUpgrade)->setVisible(true);
+    get<gui::ScrollView>(kSkillUpgradeGrid)->setLocked(false);
+}
+
+void HeroWeapon::openLayer(gui::Tag layer, std::initializer_list<gui::Tag> buttons) {
+    setMainLayerBtnEnable(false);
+    get(layer)->setVisible(true);
     get(kBack)->setVisible(true);
     get(kBack)->setTouchable(true);
-    get(kConfirmSkillUpgrade)->setVisible(true);
-    get(kConfirmSkillUpgrade)->setTouchable(true);
-    get<gui::ScrollView>(kSkillUpgradeGrid)->setLocked(false);
+    for (const gui::Tag button : buttons) get(button)->setTouchable(true);
+}
+
+void HeroWeapon::closeLayer(gui::Tag layer, std::initializer_list<gui::Tag> buttons) {
+    get(layer)->setVisible(false);
+    for (const gui::Tag button : buttons) get(button)->setTouchable(false);
+    get(kBack)->setVisible(false);
+    get(kBack)->setTouchable(false);
+    setMainLayerBtnEnable(true);
 }
 
 void HeroWeapon::updateSkillLvUpLayer() {
@@ -282,17 +315,30 @@ void HeroWeapon::updateSkillLvUpLayer() {
         slot->addChild(icon);
     }
 
-    const auto grid = get<gui::ScrollView>(kSkillUpgradeGrid);
+    fillGrid(
+        kSkillUpgradeGrid, m_consumed,
+        [&](const PlayerHeroWeapon& candidate) {
+            return candidate.id != shown->id && candidate.skill.id == shown->skill.id &&
+                   candidate.skillLevel == shown->skillLevel && !m_player.weapons.getIsWeaponEquipOn(candidate.id);
+        },
+        [this](player::Id id) { clickLvUpSkillUseWeapon(id); });
+}
+
+void HeroWeapon::fillGrid(gui::Tag tag, std::optional<player::Id> chosen,
+                          const std::function<bool(const PlayerHeroWeapon&)>& canChoose,
+                          const std::function<void(player::Id)>& choose) {
+    const PlayerHeroWeapon* shown = current();
+    const auto grid = get<gui::ScrollView>(tag);
     const int frames = std::max<int>(kGridFrames, std::ssize(m_curWeaponList));
     const int rows = (frames + kGridColumns - 1) / kGridColumns;
     const float height = std::max(grid->size().height, rows * kFrameStep);
     grid->content()->removeAllChildren();
     grid->setContentSize({grid->size().width, height});
-    m_skillLvUpChooseOnSp = m_context.engine.make<engine::Armature>(kChooseEffect);
-    m_skillLvUpChooseOnSp->play(0);
-    m_skillLvUpChooseOnSp->setScale(kChooseScale);
-    m_skillLvUpChooseOnSp->setVisible(false);
-    m_skillLvUpChooseOnSp->setZ(1);
+    const auto ring = m_context.engine.make<engine::Armature>(kChooseEffect);
+    ring->play(0);
+    ring->setScale(kChooseScale);
+    ring->setVisible(false);
+    ring->setZ(1);
     for (int index = 0; index < frames; ++index) {
         const auto frame = m_context.engine.make<gui::Image>();
         frame->setImage(kFramePicture);
@@ -307,26 +353,23 @@ void HeroWeapon::updateSkillLvUpLayer() {
         const auto icon = m_context.engine.make<gui::Image>();
         icon->setImage(player::HeroWeapons::getWeaponIconByID(candidate->templateId));
         frame->addChild(icon);
-        if (candidate->id == shown->id) {
+        if (shown && candidate->id == shown->id) {
             const auto mark = m_context.engine.make<gui::Image>();
             mark->setImage(kCurrentMark);
             mark->setPosition(kFrameSize / 2 - 16, kFrameSize / 2 - 16);
             frame->addChild(mark);
         }
-        const bool canBeChosen = candidate->id != shown->id && candidate->skill.id == shown->skill.id &&
-                                 candidate->skillLevel == shown->skillLevel &&
-                                 !m_player.weapons.getIsWeaponEquipOn(candidate->id);
-        if (!canBeChosen) {
+        if (!canChoose(*candidate)) {
             icon->setTint(kDarkened);
             continue;
         }
-        frame->onClick([this, id = candidate->id] { clickLvUpSkillUseWeapon(id); });
-        if (m_consumed == candidate->id) {
-            m_skillLvUpChooseOnSp->setPosition(frame->position());
-            m_skillLvUpChooseOnSp->setVisible(true);
+        frame->onClick([choose, id = candidate->id] { choose(id); });
+        if (chosen == candidate->id) {
+            ring->setPosition(frame->position());
+            ring->setVisible(true);
         }
     }
-    grid->content()->addChild(m_skillLvUpChooseOnSp);
+    grid->content()->addChild(ring);
 }
 
 void HeroWeapon::clickLvUpSkillUseWeapon(player::Id id) {
@@ -342,23 +385,39 @@ void HeroWeapon::clickSureSkillLvUp() {
 }
 
 void HeroWeapon::clickBack() {
-    if (!isSubLayerOpen()) return;
-    get(kSkillUpgradeLayer)->setVisible(false);
-    get(kConfirmSkillUpgrade)->setVisible(false);
-    get(kConfirmSkillUpgrade)->setTouchable(false);
-    const auto grid = get<gui::ScrollView>(kSkillUpgradeGrid);
-    grid->content()->removeAllChildren();
-    grid->setLocked(true);
-    m_consumed.reset();
-    get(kBack)->setVisible(false);
-    get(kBack)->setTouchable(false);
-    setMainLayerBtnEnable(true);
+    if (get(kSkillUpgradeLayer)->isVisible()) {
+        closeLayer(kSkillUpgradeLayer, {kConfirmSkillUpgrade});
+        get(kConfirmSkillUpgrade)->setVisible(false);
+        const auto grid = get<gui::ScrollView>(kSkillUpgradeGrid);
+        grid->content()->removeAllChildren();
+        grid->setLocked(true);
+        m_consumed.reset();
+    }
+    if (get(kPropertyWashLayer)->isVisible()) {
+        closeLayer(kPropertyWashLayer, {kReplaceProperties, kWashProperties});
+        if (auto* shown = editable(currentWeapon())) shown->lockPeoperty.clear();
+    }
+    if (get(kSkillWashLayer)->isVisible()) {
+        closeLayer(kSkillWashLayer, {kReplaceSkill, kWashSkill});
+        const auto grid = get<gui::ScrollView>(kSkillWashGrid);
+        grid->content()->removeAllChildren();
+        grid->setLocked(true);
+        m_washed.reset();
+    }
+    if (get(kPropertyUpgradeLayer)->isVisible()) {
+        closeLayer(kPropertyUpgradeLayer, {kConfirmPropertyUpgrade});
+        get(kPropertyUpgradeLines)->removeAllChildren();
+    }
 }
 
 void HeroWeapon::afterChange() {
     takeList();
     if (m_consumed && !weapon(m_consumed)) m_consumed.reset();
-    if (isSubLayerOpen()) updateSkillLvUpLayer();
+    if (m_washed && !weapon(m_washed)) m_washed.reset();
+    if (get(kSkillUpgradeLayer)->isVisible()) updateSkillLvUpLayer();
+    if (get(kPropertyWashLayer)->isVisible()) updatePropertyWashLayer();
+    if (get(kSkillWashLayer)->isVisible()) updateSkillWashLayer();
+    if (get(kPropertyUpgradeLayer)->isVisible()) updatePropertyLvUpLayer();
     if (!current()) return;
     updateByCurWeapon();
 }
@@ -376,6 +435,194 @@ void HeroWeapon::holdToShow(gui::Tag button, gui::Tag shown) {
     get(button)->onTouch([this, shown](gui::Phase phase, const gui::Sender&) {
         get(shown)->setVisible(phase == gui::Phase::PushDown || phase == gui::Phase::Move);
     });
+}
+
+// Refining
+
+PlayerHeroWeapon* HeroWeapon::editable(std::optional<player::Id> id) {
+    if (!id) return nullptr;
+    auto& weapons = m_player.weapons.heroWeaponList;
+    const auto found = std::ranges::find(weapons, *id, &PlayerHeroWeapon::id);
+    return found == weapons.end() ? nullptr : &*found;
+}
+
+void HeroWeapon::clickPropertyWash() {
+    if (!current()) return;
+    updatePropertyWashLayer();
+    openLayer(kPropertyWashLayer, {kReplaceProperties, kWashProperties});
+}
+
+void HeroWeapon::updatePropertyWashLayer() {
+    const PlayerHeroWeapon* shown = current();
+    if (!shown) return;
+    const auto holder = get(kPropertyWashLines);
+    holder->removeAllChildren();
+    const float top = holder->size().height - kPropertyRow / 2;
+    for (std::size_t line = 0; line < shown->properties.size(); ++line) {
+        const auto& property = shown->properties[line];
+        const float x = (line % 2) * 2 * kPropertyColumn / 1.6f + 24;
+        const float y = top - kPropertyRow * 1.4f * (line / 2);
+        const auto frame = m_context.engine.make<gui::Image>();
+        frame->setImage(kLockFrame);
+        frame->setName(std::to_string(property.id));
+        frame->setPosition(x, y);
+        frame->onClick([this, id = property.id] { clickLockProperty(id); });
+        if (std::ranges::count(shown->lockPeoperty, property.id) > 0) {
+            const auto lock = m_context.engine.make<gui::Image>();
+            lock->setImage(kLock);
+            frame->addChild(lock);
+        }
+        holder->addChild(frame);
+        const auto text =
+            label(engine(), "text.body",
+                  fmt::format("{}+{}", core::getPrimaryText(property.propertyType), property.valueNormal));
+        text->setAnchor({0, 0.5f});
+        text->setPosition(x + 26, y);
+        holder->addChild(text);
+        if (property.newType < 1) continue;
+        const auto rolled = label(engine(), "text.gain",
+                                  fmt::format("{}+{}", core::getPrimaryText(property.newType), property.newValue));
+        rolled->setAnchor({0, 0.5f});
+        rolled->setPosition(x + 26, y - kWashRowsBelow);
+        holder->addChild(rolled);
+    }
+}
+
+void HeroWeapon::clickLockProperty(player::Id propertyId) {
+    PlayerHeroWeapon* shown = editable(currentWeapon());
+    if (!shown) return;
+    auto& locks = shown->lockPeoperty;
+    if (const auto found = std::ranges::find(locks, propertyId); found != locks.end()) {
+        locks.erase(found);
+    } else {
+        locks.push_back(propertyId);
+    }
+    updatePropertyWashLayer();
+}
+
+void HeroWeapon::clickWashWeaponProperty() {
+    const PlayerHeroWeapon* shown = current();
+    if (!shown) return;
+    const auto& costs = m_player.weapons.washPropertyCostDiamond;
+    const auto row = costs.find(static_cast<int>(shown->lockPeoperty.size()));
+    const std::int64_t price = row == costs.end() || row->second.empty() ? 0 : row->second.front().value;
+    m_context.alerts.showOkTipsView(
+        fmt::format("消耗{}钻石洗练属性？", price), {},
+        [this, id = shown->id, locks = shown->lockPeoperty] { m_armory.washProperties(id, locks); });
+}
+
+void HeroWeapon::clickSkillWash() {
+    const PlayerHeroWeapon* shown = current();
+    if (!shown) return;
+    m_washed = shown->id;
+    updateSkillWashLayer();
+    openLayer(kSkillWashLayer, {kReplaceSkill, kWashSkill});
+    get<gui::ScrollView>(kSkillWashGrid)->setLocked(false);
+}
+
+void HeroWeapon::updateSkillWashLayer() {
+    const PlayerHeroWeapon* chosen = weapon(m_washed);
+    const auto icon = get<gui::Image>(kWashedWeapon);
+    icon->setVisible(chosen != nullptr);
+    get(kWashedSkill)->removeAllChildren();
+    get(kRolledSkill)->removeAllChildren();
+    if (chosen) {
+        icon->setImage(player::HeroWeapons::getWeaponIconByID(chosen->templateId));
+        drawSkillBoard(kWashedSkill, skillPicture(chosen->skill.pic), skillTitle(chosen->skill, chosen->skillLevel),
+                       chosen->skill.description);
+        if (chosen->newSkill.id > 0) {
+            drawSkillBoard(kRolledSkill, skillPicture(chosen->newSkill.pic),
+                           skillTitle(chosen->newSkill, chosen->skillLevel), chosen->newSkill.description);
+        } else {
+            drawSkillBoard(kRolledSkill, kUnknown, {}, {});
+        }
+    }
+    fillGrid(
+        kSkillWashGrid, m_washed, [](const PlayerHeroWeapon&) { return true; },
+        [this](player::Id id) {
+            m_washed = id;
+            updateSkillWashLayer();
+        });
+}
+
+void HeroWeapon::drawSkillBoard(gui::Tag tag, const std::string& pic, const std::string& title,
+                                const std::string& text) {
+    const auto board = get(tag);
+    const auto picture = m_context.engine.make<gui::Image>();
+    picture->setImage(pic);
+    picture->setSize(64, 64);
+    picture->setPosition(0, 42);
+    board->addChild(picture);
+    if (title.empty()) return;
+    const auto name = label(engine(), "weapon.skillName", title);
+    name->setPosition(0, 0);
+    board->addChild(name);
+    const auto description = label(engine(), "weapon.skillText", text);
+    description->setSize(180, 0);
+    description->setAnchor({0.5f, 1});
+    description->setPosition(0, -16);
+    board->addChild(description);
+}
+
+void HeroWeapon::clickWashSkill() {
+    if (!weapon(m_washed)) return;
+    m_context.alerts.showOkTipsView(fmt::format("消耗{}钻石洗练技能？", m_player.weapons.washSkillCostDiamond), {},
+                                    [this, id = *m_washed] { m_armory.washSkill(id); });
+}
+
+void HeroWeapon::replaceWashSkill() {
+    const PlayerHeroWeapon* chosen = weapon(m_washed);
+    if (!chosen || chosen->newSkill.id == -1) return;
+    m_armory.replaceSkill(chosen->id);
+}
+
+void HeroWeapon::openPropertyLvUpLayer() {
+    if (!current()) return;
+    updatePropertyLvUpLayer();
+    openLayer(kPropertyUpgradeLayer, {kConfirmPropertyUpgrade});
+    updatePropertyLvUpLayer();
+}
+
+void HeroWeapon::updatePropertyLvUpLayer() {
+    const PlayerHeroWeapon* shown = current();
+    if (!shown) return;
+    const auto holder = get(kPropertyUpgradeLines);
+    holder->removeAllChildren();
+    const float top = holder->size().height - kPropertyRow;
+    for (std::size_t line = 0; line < shown->properties.size(); ++line) {
+        const auto& property = shown->properties[line];
+        std::string text = fmt::format("{}+{}", core::getPrimaryText(property.propertyType), property.valueNormal);
+        const auto written = label(engine(), "text.body", std::move(text));
+        written->setAnchor({0, 0.5f});
+        written->setPosition((line % 2) * 200 + 10, top - kPropertyRow * 1.5f * (line / 2));
+        holder->addChild(written);
+        if (property.nextGradeValue - property.valueNormal <= 0) continue;
+        const auto next = label(engine(), "text.gain", fmt::format(" → {}", property.nextGradeValue));
+        next->setAnchor({0, 0.5f});
+        next->setPosition(written->position().x + written->size().width, written->position().y);
+        holder->addChild(next);
+    }
+    bool isCovered = true;
+    const auto& costs = shown->upgradePropertyConsume;
+    const float left = holder->size().width / 2 - kCostStep * (std::ssize(costs) - 1) / 2;
+    for (std::size_t index = 0; index < costs.size(); ++index) {
+        const auto& cost = costs[index];
+        const tables::Award award{static_cast<tables::AwardType>(cost.type), static_cast<int>(cost.sbValue), 0};
+        const auto icon = widgets::getTipsIconCard(m_context, award);
+        icon->setScale(kCostScale);
+        icon->setPosition(left + kCostStep * index, 90);
+        holder->addChild(icon);
+        const std::int64_t held = m_player.cards.itemCount(static_cast<int>(cost.sbValue));
+        const bool covers = held >= cost.value;
+        isCovered &= covers;
+        icon->setGrey(!covers);
+        const auto count = label(engine(), "text.small", fmt::format("{}/{}", held, cost.value));
+        count->setColor(covers ? kCovered : kShort);
+        count->setPosition(icon->position().x, icon->position().y - 38);
+        holder->addChild(count);
+    }
+    if (!get(kPropertyUpgradeLayer)->isVisible()) return;
+    get(kConfirmPropertyUpgrade)->setEnabled(isCovered);
 }
 
 } // namespace formation

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -35,6 +37,7 @@ public:
     std::optional<player::Id> currentWeapon() const;
     int curWeaponIdx() const { return m_index; }
     std::optional<player::Id> lvUpSkillChoice() const { return m_consumed; }
+    std::optional<player::Id> washSkillChoice() const { return m_washed; }
     bool isSubLayerOpen() const;
 
 private:
@@ -55,6 +58,26 @@ private:
     void clickLvUpSkillUseWeapon(player::Id id);
     void clickSureSkillLvUp();
     void clickBack();
+    void openLayer(gui::Tag layer, std::initializer_list<gui::Tag> buttons);
+    void closeLayer(gui::Tag layer, std::initializer_list<gui::Tag> buttons);
+    /// The frames of the hero's weapons; those that `canChoose` admits are chosen by a tap.
+    void fillGrid(gui::Tag tag, std::optional<player::Id> chosen,
+                  const std::function<bool(const player::PlayerHeroWeapon&)>& canChoose,
+                  const std::function<void(player::Id)>& choose);
+
+    // Refining
+    player::PlayerHeroWeapon* editable(std::optional<player::Id> id);
+    void clickPropertyWash();
+    void updatePropertyWashLayer();
+    void clickLockProperty(player::Id propertyId);
+    void clickWashWeaponProperty();
+    void clickSkillWash();
+    void updateSkillWashLayer();
+    void drawSkillBoard(gui::Tag board, const std::string& pic, const std::string& title, const std::string& text);
+    void clickWashSkill();
+    void replaceWashSkill();
+    void openPropertyLvUpLayer();
+    void updatePropertyLvUpLayer();
     void afterChange();
     void takeList();
     void holdToShow(gui::Tag button, gui::Tag shown);
@@ -66,9 +89,9 @@ private:
     std::vector<player::Id> m_curWeaponList;
     int m_index = 0; ///< Into the list, from 0.
     std::optional<player::Id> m_consumed;
+    std::optional<player::Id> m_washed;
     std::vector<gui::Ref<gui::Widget>> m_itemTouch;
     float m_weaponMoveBeginPosX = 0;
-    gui::Ref<engine::Armature> m_skillLvUpChooseOnSp;
 };
 
 } // namespace formation

@@ -44,6 +44,21 @@ constexpr gui::Tag kSkillAfter{343};
 constexpr gui::Tag kSkillUpgradeHelp{333};
 constexpr gui::Tag kSkillUpgradeHelpText{334};
 
+constexpr gui::Tag kPropertyWashLayer{500};
+constexpr gui::Tag kPropertyWashLines{501}; ///< A lock frame is named by its property's id.
+constexpr gui::Tag kReplaceProperties{502};
+constexpr gui::Tag kWashProperties{503};
+constexpr gui::Tag kSkillWashLayer{600};
+constexpr gui::Tag kSkillWashGrid{601}; ///< A frame is named by its weapon's id.
+constexpr gui::Tag kReplaceSkill{602};
+constexpr gui::Tag kWashSkill{603};
+constexpr gui::Tag kWashedWeapon{610};
+constexpr gui::Tag kWashedSkill{620};
+constexpr gui::Tag kRolledSkill{630};
+constexpr gui::Tag kPropertyUpgradeLayer{700};
+constexpr gui::Tag kPropertyUpgradeLines{701};
+constexpr gui::Tag kConfirmPropertyUpgrade{702};
+
 constexpr gui::LaidTag kLaidTags[]{
     {"newSource/heroWeapon.json", kBackground, gui::Kind::Image},
     {"newSource/heroWeapon.json", kHeroName, gui::Kind::Label},
@@ -82,6 +97,20 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/heroWeapon.json", kSkillAfter, gui::Kind::Label},
     {"newSource/heroWeapon.json", kSkillUpgradeHelp, gui::Kind::Button},
     {"newSource/heroWeapon.json", kSkillUpgradeHelpText, gui::Kind::Image},
+    {"newSource/heroWeapon.json", kPropertyWashLayer, gui::Kind::Image},
+    {"newSource/heroWeapon.json", kPropertyWashLines, gui::Kind::Panel},
+    {"newSource/heroWeapon.json", kReplaceProperties, gui::Kind::Button},
+    {"newSource/heroWeapon.json", kWashProperties, gui::Kind::Button},
+    {"newSource/heroWeapon.json", kSkillWashLayer, gui::Kind::Image},
+    {"newSource/heroWeapon.json", kSkillWashGrid, gui::Kind::Scroll},
+    {"newSource/heroWeapon.json", kReplaceSkill, gui::Kind::Button},
+    {"newSource/heroWeapon.json", kWashSkill, gui::Kind::Button},
+    {"newSource/heroWeapon.json", kWashedWeapon, gui::Kind::Image},
+    {"newSource/heroWeapon.json", kWashedSkill, gui::Kind::Image},
+    {"newSource/heroWeapon.json", kRolledSkill, gui::Kind::Image},
+    {"newSource/heroWeapon.json", kPropertyUpgradeLayer, gui::Kind::Image},
+    {"newSource/heroWeapon.json", kPropertyUpgradeLines, gui::Kind::Panel},
+    {"newSource/heroWeapon.json", kConfirmPropertyUpgrade, gui::Kind::Button},
 };
 
 } // namespace formation::tag::weapon
