@@ -10,6 +10,7 @@
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
 #include "support/Mirror.h"
+#include "support/Placing.h"
 #include "tables/HeroTemplate.h"
 #include "widgets/rows/FormationRowTags.h"
 
@@ -49,24 +50,14 @@ protected:
         wait(0.3);
     }
 
-    player::HeroPtr hero(int templateId) { return player().cards.heroes().ofTemplate(templateId).at(0); }
-    player::ArmingPtr card(int templateId) { return player().cards.skillCards().ofTemplate(templateId).at(0); }
+    player::HeroPtr hero(int templateId) { return support::heroOfTemplate(*this, templateId); }
+    player::ArmingPtr card(int templateId) { return support::cardOfTemplate(*this, templateId); }
 
     gui::Tag cell(int number) { return kCells[number - 1]; }
     gui::Tag slot(int number) { return kFirstSlot + (number - 1); }
     engine::Vec2 at(gui::Tag tag) { return centreOf(view().get(tag)); }
-
-    engine::Vec2 rowOf(gui::Tag listTag, player::Id id) {
-        const auto list = view().get<gui::ScrollView>(listTag);
-        const auto row = list->get(std::to_string(id));
-        list->reveal(*row);
-        return centreOf(row);
-    }
-
-    void drop(engine::Vec2 from, engine::Vec2 to) {
-        drag(from, to);
-        wait(0.3);
-    }
+    engine::Vec2 rowOf(gui::Tag listTag, player::Id id) { return support::rowCentre(view(), listTag, id); }
+    void drop(engine::Vec2 from, engine::Vec2 to) { support::dropCard(*this, from, to); }
 
     /// The template shown on a cell or a slot; 0 for nothing.
     int shownOn(gui::Tag place) {

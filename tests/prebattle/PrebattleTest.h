@@ -9,6 +9,7 @@
 #include "protocol/transcode.pb.h"
 #include "support/Engagements.h"
 #include "support/GameTest.h"
+#include "support/Placing.h"
 
 namespace prebattle {
 
@@ -32,24 +33,13 @@ protected:
         support::openPrebattle(*this, std::move(offered));
     }
 
-    player::HeroPtr hero(int templateId) { return player().cards.heroes().ofTemplate(templateId).at(0); }
-    player::ArmingPtr card(int templateId) { return player().cards.skillCards().ofTemplate(templateId).at(0); }
+    player::HeroPtr hero(int templateId) { return support::heroOfTemplate(*this, templateId); }
+    player::ArmingPtr card(int templateId) { return support::cardOfTemplate(*this, templateId); }
 
     /// The middle of a cell, a slot or a list.
     engine::Vec2 at(gui::Tag tag) { return centreOf(view().get(tag)); }
-
-    /// The middle of a row, after scrolling to it.
-    engine::Vec2 rowOf(gui::Tag listTag, player::Id id) {
-        const auto list = view().get<gui::ScrollView>(listTag);
-        const auto row = list->get(std::to_string(id));
-        list->reveal(*row);
-        return centreOf(row);
-    }
-
-    void drop(engine::Vec2 from, engine::Vec2 to) {
-        drag(from, to);
-        wait(0.3);
-    }
+    engine::Vec2 rowOf(gui::Tag listTag, player::Id id) { return support::rowCentre(view(), listTag, id); }
+    void drop(engine::Vec2 from, engine::Vec2 to) { support::dropCard(*this, from, to); }
 };
 
 } // namespace prebattle

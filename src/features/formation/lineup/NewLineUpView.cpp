@@ -211,38 +211,37 @@ void NewLineUpView::makeDraggable(const gui::Ref<gui::Widget>& widget, const pla
 }
 
 void NewLineUpView::leftBtn() {
-    if (m_isaction || m_isBtn != Mode::Overview) return;
-    m_isaction = true;
-    m_isBtn = Mode::Heroes;
-    m_drag.finish();
+    if (!enterMode(Mode::Heroes)) return;
     get(kCountCaption)->setVisible(true);
     refAll();
     initHeroList();
-    m_adjustHeroes.slideOut();
-    m_adjustCards.slideOut();
-    m_cardSide.slideOut();
-    widgets::fold(*get(kCardRibbon), *get(kCardLabel));
-    run(act::after(widgets::kFoldTime, [this] {
-        m_back.slideIn();
-        m_heroListBox.slideIn();
-        run(act::after(kSlideTime, [this] { settle(); }));
-    }));
+    moveIn(m_cardSide, kCardRibbon, kCardLabel, m_heroListBox);
 }
 
 void NewLineUpView::rightBtn() {
-    if (m_isaction || m_isBtn != Mode::Overview) return;
-    m_isaction = true;
-    m_isBtn = Mode::Cards;
-    m_drag.finish();
+    if (!enterMode(Mode::Cards)) return;
     initSkillList();
     setCardTouchEnabled();
+    moveIn(m_heroSide, kHeroRibbon, kHeroLabel, m_cardListBox);
+}
+
+bool NewLineUpView::enterMode(Mode mode) {
+    if (m_isaction || m_isBtn != Mode::Overview) return false;
+    m_isaction = true;
+    m_isBtn = mode;
+    m_drag.finish();
+    return true;
+}
+
+void NewLineUpView::moveIn(const widgets::Slider& leaving, gui::Tag ribbon, gui::Tag label,
+                           const widgets::Slider& list) {
     m_adjustHeroes.slideOut();
     m_adjustCards.slideOut();
-    m_heroSide.slideOut();
-    widgets::fold(*get(kHeroRibbon), *get(kHeroLabel));
-    run(act::after(widgets::kFoldTime, [this] {
+    leaving.slideOut();
+    widgets::fold(*get(ribbon), *get(label));
+    run(act::after(widgets::kFoldTime, [this, &list] {
         m_back.slideIn();
-        m_cardListBox.slideIn();
+        list.slideIn();
         run(act::after(kSlideTime, [this] { settle(); }));
     }));
 }

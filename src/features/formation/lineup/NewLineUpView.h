@@ -51,6 +51,10 @@ private:
     void leftBtn();
     void rightBtn();
     void backBtn();
+    /// False, changing nothing, unless the overview is at rest.
+    bool enterMode(Mode mode);
+    /// The side that the mode leaves out goes, and then the mode's list comes.
+    void moveIn(const widgets::Slider& leaving, gui::Tag ribbon, gui::Tag label, const widgets::Slider& list);
     void settle();
     void setCardTouchEnabled();
     void makeDraggable(const gui::Ref<gui::Widget>& widget, const player::HeroPtr& hero, bool isRow);

@@ -34,6 +34,13 @@ std::vector<player::PlayerHeroWeapon::Cost> costsOf(const Records& records) {
 
 } // namespace
 
+template <class Request>
+void Armory::sendFor(proto::code::TransCode code, player::Id weaponId) {
+    Request request;
+    request.set_artifactid(weaponId);
+    m_context.socket.send(code, request);
+}
+
 Armory::Armory(core::Context& context, player::Player& player)
     : m_context(context), m_player(player), m_onLogout(context.session.loggedOut.connect([this] {
           m_wearing.reset();
@@ -118,9 +125,7 @@ void Armory::equip(player::Id weaponId, int heroTemplateId) {
 }
 
 void Armory::upgrade(player::Id weaponId) {
-    CTSArtifactUpgrade request;
-    request.set_artifactid(weaponId);
-    m_context.socket.send(proto::code::ARTIFACT_UPGRADE, request);
+    sendFor<CTSArtifactUpgrade>(proto::code::ARTIFACT_UPGRADE, weaponId);
 }
 
 void Armory::upgradeSkill(player::Id weaponId, player::Id consumeId) {
@@ -139,27 +144,19 @@ void Armory::washProperties(player::Id weaponId, const std::vector<player::Id>& 
 }
 
 void Armory::replaceProperties(player::Id weaponId) {
-    CTSPropertyReplace request;
-    request.set_artifactid(weaponId);
-    m_context.socket.send(proto::code::ARTIFACT_PROPERTY_REPLACE, request);
+    sendFor<CTSPropertyReplace>(proto::code::ARTIFACT_PROPERTY_REPLACE, weaponId);
 }
 
 void Armory::washSkill(player::Id weaponId) {
-    CTSSkillBaptize request;
-    request.set_artifactid(weaponId);
-    m_context.socket.send(proto::code::ARTIFACT_SKILL_BAPTIZE, request);
+    sendFor<CTSSkillBaptize>(proto::code::ARTIFACT_SKILL_BAPTIZE, weaponId);
 }
 
 void Armory::replaceSkill(player::Id weaponId) {
-    CTSSkillReplace request;
-    request.set_artifactid(weaponId);
-    m_context.socket.send(proto::code::ARTIFACT_SKILL_REPLACE, request);
+    sendFor<CTSSkillReplace>(proto::code::ARTIFACT_SKILL_REPLACE, weaponId);
 }
 
 void Armory::upgradeProperties(player::Id weaponId) {
-    CTSPropertyUpgrade request;
-    request.set_artifactid(weaponId);
-    m_context.socket.send(proto::code::ARTIFACT_PROPERTY_UPGRADE, request);
+    sendFor<CTSPropertyUpgrade>(proto::code::ARTIFACT_PROPERTY_UPGRADE, weaponId);
 }
 
 } // namespace formation

@@ -12,6 +12,9 @@ struct Context;
 namespace player {
 class Player;
 }
+namespace proto::code {
+enum TransCode : int;
+}
 
 namespace formation {
 
@@ -42,6 +45,9 @@ public:
 
 private:
     void bindRefining();
+    /// A request that names only the weapon.
+    template <class Request>
+    void sendFor(proto::code::TransCode code, player::Id weaponId);
 
     struct Wearing {
         player::Id weaponId = 0;

@@ -85,9 +85,7 @@ HeroWeapon::HeroWeapon(engine::Engine& engine, core::Context& context, player::P
     get(kClose)->onClick([this] { removeFromParent(); });
     get(kBack)->onClick([this] { clickBack(); });
     get(kWear)->onClick([this] { clickEquipOn(); });
-    get(kUpgrade)->onClick([this] {
-        if (const auto* shown = current()) m_armory.upgrade(shown->id);
-    });
+    sendOnClick(kUpgrade, &Armory::upgrade);
     get(kOpenSkillUpgrade)->onClick([this] { clickSkillLvUp(); });
     get(kConfirmSkillUpgrade)->onClick([this] { clickSureSkillLvUp(); });
     get(kPrevious)->onClick([this] {
@@ -105,16 +103,12 @@ HeroWeapon::HeroWeapon(engine::Engine& engine, core::Context& context, player::P
     get<gui::ScrollView>(kSkillWashGrid)->setLocked(true);
     get(kOpenPropertyWash)->onClick([this] { clickPropertyWash(); });
     get(kWashProperties)->onClick([this] { clickWashWeaponProperty(); });
-    get(kReplaceProperties)->onClick([this] {
-        if (const auto* shown = current()) m_armory.replaceProperties(shown->id);
-    });
+    sendOnClick(kReplaceProperties, &Armory::replaceProperties);
     get(kOpenSkillWash)->onClick([this] { clickSkillWash(); });
     get(kWashSkill)->onClick([this] { clickWashSkill(); });
     get(kReplaceSkill)->onClick([this] { replaceWashSkill(); });
     get(kOpenPropertyUpgrade)->onClick([this] { openPropertyLvUpLayer(); });
-    get(kConfirmPropertyUpgrade)->onClick([this] {
-        if (const auto* shown = current()) m_armory.upgradeProperties(shown->id);
-    });
+    sendOnClick(kConfirmPropertyUpgrade, &Armory::upgradeProperties);
 
     if (const auto* hero = context.tables.getGeneralDataByKey(heroTemplateId)) {
         get<gui::Image>(kBackground)->setImage(backgroundOf(hero->soldierType));
@@ -127,6 +121,12 @@ HeroWeapon::HeroWeapon(engine::Engine& engine, core::Context& context, player::P
     }
     updateByCurWeapon();
     onEnter([this] { enterStage(); });
+}
+
+void HeroWeapon::sendOnClick(gui::Tag button, void (Armory::*request)(player::Id)) {
+    get(button)->onClick([this, request] {
+        if (const auto* shown = current()) (m_armory.*request)(shown->id);
+    });
 }
 
 void HeroWeapon::enterStage() {

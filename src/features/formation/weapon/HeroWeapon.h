@@ -42,6 +42,8 @@ public:
 
 private:
     void enterStage();
+    /// The button sends the request for the current weapon, if there is one.
+    void sendOnClick(gui::Tag button, void (Armory::*request)(player::Id));
     const player::PlayerHeroWeapon* weapon(std::optional<player::Id> id) const;
     const player::PlayerHeroWeapon* current() const { return weapon(currentWeapon()); }
 

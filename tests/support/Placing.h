@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "gui/ScrollView.h"
+#include "player/Player.h"
+#include "support/Driver.h"
+
+/// For the tests of the screens on which heroes and skill cards are dragged into place.
+namespace support {
+
+inline player::HeroPtr heroOfTemplate(Driver& driver, int templateId) {
+    return driver.player().cards.heroes().ofTemplate(templateId).at(0);
+}
+
+inline player::ArmingPtr cardOfTemplate(Driver& driver, int templateId) {
+    return driver.player().cards.skillCards().ofTemplate(templateId).at(0);
+}
+
+/// The middle of the row of that id in a list of the screen, after scrolling to it.
+inline engine::Vec2 rowCentre(const gui::Widget& screen, gui::Tag listTag, player::Id id) {
+    const auto list = screen.get<gui::ScrollView>(listTag);
+    const auto row = list->get(std::to_string(id));
+    list->reveal(*row);
+    return Driver::centreOf(row);
+}
+
+/// Drags and lets the card land or fly back.
+inline void dropCard(Driver& driver, engine::Vec2 from, engine::Vec2 to) {
+    driver.drag(from, to);
+    driver.wait(0.3);
+}
+
+} // namespace support
