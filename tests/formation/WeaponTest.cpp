@@ -233,6 +233,8 @@ TEST_F(WeaponTest, PropertiesAreLevelledWhileTheItemsLast) {
     EXPECT_EQ(record(shown).properties.at(0).valueNormal, next);
     EXPECT_TRUE(sees("1/4"));
     EXPECT_FALSE(offers(kConfirmPropertyUpgrade));
+    tap(kBack);
+    EXPECT_TRUE(offers(kOpenPropertyUpgrade));
 }
 
 } // namespace

@@ -13,18 +13,8 @@
 
 namespace prebattle {
 
-class PrebattleTest : public support::GameTest {
+class PrebattleTest : public support::GameTest, protected support::StarterPlacements {
 protected:
-    // An account of level 15 has the first two on the cells 2 and 7, others on 3, 8 and 9, and the last on the bench.
-    static constexpr int kAthena = 600001;
-    static constexpr int kOnCell7 = 600008;
-    static constexpr int kBenched = 600032;
-    // It has these in the slots 1 to 3, and the fourth in its list only.
-    static constexpr int kBolt = 501;
-    static constexpr int kGolem = 508;
-    static constexpr int kHeal = 506;
-    static constexpr int kFire = 507;
-
     Prebattle& feature() { return support::prebattleOf(*this); }
     FightBeginView& view() { return *feature().fightBeginView(); }
 

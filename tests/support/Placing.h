@@ -9,6 +9,18 @@
 /// For the tests of the screens on which heroes and skill cards are dragged into place.
 namespace support {
 
+/// What a new account of level 15 holds: the first two heroes on the cells 2 and 7, others on 3, 8 and 9, and the
+/// last on the bench; the first three cards in the slots 1 to 3, and the fourth in its list only.
+struct StarterPlacements {
+    static constexpr int kAthena = 600001;
+    static constexpr int kOnCell7 = 600008;
+    static constexpr int kBenched = 600032;
+    static constexpr int kBolt = 501;
+    static constexpr int kGolem = 508;
+    static constexpr int kHeal = 506;
+    static constexpr int kFire = 507;
+};
+
 inline player::HeroPtr heroOfTemplate(Driver& driver, int templateId) {
     return driver.player().cards.heroes().ofTemplate(templateId).at(0);
 }

@@ -195,25 +195,33 @@ void HeroWeapon::drawUpgradeCosts() {
     const auto holder = get(kUpgradeCosts);
     holder->removeAllChildren();
     m_itemTouch.clear();
-    const auto& costs = current()->upgradeConsume;
-    const float left = holder->size().width / 2 - kCostStep * (std::ssize(costs) - 1) / 2;
+    drawCosts(*holder, current()->upgradeConsume, holder->size().height / 2 + 6, false);
+}
+
+bool HeroWeapon::drawCosts(gui::Widget& holder, const std::vector<PlayerHeroWeapon::Cost>& costs, float y,
+                           bool countsAll) {
+    bool isCovered = true;
+    const float left = holder.size().width / 2 - kCostStep * (std::ssize(costs) - 1) / 2;
     for (std::size_t index = 0; index < costs.size(); ++index) {
         const auto& cost = costs[index];
         const tables::Award award{static_cast<tables::AwardType>(cost.type), static_cast<int>(cost.sbValue), 0};
         const auto icon = widgets::getTipsIconCard(m_context, award);
         icon->setScale(kCostScale);
-        icon->setPosition(left + kCostStep * index, holder->size().height / 2 + 6);
-        holder->addChild(icon);
-        if (const auto target = icon->children().empty() ? nullptr : icon->children().front().as<gui::Widget>())
-            m_itemTouch.push_back(target);
+        icon->setPosition(left + kCostStep * index, y);
+        holder.addChild(icon);
+        const auto target = icon->children().empty() ? nullptr : icon->children().front().as<gui::Widget>();
+        if (target && !countsAll) m_itemTouch.push_back(target);
         const std::int64_t held = m_player.cards.itemCount(static_cast<int>(cost.sbValue));
-        if (held >= cost.value) continue;
-        icon->setGrey(true);
-        const auto shortage = label(engine(), "text.small", fmt::format("{}/{}", held, cost.value));
-        shortage->setColor(kShort);
-        shortage->setPosition(icon->position().x, icon->position().y - 30);
-        holder->addChild(shortage);
+        const bool covers = held >= cost.value;
+        isCovered &= covers;
+        icon->setGrey(!covers);
+        if (covers && !countsAll) continue;
+        const auto count = label(engine(), "text.small", fmt::format("{}/{}", held, cost.value));
+        count->setColor(covers ? kCovered : kShort);
+        count->setPosition(icon->position().x, icon->position().y - 30);
+        holder.addChild(count);
     }
+    return isCovered;
 }
 
 void HeroWeapon::updateWeaponSpriteLayer() {
@@ -602,25 +610,7 @@ void HeroWeapon::updatePropertyLvUpLayer() {
         next->setPosition(written->position().x + written->size().width, written->position().y);
         holder->addChild(next);
     }
-    bool isCovered = true;
-    const auto& costs = shown->upgradePropertyConsume;
-    const float left = holder->size().width / 2 - kCostStep * (std::ssize(costs) - 1) / 2;
-    for (std::size_t index = 0; index < costs.size(); ++index) {
-        const auto& cost = costs[index];
-        const tables::Award award{static_cast<tables::AwardType>(cost.type), static_cast<int>(cost.sbValue), 0};
-        const auto icon = widgets::getTipsIconCard(m_context, award);
-        icon->setScale(kCostScale);
-        icon->setPosition(left + kCostStep * index, 90);
-        holder->addChild(icon);
-        const std::int64_t held = m_player.cards.itemCount(static_cast<int>(cost.sbValue));
-        const bool covers = held >= cost.value;
-        isCovered &= covers;
-        icon->setGrey(!covers);
-        const auto count = label(engine(), "text.small", fmt::format("{}/{}", held, cost.value));
-        count->setColor(covers ? kCovered : kShort);
-        count->setPosition(icon->position().x, icon->position().y - 38);
-        holder->addChild(count);
-    }
+    const bool isCovered = drawCosts(*holder, shown->upgradePropertyConsume, 90, true);
     if (!get(kPropertyUpgradeLayer)->isVisible()) return;
     get(kConfirmPropertyUpgrade)->setEnabled(isCovered);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/armature/Armature.h"
-#include "player/Records.h"
+#include "player/HeroWeapons.h"
 #include "widgets/Popup.h"
 
 namespace core {
@@ -14,8 +14,7 @@ struct Context;
 }
 namespace player {
 class Player;
-struct PlayerHeroWeapon;
-} // namespace player
+}
 
 namespace formation {
 
@@ -50,6 +49,10 @@ private:
     void updateByCurWeapon();
     void drawProperties();
     void drawUpgradeCosts();
+    /// Side by side and centred; what is short is grey with its count. True when all is covered. The main panel's
+    /// (`countsAll` false) count only what is short, and their icons are main controls.
+    bool drawCosts(gui::Widget& holder, const std::vector<player::PlayerHeroWeapon::Cost>& costs, float y,
+                   bool countsAll);
     void updateWeaponSpriteLayer();
     void touchWeaponEvent(gui::Phase phase);
     void showWeapon(int index);
