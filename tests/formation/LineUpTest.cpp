@@ -3,6 +3,7 @@
 #include "core/routes/City.h"
 #include "core/routes/Formation.h"
 #include "features/formation/Formation.h"
+#include "features/formation/FormationGuide.h"
 #include "features/formation/lineup/LineUpTags.h"
 #include "features/formation/lineup/NewLineUpView.h"
 #include "player/Player.h"
@@ -209,6 +210,28 @@ TEST_F(LineUpTest, AScreenClosedBeforeItsFirstDrawingOrDuringATransitionLeavesNo
     tap(tag::kClose);
     wait(2);
     EXPECT_FALSE(feature().lineUpView());
+}
+
+TEST_F(LineUpTest, TheGuidesFindTheirTargetsOnlyInTheirModeAtRest) {
+    logIn({.level = 15});
+    EXPECT_FALSE(guide::adjustHeroesButton(feature()));
+    context().navigator.go(core::route::Formation{});
+    wait(0.5);
+    EXPECT_TRUE(guide::adjustHeroesButton(feature()));
+    EXPECT_FALSE(guide::heroEntry(feature(), hero(kBenched)->id));
+    tap(kAdjustHeroes);
+    EXPECT_FALSE(guide::backButton(feature()));
+    waitUntil([&] { return !view().isAction(); }, 3);
+    EXPECT_TRUE(guide::heroEntry(feature(), hero(kBenched)->id));
+    EXPECT_EQ(guide::cell(feature(), 2), view().get(cell(2)));
+    EXPECT_FALSE(guide::cell(feature(), 10));
+    EXPECT_FALSE(guide::adjustCardsButton(feature()));
+
+    guide::holdButtons(feature());
+    EXPECT_FALSE(offers(kBack));
+    EXPECT_FALSE(offers(tag::kClose));
+    guide::freeButtons(feature());
+    EXPECT_TRUE(offers(kBack));
 }
 
 } // namespace
