@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/routes/Formation.h"
+#include "core/routes/Heroes.h"
 #include "devserver/account/Holdings.h"
 #include "features/formation/Formation.h"
 #include "features/formation/weapon/HeroWeapon.h"
 #include "features/formation/weapon/HeroWeaponTags.h"
+#include "features/heroes/detail/HeroInfoTags.h"
 #include "gui/Label.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
@@ -82,6 +84,17 @@ TEST_F(WeaponTest, AHeroWithoutWeaponsGetsAToastAndOneWithWeaponsOpensOnTheWornO
     open();
     EXPECT_EQ(view().currentWeapon(), weapons[1]);
     EXPECT_FALSE(offers(kWear));
+}
+
+TEST_F(WeaponTest, TheHeroDetailsWeaponButtonOpensTheScreen) {
+    logIn({.level = 30});
+    context().navigator.go(core::route::HeroDetail{player().cards.heroes().ofTemplate(kTwinsHero).at(0)->id});
+    wait(1);
+    tap(heroes::detail::tag::kWeapon);
+    wait(0.5);
+    ASSERT_TRUE(feature().heroWeapon());
+    EXPECT_EQ(view().curHeroTmplateID(), kTwinsHero);
+    EXPECT_TRUE(offers(kClose));
 }
 
 TEST_F(WeaponTest, ASwipeSnapsToTheNearerWeaponAndStopsAtTheEnds) {
