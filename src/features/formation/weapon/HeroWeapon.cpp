@@ -14,6 +14,7 @@
 #include "player/Player.h"
 #include "tables/HeroTemplate.h"
 #include "widgets/AwardIcons.h"
+#include "widgets/Effects.h"
 
 namespace formation {
 namespace {
@@ -133,6 +134,7 @@ void HeroWeapon::enterStage() {
     keep(m_armory.changed.connect([this](player::Id) { afterChange(); }));
     keep(m_player.weapons.lost.connect([this](player::Id) { afterChange(); }));
     keep(m_armory.propertiesReplaced.connect([this](player::Id) { clickBack(); }));
+    keep(m_armory.skillWashed.connect([this](player::Id) { washSkillEffect(); }));
 }
 
 std::optional<player::Id> HeroWeapon::currentWeapon() const {
@@ -570,6 +572,16 @@ void HeroWeapon::drawSkillBoard(gui::Tag tag, const std::string& pic, const std:
     description->setAnchor({0.5f, 1});
     description->setPosition(0, -16);
     board->addChild(description);
+}
+
+void HeroWeapon::washSkillEffect() {
+    if (!get(kSkillWashLayer)->isVisible()) return;
+    const auto effect = widgets::createEffect(m_context, "jinengshengji", {.removeWhenDone = true});
+    if (!effect) return;
+    effect->setBlend(engine::Blend::Additive);
+    effect->setScale(0.27f, 0.9f);
+    effect->setPosition(0, 60);
+    get(kRolledSkill)->addChild(effect);
 }
 
 void HeroWeapon::clickWashSkill() {

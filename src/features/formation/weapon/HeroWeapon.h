@@ -80,6 +80,8 @@ private:
     void updateSkillWashLayer();
     void drawSkillBoard(gui::Tag board, const std::string& pic, const std::string& title, const std::string& text);
     void clickWashSkill();
+    /// Over the rolled skill, once.
+    void washSkillEffect();
     void replaceWashSkill();
     void openPropertyLvUpLayer();
     void updatePropertyLvUpLayer();
