@@ -10,6 +10,8 @@
 #include "features/formation/Formation.h"
 #include "features/formation/lineup/LineUpTags.h"
 #include "features/formation/lineup/NewLineUpView.h"
+#include "features/formation/weapon/HeroWeapon.h"
+#include "features/formation/weapon/HeroWeaponTags.h"
 #include "protocol/artifact.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Fights.h"
@@ -153,10 +155,10 @@ Allocations idleLineUpAllocations() {
     return idleAllocations(player);
 }
 
-/// With fourteen weapons of one hero.
-double weaponBuild() {
-    constexpr int kHero = 600008;
-    Player player;
+constexpr int kWeaponHero = 600008;
+
+/// Gives the hero fourteen weapons in all.
+void arm(Player& player) {
     auto gained = proto::artifact::STCArtifactAward();
     gained.set_isget(true);
     *gained.mutable_artifact() = player.account().weapons().artifacts(1);
@@ -165,10 +167,25 @@ double weaponBuild() {
         player.socket().session().push(proto::code::ARTIFACT_GET_OR_LOSE, gained);
     }
     player.frames(3);
-    const double time = buildTime(player, [&] { player.context().navigator.go(core::route::HeroWeapon{kHero}); });
+}
+
+double weaponBuild() {
+    Player player;
+    arm(player);
+    const double time = buildTime(player, [&] { player.context().navigator.go(core::route::HeroWeapon{kWeaponHero}); });
     if (!player.game().feature<formation::Formation>().heroWeapon())
         throw base::Failure("the weapon screen does not open");
     return time;
+}
+
+/// On its skill level-up layer, whose choosing ring turns.
+Allocations idleWeaponAllocations() {
+    Player player;
+    arm(player);
+    player.context().navigator.go(core::route::HeroWeapon{kWeaponHero});
+    player.frames(3);
+    player.game().feature<formation::Formation>().heroWeapon()->get(formation::tag::weapon::kOpenSkillUpgrade)->fire();
+    return idleAllocations(player);
 }
 
 void addFrames(Report& report, std::string_view screen, const Frames& frames) {
@@ -193,6 +210,9 @@ void measureFormation(Report& report) {
     report.add("frames of the idle formation screen that allocate", framesWithAny, 0, "",
                fmt::format("{} allocations in {} frames", total, kMinute));
     report.add("building the weapon screen with fourteen weapons", inFreshProcess(weaponBuild), 50, " ms");
+    const auto [weaponFrames, weaponTotal] = inFreshProcess(idleWeaponAllocations);
+    report.add("frames of the idle weapon screen that allocate", weaponFrames, 0, "",
+               fmt::format("{} allocations in {} frames", weaponTotal, kMinute));
 }
 
 void measureStage(Report& report) {
