@@ -8,6 +8,7 @@
 #include "devserver/campaign/Campaign.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/formation/Placements.h"
+#include "devserver/formation/Weapons.h"
 #include "devserver/heroes/Heroes.h"
 #include "devserver/inventory/Bag.h"
 #include "devserver/inventory/Boxes.h"
@@ -38,6 +39,7 @@ struct Features {
     Stamina stamina{context};
     EmptyFeatures emptyFeatures{context};
     Placements placements{context};
+    Weapons weapons{context};
     Notices notices{context};
     Battles battles{context};
     Campaign campaign{context, battles};

@@ -5,6 +5,7 @@
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
 #include "features/city/City.h"
+#include "features/formation/Formation.h"
 #include "features/heroes/Heroes.h"
 #include "features/inventory/Inventory.h"
 #include "features/login/Login.h"
@@ -31,6 +32,7 @@ struct Features {
                                [this](auto onEnd) { battles.playOpeningBattle(std::move(onEnd)); }};
     Listed<campaign::Campaign> campaign{index, context, player, battles, prebattle, city};
     Listed<heroes::Heroes> heroes{index, context, player};
+    Listed<formation::Formation> formation{index, context, player};
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
 };

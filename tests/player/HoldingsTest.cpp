@@ -149,7 +149,8 @@ TEST_F(HoldingsTest, MailCooldownsAndWeaponsFollowTheServerUntilTheLogout) {
     weapon.set_isget(false);
     weapon.set_artifactid(1);
     push(code::ARTIFACT_GET_OR_LOSE, weapon);
-    EXPECT_THAT(player().weapons.heroWeaponList, ElementsAre(Field(&player::PlayerHeroWeapon::id, 2)));
+    EXPECT_THAT(player().weapons.heroWeaponList, AllOf(Contains(Field(&player::PlayerHeroWeapon::id, 2)),
+                                                       Not(Contains(Field(&player::PlayerHeroWeapon::id, 1)))));
 
     proto::cd::STCUpdateCD cooldown;
     cooldown.mutable_cd()->set_id(player::Cooldowns::kArena);

@@ -1,11 +1,11 @@
 #include "PrebattleTest.h"
 #include "devserver/account/Holdings.h"
 #include "engine/Input.h"
-#include "features/prebattle/screen/RowTags.h"
-#include "features/prebattle/screen/SmallCards.h"
 #include "gui/Label.h"
 #include "support/Mirror.h"
 #include "tables/HeroTemplate.h"
+#include "widgets/rows/FormationRowTags.h"
+#include "widgets/rows/FormationRows.h"
 
 namespace prebattle {
 namespace {
@@ -32,7 +32,7 @@ protected:
     engine::Vec2 cardRow(int templateId) { return rowOf(kSkillCardList, card(templateId)->id); }
 
     bool isMarked(gui::Tag list, int templateId) {
-        return view().get(list)->get(gui::Tag{templateId})->get(row::kMarks[1])->isVisible();
+        return view().get(list)->get(gui::Tag{templateId})->get(widgets::tag::formationRow::kMarks[1])->isVisible();
     }
 
     void expectServerAgrees() {
@@ -92,10 +92,10 @@ TEST_F(EditingTest, EachCardOfTheCaseIsNamedOnItsRibbonAsItsRowNamesIt) {
     drop(cardRow(kFire), at(kSlots + 1));
     int named = 0;
     for (const auto& placed : view().get(kPlacedCards)->children()) {
-        const auto plate = placed.as<gui::Widget>()->get<gui::Label>(kCardName);
+        const auto plate = placed.as<gui::Widget>()->get<gui::Label>(widgets::kCardName);
         EXPECT_TRUE(plate->isShown());
         const auto row = view().get(kSkillCardList)->get(placed->name());
-        EXPECT_EQ(plate->text(), row->get<gui::Label>(tag::row::kName)->text());
+        EXPECT_EQ(plate->text(), row->get<gui::Label>(widgets::tag::formationRow::kName)->text());
         const engine::Rect card = placed->worldBounds(), name = plate->worldBounds();
         EXPECT_TRUE(card.x <= name.x && name.x + name.width <= card.x + card.width) << plate->text();
         ++named;

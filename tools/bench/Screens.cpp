@@ -5,8 +5,19 @@
 #include "Process.h"
 #include "Samples.h"
 #include "core/routes/City.h"
+#include "core/routes/Formation.h"
+#include "devserver/account/Holdings.h"
 #include "features/battle/Battles.h"
+#include "features/formation/Formation.h"
+#include "features/formation/lineup/LineUpTags.h"
+#include "features/formation/lineup/NewLineUpView.h"
+#include "features/formation/weapon/HeroWeapon.h"
+#include "features/formation/weapon/HeroWeaponTags.h"
+#include "protocol/artifact.pb.h"
+#include "protocol/transcode.pb.h"
 #include "support/Fights.h"
+#include "tables/HeroTemplate.h"
+#include "tables/Tables.h"
 
 namespace bench {
 namespace {
@@ -85,6 +96,74 @@ double stageBuild() {
     return time;
 }
 
+/// A player of level 80 who owns every hero that players may have, so that the formation's hero list is the longest.
+struct Collector : support::Driver {
+    Collector() : Driver([](std::string_view line) { fmt::print(stderr, "{}\n", line); }) {
+        logIn({.level = 80, .edit = [this](devserver::state::Account& account) {
+                   const auto model = account.heroes(account.heroes_size() - 1);
+                   for (const tables::HeroTemplate& kind : tables().generalDataInfo()) {
+                       if (!kind.IsOpen || devserver::findHeroOfTemplate(account, kind.id)) continue;
+                       auto& hero = *account.add_heroes();
+                       hero = model;
+                       hero.set_id(kind.id + 1000000);
+                       hero.set_generalid(kind.id);
+                   }
+               }});
+    }
+
+    formation::Formation& formation() { return game().feature<formation::Formation>(); }
+
+    void openHeroMode() {
+        context().navigator.go(core::route::Formation{});
+        frames(12);
+        formation().lineUpView()->get(formation::tag::kAdjustHeroes)->fireWithoutSender();
+    }
+};
+
+double lineUpBuild() {
+    Collector player;
+    return buildTime(player, [&] { player.openHeroMode(); });
+}
+
+Allocations idleLineUpAllocations() {
+    Collector player;
+    player.openHeroMode();
+    return idleAllocations(player, 2 * kMinute, kMinute);
+}
+
+constexpr int kWeaponHero = 600008;
+
+/// Gives the hero fourteen weapons in all.
+void arm(Player& player) {
+    auto gained = proto::artifact::STCArtifactAward();
+    gained.set_isget(true);
+    *gained.mutable_artifact() = player.account().weapons().artifacts(1);
+    for (int weapon = 0; weapon < 11; ++weapon) {
+        gained.mutable_artifact()->set_id(9000000 + weapon);
+        player.socket().session().push(proto::code::ARTIFACT_GET_OR_LOSE, gained);
+    }
+    player.frames(3);
+}
+
+double weaponBuild() {
+    Player player;
+    arm(player);
+    const double time = buildTime(player, [&] { player.context().navigator.go(core::route::HeroWeapon{kWeaponHero}); });
+    if (!player.game().feature<formation::Formation>().heroWeapon())
+        throw base::Failure("the weapon screen does not open");
+    return time;
+}
+
+/// On its skill level-up layer, whose choosing ring turns.
+Allocations idleWeaponAllocations() {
+    Player player;
+    arm(player);
+    player.context().navigator.go(core::route::HeroWeapon{kWeaponHero});
+    player.frames(3);
+    player.game().feature<formation::Formation>().heroWeapon()->get(formation::tag::weapon::kOpenSkillUpgrade)->fire();
+    return idleAllocations(player, 2 * kMinute, kMinute);
+}
+
 void addFrames(Report& report, std::string_view screen, const Frames& frames) {
     const std::string from = fmt::format("{} frames", frames.count);
     report.add(fmt::format("a frame of {} without rasterising: median", screen), frames.median, 0.5, " ms", from);
@@ -99,6 +178,17 @@ void measureCity(Report& report) {
     report.add("frames of the idle city that allocate", framesWithAny, 0, "",
                fmt::format("{} allocations in {} frames", total, kMinute));
     report.add("building the city", inFreshProcess(cityBuild), 50, " ms");
+}
+
+void measureFormation(Report& report) {
+    report.add("building the formation screen in hero mode, every hero listed", inFreshProcess(lineUpBuild), 50, " ms");
+    const auto [framesWithAny, total] = inFreshProcess(idleLineUpAllocations);
+    report.add("frames of the idle formation screen that allocate", framesWithAny, 0, "",
+               fmt::format("{} allocations in {} frames", total, kMinute));
+    report.add("building the weapon screen with fourteen weapons", inFreshProcess(weaponBuild), 50, " ms");
+    const auto [weaponFrames, weaponTotal] = inFreshProcess(idleWeaponAllocations);
+    report.add("frames of the idle weapon screen that allocate", weaponFrames, 0, "",
+               fmt::format("{} allocations in {} frames", weaponTotal, kMinute));
 }
 
 void measureStage(Report& report) {

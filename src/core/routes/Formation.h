@@ -7,6 +7,11 @@ struct Formation {
     int type = 1; ///< The formation type, a proto::lineup::LineupType; 1 is the campaign's.
 };
 
+/// The exclusive weapons of the heroes of one template; a toast says so when the player owns none of them.
+struct HeroWeapon {
+    int heroTemplateId = 0;
+};
+
 /// Where to obtain or synthesise something, by award kind and template; 0 and 0 when nothing is named.
 struct ObtainViewer {
     int templateId = 0;

@@ -22,9 +22,5 @@ struct HeroSummon {
 struct HeroTierUp {
     std::int64_t heroId = 0;
 };
-/// The exclusive weapons of a hero template.
-struct HeroWeapon {
-    int heroTemplateId = 0;
-};
 
 } // namespace core::route

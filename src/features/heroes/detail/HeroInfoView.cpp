@@ -4,6 +4,7 @@
 
 #include "core/AttributeText.h"
 #include "core/Context.h"
+#include "core/routes/Formation.h"
 #include "core/routes/Heroes.h"
 #include "engine/Actions.h"
 #include "features/heroes/Heroes.h"

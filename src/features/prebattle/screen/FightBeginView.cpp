@@ -6,12 +6,12 @@
 
 #include "core/BackKey.h"
 #include "features/prebattle/screen/Attack.h"
-#include "features/prebattle/screen/Rows.h"
 #include "features/prebattle/screen/SmallCards.h"
 #include "formulas/CardSlots.h"
 #include "gui/Gui.h"
 #include "player/SortRules.h"
 #include "tables/HeroTemplate.h"
+#include "widgets/rows/FormationRows.h"
 
 namespace prebattle {
 namespace {
@@ -31,10 +31,19 @@ Tab tabOfClass(int soldierType) {
     return soldierType >= 1 && soldierType <= std::ssize(kTabs) ? kTabs[soldierType - 1] : kAll;
 }
 
+std::vector<gui::Tag> placesFrom(gui::Tag beforeFirst, int count) {
+    std::vector<gui::Tag> places;
+    for (int place = 1; place <= count; ++place) places.push_back(beforeFirst + place);
+    return places;
+}
+
 } // namespace
 
 FightBeginView::FightBeginView(engine::Engine& engine, const Preparation& preparation, std::function<void()> closeFun)
-    : Root(engine, "newSource/fightBeginView.json"), m_preparation(preparation), m_movements(*this), m_drag(*this) {
+    : Root(engine, "newSource/fightBeginView.json"),
+      m_preparation(preparation),
+      m_movements(*this),
+      m_drag(*this, kDragLayer) {
     initEvent(std::move(closeFun));
     initData();
     onEnter([this] { enterStage(); });
@@ -57,7 +66,7 @@ void FightBeginView::initData() {
             get(kEnemyCells + enemy.location())->addChild(enemyCard(m_preparation, enemy.battlegeneral()));
     }
     for (int slot = m_preparation.player.placements.getOpenSkillCardNum() + 1; slot <= kSlotCount; ++slot)
-        get(kSlots + slot)->addChild(getNotOpenWidgetLab(m_preparation.context, slot));
+        get(kSlots + slot)->addChild(widgets::getNotOpenWidgetLab(m_preparation.context, slot));
     showMyTeam();
     showCardCase();
 }
@@ -99,7 +108,7 @@ void FightBeginView::showCardCase() {
         const auto id = player.formations.getUpLineSkillid(slot - 1, m_preparation.type());
         const auto record = id ? player.cards.skillCards().find(*id) : nullptr;
         if (!record) continue;
-        const auto card = skillCard(m_preparation.context, *record);
+        const auto card = widgets::smallSkillCard(m_preparation.context, *record);
         card->setPosition(get(kSlots + slot)->position());
         makeDraggable(card, record, false);
         get(kPlacedCards)->addChild(card);
@@ -117,24 +126,24 @@ void FightBeginView::showHeroes(int tab) {
 
     auto heroes = m_preparation.player.cards.ownedHeroes();
     std::ranges::stable_sort(heroes, player::formationSortRuleForHeor);
-    std::vector<Row> rows;
+    std::vector<widgets::Row> rows;
     for (const auto& hero : heroes) {
         const int heroClass = m_preparation.context.tables.getGeneralDataByKey(hero->templateId)->soldierType;
         if (tab != kAll && tab != tabOfClass(heroClass)) continue;
-        const Row& row = rows.emplace_back(addGeneral(m_preparation, *hero));
+        const widgets::Row& row = rows.emplace_back(addGeneral(m_preparation, *hero));
         if (row->isTouchable()) makeDraggable(row, hero, true);
     }
-    fillList(*get<gui::ScrollView>(kHeroList), rows);
+    widgets::fillList(*get<gui::ScrollView>(kHeroList), rows);
     relightLists();
 }
 
 void FightBeginView::showSkillCards() {
     auto cards = m_preparation.player.cards.ownedSkillCards();
     std::ranges::sort(cards, player::formationSortRuleForSkill);
-    std::vector<Row> rows;
+    std::vector<widgets::Row> rows;
     for (const auto& card : cards)
-        makeDraggable(rows.emplace_back(addSkillCard(m_preparation.context, *card)), card, true);
-    fillList(*get<gui::ScrollView>(kSkillCardList), rows);
+        makeDraggable(rows.emplace_back(widgets::addSkillCard(m_preparation.context, *card)), card, true);
+    widgets::fillList(*get<gui::ScrollView>(kSkillCardList), rows);
     relightLists();
 }
 
@@ -142,16 +151,17 @@ void FightBeginView::relightLists() {
     const player::Player& player = m_preparation.player;
     const int type = m_preparation.type();
     for (const auto& hero : player.cards.ownedHeroes())
-        markRow(*get<gui::ScrollView>(kHeroList), hero->id, player.formations.isUpStateGeneral(hero->id, type));
+        widgets::markRow(*get<gui::ScrollView>(kHeroList), hero->id,
+                         player.formations.isUpStateGeneral(hero->id, type));
     for (const auto& card : player.cards.ownedSkillCards())
-        markRow(*get<gui::ScrollView>(kSkillCardList), card->id, player.formations.isUpStateSkill(card->id, type));
+        widgets::markRow(*get<gui::ScrollView>(kSkillCardList), card->id,
+                         player.formations.isUpStateSkill(card->id, type));
 }
 
 void FightBeginView::makeDraggable(const gui::Ref<gui::Widget>& widget, const player::HeroPtr& hero, bool isRow) {
-    const CardDrag::Source source{
+    const widgets::PlacementDrag::Source source{
         .isRow = isRow,
-        .places = kOwnCells,
-        .placeCount = Placements::kCells,
+        .places = placesFrom(kOwnCells, Placements::kCells),
         .list = kHeroList,
         .makeCard = [this, hero] { return heroCard(m_preparation, *hero); },
         .drop = [this, hero](
@@ -163,12 +173,11 @@ void FightBeginView::makeDraggable(const gui::Ref<gui::Widget>& widget, const pl
 
 void FightBeginView::makeDraggable(const gui::Ref<gui::Widget>& widget, const player::ArmingPtr& card, bool isRow) {
     Placements& placements = m_preparation.player.placements;
-    const CardDrag::Source source{
+    const widgets::PlacementDrag::Source source{
         .isRow = isRow,
-        .places = kSlots,
-        .placeCount = placements.getOpenSkillCardNum(),
+        .places = placesFrom(kSlots, placements.getOpenSkillCardNum()),
         .list = kSkillCardList,
-        .makeCard = [this, card] { return skillCard(m_preparation.context, *card); },
+        .makeCard = [this, card] { return widgets::smallSkillCard(m_preparation.context, *card); },
         .drop = [this, card,
                  &placements](int to) { return placements.dropSkillCard(m_preparation.type(), *card, to); }};
     widget->onTouch([this, source](gui::Phase phase, const gui::Sender& sender) {

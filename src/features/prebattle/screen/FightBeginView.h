@@ -4,10 +4,10 @@
 #include <initializer_list>
 
 #include "features/prebattle/Tags.h"
-#include "features/prebattle/screen/CardDrag.h"
 #include "features/prebattle/screen/Preparation.h"
 #include "features/prebattle/screen/ViewChanges.h"
 #include "gui/Root.h"
+#include "widgets/PlacementDrag.h"
 
 namespace prebattle {
 
@@ -59,7 +59,7 @@ private:
 
     Preparation m_preparation;
     ViewChanges m_movements;
-    CardDrag m_drag;
+    widgets::PlacementDrag m_drag;
     View m_curViewType = View::FaceOff;
     bool m_isAction = false;
 };

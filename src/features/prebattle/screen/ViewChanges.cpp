@@ -9,44 +9,18 @@ namespace {
 namespace act = engine::act;
 using namespace tag;
 
-constexpr gui::Vec2 kLeft{-1, 0};
-constexpr gui::Vec2 kRight{1, 0};
-constexpr gui::Vec2 kDown{0, -1};
+constexpr gui::Vec2 kLeft = widgets::Slider::kLeft;
+constexpr gui::Vec2 kRight = widgets::Slider::kRight;
+constexpr gui::Vec2 kDown = widgets::Slider::kDown;
 
-constexpr float kStep = 0.25f;
+constexpr float kStep = widgets::Slider::kStep;
 constexpr float kSlideTime = 2 * kStep;
-constexpr float kTitleFade = 0.2f;
-constexpr float kFoldTime = kSlideTime + kTitleFade;
+constexpr float kFoldTime = widgets::kFoldTime;
 constexpr float kLabelFade = 0.6f;
-
-constexpr float kOvershoot = 10;
-constexpr float kBeyondSide = 50;
-constexpr float kBeyondBottom = 100;
 constexpr float kSwollen = 1.1f;
 constexpr float kShrunk = 0.1f;
 
 } // namespace
-
-ViewChanges::Slider::Slider(gui::Widget& screen, gui::Tag tag, gui::Vec2 outward)
-    : panel(screen.get(tag)), rest(panel->position()), outward(outward) {}
-
-gui::Vec2 ViewChanges::Slider::outOfSight() const {
-    const gui::Size screen = panel->engine().screenSize();
-    if (outward == kDown) return {rest.x, -screen.height / 2 - kBeyondBottom};
-    return {outward.x * (screen.width / 2 + kBeyondSide), rest.y};
-}
-
-void ViewChanges::Slider::slideIn() const {
-    panel->stopAllActions();
-    panel->run(act::sequence(act::eased(act::moveTo(kStep, rest - outward * kOvershoot), engine::ease::sineOut()),
-                             act::moveTo(kStep, rest)));
-}
-
-void ViewChanges::Slider::slideOut() const {
-    panel->stopAllActions();
-    panel->run(act::sequence(act::moveTo(kStep, rest - outward * kOvershoot),
-                             act::eased(act::moveTo(kStep, outOfSight()), engine::ease::sineIn())));
-}
 
 ViewChanges::ViewChanges(gui::Widget& screen)
     : m_screen(screen),
@@ -57,8 +31,7 @@ ViewChanges::ViewChanges(gui::Widget& screen)
       m_mySkillTeam(screen, kMySkillTeam, kRight),
       m_attackBtnPanel(screen, kAttackBtnPanel, kDown),
       m_backBtnPanel(screen, kBackBtnPanel, kDown) {
-    for (const Slider* slider : {&m_myHeroCard, &m_mySkillCard, &m_mySkillTeam, &m_backBtnPanel})
-        slider->panel->setPosition(slider->outOfSight());
+    for (const Slider* slider : {&m_myHeroCard, &m_mySkillCard, &m_mySkillTeam, &m_backBtnPanel}) slider->hide();
 }
 
 void ViewChanges::hideOtherTeam(Next next) {
@@ -129,20 +102,15 @@ void ViewChanges::showOpposition() {
 }
 
 void ViewChanges::fold(gui::Tag title, gui::Tag label) {
-    play(title,
-         act::sequence(act::scaleTo(kStep, kSwollen, 1), act::scaleTo(kStep, kShrunk, 1), act::fadeTo(kTitleFade, 0)));
-    play(label, act::fadeTo(kStep, 0));
+    widgets::fold(*m_screen.get(title), *m_screen.get(label));
 }
 
 void ViewChanges::unfold(gui::Tag title, gui::Tag label) {
-    play(title, act::sequence(act::fadeIn(kTitleFade), act::scaleTo(kStep, kSwollen, 1), act::scaleTo(kStep, 1, 1)));
-    play(label, act::sequence(act::delay(kTitleFade + kStep), act::fadeIn(kStep)));
+    widgets::unfold(*m_screen.get(title), *m_screen.get(label));
 }
 
 void ViewChanges::play(gui::Tag tag, const engine::Action& action) {
-    const auto widget = m_screen.get(tag);
-    widget->stopAllActions();
-    widget->run(action);
+    widgets::play(*m_screen.get(tag), action);
 }
 
 } // namespace prebattle

@@ -5,6 +5,7 @@
 
 #include "engine/Actions.h"
 #include "gui/Widget.h"
+#include "widgets/Slider.h"
 
 namespace prebattle {
 
@@ -27,21 +28,10 @@ public:
     void showFightTeam(Next next);
 
 private:
-    /// A panel that comes in from one edge of the screen.
-    struct Slider {
-        Slider(gui::Widget& screen, gui::Tag tag, gui::Vec2 outward);
-        gui::Vec2 outOfSight() const;
-        void slideIn() const;
-        void slideOut() const;
-
-        gui::Ref<gui::Widget> panel;
-        gui::Vec2 rest;
-        gui::Vec2 outward;
-    };
-
     void play(gui::Tag tag, const engine::Action& action);
     void fold(gui::Tag title, gui::Tag label);
     void unfold(gui::Tag title, gui::Tag label);
+    using Slider = widgets::Slider;
     void hideOpposition();
     void showOpposition();
 

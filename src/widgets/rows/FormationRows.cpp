@@ -1,22 +1,28 @@
-#include "features/prebattle/screen/Rows.h"
+#include "widgets/rows/FormationRows.h"
 
 #include <fmt/format.h>
 
+#include "core/Context.h"
 #include "core/ScrollHeight.h"
-#include "features/prebattle/screen/RowTags.h"
+#include "formulas/CardSlots.h"
 #include "gui/Gui.h"
 #include "tables/HeroTemplate.h"
 #include "tables/SkillCard.h"
+#include "widgets/Cards.h"
 #include "widgets/Colors.h"
 #include "widgets/Decorations.h"
+#include "widgets/rows/FormationRowTags.h"
 
-namespace prebattle {
+namespace widgets {
 namespace {
 
-using namespace tag::row;
+using namespace tag::formationRow;
 
 constexpr float kRowHeight = 105;
 constexpr float kRowX = 4;
+constexpr float kCardScale = 1.f / 3;
+constexpr int kLevelText = 1000082;
+constexpr int kOpensText = 6003109;
 
 Row makeRow(core::Context& context, const player::Card& card, const std::string& name, engine::Color color,
             const std::string& iconPath) {
@@ -30,43 +36,38 @@ Row makeRow(core::Context& context, const player::Card& card, const std::string&
     return row;
 }
 
-void addE_HP(gui::Widget& row, const ExpeditionState& state) {
-    const auto bars = gui::loadInto(row, "newSource/formationItemBars.json");
-    bars->get<gui::Bar>("hp")->setPercent(state.hpPercent());
-    bars->get<gui::Bar>("mp")->setPercent(static_cast<float>(state.initMP));
-    const bool hasFallen = state.hpPercent() <= 0;
-    bars->get("fallen")->setVisible(hasFallen);
-    row.get(kIcon)->setGrey(hasFallen);
-    row.setTouchable(!hasFallen);
+gui::Ref<gui::Widget> smallCard(core::Context& context, const MaybeFace& face, player::Id id) {
+    const auto card = createCardTemplate(context, face);
+    card->setScale(kCardScale);
+    card->setName(std::to_string(id));
+    return card;
 }
 
 } // namespace
 
-Row addGeneral(const Preparation& preparation, const player::PlayerGeneralCard& hero) {
-    core::Context& context = preparation.context;
+Row addGeneral(core::Context& context, const player::PlayerGeneralCard& hero) {
     const tables::HeroTemplate& kind = *context.tables.getGeneralDataByKey(hero.templateId);
     const int colorId = context.tables.getGeneralUpQuarityDataInfoColorId(hero.soldiersGrade);
 
-    const Row row = makeRow(context, hero, kind.name, widgets::getColorForQuality(colorId + 1), kind.iconPath());
-    widgets::add_Quality_Icon(*row->get(kIcon), colorId);
-    widgets::add_Star_Icon(*row->get(kIcon), kind.initstar);
+    const Row row = makeRow(context, hero, kind.name, getColorForQuality(colorId + 1), kind.iconPath());
+    add_Quality_Icon(*row->get(kIcon), colorId);
+    add_Star_Icon(*row->get(kIcon), kind.initstar);
     row->setTextOf(kLevel, fmt::format("LV.{}", hero.grade));
-    if (const auto heroClass = widgets::getColorForSoldierType(kind.soldierType)) {
+    if (const auto heroClass = getColorForSoldierType(kind.soldierType)) {
         row->setTextOf(kClass, std::string(heroClass->name));
         row->get<gui::Label>(kClass)->setColor(heroClass->color);
     }
-    if (preparation.engagement.isExpedition()) addE_HP(*row, preparation.engagement.getExpeditionGeneral(hero.id));
     return row;
 }
 
 Row addSkillCard(core::Context& context, const player::PlayerSkillCard& card) {
     const tables::SkillCard& kind = *context.tables.getSkillCardDataByKey(card.templateId);
-    const Row row = makeRow(context, card, kind.name, widgets::getColorForStar(card.star), kind.iconPath());
+    const Row row = makeRow(context, card, kind.name, getColorForStar(card.star), kind.iconPath());
     row->get(kHeroPart)->setVisible(false);
     row->get(kCardPart)->setVisible(true);
 
-    const auto frame = widgets::getIconKuang(context.engine, card.grade);
-    widgets::add_Star_Icon(*frame, kind.initstar);
+    const auto frame = getIconKuang(context.engine, card.grade);
+    add_Star_Icon(*frame, kind.initstar);
     row->get(kIcon)->addChild(frame);
     if (const auto* grade = kind.grade(card.grade)) row->setTextOf(kEffect, "效果:" + grade->note);
     return row;
@@ -89,8 +90,32 @@ void markRow(gui::ScrollView& list, player::Id id, bool isPlaced) {
     for (const gui::Tag mark : kMarks) row->get(mark)->setVisible(isPlaced);
 }
 
+gui::Ref<gui::Widget> smallHeroCard(core::Context& context, const player::PlayerGeneralCard& hero) {
+    return smallCard(context, faceOfHero(context.tables, hero), hero.id);
+}
+
+gui::Ref<gui::Widget> smallSkillCard(core::Context& context, const player::PlayerSkillCard& card) {
+    const auto widget =
+        smallCard(context, faceOfSkillCard(context.tables, card.templateId, card.grade, card.star), card.id);
+    // At a third of its size the picture alone does not tell the cards apart: its name stands on its ribbon.
+    const auto plate = gui::styled(context.engine, "prebattle.cardName");
+    plate->setName(std::string(kCardName));
+    widget->addChild(plate);
+    widget->setTextOf(kCardName, titleOf(context.tables.getSkillCardDataByKey(card.templateId)->name, card.star));
+    return widget;
+}
+
 std::string titleOf(std::string_view name, int star) {
     return star > 1 ? fmt::format("{}+{}", name, star - 1) : std::string(name);
 }
 
-} // namespace prebattle
+gui::Ref<gui::Widget> getNotOpenWidgetLab(core::Context& context, int slot) {
+    const auto cover = gui::styled(context.engine, "prebattle.closedSlot");
+    if (const int level = formulas::kCardSlotLevels.at(slot - 1); level > 0) {
+        cover->setTextOf("level", fmt::format("{}{}{}", level, context.texts.getbyKey(kLevelText),
+                                              context.texts.getbyKey(kOpensText)));
+    }
+    return cover;
+}
+
+} // namespace widgets

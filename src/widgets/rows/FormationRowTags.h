@@ -2,8 +2,8 @@
 
 #include "gui/LaidTag.h"
 
-/// The widgets of a row of the hero list and of the skill card list.
-namespace prebattle::tag::row {
+/// The widgets of a row of the hero list and of the skill card list, on the screens that place them.
+namespace widgets::tag::formationRow {
 
 constexpr gui::Tag kIcon{3811};
 constexpr gui::Tag kName{3812};
@@ -26,4 +26,4 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/formationItem.json", kCardPart, gui::Kind::Panel},
 };
 
-} // namespace prebattle::tag::row
+} // namespace widgets::tag::formationRow

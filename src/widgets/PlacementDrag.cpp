@@ -1,10 +1,9 @@
-#include "features/prebattle/screen/CardDrag.h"
+#include "widgets/PlacementDrag.h"
 
 #include "engine/Actions.h"
-#include "features/prebattle/Tags.h"
 #include "player/Placements.h"
 
-namespace prebattle {
+namespace widgets {
 namespace {
 
 namespace act = engine::act;
@@ -16,10 +15,10 @@ constexpr int kList = player::Placements::kList;
 
 } // namespace
 
-CardDrag::CardDrag(gui::Widget& screen)
-    : m_screen(screen), m_layer(screen.get(tag::kDragLayer)), m_highlight(m_layer->get("highlight")) {}
+PlacementDrag::PlacementDrag(gui::Widget& screen, gui::Tag layer)
+    : m_screen(screen), m_layer(screen.get(layer)), m_highlight(m_layer->get("highlight")) {}
 
-void CardDrag::follow(gui::Phase phase, const gui::Ref<gui::Widget>& widget, const Source& source) {
+void PlacementDrag::follow(gui::Phase phase, const gui::Ref<gui::Widget>& widget, const Source& source) {
     if (!widget) return;
     if (phase == gui::Phase::PushDown) {
         if (!m_isHeld || widget == m_curCard) pickUp(widget, source);
@@ -28,7 +27,7 @@ void CardDrag::follow(gui::Phase phase, const gui::Ref<gui::Widget>& widget, con
     }
 }
 
-void CardDrag::pickUp(const gui::Ref<gui::Widget>& widget, const Source& source) {
+void PlacementDrag::pickUp(const gui::Ref<gui::Widget>& widget, const Source& source) {
     finish();
     m_isHeld = true;
     m_curCard = widget;
@@ -43,7 +42,7 @@ void CardDrag::pickUp(const gui::Ref<gui::Widget>& widget, const Source& source)
     m_layer->addChild(m_floating);
 }
 
-void CardDrag::move(const Source& source) {
+void PlacementDrag::move(const Source& source) {
     m_floating->setPosition(m_originalPos + (m_curCard->touchPoint() - m_curCard->touchStart()));
     const auto target = targetUnderCard(source);
 
@@ -52,10 +51,11 @@ void CardDrag::move(const Source& source) {
     m_floating->setVisible(m_list->isLocked() || !m_list->isScrolling());
 
     m_highlight->setVisible(target > kList && !(source.isRow && localTion));
-    if (target > kList) m_highlight->setPosition(m_layer->toLocal(m_screen.get(source.places + *target)->toWorld()));
+    if (target > kList)
+        m_highlight->setPosition(m_layer->toLocal(m_screen.get(source.places.at(*target - 1))->toWorld()));
 }
 
-void CardDrag::release(const Source& source) {
+void PlacementDrag::release(const Source& source) {
     m_isHeld = false;
     m_highlight->setVisible(false);
     const auto target = targetUnderCard(source);
@@ -64,7 +64,7 @@ void CardDrag::release(const Source& source) {
     m_floating->run(act::sequence(act::moveTo(kSnapBackTime, m_originalPos), act::call([this] { finish(); })));
 }
 
-void CardDrag::finish() {
+void PlacementDrag::finish() {
     m_isHeld = false;
     m_floating.remove();
     m_highlight->setVisible(false);
@@ -72,12 +72,12 @@ void CardDrag::finish() {
     if (const auto source = std::exchange(m_curCard, {})) source->setVisible(true);
 }
 
-std::optional<int> CardDrag::targetUnderCard(const Source& source) const {
+std::optional<int> PlacementDrag::targetUnderCard(const Source& source) const {
     const gui::Vec2 centre = m_floating->toWorld();
-    for (int place = 1; place <= source.placeCount; ++place) {
-        if (m_screen.get(source.places + place)->worldBounds().contains(centre)) return place;
+    for (std::size_t place = 1; place <= source.places.size(); ++place) {
+        if (m_screen.get(source.places[place - 1])->worldBounds().contains(centre)) return static_cast<int>(place);
     }
     return m_list->shownBounds().contains(centre) ? std::optional(kList) : std::nullopt;
 }
 
-} // namespace prebattle
+} // namespace widgets
