@@ -1,16 +1,13 @@
-"""The exclusive weapon screen: the backdrops behind a hero's weapons by class, the mark of the weapon shown, and the
-ring that chooses one in a grid."""
+"""The exclusive weapon screen: the backdrops behind a hero's weapons by class and the mark of the weapon shown."""
 
 from kit import svg
 from kit.glyphs import glyph
 from kit.ornaments import lettering
-from kit.outputs import Data, Picture
+from kit.outputs import Picture
 from kit.palette import CRIMSON, GOLD, LEAF, PARCHMENT, PURPLE, WOOD, alpha, darken
 from kit.paths import COMMON, UI
 from kit.plates import inset
 
-from ..effects import shapes
-from ..effects.effect import Effect
 
 BACKDROP = (360, 420)
 
@@ -49,14 +46,6 @@ def lock_marks():
         svg.glow(0, 0, 46, alpha(GOLD.light, 0.6), 0.6), lettering("?", 0, 4, 72, GOLD, rim=CRIMSON.mid)])
 
 
-def choosing_ring():
-    """Lies over a chosen frame of 128 by 128, shown at 0.71 of its size."""
-    fx = Effect(1.2, loop=True)
-    fx.movement.wave(fx.fixture(shapes.RING, size=170, tint=GOLD.light, opacity=0.9), opacity=0.3, scale=0.03)
-    fx.sprite(shapes.GLOW, 0, 1.2, size=180, tint=GOLD.mid, opacity=0.35)
-    return fx
-
-
 def outputs():
     for name, colours, emblem in (("warrior", CRIMSON, "spartan-helmet"), ("archer", LEAF, "eagle-emblem"),
                                   ("mage", PURPLE, "triquetra")):
@@ -64,5 +53,4 @@ def outputs():
     yield current_mark()
     yield grid_frame()
     yield from lock_marks()
-    # Its folder and its file are named apart.
-    yield Data("newSource/effect/UI_daojuxuanzhong/ui_daojuxuanzhong.ExportJson", choosing_ring().armature.data())
+    # The ring that chooses a weapon in the grid is the bag's selection light (inventory/bag.py).
