@@ -14,6 +14,7 @@
 #include "devserver/login/Members.h"
 #include "devserver/notices/Notices.h"
 #include "devserver/population/Population.h"
+#include "devserver/skillcards/SkillCards.h"
 #include "devserver/system/System.h"
 #include "devserver/tutorial/Guides.h"
 #include "devserver/update/UpdateEndpoint.h"
@@ -41,6 +42,7 @@ struct Features {
     Population population{context};
     Chat chat{context};
     Heroes heroes{context};
+    SkillCards skillCards{context};
 };
 
 } // namespace devserver

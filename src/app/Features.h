@@ -8,6 +8,7 @@
 #include "features/heroes/Heroes.h"
 #include "features/login/Login.h"
 #include "features/prebattle/Prebattle.h"
+#include "features/skillcards/SkillCards.h"
 #include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
 #include "widgets/AwardToasts.h"
@@ -31,6 +32,7 @@ struct Features {
     Listed<campaign::Campaign> campaign{index, context, player, battles, prebattle, city};
     Listed<heroes::Heroes> heroes{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
+    Listed<skillcards::SkillCards> skillCards{index, context, player};
 };
 
 } // namespace app
