@@ -113,8 +113,7 @@ bool SkillUpStairsView::showCosts(const std::vector<tables::Award>& cost) {
         icons.push_back(icon);
     }
     const float first = -kIconStep * (std::ssize(icons) - 1) / 2;
-    for (int index = 0; index < std::ssize(icons); ++index)
-        icons[index]->setPosition(costs->size().width / 2 + first + kIconStep * index, costs->size().height / 2 + 10);
+    for (int index = 0; index < std::ssize(icons); ++index) icons[index]->setPosition(first + kIconStep * index, 10);
     return isHeld;
 }
 

@@ -100,7 +100,7 @@ bool SkillUpStarView::showCosts(const player::PlayerSkillCard& card) {
     const tables::CardStarStep& step = *kind->starStepFrom(card.star);
     const auto area = get(tag::kCosts);
     area->removeAllChildren();
-    const gui::Vec2 middle{area->size().width / 2, area->size().height / 2};
+    const gui::Vec2 middle{0, 0}; // The area is anchored at its middle.
     bool isEnough = true;
 
     const bool hasGrade = card.grade >= step.quality;
@@ -110,8 +110,8 @@ bool SkillUpStarView::showCosts(const player::PlayerSkillCard& card) {
         label(engine(), gradeName(step.quality), 22, hasGrade ? widgets::getColorForStar(step.quality) : kShort);
     caption->setAnchor({1, 0.5f});
     grade->setAnchor({0, 0.5f});
-    caption->setPosition(middle.x, middle.y + 68);
-    grade->setPosition(middle.x, middle.y + 68);
+    caption->setPosition(middle.x, middle.y + 66);
+    grade->setPosition(middle.x, middle.y + 66);
     area->addChild(caption);
     area->addChild(grade);
 
@@ -163,8 +163,8 @@ bool SkillUpStarView::showCosts(const player::PlayerSkillCard& card) {
     const float lineWidth = goldCaption->textSize().width + gold->textSize().width;
     goldCaption->setAnchor({0, 0.5f});
     gold->setAnchor({0, 0.5f});
-    goldCaption->setPosition(middle.x - lineWidth / 2, middle.y - 78);
-    gold->setPosition(middle.x - lineWidth / 2 + goldCaption->textSize().width, middle.y - 78);
+    goldCaption->setPosition(middle.x - lineWidth / 2, middle.y - 84);
+    gold->setPosition(middle.x - lineWidth / 2 + goldCaption->textSize().width, middle.y - 84);
     area->addChild(goldCaption);
     area->addChild(gold);
     return isEnough;
