@@ -27,10 +27,13 @@ TEST_F(SkillCardsTest, TheBookListsCardsHeldThenPlayableTemplatesInItsOrder) {
         ASSERT_TRUE(kind);
         EXPECT_TRUE(entry.isHeld || !kind->isNpcCard) << entry.tempId;
     }
-    const auto firstMissing = std::ranges::find(entries, false, &player::SkillCardBookInfo::isHeld);
-    EXPECT_TRUE(std::all_of(entries.begin(), firstMissing, [](const auto& entry) { return entry.isComposed(); }));
-    EXPECT_TRUE(
-        std::is_sorted(firstMissing, entries.end(), [](const auto& a, const auto& b) { return a.tempId < b.tempId; }));
+    EXPECT_TRUE(std::ranges::is_partitioned(entries, &player::SkillCardBookInfo::isComposed));
+    std::vector<int> missing;
+    for (const auto& entry : entries) {
+        if (!entry.isHeld) missing.push_back(entry.tempId);
+    }
+    EXPECT_FALSE(missing.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(missing));
     EXPECT_TRUE(sees(kindOf(kCard).name + "+2"));
 }
 
