@@ -38,6 +38,16 @@ bool isOpen(const state::Account& account, int function) {
     return std::ranges::find(account.member().functionid(), function) != account.member().functionid().end();
 }
 
+/// What a first compose and a star-up answer alike.
+void replyStar(Session& session, const arming::ArmingGPB& card) {
+    arming::STCCompound reply;
+    reply.set_mianarmingid(card.id());
+    reply.set_star(card.star());
+    reply.set_type(arming::SKILL_CARD);
+    reply.set_patch(card.patch());
+    session.reply(reply);
+}
+
 } // namespace
 
 SkillCards::SkillCards(Context& context) : m_context(context) {
@@ -61,12 +71,7 @@ void SkillCards::compose(Session& session, arming::ArmingGPB& card) {
     card.set_star(1);
     card.set_grade(std::max(card.grade(), 1));
 
-    arming::STCCompound reply;
-    reply.set_mianarmingid(card.id());
-    reply.set_star(card.star());
-    reply.set_type(arming::SKILL_CARD);
-    reply.set_patch(card.patch());
-    session.reply(reply);
+    replyStar(session, card);
 }
 
 void SkillCards::starUp(Session& session, arming::ArmingGPB& card) {
@@ -86,12 +91,7 @@ void SkillCards::starUp(Session& session, arming::ArmingGPB& card) {
     card.set_star(card.star() + 1);
     cost.push(session, Grant::kSilent);
 
-    arming::STCCompound reply;
-    reply.set_mianarmingid(card.id());
-    reply.set_star(card.star());
-    reply.set_type(arming::SKILL_CARD);
-    reply.set_patch(card.patch());
-    session.reply(reply);
+    replyStar(session, card);
 }
 
 /// A further card of a template that has been composed, once the auction house is open.

@@ -1,9 +1,6 @@
 #include "features/skillcards/book/SkillCardView.h"
 
-#include <algorithm>
-
 #include "core/Context.h"
-#include "engine/particles/Particles.h"
 #include "features/skillcards/SkillCards.h"
 #include "features/skillcards/book/SkillCardViewTags.h"
 #include "gui/Bar.h"
@@ -13,8 +10,6 @@
 #include "player/Player.h"
 #include "player/Upgrades.h"
 #include "widgets/Cards.h"
-#include "widgets/Decorations.h"
-#include "widgets/MyPageWidget.h"
 
 namespace skillcards {
 namespace {
@@ -25,29 +20,9 @@ constexpr int kTitleText = 5000072;
 constexpr auto kTileGround = "newSource/newSource/heroBook/mofakachao.png";
 constexpr auto kSparksParticle = "newSource/particle/jinDuTiaoMan_1.plist";
 constexpr auto kGlowParticle = "newSource/particle/jinDuTiaoMan_4.plist";
-constexpr gui::Size kPageSize{760, 475};
-constexpr gui::Size kCellSize{190, 234};
-constexpr int kColumns = 4;
 constexpr float kCardScale = 0.45f;
-constexpr float kArrowScale = 0.8f;
 constexpr engine::Color kNotYetGrey{128, 128, 128};
 constexpr engine::Color kNameColor{0x36, 0x2e, 0x2b};
-
-gui::Vec2 cellPosition(int index) {
-    const int column = index % kColumns, row = index / kColumns;
-    return {(column - (kColumns - 1) / 2.f) * kCellSize.width, (0.5f - row) * kCellSize.height};
-}
-
-void attachParticles(gui::Widget& bar, gui::Tag tag, const char* path, bool wanted) {
-    const auto existing = bar.childByTag(tag);
-    if (wanted && !existing) {
-        const auto particles = bar.add<engine::Particles>(path);
-        particles->setTag(tag);
-        particles->setPosition(bar.size().width / 2, bar.size().height / 2);
-    } else if (!wanted && existing) {
-        existing->removeFromParent();
-    }
-}
 
 } // namespace
 
@@ -55,7 +30,7 @@ SkillCardView::SkillCardView(engine::Engine& engine, SkillCards& cards) : MyPane
     addView({.view = tag::kLayout,
              .title = cards.context.texts.getbyKey(kTitleText),
              .initFun = [this](gui::Widget& view) { initPatchFun(view); },
-             .hideFun = [this](gui::Widget&) { hidePatchFun(); }});
+             .hideFun = [this](gui::Widget&) { m_pages.clear(); }});
     setTabPosition();
     setFocusIndex(1);
 }
@@ -67,54 +42,25 @@ void SkillCardView::entered() {
 
 void SkillCardView::initPatchFun(gui::Widget& view) {
     view.setTextOf(tag::kTitle, m_cards.context.texts.getbyKey(kTitleText));
-    m_pagewidget = view.get(tag::kPageArea)->add<widgets::MyPageWidget>(kPageSize);
-    for (const auto& arrow : {m_pagewidget->controls().leftBtn(), m_pagewidget->controls().rightBtn()})
-        arrow->setScale(kArrowScale);
-    m_skillRoot = m_pagewidget->add<gui::Widget>();
-    m_pagewidget->setinitFun([this](int page) { initPage(page); });
+    m_pages.build(
+        *view.get(tag::kPageArea),
+        [this](int place) {
+            const auto& entry = m_cards.heroBookInfoList.at(place);
+            return std::pair{entry.id, createSkillPatchItem(entry)};
+        },
+        [this] { updateRedSpot(); });
     initData();
 }
 
-void SkillCardView::hidePatchFun() {
-    m_skillRoot = nullptr;
-    m_pagewidget = nullptr;
-    itemdata.clear();
-}
-
 void SkillCardView::initData() {
-    if (!m_pagewidget) return;
-    auto& list = m_cards.heroBookInfoList;
-    list = player::skillCardBookInfoList(m_cards.player);
-    const int last = std::max(1, player::cardPageCount(std::ssize(list)));
-    m_pagewidget->setRange(1, last);
-    const int page = m_pagewidget->index();
-    if (page < 1) {
-        m_pagewidget->showPage(1);
-    } else if (page > last) {
-        m_pagewidget->showPage(last);
-    } else {
-        m_pagewidget->updatePage();
-    }
+    if (!m_pages.isBuilt()) return;
+    m_cards.heroBookInfoList = player::skillCardBookInfoList(m_cards.player);
+    m_pages.setCount(static_cast<int>(m_cards.heroBookInfoList.size()));
     m_cards.context.guide.screenReady();
 }
 
 void SkillCardView::showPage(int page) {
-    if (m_pagewidget) m_pagewidget->showPage(page);
-}
-
-void SkillCardView::initPage(int page) {
-    if (!m_skillRoot) return;
-    itemdata.clear();
-    m_skillRoot->removeAllChildren();
-    const auto& list = m_cards.heroBookInfoList;
-    const int first = (page - 1) * player::kCardsPerPage;
-    for (int index = first; index < std::min<int>(first + player::kCardsPerPage, std::ssize(list)); ++index) {
-        const auto tile = createSkillPatchItem(list[index]);
-        tile->setPosition(cellPosition(index - first));
-        m_skillRoot->addChild(tile);
-        itemdata[list[index].id] = tile;
-    }
-    updateRedSpot();
+    m_pages.showPage(page);
 }
 
 gui::Ref<gui::Widget> SkillCardView::createSkillPatchItem(const player::SkillCardBookInfo& entry) {
@@ -129,9 +75,10 @@ gui::Ref<gui::Widget> SkillCardView::createSkillPatchItem(const player::SkillCar
     const auto bar = tile->get<gui::Bar>(tag::kTileFragmentBar);
     bar->setPercent(static_cast<float>(fragments.percent));
     const bool isFull = entry.patchMax > 0 && entry.patch >= entry.patchMax;
-    attachParticles(*bar, tag::kTileSparks, kSparksParticle, isFull);
+    widgets::setBarParticles(*bar, tag::kTileSparks, kSparksParticle, isFull);
     const player::PlayerSkillCard record = player::asRecord(entry);
-    attachParticles(*bar, tag::kTileGlow, kGlowParticle, entry.isHeld && player::isReadyToGrow(m_cards.player, record));
+    widgets::setBarParticles(*bar, tag::kTileGlow, kGlowParticle,
+                             entry.isHeld && player::isReadyToGrow(m_cards.player, record));
 
     const auto card =
         entry.isHeld ? widgets::createCardTemplate(
@@ -156,22 +103,16 @@ void SkillCardView::compose(player::Id id) {
 
 void SkillCardView::updateRedSpot() {
     const player::Player& player = m_cards.player;
-    for (const auto& [id, tile] : itemdata) {
+    for (const auto& [id, tile] : m_pages.tiles()) {
         const auto record = player.cards.skillCards().find(id);
-        const auto frame = tile->get(tag::kTileCard)->get(widgets::card::kFrame);
         const bool isLit =
             record && (player::canRaiseGrade(player, *record) || player::canComposeCard(player, *record));
-        if (!isLit && !frame->find(widgets::kRedSpot)) continue;
-        const auto dot = widgets::createRedSpot(*frame);
-        dot->setScale(2);
-        dot->setPosition(frame->size().width / 2 - 24, frame->size().height / 2 - 24);
-        dot->setVisible(isLit);
+        widgets::setBookDot(*tile->get(tag::kTileCard)->get(widgets::card::kFrame), isLit);
     }
 }
 
 gui::Ref<gui::Widget> SkillCardView::tile(player::Id id) const {
-    const auto found = itemdata.find(id);
-    return found == itemdata.end() ? nullptr : found->second;
+    return m_pages.tile(id);
 }
 
 gui::Ref<gui::Widget> SkillCardView::card(player::Id id) const {
@@ -180,7 +121,7 @@ gui::Ref<gui::Widget> SkillCardView::card(player::Id id) const {
 }
 
 int SkillCardView::currentPage() const {
-    return m_pagewidget ? m_pagewidget->index() : 0;
+    return m_pages.currentPage();
 }
 
 } // namespace skillcards

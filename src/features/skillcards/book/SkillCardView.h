@@ -1,13 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "player/SkillCardBook.h"
+#include "widgets/BookPages.h"
 #include "widgets/MyPanel.h"
-
-namespace widgets {
-class MyPageWidget;
-}
 
 namespace skillcards {
 
@@ -35,15 +30,11 @@ protected:
 
 private:
     void initPatchFun(gui::Widget& view);
-    void hidePatchFun();
-    void initPage(int page);
     gui::Ref<gui::Widget> createSkillPatchItem(const player::SkillCardBookInfo& entry);
     void compose(player::Id id);
 
     SkillCards& m_cards;
-    gui::Ref<widgets::MyPageWidget> m_pagewidget;
-    gui::Ref<gui::Widget> m_skillRoot;
-    std::map<player::Id, gui::Ref<gui::Widget>> itemdata;
+    widgets::BookPages m_pages;
 };
 
 } // namespace skillcards

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/Context.h"
-#include "engine/Actions.h"
 #include "engine/Input.h"
+#include "features/skillcards/Motions.h"
 #include "features/skillcards/SkillCards.h"
 #include "features/skillcards/grade/SkillUpTags.h"
 #include "features/skillcards/popup/SkillCardCompoudLayer.h"
@@ -22,13 +22,13 @@
 namespace skillcards {
 namespace {
 
-namespace act = engine::act;
 namespace tag = grade::tag;
 
 constexpr int kLevelNeededText = 6003182, kLevelShortText = 6003183, kObtainText = 4000739, kTopGradeText = 4000738;
 constexpr auto kGradeSound = "music/music_wav/hechen.wav";
 constexpr float kIconStep = 90;
 constexpr float kTouchBlock = 2;
+constexpr float kFlightTurn = 40;
 constexpr engine::Color kGreen{0, 255, 0}, kRed{255, 0, 0};
 
 std::string effectText(const tables::CardGrade& row, int grade, int star) {
@@ -48,10 +48,7 @@ void SkillUpStairsView::entered() {
     Root::entered();
     keep(m_cards.context.guide.addGate([this](bool open) { setTouchGateOpen(open); }));
     if (const auto popup = m_cards.popup()) popup->hideControls();
-    const auto panel = get(tag::kPanel);
-    const gui::Vec2 rest = panel->position();
-    panel->setPosition(rest.x, rest.y - engine().screenSize().height);
-    panel->run(act::sequence(act::moveTo(0.2f, rest), act::call([this] { m_cards.context.guide.screenReady(); })));
+    slideIn(*get(tag::kPanel), [this] { m_cards.context.guide.screenReady(); });
 }
 
 gui::Ref<gui::Widget> SkillUpStairsView::upGradeButton() const {
@@ -145,33 +142,13 @@ void SkillUpStairsView::gradeRaised(SkillCardCompoudLayer& popup) {
     context.sound.playSoundEffect(kGradeSound);
     const gui::Ref<SkillCardCompoudLayer> shown = &popup;
     const gui::Ref<SkillUpStairsView> self = this;
-    const auto land = [&context, self, shown] {
-        if (!shown.isRunning()) return;
-        const auto card = shown->get(popup::tag::kCardHolder)->find(popup::tag::kCard);
-        const auto after = [&context, self, shown] {
-            if (shown.isRunning()) shown->flushAll();
-            widgets::callLater(context, 0.2f, [self] {
-                if (self.isRunning()) self->showInfo();
-            });
-        };
-        const auto burst = widgets::createEffect(context, "shengJi", {.removeWhenDone = true, .endCall = after});
-        if (!burst || !card) return after();
-        burst->setScale(2);
-        burst->setBlend(engine::Blend::Additive);
-        burst->setPosition(card->position());
-        card->parent()->addChild(burst, 10);
-    };
-    const auto flight = widgets::createEffect(context, "shengJi_feiGuang", {.removeWhenDone = true});
-    if (!flight) return land();
-    flight->setScale(3.5f);
-    flight->setRotation(40);
-    flight->setBlend(engine::Blend::Additive);
-    flight->onFrameEvent([land](std::string_view event) {
-        if (event == "nextFX") land();
-    });
-    const auto button = get(tag::kUpGrade);
-    flight->setPosition(button->position());
-    button->parent()->addChild(flight, 10);
+    flyToCard(context, *get(tag::kUpGrade), kFlightTurn, popup.get(popup::tag::kCardHolder)->find(popup::tag::kCard),
+              [&context, self, shown] {
+                  if (shown.isRunning()) shown->flushAll();
+                  widgets::callLater(context, 0.2f, [self] {
+                      if (self.isRunning()) self->showInfo();
+                  });
+              });
 }
 
 } // namespace skillcards

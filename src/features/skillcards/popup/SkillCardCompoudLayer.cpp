@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
+#include "features/skillcards/Motions.h"
 #include "features/skillcards/SkillCards.h"
 #include "features/skillcards/book/SkillCardView.h"
 #include "features/skillcards/popup/SkillCardTags.h"
@@ -210,14 +211,7 @@ void SkillCardCompoudLayer::confirmCopy(int templateId) {
 }
 
 void SkillCardCompoudLayer::copyMade() {
-    const auto widget = get(tag::kCardHolder)->find(tag::kCard);
-    if (const auto burst = widgets::createEffect(m_cards.context, "shengJi", {.removeWhenDone = true});
-        burst && widget) {
-        burst->setScale(2);
-        burst->setBlend(engine::Blend::Additive);
-        burst->setPosition(widget->position());
-        widget->parent()->addChild(burst, 10);
-    }
+    burstOn(m_cards.context, get(tag::kCardHolder)->find(tag::kCard));
     flushAll();
 }
 
@@ -225,46 +219,29 @@ void SkillCardCompoudLayer::composed(engine::Ref<SkillUpStarView> starUp) {
     core::Context& context = m_cards.context;
     const bool wasFirstCompose = !get(tag::kUnderCard)->isVisible();
     setEffectRunning();
-    setTextOf(tag::kName,
-              player::skillCardName(*context.tables.getSkillCardDataByKey(shown().templateId), shown().star));
+    const player::PlayerSkillCard card = shown();
+    setTextOf(tag::kName, player::skillCardName(*context.tables.getSkillCardDataByKey(card.templateId), card.star));
     context.sound.playSoundEffect(kComposeSound);
-    const auto flight = widgets::createEffect(context, "shengJi_feiGuang", {.removeWhenDone = true});
-    if (!flight) return landEffect(wasFirstCompose, starUp);
-    flight->setScale(3.5f);
-    flight->setBlend(engine::Blend::Additive);
-    flight->onFrameEvent(
-        [self = gui::Ref<SkillCardCompoudLayer>(this), wasFirstCompose, starUp](std::string_view event) {
-            if (event == "nextFX" && self.isRunning()) self->landEffect(wasFirstCompose, starUp);
-        });
-    const auto at = starUp ? starUp->starUpButton() : get(tag::kCompose);
-    flight->setPosition(at->position());
-    at->parent()->addChild(flight, 10);
+    const auto from = starUp ? starUp->starUpButton() : get(tag::kCompose);
+    flyToCard(context, *from, 0, get(tag::kCardHolder)->find(tag::kCard),
+              [this, wasFirstCompose, starUp] { wasFirstCompose ? showUnderCard() : starRaised(starUp); });
 }
 
-void SkillCardCompoudLayer::landEffect(bool wasFirstCompose, engine::Ref<SkillUpStarView> starUp) {
-    const auto widget = get(tag::kCardHolder)->find(tag::kCard);
-    const auto after = [this, self = gui::Ref<SkillCardCompoudLayer>(this), wasFirstCompose, starUp] {
-        if (!self.isRunning()) return;
-        if (!wasFirstCompose) {
-            flushAll();
-            return widgets::callLater(m_cards.context, 0.2f, [starUp] {
-                if (starUp.isRunning()) starUp->showInfo();
-            });
-        }
-        const auto under = get(tag::kUnderCard);
-        const gui::Vec2 rest = under->position();
-        under->setVisible(true);
-        under->setOpacity(0);
-        under->setPosition(get(tag::kCardHolder)->position());
-        under->run(act::sequence(act::delay(0.2f), act::parallel(act::fadeIn(0.25f), act::moveTo(0.25f, rest)),
-                                 act::delay(0.5f), act::call([this] { flushAll(); })));
-    };
-    const auto burst = widgets::createEffect(m_cards.context, "shengJi", {.removeWhenDone = true, .endCall = after});
-    if (!burst || !widget) return after();
-    burst->setScale(2);
-    burst->setBlend(engine::Blend::Additive);
-    burst->setPosition(widget->position());
-    widget->parent()->addChild(burst, 10);
+void SkillCardCompoudLayer::showUnderCard() {
+    const auto under = get(tag::kUnderCard);
+    const gui::Vec2 rest = under->position();
+    under->setVisible(true);
+    under->setOpacity(0);
+    under->setPosition(get(tag::kCardHolder)->position());
+    under->run(act::sequence(act::delay(0.2f), act::parallel(act::fadeIn(0.25f), act::moveTo(0.25f, rest)),
+                             act::delay(0.5f), act::call([this] { flushAll(); })));
+}
+
+void SkillCardCompoudLayer::starRaised(const engine::Ref<SkillUpStarView>& starUp) {
+    flushAll();
+    widgets::callLater(m_cards.context, 0.2f, [starUp] {
+        if (starUp.isRunning()) starUp->showInfo();
+    });
 }
 
 void SkillCardCompoudLayer::updateRedSpot() {

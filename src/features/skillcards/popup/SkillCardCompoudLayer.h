@@ -42,7 +42,9 @@ private:
     void fillBonds(const player::PlayerSkillCard& card);
     void setUpCompose(const player::PlayerSkillCard& card);
     void showCount(const std::string& text);
-    void landEffect(bool wasFirstCompose, engine::Ref<SkillUpStarView> starUp);
+    /// The card that has just been composed gets its base.
+    void showUnderCard();
+    void starRaised(const engine::Ref<SkillUpStarView>& starUp);
     void confirmCopy(int templateId);
     player::PlayerSkillCard shown() const;
 

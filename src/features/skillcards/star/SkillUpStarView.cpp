@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/Context.h"
-#include "engine/Actions.h"
 #include "engine/Input.h"
+#include "features/skillcards/Motions.h"
 #include "features/skillcards/SkillCards.h"
 #include "features/skillcards/popup/SkillCardCompoudLayer.h"
 #include "features/skillcards/star/SkillUpStarTags.h"
@@ -23,7 +23,6 @@
 namespace skillcards {
 namespace {
 
-namespace act = engine::act;
 namespace tag = star::tag;
 
 constexpr float kRowHeight = 30;
@@ -54,10 +53,7 @@ void SkillUpStarView::entered() {
     Root::entered();
     keep(m_cards.context.guide.addGate([this](bool open) { setTouchGateOpen(open); }));
     if (const auto popup = m_cards.popup()) popup->hideControls();
-    const auto panel = get(tag::kPanel);
-    const gui::Vec2 rest = panel->position();
-    panel->setPosition(rest.x, rest.y - engine().screenSize().height);
-    panel->run(act::moveTo(0.2f, rest));
+    slideIn(*get(tag::kPanel));
 }
 
 gui::Ref<gui::Widget> SkillUpStarView::starUpButton() const {
