@@ -13,8 +13,9 @@
 namespace bench {
 namespace {
 
-constexpr int kSettleFrames = 120;
-constexpr int kIdleFrames = 600;
+constexpr int kIdleFrames = 3600;
+/// Two minutes, in which every animation of the city behind has been seen.
+constexpr int kWarmFrames = 7200;
 constexpr int kCopies = 3; ///< Of every playable card: more than any account holds.
 
 /// The player holds several composed copies of every card that players may hold.
@@ -51,19 +52,23 @@ double popupBuild() {
     return buildTime(collector, [&] { collector.cards().openPopup(first); });
 }
 
-/// Frames of the open popup over the book that allocate, once both stand.
+/// Frames of the open popup over the book that allocate, once all stands. The server forgets the login, so as to send
+/// no news, and a frame with a message is not idle.
 double idleAllocations() {
     Collector collector;
     collector.socket().session().logIn(0);
     collector.context().navigator.go(core::route::SkillCards{});
     collector.cards().openPopup(collector.cards().heroBookInfoList.front().id);
-    for (int frame = 0; frame < kSettleFrames; ++frame) frameTime(collector);
+    for (int frame = 0; frame < kWarmFrames; ++frame) frameTime(collector);
+    const auto traffic = [&] {
+        return collector.socket().sent().frames().size() + collector.socket().received().frames().size();
+    };
     int framesWithAny = 0;
     for (int frame = 0; frame < kIdleFrames; ++frame) {
-        const std::size_t messages = collector.socket().received().frames().size();
+        const std::size_t messages = traffic();
         const std::size_t before = allocationCount();
         frameTime(collector);
-        if (collector.socket().received().frames().size() == messages) framesWithAny += allocationCount() > before;
+        if (traffic() == messages) framesWithAny += allocationCount() > before;
     }
     return framesWithAny;
 }
