@@ -84,7 +84,10 @@ gui::Ref<gui::Widget> SkillCardView::createSkillPatchItem(const player::SkillCar
         entry.isHeld ? widgets::createCardTemplate(
                            context, widgets::faceOfSkillCard(context.tables, entry.tempId, entry.grade, entry.star))
                      : widgets::createCardTemplate(context, widgets::faceOfSkillCard(context.tables, entry.tempId));
-    if (!entry.isPlayData) card->get(widgets::card::kFrame)->setTint(kNotYetGrey);
+    if (!entry.isPlayData) {
+        card->get(widgets::card::kPicture)->setTint(kNotYetGrey);
+        card->get(widgets::card::kFrame)->setTint(kNotYetGrey);
+    }
     if (!entry.isComposed()) card->get(widgets::card::kBase)->setVisible(false);
     card->setScale(kCardScale);
     card->setName(std::to_string(entry.id));
