@@ -97,3 +97,16 @@ TEST_F(SkillCardsTest, CardsHeldAsFragmentsShowTheirProgressAndGlowWhenEnough) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SkillCardsTest, TheCityOpensTheBookOnItsEntryThree) {
+    logInWith(20, 1, 1);
+    context().navigator.go(core::route::City{.needOpenUiId = core::route::CityEntry::SkillCards});
+    waitUntil([this] { return static_cast<bool>(cards().book()); });
+    wait(0.5);
+    EXPECT_EQ(cards().book()->currentPage(), 1);
+    EXPECT_TRUE(skillcards::guide::bookCard(cards(), cardId()));
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/routes/City.h"
 #include "core/routes/Formation.h"
 #include "devserver/account/Holdings.h"
 #include "devserver/state.pb.h"
