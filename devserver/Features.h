@@ -19,6 +19,7 @@
 #include "devserver/login/Members.h"
 #include "devserver/notices/Notices.h"
 #include "devserver/population/Population.h"
+#include "devserver/skillcards/SkillCards.h"
 #include "devserver/system/System.h"
 #include "devserver/tutorial/Guides.h"
 #include "devserver/update/UpdateEndpoint.h"
@@ -51,6 +52,7 @@ struct Features {
     Stores stores{context, campaign};
     Exchange exchange{context};
     Boxes boxes{context, campaign};
+    SkillCards skillCards{context};
 };
 
 } // namespace devserver

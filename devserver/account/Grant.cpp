@@ -158,7 +158,10 @@ void Grant::addHero(int templateId, int fragments) {
 
 void Grant::addSkillCard(int templateId, int fragments) {
     auto* card = findArmingOfTemplate(m_account, templateId);
-    if (!card) card = &newArming(templateId, proto::arming::SKILL_CARD);
+    if (!card) {
+        card = &newArming(templateId, proto::arming::SKILL_CARD);
+        card->set_grade(1);
+    }
     addWholeOrFragments(*card, fragments, m_context.tables.skillCardDataInfo().at(templateId).patch);
     *m_entry.add_armings() = *card;
 }

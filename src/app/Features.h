@@ -10,6 +10,7 @@
 #include "features/inventory/Inventory.h"
 #include "features/login/Login.h"
 #include "features/prebattle/Prebattle.h"
+#include "features/skillcards/SkillCards.h"
 #include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
 #include "widgets/AwardToasts.h"
@@ -35,6 +36,7 @@ struct Features {
     Listed<formation::Formation> formation{index, context, player};
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
+    Listed<skillcards::SkillCards> skillCards{index, context, player};
 };
 
 } // namespace app

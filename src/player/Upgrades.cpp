@@ -115,7 +115,8 @@ bool canRaiseGrade(const Player& player, const PlayerSkillCard& card) {
     const auto* kind = player.tables().getSkillCardDataByKey(card.templateId);
     if (!kind || card.star == 0 || card.grade <= 0 || card.grade >= std::ssize(kind->Stairs) - 1) return false;
     const auto neededLevel = player.tables().commonalityConfig().getUpGrad(card.grade);
-    return neededLevel && player.member.grade >= *neededLevel && holdsAll(player, kind->grade(card.grade)->upUse);
+    const auto& cost = kind->grade(card.grade)->upUse;
+    return neededLevel && player.member.grade >= *neededLevel && !cost.empty() && holdsAll(player, cost);
 }
 
 } // namespace player

@@ -13,5 +13,6 @@ void measureBag(Report& report);
 void measureLaunch(Report& report);
 void measureMemory(Report& report);
 void measureHeroes(Report& report);
+void measureSkillCards(Report& report);
 
 } // namespace bench

@@ -14,9 +14,10 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[]{
-    {"sprites", bench::measureSprites}, {"city", bench::measureCity},           {"stage", bench::measureStage},
-    {"battle", bench::measureBattle},   {"launch", bench::measureLaunch},       {"memory", bench::measureMemory},
-    {"heroes", bench::measureHeroes},   {"formation", bench::measureFormation}, {"bag", bench::measureBag},
+    {"sprites", bench::measureSprites},       {"city", bench::measureCity},           {"stage", bench::measureStage},
+    {"battle", bench::measureBattle},         {"launch", bench::measureLaunch},       {"memory", bench::measureMemory},
+    {"heroes", bench::measureHeroes},         {"formation", bench::measureFormation}, {"bag", bench::measureBag},
+    {"skillcards", bench::measureSkillCards},
 };
 
 } // namespace

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "player/HeroBook.h"
+#include "widgets/BookPages.h"
 #include "widgets/MyPanel.h"
-
-namespace widgets {
-class MyPageWidget;
-}
 
 namespace heroes {
 
@@ -36,17 +31,13 @@ protected:
 
 private:
     void initHeroBook(gui::Widget& view);
-    void hideHeroBook();
-    void initPage(int page);
     gui::Ref<gui::Widget> createHeroBookItem(const player::HeroBookInfo& entry);
     void isShowHero(player::Id id);
     void refreshTile(gui::Widget& tile, const player::HeroBookInfo& entry);
     const player::HeroBookInfo* entryOf(player::Id id) const;
 
     Heroes& m_heroes;
-    gui::Ref<widgets::MyPageWidget> m_pagewidget;
-    gui::Ref<gui::Widget> m_heroRoot;
-    std::map<player::Id, gui::Ref<gui::Widget>> itemdata;
+    widgets::BookPages m_pages;
 };
 
 } // namespace heroes

@@ -1,0 +1,112 @@
+#include "SkillCardsTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(SkillCardsTest, TheBookListsCardsHeldThenPlayableTemplatesInItsOrder) {
+    logInWith(20, 3, 3, 7, [](devserver::state::Account& account) {
+        auto& copy = *account.add_armings();
+        copy = *devserver::findArmingOfTemplate(account, kCard);
+        copy.set_id(copy.id() + 100000);
+        copy.set_star(1);
+        copy.set_state(0);
+    });
+    books.openBook();
+    const auto& entries = list();
+    ASSERT_GE(entries.size(), 2u);
+    const auto copies = std::ranges::count(entries, kCard, &player::SkillCardBookInfo::tempId);
+    EXPECT_EQ(copies, 2);
+    const auto first = std::ranges::find(entries, kCard, &player::SkillCardBookInfo::tempId);
+    const auto second = std::find_if(first + 1, entries.end(), [](const auto& entry) { return entry.tempId == kCard; });
+    EXPECT_EQ(first->name, kindOf(kCard).name + "+2");
+    EXPECT_EQ(second->name, kindOf(kCard).name);
+    EXPECT_EQ(first->patch, second->patch);
+    for (const auto& entry : entries) {
+        const auto* kind = tables().getSkillCardDataByKey(entry.tempId);
+        ASSERT_TRUE(kind);
+        EXPECT_TRUE(entry.isHeld || !kind->isNpcCard) << entry.tempId;
+    }
+    EXPECT_TRUE(std::ranges::is_partitioned(entries, &player::SkillCardBookInfo::isComposed));
+    std::vector<int> missing;
+    for (const auto& entry : entries) {
+        if (!entry.isHeld) missing.push_back(entry.tempId);
+    }
+    EXPECT_FALSE(missing.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(missing));
+    EXPECT_TRUE(sees(kindOf(kCard).name + "+2"));
+}
+
+TEST_F(SkillCardsTest, FragmentTextsAndBarsTable) {
+    const struct {
+        int patch, patchMax, star;
+        const char* text;
+        int percent;
+    } cases[]{
+        {3, 10, 1, "3/10", 30}, {12, 10, 0, "12/10", 100}, {5, 0, 1, "5/0", 0},
+        {0, 0, 0, "0/0", 0},    {7, 10, 5, "7", 100},      {9, 30, 0, "9/30", 30},
+    };
+    for (const auto& test : cases) {
+        const auto shown = player::cardFragments(test.patch, test.patchMax, test.star);
+        EXPECT_EQ(shown.text, test.text);
+        EXPECT_EQ(shown.percent, test.percent) << test.text;
+    }
+    EXPECT_EQ(player::fragmentRatio(4, 0), 0);
+}
+
+TEST_F(SkillCardsTest, AGradeUpDotShowsOnlyWhereTheLevelAndTheMaterialsAllowIt) {
+    const int top = static_cast<int>(kindOf(kCard).Stairs.size()) - 1;
+    const struct {
+        int level, grade;
+        bool lit;
+    } cases[]{{20, 1, true}, {9, 1, false}, {60, 6, true}, {80, top, false}};
+    for (const auto& test : cases) {
+        logInWith(test.level, test.grade, 1);
+        books.openBook();
+        const auto card = skillcards::guide::bookCard(cards(), cardId());
+        ASSERT_TRUE(card);
+        const auto dot = card->get(widgets::card::kFrame)->find(widgets::kRedSpot);
+        EXPECT_EQ(dot && dot->isVisible(), test.lit) << "grade " << test.grade << " at level " << test.level;
+        EXPECT_EQ(player::isTopGrade(player(), *record(cardId())), test.grade == top);
+    }
+}
+
+TEST_F(SkillCardsTest, CardsHeldAsFragmentsShowTheirProgressAndGlowWhenEnough) {
+    logInWith(20, 1, 0, 0, [](devserver::state::Account& account) {
+        auto& missing = *account.add_armings();
+        missing.set_id(990001);
+        missing.set_armingid(kMissing);
+        missing.set_type(proto::arming::SKILL_CARD);
+        missing.set_grade(1);
+        missing.set_patch(5);
+    });
+    books.openBook();
+    const auto& kind = kindOf(kCard);
+    const auto tile = cards().book()->tile(cardId());
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->get<gui::Label>(skillcards::book::tag::kTileFragments)->text(), fmt::format("0/{}", kind.patch));
+    EXPECT_FALSE(tile->get(skillcards::book::tag::kTileFragmentBar)->childByTag(skillcards::book::tag::kTileGlow));
+
+    books.cards().book()->removeFromParent();
+    player().cards.refreshSkilCardFromService(cardId(), [&](auto& card) { card.patch = kind.patch; });
+    books.openBook();
+    const auto full = cards().book()->tile(cardId());
+    EXPECT_TRUE(full->get(skillcards::book::tag::kTileFragmentBar)->childByTag(skillcards::book::tag::kTileGlow));
+    const auto dot = cards().book()->card(cardId())->get(widgets::card::kFrame)->find(widgets::kRedSpot);
+    EXPECT_TRUE(dot && dot->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SkillCardsTest, TheCityOpensTheBookOnItsEntryThree) {
+    logInWith(20, 1, 1);
+    context().navigator.go(core::route::City{.needOpenUiId = core::route::CityEntry::SkillCards});
+    waitUntil([this] { return static_cast<bool>(cards().book()); });
+    wait(0.5);
+    EXPECT_EQ(cards().book()->currentPage(), 1);
+    EXPECT_TRUE(skillcards::guide::bookCard(cards(), cardId()));
+}
+
+} // namespace

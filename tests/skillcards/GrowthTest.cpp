@@ -1,0 +1,104 @@
+#include "SkillCardsTest.h"
+
+namespace {
+
+namespace grade = skillcards::grade::tag;
+namespace star = skillcards::star::tag;
+
+TEST_F(SkillCardsTest, AGradeUpWaitsForThePlayersLevelAndRedrawsBothPopups) {
+    logInWith(19, 2, 1);
+    books.openPopup(cardId());
+    books.openGradeUp();
+    EXPECT_EQ(widget<gui::Label>(grade::kLevelNeeded)->text(), context().texts.getbyKey(6003182) + "20");
+    EXPECT_EQ(widget<gui::Label>(grade::kLevelNeeded)->color(), (engine::Color{255, 0, 0}));
+    EXPECT_THAT(widget<gui::Label>(grade::kEffect)->text(), testing::EndsWith(",使用消耗2能量点"));
+    EXPECT_THAT(widget<gui::Label>(grade::kNextEffect)->text(), testing::EndsWith(",使用消耗3能量点"));
+    tap(grade::kUpGrade);
+    EXPECT_TRUE(sees(context().texts.getbyKey(6003183)));
+    EXPECT_EQ(sent(proto::code::ARMING_UP_GRADE), 0);
+
+    logInWith(20, 2, 1);
+    books.openPopup(cardId());
+    books.openGradeUp();
+    tap(grade::kUpGrade);
+    books.waitForEffects();
+    EXPECT_EQ(record(cardId())->grade, 3);
+    EXPECT_EQ(account().items().at(10001), 500 - kindOf(kCard).grade(2)->upUse.back().value);
+    EXPECT_THAT(widget<gui::Label>(grade::kEffect)->text(), testing::EndsWith(",使用消耗3能量点"));
+    EXPECT_FALSE(shown(skillcards::popup::tag::kGradeUp));
+
+    wait(2);
+    tap(grade::kBack);
+    EXPECT_TRUE(offers(skillcards::popup::tag::kGradeUp));
+    skillcards::guide::removeRoot(cards());
+    frames(2);
+    EXPECT_EQ(std::ranges::find(list(), cardId(), &player::SkillCardBookInfo::id)->grade, 3);
+}
+
+TEST_F(SkillCardsTest, AtTheTopGradeOrAGradeWithoutALevelNothingIsOffered) {
+    const int top = static_cast<int>(kindOf(kCard).Stairs.size()) - 1;
+    for (const int grade : {top, 7}) {
+        logInWith(80, grade, 1);
+        books.openPopup(cardId());
+        books.openGradeUp();
+        EXPECT_TRUE(sees(context().texts.getbyKey(4000738))) << grade;
+        EXPECT_FALSE(canTap(shown(grade::kUpGrade))) << grade;
+        EXPECT_FALSE(shown(grade::kGold)) << grade;
+        const auto dot = cards().popup()->get(skillcards::popup::tag::kGradeUp)->find(widgets::kRedSpot);
+        EXPECT_FALSE(dot && dot->isVisible()) << grade;
+    }
+    EXPECT_EQ(sent(proto::code::ARMING_UP_GRADE), 0);
+}
+
+TEST_F(SkillCardsTest, ShortMaterialsTurnTheGradeUpIntoTheWayToThem) {
+    logInWith(20, 1, 1, 0, [](devserver::state::Account& account) { account.mutable_member()->set_silvercoin(10); });
+    int visits = 0;
+    context().navigator.standIn<core::route::ObtainViewer>([&] { ++visits; });
+    books.openPopup(cardId());
+    books.openGradeUp();
+    EXPECT_EQ(widget<gui::Button>(grade::kUpGrade)->text(), context().texts.getbyKey(4000739));
+    EXPECT_EQ(widget<gui::Label>(grade::kGold)->color(), (engine::Color{255, 0, 0}));
+    tap(grade::kUpGrade);
+    EXPECT_EQ(visits, 1);
+    EXPECT_FALSE(cards().popup());
+    EXPECT_FALSE(cards().gradeUp());
+    EXPECT_EQ(sent(proto::code::ARMING_UP_GRADE), 0);
+}
+
+TEST_F(SkillCardsTest, AGradeThatArrivesAfterThePopupsClosedIsKept) {
+    logInWith(20, 1, 1);
+    books.openPopup(cardId());
+    books.openGradeUp();
+    cards().sendUpGrade(cardId());
+    skillcards::guide::closeGradeUp(cards());
+    skillcards::guide::removeRoot(cards());
+    wait(1);
+    EXPECT_EQ(record(cardId())->grade, 2);
+    EXPECT_FALSE(cards().popup());
+}
+
+TEST_F(SkillCardsTest, AStarUpNeedsItsGradeAndRedrawsTheNextStep) {
+    logInWith(20, 1, 1);
+    books.openPopup(cardId());
+    books.openStarUp();
+    EXPECT_FALSE(canTap(shown(star::kStarUp)));
+    EXPECT_TRUE(sees("需求品阶:"));
+    tap(star::kBack);
+
+    logInWith(20, 3, 1);
+    books.openPopup(cardId());
+    books.openStarUp();
+    const auto& step = *kindOf(kCard).starStepFrom(1);
+    EXPECT_TRUE(sees(fmt::format("500/{}", step.item.front().count)));
+    tap(star::kStarUp);
+    books.waitForEffects();
+    wait(0.5);
+    EXPECT_EQ(record(cardId())->star, 2);
+    EXPECT_EQ(account().member().silvercoin(), 5'000'000 - step.gold);
+    const auto& next = *kindOf(kCard).starStepFrom(2);
+    EXPECT_TRUE(sees(fmt::format("{}/{}", 500 - step.item.front().count, next.item.front().count)));
+    EXPECT_FALSE(shown(skillcards::popup::tag::kStarUp));
+    EXPECT_EQ(cards().popup()->get<gui::Label>(skillcards::popup::tag::kName)->text(), kindOf(kCard).name + "+1");
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "features/skillcards/SkillCards.h"
+#include "Benchmarks.h"
+#include "Builds.h"
+#include "Player.h"
+#include "Process.h"
+#include "core/routes/Heroes.h"
+#include "devserver/state.pb.h"
+#include "features/skillcards/book/SkillCardView.h"
+#include "features/skillcards/popup/SkillCardCompoudLayer.h"
+#include "tables/SkillCard.h"
+#include "tables/Tables.h"
+
+namespace bench {
+namespace {
+
+constexpr int kIdleFrames = 3600;
+/// Two minutes, in which every animation of the city behind has been seen.
+constexpr int kWarmFrames = 7200;
+constexpr int kCopies = 3; ///< Of every playable card: more than any account holds.
+
+/// The player holds several composed copies of every card that players may hold.
+struct Collector : Player {
+    Collector() {
+        auto& account = this->account();
+        std::int64_t id = 900000;
+        for (const tables::SkillCard& kind : tables().skillCardDataInfo()) {
+            if (kind.isNpcCard) continue;
+            for (int copy = 0; copy < kCopies; ++copy) {
+                auto& card = *account.add_armings();
+                card.set_id(++id);
+                card.set_armingid(kind.id);
+                card.set_type(proto::arming::SKILL_CARD);
+                card.set_grade(3);
+                card.set_star(2);
+                card.set_patch(kind.patch);
+                player().cards.createArmingFromService(card);
+            }
+        }
+    }
+    skillcards::SkillCards& cards() { return game().feature<skillcards::SkillCards>(); }
+};
+
+double bookBuild() {
+    Collector collector;
+    return buildTime(collector, [&] { collector.context().navigator.go(core::route::SkillCards{}); });
+}
+
+double popupBuild() {
+    Collector collector;
+    collector.context().navigator.go(core::route::SkillCards{});
+    const player::Id first = collector.cards().heroBookInfoList.front().id;
+    return buildTime(collector, [&] { collector.cards().openPopup(first); });
+}
+
+/// Frames of the open popup over the book that allocate, once all stands. The server forgets the login, so as to send
+/// no news, and a frame with a message is not idle.
+double idleAllocations() {
+    Collector collector;
+    collector.socket().session().logIn(0);
+    collector.context().navigator.go(core::route::SkillCards{});
+    collector.cards().openPopup(collector.cards().heroBookInfoList.front().id);
+    for (int frame = 0; frame < kWarmFrames; ++frame) frameTime(collector);
+    const auto traffic = [&] {
+        return collector.socket().sent().frames().size() + collector.socket().received().frames().size();
+    };
+    int framesWithAny = 0;
+    for (int frame = 0; frame < kIdleFrames; ++frame) {
+        const std::size_t messages = traffic();
+        const std::size_t before = allocationCount();
+        frameTime(collector);
+        if (traffic() == messages) framesWithAny += allocationCount() > before;
+    }
+    return framesWithAny;
+}
+
+} // namespace
+
+void measureSkillCards(Report& report) {
+    report.add("building the skill-card book with every card held thrice", inFreshProcess(bookBuild), 50, " ms");
+    report.add("building a card's popup over it", inFreshProcess(popupBuild), 50, " ms");
+    report.add("frames of the idle card popup and book that allocate", inFreshProcess(idleAllocations), 0, "",
+               fmt::format("in {} frames", kIdleFrames));
+}
+
+} // namespace bench
