@@ -12,6 +12,7 @@
 #include "devserver/login/AccountEndpoint.h"
 #include "devserver/login/Directory.h"
 #include "devserver/login/Members.h"
+#include "devserver/mail/Mail.h"
 #include "devserver/notices/Notices.h"
 #include "devserver/population/Population.h"
 #include "devserver/system/System.h"
@@ -41,6 +42,7 @@ struct Features {
     Population population{context};
     Chat chat{context};
     Heroes heroes{context};
+    Mail mail{context, population};
 };
 
 } // namespace devserver

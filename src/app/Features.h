@@ -7,6 +7,7 @@
 #include "features/city/City.h"
 #include "features/heroes/Heroes.h"
 #include "features/login/Login.h"
+#include "features/mail/Mail.h"
 #include "features/prebattle/Prebattle.h"
 #include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
@@ -31,6 +32,7 @@ struct Features {
     Listed<campaign::Campaign> campaign{index, context, player, battles, prebattle, city};
     Listed<heroes::Heroes> heroes{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
+    Listed<mail::Mail> mail{index, context, player};
 };
 
 } // namespace app
