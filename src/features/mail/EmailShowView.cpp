@@ -24,6 +24,7 @@ constexpr float kFontSize = 20;
 constexpr float kTextMargin = 10;
 constexpr float kTextGap = 50;
 constexpr float kCurrencyDrop = 40;
+constexpr float kHeaderHeight = 30;
 constexpr float kCurrencyStep = 160;
 constexpr float kIconScale = 0.9f;
 constexpr float kGroundWidth = 342;
@@ -34,6 +35,14 @@ constexpr const char* kGoldIcon = "newSource/newSource/commonResIcon/commonResIc
 
 bool isCurrency(int type) {
     return type == GOLD || type == SILVER;
+}
+
+/// Of the ground under the currency line and the grid.
+float groundHeight(const std::vector<player::PlayerEmail::Attachment>& attachments) {
+    const auto cells = std::ranges::count_if(attachments, [](const auto& line) { return !isCurrency(line.type); });
+    const bool hasCurrency = static_cast<std::size_t>(cells) < attachments.size();
+    const auto rows = static_cast<float>((cells + EmailShowView::kCellsPerRow - 1) / EmailShowView::kCellsPerRow);
+    return EmailShowView::kRowStep * rows + 12 + (hasCurrency ? kCurrencyDrop : 0);
 }
 
 /// The mail's own line breaks are written "\n;".
@@ -85,16 +94,18 @@ void EmailShowView::initFun(const player::PlayerEmail& mail) {
     text->setName(kText);
     const float textBlock = text->textSize().height + kTextGap;
 
-    const auto rows = static_cast<float>((mail.award.size() + kCellsPerRow - 1) / kCellsPerRow);
-    const bool hasCurrency = std::ranges::any_of(mail.award, [](const auto& line) { return isCurrency(line.type); });
-    const float attachmentArea = mail.award.empty() ? 0 : kRowStep * rows + 30 + (hasCurrency ? 50 : 0);
+    // The attachments take their room whenever they are known, drawn or not.
+    const float attachmentArea = mail.award.empty() ? 0 : kHeaderHeight + groundHeight(mail.award);
     const float height = textBlock + attachmentArea < m_scroll->size().height ? m_scroll->size().height
                                                                               : textBlock + attachmentArea + 10;
     m_scroll->setContentSize({width, height});
 
     text->setAnchor({0, 1});
     text->setPosition(kTextMargin / 2, height - 4);
-    const auto sender = content->add<gui::Label>(mail.sender, text->style());
+    engine::TextStyle rightAligned = text->style();
+    rightAligned.wrapWidth = 0;
+    rightAligned.align = engine::Align::Right;
+    const auto sender = content->add<gui::Label>(mail.sender, rightAligned);
     sender->setName(kSenderName);
     sender->setAnchor({1, 0});
     sender->setPosition(width - kTextMargin, attachmentArea + 8);
@@ -118,29 +129,25 @@ void EmailShowView::addAttachments(const player::PlayerEmail& mail, float top) {
     const auto gold = std::ranges::find_if(mail.award, [](const auto& line) { return line.type == SILVER; });
     const bool hasCurrencyLine = diamonds != mail.award.end() || gold != mail.award.end();
     const float move = hasCurrencyLine ? -kCurrencyDrop : 0;
-    int cells = 0;
-    for (const auto& line : mail.award) cells += isCurrency(line.type) ? 0 : 1;
-    const float rows = static_cast<float>((cells + kCellsPerRow - 1) / kCellsPerRow);
 
     const auto ground = m_awardItem->add<gui::Image>("newSource/newSource/commonUIRes/BgImg67.png");
     ground->setSlices({14, 14, 14, 14});
-    ground->setSize(kGroundWidth, kRowStep * rows + 45 - move);
+    ground->setSize(kGroundWidth, groundHeight(mail.award));
     ground->setAnchor({0.5f, 1});
-    ground->setPosition(width / 2, -34);
+    ground->setPosition(width / 2, -kHeaderHeight);
 
     const auto header = horizontalSpacingANDverticalSpacing(
         *m_awardItem, m_context.texts.getbyKey(kAttachmentHeader) + ":", kFontSize, 0, kHeadingInk);
     header->setAnchor({0, 0.5f});
-    header->setPosition(12, -12);
+    header->setPosition(12, -kHeaderHeight / 2);
     const auto bar = m_awardItem->add<gui::Image>("newSource/newSource/vip/bar3.png");
-    bar->setPosition(width / 2, -28);
+    bar->setPosition(width / 2, -kHeaderHeight + 2);
 
     float currencyX = 40;
     for (const auto line : {diamonds, gold}) {
         if (line == mail.award.end()) continue;
         const auto icon = m_awardItem->add<gui::Image>(line->type == GOLD ? kDiamondIcon : kGoldIcon);
-        icon->setScale(0.5f);
-        icon->setPosition(currencyX, -12 - kCurrencyDrop - 18);
+        icon->setPosition(currencyX, -kHeaderHeight - kCurrencyDrop / 2 - 4);
         const auto amount =
             horizontalSpacingANDverticalSpacing(*m_awardItem, fmt::format("X {}", line->value), kFontSize, 0, kInk);
         amount->setAnchor({0, 0.5f});
@@ -148,7 +155,7 @@ void EmailShowView::addAttachments(const player::PlayerEmail& mail, float top) {
         currencyX += kCurrencyStep;
     }
 
-    m_gridTop = -40 + move;
+    m_gridTop = -kHeaderHeight - 4 + move;
     int cell = 0;
     for (const auto& line : mail.award) {
         if (isCurrency(line.type)) continue;
