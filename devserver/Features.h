@@ -40,7 +40,7 @@ struct Features {
     Campaign campaign{context, battles};
     Guides guides{context, campaign};
     Population population{context};
-    Chat chat{context};
+    Chat chat{context, population};
     Heroes heroes{context};
     Mail mail{context, population};
 };

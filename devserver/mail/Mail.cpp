@@ -19,7 +19,7 @@ using tables::AwardType;
 
 /// The source that marks an award block as a mail's attachments.
 constexpr int kAttachmentSource = -5;
-constexpr std::chrono::minutes kGreetingDelay{1};
+constexpr std::chrono::minutes kGreetingDelay{2};
 constexpr std::chrono::hours kHour{1};
 constexpr int kCardGrade = 2;
 constexpr int kScrollItem = 786; ///< The sweep scroll.

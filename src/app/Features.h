@@ -4,6 +4,7 @@
 #include "core/Context.h"
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
+#include "features/chat/Chat.h"
 #include "features/city/City.h"
 #include "features/heroes/Heroes.h"
 #include "features/login/Login.h"
@@ -33,6 +34,7 @@ struct Features {
     Listed<heroes::Heroes> heroes{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
     Listed<mail::Mail> mail{index, context, player};
+    Listed<chat::Chat> chat{index, context, player, city};
 };
 
 } // namespace app

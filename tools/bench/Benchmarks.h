@@ -11,5 +11,6 @@ void measureBattle(Report& report);
 void measureLaunch(Report& report);
 void measureMemory(Report& report);
 void measureHeroes(Report& report);
+void measureSocial(Report& report);
 
 } // namespace bench

@@ -1,4 +1,5 @@
-"""The mailbox's envelopes, the ground of a mail's attachments and the rules that part a mail's text."""
+"""The mailbox's envelopes, the ground of a mail's attachments, the rules that part a mail's text and the bubble
+of a chat line."""
 from kit import svg
 from kit.ornaments import gem, meander
 from kit.outputs import Picture
@@ -17,8 +18,8 @@ def closed_envelope():
 
 
 def open_envelope():
-    flap = svg.path("M-27-8L0-28L27-8z", svg.linear(PARCHMENT.mid, PARCHMENT.light), 1.3)
-    sheet = [svg.rect(-20, -22, 40, 30, CREAM, 1.2, 2), svg.line("M-14-14H14M-14-8H10M-14-2H12", alpha(INK, 0.35), 1.4)]
+    flap = svg.path("M-27-8L0-23L27-8z", svg.linear(PARCHMENT.mid, PARCHMENT.light), 1.3)
+    sheet = [svg.rect(-20, -19, 40, 27, CREAM, 1.2, 2), svg.line("M-14-14H14M-14-8H10M-14-2H12", alpha(INK, 0.35), 1.4)]
     pocket = [svg.rect(-28, -8, 56, 28, svg.linear(PARCHMENT.light, PARCHMENT.mid), 1.6, 3),
               svg.path("M-27-7L0 11L27-7", None, 1.3), svg.line("M-26 18L-6 6M26 18L6 6", PARCHMENT.dark, 1.4)]
     return [svg.shadow(0, 22, 28, 4), flap, sheet, pocket]
@@ -44,3 +45,15 @@ def outputs():
     yield Picture(f"{UI}/publicSource/img_4.png", (330, 12), rule(330, 12, GOLD.dark), (0, 0))
     yield Picture(f"{UI}/vip/bar3.png", (300, 10), svg.mask(svg.rect(0, 0, 300, 10, svg.across(
         alpha(WHITE, 0), (0.3, WHITE), (0.7, WHITE), alpha(WHITE, 0))), meander(0, 1, 300, 8, GOLD.mid)), (0, 0))
+    yield from chat_outputs()
+
+
+def speech_bubble():
+    """Its tail points left from the middle of its left edge; the rim stretches between the corners."""
+    body = "M16 6Q16 2 20 2H92Q96 2 96 6V50Q96 54 92 54H20Q16 54 16 50V34L4 28L16 22z"
+    return [svg.path(body, svg.linear(WHITE, PARCHMENT.light), 1.6),
+            svg.path("M20 6H90", None, 0, stroke=alpha(WHITE, 0.8), stroke_width=2)]
+
+
+def chat_outputs():
+    yield Picture(f"{UI}/chat/text_1.png", (100, 56), speech_bubble(), (0, 0))

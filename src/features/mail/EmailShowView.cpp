@@ -46,11 +46,19 @@ float groundHeight(const std::vector<player::PlayerEmail::Attachment>& attachmen
 }
 
 /// The mail's own line breaks are written "\n;".
-std::string withLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n;"); at != std::string::npos; at = text.find("\\n;", at + 1)) {
-        text.replace(at, 3, "\n");
+std::string withLineBreaks(std::string_view text) {
+    constexpr std::string_view kBreak = "\\n;";
+    std::string broken;
+    broken.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at, kBreak.size()) == kBreak) {
+            broken += '\n';
+            at += kBreak.size();
+        } else {
+            broken += text[at++];
+        }
     }
-    return text;
+    return broken;
 }
 
 /// A left-aligned label in the parent, wrapped at the width unless it is 0.

@@ -1,0 +1,103 @@
+#include "Benchmarks.h"
+#include "Player.h"
+#include "Process.h"
+#include "Samples.h"
+#include "devserver/Features.h"
+#include "devserver/Server.h"
+#include "features/mail/EmailShowView.h"
+#include "features/mail/EmailView.h"
+#include "features/mail/EmailViewTags.h"
+#include "gui/ScrollView.h"
+
+namespace bench {
+namespace {
+
+constexpr int kBuilds = 5;
+constexpr int kSecond = 60; ///< In frames.
+/// More than a page of mail ever holds.
+constexpr int kMostMails = 100;
+
+void step(support::Driver& driver) {
+    driver.frames();
+    driver.engine().buildFrame();
+}
+
+/// The mailbox with as many mails as it can hold; the login is forgotten afterwards, so that no news arrives.
+struct FullMailbox : Player {
+    FullMailbox() {
+        for (int mail = 0; mail < kMostMails; ++mail) {
+            server().features().mail.deliver(account(), {"来自远方的信", "赫尔墨斯", "一路平安\\n;下次见", {}, 0});
+        }
+        wait(3);
+    }
+    mail::Mail& mail() { return game().features().mail; }
+};
+
+double mailboxBuild() {
+    FullMailbox player;
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        builds.add(millisecondsOf([&] {
+            player.context().navigator.go(core::route::Mailbox{});
+            step(player);
+        }));
+        if (!player.mail().panel()) throw base::Failure("the mailbox does not open");
+    }
+    return builds.median();
+}
+
+double listRedraw() {
+    FullMailbox player;
+    player.context().navigator.go(core::route::Mailbox{});
+    player.wait(1);
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        builds.add(millisecondsOf([&] {
+            player.mail().panel()->showEamilList();
+            step(player);
+        }));
+    }
+    return builds.median();
+}
+
+/// With the taps' frames and the round trip of the details.
+double mailBuild() {
+    FullMailbox player;
+    player.context().navigator.go(core::route::Mailbox{});
+    player.wait(1);
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        const auto rows = player.mail().panel()->get<gui::ScrollView>(mail::tag::kMailScroll)->content()->children();
+        builds.add(millisecondsOf([&] { player.tapNode(rows.at(static_cast<std::size_t>(build))); }));
+        if (!player.mail().detail()) throw base::Failure("the mail does not open");
+        player.mail().detail()->removeFromParent();
+        player.frames();
+    }
+    return builds.median();
+}
+
+std::size_t idleMailboxAllocations() {
+    FullMailbox player;
+    player.context().navigator.go(core::route::Mailbox{});
+    player.socket().session().logIn(0);
+    for (int frame = 0; frame < 2 * kSecond; ++frame) step(player);
+    std::size_t made = 0;
+    for (int frame = 0; frame < 10 * kSecond; ++frame) {
+        const std::size_t messages = player.socket().sent().frames().size();
+        const std::size_t before = allocationCount();
+        step(player);
+        if (player.socket().sent().frames().size() == messages) made += allocationCount() - before;
+    }
+    return made;
+}
+
+} // namespace
+
+void measureSocial(Report& report) {
+    report.add(fmt::format("opening the mailbox with {} mails", kMostMails), inFreshProcess(mailboxBuild), 50, " ms");
+    report.add("redrawing its list", inFreshProcess(listRedraw), 50, " ms");
+    report.add("opening a mail, with the taps' frames", inFreshProcess(mailBuild), 50, " ms");
+    report.add("allocations of the idle mailbox in 10 s", inFreshProcess(idleMailboxAllocations), 0, "");
+}
+
+} // namespace bench
