@@ -2,12 +2,16 @@
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
+#include "devserver/Context.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "features/chat/Chat.h"
 #include "features/mail/EmailShowView.h"
 #include "features/mail/EmailView.h"
 #include "features/mail/EmailViewTags.h"
 #include "gui/ScrollView.h"
+#include "protocol/chat.pb.h"
+#include "protocol/transcode.pb.h"
 
 namespace bench {
 namespace {
@@ -16,6 +20,8 @@ constexpr int kBuilds = 5;
 constexpr int kSecond = 60; ///< In frames.
 /// More than a page of mail ever holds.
 constexpr int kMostMails = 100;
+/// Two minutes, in which the city behind has shown every animation.
+constexpr int kWarmUp = 120 * kSecond;
 
 void step(support::Driver& driver) {
     driver.frames();
@@ -80,7 +86,46 @@ std::size_t idleMailboxAllocations() {
     FullMailbox player;
     player.context().navigator.go(core::route::Mailbox{});
     player.socket().session().logIn(0);
-    for (int frame = 0; frame < 2 * kSecond; ++frame) step(player);
+    for (int frame = 0; frame < kWarmUp; ++frame) step(player);
+    std::size_t made = 0;
+    for (int frame = 0; frame < 10 * kSecond; ++frame) {
+        const std::size_t messages = player.socket().sent().frames().size();
+        const std::size_t before = allocationCount();
+        step(player);
+        if (player.socket().sent().frames().size() == messages) made += allocationCount() - before;
+    }
+    return made;
+}
+
+double chatBuild() {
+    Player player;
+    auto& population = player.server().features().population;
+    const std::string speaker = population.accountOf(population.residents()[0]).member().name();
+    for (int line = 0; line < static_cast<int>(chat::Chat::kHistory); ++line) {
+        proto::chat::STCChatMessage message;
+        message.set_channel(proto::chat::WORLD);
+        message.set_from(speaker);
+        message.set_headportrait(1);
+        message.set_msg("今天的竞技场太难了[8]，对面全是满星英雄[9]，我连输了五把");
+        player.server().context().sessions.push(player.account().id(), proto::code::CHAT_CHAT_MESSAGE, message);
+    }
+    player.wait(1);
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        builds.add(millisecondsOf([&] {
+            player.context().navigator.go(core::route::Chat{});
+            step(player);
+        }));
+        if (!player.game().features().chat.panel()) throw base::Failure("the chat does not open");
+    }
+    return builds.median();
+}
+
+std::size_t idleChatAllocations() {
+    Player player;
+    player.context().navigator.go(core::route::Chat{});
+    player.socket().session().logIn(0);
+    for (int frame = 0; frame < kWarmUp; ++frame) step(player);
     std::size_t made = 0;
     for (int frame = 0; frame < 10 * kSecond; ++frame) {
         const std::size_t messages = player.socket().sent().frames().size();
@@ -98,6 +143,8 @@ void measureSocial(Report& report) {
     report.add("redrawing its list", inFreshProcess(listRedraw), 50, " ms");
     report.add("opening a mail, with the taps' frames", inFreshProcess(mailBuild), 50, " ms");
     report.add("allocations of the idle mailbox in 10 s", inFreshProcess(idleMailboxAllocations), 0, "");
+    report.add("opening the chat with a full world history", inFreshProcess(chatBuild), 50, " ms");
+    report.add("allocations of the idle chat in 10 s", inFreshProcess(idleChatAllocations), 0, "");
 }
 
 } // namespace bench
