@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
+#include "core/routes/Login.h"
 #include "devserver/Context.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "features/chat/Chat.h"
 #include "features/chat/ChatRows.h"
 #include "features/chat/ChatTags.h"
 #include "features/chat/ChatView.h"
 #include "features/city/overlay/OverlayTags.h"
+#include "features/login/Login.h"
+#include "player/Player.h"
 #include "features/login/scene/LoginScene.h"
 #include "features/login/scene/LoginSceneTags.h"
 #include "gui/CursorTextField.h"
@@ -29,7 +32,7 @@ protected:
     void logInAs(const char* name) {
         logIn({.level = 20, .edit = [name](auto& account) { account.mutable_member()->set_name(name); }});
     }
-    chat::Chat& feature() { return game().features().chat; }
+    chat::Chat& feature() { return game().feature<chat::Chat>(); }
     engine::Ref<chat::ChatView> panel() { return feature().panel(); }
 
     void openChat() {
@@ -260,7 +263,7 @@ TEST_F(ChatTest, AnotherPlayerLoggingInFindsNoneOfTheEarlierTalk) {
     hear(WORLD, "赫拉", "公开");
     const auto logInAgainAs = [this](const char* name) {
         context().navigator.go(core::route::ReturnToLogin{});
-        waitUntil([this] { return game().features().login.isInLoginScene(); });
+        waitUntil([this] { return game().feature<login::Login>().isInLoginScene(); });
         wait(1);
         if (offers("btn_OK")) tap("btn_OK");
         if (name != nullptr) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "features/city/Doors.h"
@@ -8,6 +7,7 @@
 #include "features/mail/EmailShowView.h"
 #include "features/mail/EmailView.h"
 #include "features/mail/EmailViewTags.h"
+#include "features/mail/Mail.h"
 #include "gui/Image.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
@@ -82,7 +82,7 @@ protected:
         ASSERT_TRUE(panel());
     }
 
-    mail::Mail& feature() { return game().features().mail; }
+    mail::Mail& feature() { return game().feature<mail::Mail>(); }
     engine::Ref<mail::EmailView> panel() { return feature().panel(); }
 
     /// The titles, top down.

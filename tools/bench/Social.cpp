@@ -1,3 +1,4 @@
+#include "core/routes/Social.h"
 #include "Benchmarks.h"
 #include "Player.h"
 #include "Process.h"
@@ -36,7 +37,7 @@ struct FullMailbox : Player {
         }
         wait(3);
     }
-    mail::Mail& mail() { return game().features().mail; }
+    mail::Mail& mail() { return game().feature<mail::Mail>(); }
 };
 
 double mailboxBuild() {
@@ -116,7 +117,7 @@ double chatBuild() {
             player.context().navigator.go(core::route::Chat{});
             step(player);
         }));
-        if (!player.game().features().chat.panel()) throw base::Failure("the chat does not open");
+        if (!player.game().feature<chat::Chat>().panel()) throw base::Failure("the chat does not open");
     }
     return builds.median();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Social.h"
 #include "engine/Actions.h"
 #include "features/chat/ChatRows.h"
 #include "features/chat/ChatTags.h"

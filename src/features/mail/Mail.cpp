@@ -1,7 +1,7 @@
 #include "features/mail/Mail.h"
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Social.h"
 #include "features/mail/EmailShowView.h"
 #include "features/mail/EmailView.h"
 #include "gui/WhileRunning.h"

@@ -1,8 +1,8 @@
 #include "../Pages.h"
-#include "app/Features.h"
 #include "devserver/Context.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "features/chat/Chat.h"
 #include "features/chat/ChatTags.h"
 #include "features/chat/ChatView.h"
 #include "features/city/overlay/OverlayTags.h"
@@ -60,13 +60,13 @@ void addChatPages(Pages& pages) {
     };
     pages["chat-menu"] = [](Driver& driver) {
         openWithTalk(driver);
-        const auto& rows = driver.game().features().chat.panel()->rows();
+        const auto& rows = driver.game().feature<chat::Chat>().panel()->rows();
         driver.tapNode(rows.front()->get(chat::tag::kHead));
         driver.wait(0.3);
     };
     pages["chat-private"] = [](Driver& driver) {
         openWithTalk(driver);
-        driver.game().features().chat.privateChatName(residentName(driver, 3));
+        driver.game().feature<chat::Chat>().privateChatName(residentName(driver, 3));
         driver.wait(0.3);
         say(driver, "组队的话加我好友[30]");
         driver.wait(2);
