@@ -83,9 +83,11 @@ double mailBuild() {
     return builds.median();
 }
 
-std::size_t idleMailboxAllocations() {
-    FullMailbox player;
-    player.context().navigator.go(core::route::Mailbox{});
+/// Of the screen that the route opens, once the server has forgotten the login and no news can come; frames that
+/// send a heartbeat are not idle.
+template <class Route>
+std::size_t idleAllocations(support::Driver& player) {
+    player.context().navigator.go(Route{});
     player.socket().session().logIn(0);
     for (int frame = 0; frame < kWarmUp; ++frame) step(player);
     std::size_t made = 0;
@@ -96,6 +98,11 @@ std::size_t idleMailboxAllocations() {
         if (player.socket().sent().frames().size() == messages) made += allocationCount() - before;
     }
     return made;
+}
+
+std::size_t idleMailboxAllocations() {
+    FullMailbox player;
+    return idleAllocations<core::route::Mailbox>(player);
 }
 
 double chatBuild() {
@@ -124,17 +131,7 @@ double chatBuild() {
 
 std::size_t idleChatAllocations() {
     Player player;
-    player.context().navigator.go(core::route::Chat{});
-    player.socket().session().logIn(0);
-    for (int frame = 0; frame < kWarmUp; ++frame) step(player);
-    std::size_t made = 0;
-    for (int frame = 0; frame < 10 * kSecond; ++frame) {
-        const std::size_t messages = player.socket().sent().frames().size();
-        const std::size_t before = allocationCount();
-        step(player);
-        if (player.socket().sent().frames().size() == messages) made += allocationCount() - before;
-    }
-    return made;
+    return idleAllocations<core::route::Chat>(player);
 }
 
 } // namespace

@@ -44,21 +44,15 @@ void addMailPages(Pages& pages) {
         driver.tapNode(rowOf(driver, "德尔斐的神谕"));
         driver.wait(0.5);
     };
-    pages["mail-detail"] = [](Driver& driver) {
-        openMailbox(driver);
-        driver.tapNode(rowOf(driver, "欢迎来到奥林匹斯"));
-        driver.wait(1);
-    };
-    pages["mail-detail-card"] = [](Driver& driver) {
-        openMailbox(driver);
-        driver.tapNode(rowOf(driver, "拍卖行的包裹"));
-        driver.wait(1);
-    };
-    pages["mail-detail-items"] = [](Driver& driver) {
-        openMailbox(driver);
-        driver.tapNode(rowOf(driver, "远征补给"));
-        driver.wait(1);
-    };
+    for (const auto& [page, title] : {std::pair{"mail-detail", "欢迎来到奥林匹斯"},
+                                      {"mail-detail-card", "拍卖行的包裹"},
+                                      {"mail-detail-items", "远征补给"}}) {
+        pages[page] = [title](Driver& driver) {
+            openMailbox(driver);
+            driver.tapNode(rowOf(driver, title));
+            driver.wait(1);
+        };
+    }
     pages["mail-full"] = [](Driver& driver) {
         driver.logIn({.level = 20});
         for (int letter = 1; letter <= 30; ++letter) {
