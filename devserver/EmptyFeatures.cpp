@@ -35,7 +35,7 @@ EmptyFeatures::EmptyFeatures(Context& context) {
     for (const auto code :
          {code::GIFT_GET_ACTIVES, code::FRIENDS_IFN_MESSAGE,
           code::OPENSERVICE_OPENSERVERWELFARE_INFO, code::OPENSERVICE_ISONGOING, code::AH_AUCTION_CHECK,
-          code::AH_SELLITEMS_CHECK, code::EMAIL_GET_EMAILS, code::PVP_GET_INFO, code::TASK_GET_ALL,
+          code::AH_SELLITEMS_CHECK, code::PVP_GET_INFO, code::TASK_GET_ALL,
           code::GIFT_GET_BOX_ALL, code::CHOOSE_CARD_GET_INFO, code::CD_GET_ALL_CD}) {
         answerWith(context, code, Nothing());
     }

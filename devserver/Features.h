@@ -17,6 +17,7 @@
 #include "devserver/login/AccountEndpoint.h"
 #include "devserver/login/Directory.h"
 #include "devserver/login/Members.h"
+#include "devserver/mail/Mail.h"
 #include "devserver/notices/Notices.h"
 #include "devserver/population/Population.h"
 #include "devserver/skillcards/SkillCards.h"
@@ -46,13 +47,14 @@ struct Features {
     Campaign campaign{context, battles};
     Guides guides{context, campaign};
     Population population{context};
-    Chat chat{context};
+    Chat chat{context, population};
     Heroes heroes{context};
     Bag bag{context};
     Stores stores{context, campaign};
     Exchange exchange{context};
     Boxes boxes{context, campaign};
     SkillCards skillCards{context};
+    Mail mail{context, population};
 };
 
 } // namespace devserver

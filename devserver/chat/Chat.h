@@ -1,21 +1,38 @@
 #pragma once
 
+#include <optional>
+
+#include "base/Connection.h"
+#include "devserver/Clock.h"
 #include "protocol/chat.pb.h"
+#include "protocol/member.pb.h"
 
 namespace devserver {
 
 struct Context;
+class Population;
 class Session;
 
-/// Private lines between two players who are both logged in. The other channels are not served yet.
+/// The world channel, which every logged-in player hears and where the residents talk now and then, and private lines
+/// between players who are both logged in. A resident who is spoken to privately answers. Only the world channel has a
+/// cooldown. Guilds are not kept yet, so nobody is in one to talk to.
 class Chat {
 public:
-    explicit Chat(Context& context);
+    static constexpr std::chrono::seconds kWorldCooldown{30};
+
+    Chat(Context& context, Population& population);
 
 private:
     void say(Session& session, const proto::chat::CTSChatMessage& request);
+    proto::chat::STCChatMessage lineOf(const proto::member::MemberGPB& speaker, int channel, const std::string& text);
+    /// A resident says one of its lines on the world channel, every little while.
+    void chatter();
 
     Context& m_context;
+    Population& m_population;
+    base::Connection m_onTick;
+    std::uint64_t m_spoken = 0;
+    std::optional<Time> m_lastChatter;
 };
 
 } // namespace devserver

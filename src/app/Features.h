@@ -4,11 +4,13 @@
 #include "core/Context.h"
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
+#include "features/chat/Chat.h"
 #include "features/city/City.h"
 #include "features/formation/Formation.h"
 #include "features/heroes/Heroes.h"
 #include "features/inventory/Inventory.h"
 #include "features/login/Login.h"
+#include "features/mail/Mail.h"
 #include "features/prebattle/Prebattle.h"
 #include "features/skillcards/SkillCards.h"
 #include "features/tutorial/Tutorial.h"
@@ -37,6 +39,8 @@ struct Features {
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
     Listed<skillcards::SkillCards> skillCards{index, context, player};
+    Listed<mail::Mail> mail{index, context, player};
+    Listed<chat::Chat> chat{index, context, player, city};
 };
 
 } // namespace app

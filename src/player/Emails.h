@@ -37,10 +37,22 @@ public:
     explicit Emails(core::Context& context);
 
     std::map<Id, PlayerEmail> byId;
+    /// Whether a list has arrived since the login; until then `byId` holds at most the mails pushed since.
+    bool hasList = false;
     bool getIsHaveUnReadMail() const;
 
-    /// A list, or the details of one mail, have arrived.
+    /// Each changes the record, or drops it, and raises `changed`. An unknown id is ignored.
+    void markRead(Id id);
+    void remove(Id id);
+    void takeAttachments(Id id);
+    /// Forgets the login's mails.
+    void clear();
+
+    /// A list, the details of one mail, a new mail, a removal or a change of state.
     base::Signal<> changed;
+    /// After `changed`, for the details of a mail: whether the id was unknown before, which makes it a new mail, and
+    /// the attachment flag that the record held before.
+    base::Signal<const PlayerEmail&, bool, bool> detailsArrived;
 };
 
 } // namespace player

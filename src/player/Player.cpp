@@ -115,7 +115,7 @@ void Player::releaseAll() {
     weapons.heroWeaponList.clear();
     functions.clear();
     cooldowns.clear();
-    emails.byId.clear();
+    emails.clear();
     pveInfo = {};
     vip.clear();
 }

@@ -166,16 +166,41 @@ TEST_F(PopulationTest, APrivateLineGoesToBothEndsOnlyWhileThePartnerIsLoggedIn) 
     ASSERT_EQ(theirs.size(), 1U);
     EXPECT_EQ(theirs[0].payload, mine.SerializeAsString());
 
-    for (const std::string& target :
-         {population.accountOf(population.residents()[0]).member().name(), me, std::string("无人")}) {
+    for (const std::string& target : {me, std::string("无人")}) {
         line.set_target(target);
         EXPECT_EQ(refusalIn(request(CHAT_CHAT_MESSAGE, line)), proto::error::CHAT_NOT_FIND_MEMBER) << target;
     }
     partner.session.reset();
     line.set_target(partner.account.member().name());
     EXPECT_EQ(refusalIn(request(CHAT_CHAT_MESSAGE, line)), proto::error::CHAT_NOT_FIND_MEMBER);
+}
+
+TEST_F(PopulationTest, AResidentAnswersAndTheWorldHearsEveryoneOnceInThirtySeconds) {
+    const std::string me = logIn(10).member().name();
+    OtherClient listener(loopback, 10);
+    const auto& resident = population.residents()[0];
+    const std::string residentName = population.accountOf(resident).member().name();
+    proto::chat::CTSChatMessage line;
+    line.set_channel(proto::chat::PRIVATE_CHAT);
+    line.set_msg("你好");
+    line.set_target(residentName);
+    EXPECT_EQ(request(CHAT_CHAT_MESSAGE, line).count(CHAT_CHAT_MESSAGE), 1);
+    const auto answer = wait(std::chrono::seconds(2)).last<proto::chat::STCChatMessage>(CHAT_CHAT_MESSAGE);
+    EXPECT_EQ(answer.from(), residentName);
+    EXPECT_THAT(resident.chatlines(), testing::Contains(answer.msg()));
+    EXPECT_THAT(listener.session->takeDue(), IsEmpty());
+
     line.set_channel(proto::chat::WORLD);
-    EXPECT_EQ(refusalIn(request(CHAT_CHAT_MESSAGE, line)), proto::error::PARAM);
+    line.set_target("");
+    line.set_msg("大家好");
+    EXPECT_EQ(request(CHAT_CHAT_MESSAGE, line).last<proto::chat::STCChatMessage>(CHAT_CHAT_MESSAGE).from(), me);
+    EXPECT_EQ(listener.session->takeDue().size(), 1U);
+    wait(std::chrono::seconds(29));
+    EXPECT_EQ(refusalIn(request(CHAT_CHAT_MESSAGE, line)), proto::error::CHAT_INTERVAL_SHORT);
+    wait(std::chrono::seconds(1));
+    EXPECT_EQ(request(CHAT_CHAT_MESSAGE, line).count(CHAT_CHAT_MESSAGE), 1);
+    line.set_channel(proto::chat::GUILD);
+    EXPECT_EQ(refusalIn(request(CHAT_CHAT_MESSAGE, line)), proto::error::GUILD_NOTFOUND_YOURGUILD);
 }
 
 } // namespace

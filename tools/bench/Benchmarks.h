@@ -14,5 +14,6 @@ void measureLaunch(Report& report);
 void measureMemory(Report& report);
 void measureHeroes(Report& report);
 void measureSkillCards(Report& report);
+void measureSocial(Report& report);
 
 } // namespace bench

@@ -17,7 +17,7 @@ constexpr Benchmark kBenchmarks[]{
     {"sprites", bench::measureSprites},       {"city", bench::measureCity},           {"stage", bench::measureStage},
     {"battle", bench::measureBattle},         {"launch", bench::measureLaunch},       {"memory", bench::measureMemory},
     {"heroes", bench::measureHeroes},         {"formation", bench::measureFormation}, {"bag", bench::measureBag},
-    {"skillcards", bench::measureSkillCards},
+    {"skillcards", bench::measureSkillCards}, {"social", bench::measureSocial},
 };
 
 } // namespace

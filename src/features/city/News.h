@@ -22,6 +22,8 @@ struct News {
     bool hasGrowFundPrize = false;
     bool hasOpenServerPrize = false;
     bool isOnlineAwardReady = false;
+    /// A chat message has come while no chat panel was open.
+    bool hasChatNews = false;
 
     std::string timingShopTime;
     std::string onlineAwardTime;

@@ -155,6 +155,7 @@ void MainScene::updateRedSpot() {
                                                         plate.picture, open ? "" : "_lock"));
     }
     building(Building::TreasureBox)->setVisible(m_news.hasTreasureBox);
+    if (m_mainUI) m_mainUI->updatChatRedSpot(m_news.hasChatNews);
 }
 
 } // namespace city

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "player/Emails.h"
+#include "widgets/MyPanel.h"
+
+namespace core {
+struct Context;
+}
+
+namespace gui {
+class ScrollView;
+}
+
+namespace mail {
+
+/// The mailbox: the mails, unread ones first, and the deletion of a selection of them. A tap on a row opens its mail,
+/// or in selection mode ticks it. The selection is kept by id, so it stays as the player saw it through any redraw.
+class EmailView : public widgets::MyPanel {
+public:
+    /// How a row's tap is heard: `showEmailInfoBtn` opens the mail.
+    EmailView(engine::Engine& engine, core::Context& context, player::Emails& emails,
+              std::function<void(player::Id)> showEmailInfoBtn);
+
+    /// In the order of the list.
+    static std::vector<const player::PlayerEmail*> getEmails(const player::Emails& emails);
+    /// Whether `first` is listed above `second`.
+    static bool scroEmailList(const player::PlayerEmail& first, const player::PlayerEmail& second);
+
+    void showEamilList();
+    /// Shows or hides the delete button, which is dimmed and untouchable while there are no mails.
+    void setBtnEnable(bool shown);
+    /// Shows or hides the confirm and cancel buttons together.
+    void setDelBtnEnable(bool shown);
+
+    /// The removal of these mails has been confirmed: a selection that held one of them ends.
+    void removed(const std::vector<player::Id>& ids);
+
+    bool isChooseDel() const { return m_isChooseDel; }
+    const std::vector<player::Id>& deleteList() const { return m_deleteList; }
+
+    static constexpr float MAIL_LINE_HIGHT = 95;
+
+protected:
+    void entered() override;
+
+private:
+    void clickDeleteMail();
+    void sureDeleteMail();
+    void cancelDeleteMail();
+    void onRowTouch(gui::Phase phase, const gui::Sender& row, player::Id id);
+    void toggle(player::Id id);
+    bool isSelected(player::Id id) const;
+
+    core::Context& m_context;
+    player::Emails& m_emails;
+    std::function<void(player::Id)> m_showEmailInfoBtn;
+    gui::Ref<gui::ScrollView> m_scroll;
+    gui::Ref<gui::Widget> m_deleteBtn;
+    gui::Ref<gui::Widget> m_deleteSureBtn;
+    gui::Ref<gui::Widget> m_deleteCancelBtn;
+    std::vector<std::pair<player::Id, gui::Ref<gui::Widget>>> m_mailItemList;
+    std::vector<player::Id> m_deleteList;
+    bool m_isChooseDel = false;
+    bool m_isTouchMove = false;
+};
+
+} // namespace mail

@@ -1,0 +1,286 @@
+#include <gmock/gmock.h>
+
+#include "core/routes/Login.h"
+#include "devserver/Context.h"
+#include "devserver/Features.h"
+#include "devserver/Server.h"
+#include "features/chat/Chat.h"
+#include "features/chat/ChatRows.h"
+#include "features/chat/ChatTags.h"
+#include "features/chat/ChatView.h"
+#include "features/city/overlay/OverlayTags.h"
+#include "features/login/Login.h"
+#include "player/Player.h"
+#include "features/login/scene/LoginScene.h"
+#include "features/login/scene/LoginSceneTags.h"
+#include "gui/CursorTextField.h"
+#include "gui/Label.h"
+#include "protocol/chat.pb.h"
+#include "protocol/transcode.pb.h"
+#include "support/GameTest.h"
+#include "tables/Emoticons.h"
+
+using namespace testing;
+namespace code = proto::code;
+using namespace proto::chat;
+using namespace chat::tag;
+
+namespace {
+
+class ChatTest : public support::GameTest {
+protected:
+    void logInAs(const char* name) {
+        logIn({.level = 20, .edit = [name](auto& account) { account.mutable_member()->set_name(name); }});
+    }
+    chat::Chat& feature() { return game().feature<chat::Chat>(); }
+    engine::Ref<chat::ChatView> panel() { return feature().panel(); }
+
+    void openChat() {
+        tap(city::tag::kChat);
+        wait(0.5);
+        ASSERT_TRUE(panel());
+    }
+    void write(const std::string& text) {
+        widget<gui::CursorTextField>(kInput)->setText(text);
+        tap(kSend);
+        wait(0.5);
+    }
+    /// What another player says to this one.
+    void hear(int channel, const std::string& from, const std::string& text, const std::string& notice = "") {
+        STCChatMessage line;
+        line.set_channel(channel);
+        line.set_from(from);
+        line.set_headportrait(1);
+        line.set_msg(text);
+        if (!notice.empty()) line.mutable_noticeattr()->set_content(notice);
+        server().context().sessions.push(account().id(), code::CHAT_CHAT_MESSAGE, line);
+        frames(3);
+    }
+    std::string residentName(int index = 0) {
+        auto& population = server().features().population;
+        return population.accountOf(population.residents()[index]).member().name();
+    }
+    std::vector<std::string> texts(const std::deque<chat::playerTalk>& history) {
+        std::vector<std::string> said;
+        for (const auto& talk : history) said.push_back(talk.msg);
+        return said;
+    }
+};
+
+TEST(ChatCodes, OnlyTheTableCodesArePictures) {
+    tables::Emoticons emoticons;
+    for (int number = 1; number <= 42; ++number) {
+        emoticons.pictures["[" + std::to_string(number) + "]"] = "newSource/newSource/phiz/x.png";
+    }
+    struct Case {
+        const char* text;
+        std::optional<std::size_t> at;
+    };
+    const Case cases[]{{"[1]", 0},   {"ab[42]", 2},   {"[0]", {}},  {"[43]", {}}, {"[01]", {}},
+                       {"[ 1]", {}}, {"[no end", {}}, {"[ [7]", 2}, {"[[1]", 1},  {"x[y]z[3]", 5}};
+    for (const auto& [text, at] : cases) {
+        SCOPED_TRACE(text);
+        const auto found = chat::findCode(emoticons, text);
+        ASSERT_EQ(found.has_value(), at.has_value());
+        if (found) {
+            EXPECT_EQ(found->at, *at);
+        }
+    }
+}
+
+TEST_F(ChatTest, EmptyAndBlankTextsAreRefusedWithoutStartingTheCooldown) {
+    logInAs("雅典娜");
+    openChat();
+    write("");
+    EXPECT_TRUE(sees("请输入聊天内容"));
+    write(" \t ");
+    EXPECT_TRUE(sees("聊天内容不能为空"));
+    EXPECT_EQ(socket().sent().count(code::CHAT_CHAT_MESSAGE), 0);
+    EXPECT_EQ(feature().cd_outTime, 0);
+}
+
+TEST_F(ChatTest, TheWorldCooldownOutlivesThePanelAndHoldsBackOnlyTheWorld) {
+    logInAs("雅典娜");
+    openChat();
+    write("大家好[1]");
+    EXPECT_EQ(socket().sent().count(code::CHAT_CHAT_MESSAGE), 1);
+    ASSERT_EQ(panel()->rows().size(), 1U);
+    EXPECT_EQ(widget<gui::CursorTextField>(kInput)->text(), "");
+    tap(kClose);
+    wait(10);
+    openChat();
+    write("再说一句");
+    EXPECT_TRUE(sees("秒后才能再次在世界频道发言"));
+    EXPECT_EQ(socket().sent().count(code::CHAT_CHAT_MESSAGE), 1);
+    EXPECT_EQ(widget<gui::CursorTextField>(kInput)->text(), "再说一句");
+    // A private message goes at once.
+    feature().privateChatName(residentName());
+    wait(0.5);
+    write("你好");
+    EXPECT_EQ(socket().sent().count(code::CHAT_CHAT_MESSAGE), 2);
+    wait(21);
+    feature().privateChatName(residentName());
+    tap(kWorldTab);
+    write("再说一句");
+    EXPECT_EQ(socket().sent().count(code::CHAT_CHAT_MESSAGE), 3);
+}
+
+TEST_F(ChatTest, TheServerRefusesAWorldLineTooSoonAndTheCooldownStartsAnyway) {
+    logInAs("雅典娜");
+    openChat();
+    // The server heard a line a moment ago that this client does not know of.
+    write("第一句");
+    feature().cd_outTime = 0;
+    write("第二句");
+    if (offers("btn_OK")) tap("btn_OK");
+    EXPECT_EQ(feature().cd_outTime > 25, true);
+    EXPECT_THAT(texts(feature().wordChannel), ElementsAre("第一句"));
+}
+
+TEST_F(ChatTest, TheWorldHistoryKeepsTheLatestTwentyWhileTheOpenListGrows) {
+    logInAs("雅典娜");
+    openChat();
+    for (int line = 1; line <= 21; ++line) hear(WORLD, "赫拉", std::to_string(line));
+    EXPECT_EQ(panel()->rows().size(), 21U);
+    ASSERT_EQ(feature().wordChannel.size(), 20U);
+    EXPECT_EQ(feature().wordChannel.front().msg, "2");
+    tap(kPrivateTab);
+    tap(kWorldTab);
+    ASSERT_EQ(panel()->rows().size(), 20U);
+    EXPECT_EQ(panel()->rows().front()->get(kText)->shownText(), "赫拉: 2");
+    tap(kClear);
+    EXPECT_TRUE(feature().wordChannel.empty());
+    EXPECT_TRUE(panel()->rows().empty());
+}
+
+TEST_F(ChatTest, PrivateMessagesFileByPartnerAndLightTheirDots) {
+    logInAs("雅典娜");
+    hear(PRIVATE_CHAT, "赫拉", "在吗");
+    EXPECT_TRUE(feature().isPrivate);
+    EXPECT_TRUE(shown(city::tag::kChatBadge));
+    openChat();
+    EXPECT_FALSE(shown(city::tag::kChatBadge));
+    EXPECT_TRUE(shown(kPrivateDot));
+    tap(kPrivateTab);
+    EXPECT_FALSE(shown(kPrivateDot));
+    EXPECT_EQ(feature().alonePlayerName, "赫拉");
+    ASSERT_EQ(panel()->rows().size(), 1U);
+    // Another partner's message makes a conversation of its own, and no row here.
+    hear(PRIVATE_CHAT, "阿波罗", "你好");
+    EXPECT_EQ(panel()->rows().size(), 1U);
+    ASSERT_EQ(feature().aloneChannelPlayer.size(), 2U);
+    EXPECT_FALSE(shown(kPrivateDot));
+    tap(kWorldTab);
+    hear(PRIVATE_CHAT, "阿波罗", "还在吗");
+    EXPECT_TRUE(shown(kPrivateDot));
+    EXPECT_EQ(feature().aloneChannelPlayer[1].msgArr.size(), 2U);
+}
+
+TEST_F(ChatTest, TheOwnPrivateCopyGoesToThePartnerItWasSentTo) {
+    logInAs("雅典娜");
+    const std::string first = residentName(0), second = residentName(1);
+    openChat();
+    feature().privateChatName(first);
+    widget<gui::CursorTextField>(kInput)->setText("给第一位");
+    widget(kSend)->fire();
+    // The player switches before the copy arrives.
+    feature().privateChatName(second);
+    wait(3);
+    const auto* toFirst = feature().conversationWith(first);
+    ASSERT_TRUE(toFirst);
+    ASSERT_FALSE(toFirst->msgArr.empty());
+    EXPECT_EQ(toFirst->msgArr.front().msg, "给第一位");
+    EXPECT_EQ(toFirst->msgArr.front().name, "雅典娜");
+    // The resident answers in the same conversation.
+    EXPECT_EQ(toFirst->msgArr.size(), 2U);
+    EXPECT_TRUE(feature().conversationWith(second)->msgArr.empty());
+}
+
+TEST_F(ChatTest, TheSpeakerMenuOpensAPrivateTalkOrAsksForFriendship) {
+    logInAs("雅典娜");
+    openChat();
+    const std::string speaker = residentName(2);
+    hear(WORLD, speaker, "有人组队吗[5]");
+    ASSERT_EQ(panel()->rows().size(), 1U);
+    tapNode(panel()->rows().front()->get(kHead));
+    ASSERT_TRUE(shown(kSpeakerMenu));
+    tap(kAddFriend);
+    EXPECT_EQ(socket().sent().last<CTSAddFriend>(code::FRIENDS_ADD_MESSAGE).friendname(), speaker);
+    EXPECT_FALSE(shown(kSpeakerMenu));
+    wait(0.5);
+    if (sees("确定")) tapText("确定");
+
+    tapNode(panel()->rows().front()->get(kHead));
+    tap(kPrivateChat);
+    EXPECT_EQ(feature().curChannel, PRIVATE_CHAT);
+    EXPECT_EQ(feature().alonePlayerName, speaker);
+    // A touch elsewhere closes the menu.
+    tap(kPrivateTab);
+    wait(0.3);
+    EXPECT_FALSE(shown(kSpeakerMenu));
+}
+
+TEST_F(ChatTest, EmoticonsAreChosenFromThePickerAndDrawnInTheBubble) {
+    logInAs("雅典娜");
+    openChat();
+    tap(kPhiz);
+    ASSERT_TRUE(panel()->picker());
+    tapNode(panel()->picker()->get(gui::Tag{7}));
+    EXPECT_EQ(widget<gui::CursorTextField>(kInput)->text(), "[7]");
+    EXPECT_FALSE(panel()->picker()->isVisible());
+    tap(kPhiz);
+    EXPECT_TRUE(canTap(panel()->picker()->get(gui::Tag{42})));
+    tap(kPhiz);
+    write(widget<gui::CursorTextField>(kInput)->text() + "好");
+    ASSERT_EQ(panel()->rows().size(), 1U);
+    const auto row = panel()->rows().front();
+    EXPECT_EQ(row->get(kText)->shownText(), "    好");
+    EXPECT_EQ(row->get(kBubble)->children().size(), 2U); // the text and the picture
+}
+
+TEST_F(ChatTest, WithThePanelClosedAMessageRisesOverTheCityAndLightsTheDot) {
+    logInAs("雅典娜");
+    hear(65535, "系统", "服务器将在十分钟后维护", "维护");
+    wait(0.3);
+    ASSERT_TRUE(shown(kPromptLine));
+    EXPECT_TRUE(sees("系统"));
+    EXPECT_TRUE(shown(city::tag::kChatBadge));
+    EXPECT_TRUE(feature().wordChannel.empty());
+    hear(1, "赫拉", "[3][4]");
+    wait(0.3);
+    EXPECT_TRUE(sees("1"));
+    wait(3.5);
+    EXPECT_FALSE(shown(kPromptLine));
+    openChat();
+    hear(WORLD, "赫拉", "开着的时候");
+    EXPECT_FALSE(shown(kPromptLine));
+    EXPECT_FALSE(shown(city::tag::kChatBadge));
+}
+
+TEST_F(ChatTest, AnotherPlayerLoggingInFindsNoneOfTheEarlierTalk) {
+    logInAs("雅典娜");
+    hear(PRIVATE_CHAT, "赫拉", "秘密");
+    hear(WORLD, "赫拉", "公开");
+    const auto logInAgainAs = [this](const char* name) {
+        context().navigator.go(core::route::ReturnToLogin{});
+        waitUntil([this] { return game().feature<login::Login>().isInLoginScene(); });
+        wait(1);
+        if (offers("btn_OK")) tap("btn_OK");
+        if (name != nullptr) {
+            prepareAccount({.level = 20, .edit = [name](auto& account) { account.mutable_member()->set_name(name); }});
+        }
+        tap(login::tag::scene::kEnter);
+        waitUntil([this] { return context().ticker.running() && !context().session.loginQueueRuns; });
+        wait(2);
+    };
+    logInAgainAs(nullptr);
+    EXPECT_EQ(feature().aloneChannelPlayer.size(), 1U);
+    EXPECT_EQ(feature().wordChannel.size(), 1U);
+    logInAgainAs("阿尔忒弥斯");
+    EXPECT_EQ(player().member.name, "阿尔忒弥斯");
+    EXPECT_TRUE(feature().aloneChannelPlayer.empty());
+    EXPECT_TRUE(feature().wordChannel.empty());
+    EXPECT_FALSE(feature().isPrivate);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "core/routes/Social.h"
+#include "Benchmarks.h"
+#include "Player.h"
+#include "Process.h"
+#include "Samples.h"
+#include "devserver/Context.h"
+#include "devserver/Features.h"
+#include "devserver/Server.h"
+#include "features/chat/Chat.h"
+#include "features/mail/EmailShowView.h"
+#include "features/mail/EmailView.h"
+#include "features/mail/EmailViewTags.h"
+#include "gui/ScrollView.h"
+#include "protocol/chat.pb.h"
+#include "protocol/transcode.pb.h"
+
+namespace bench {
+namespace {
+
+constexpr int kBuilds = 5;
+constexpr int kSecond = 60; ///< In frames.
+/// More than a page of mail ever holds.
+constexpr int kMostMails = 100;
+/// Two minutes, in which the city behind has shown every animation.
+constexpr int kWarmUp = 120 * kSecond;
+
+void step(support::Driver& driver) {
+    driver.frames();
+    driver.engine().buildFrame();
+}
+
+/// The mailbox with as many mails as it can hold; the login is forgotten afterwards, so that no news arrives.
+struct FullMailbox : Player {
+    FullMailbox() {
+        for (int mail = 0; mail < kMostMails; ++mail) {
+            server().features().mail.deliver(account(), {"来自远方的信", "赫尔墨斯", "一路平安\\n;下次见", {}, 0});
+        }
+        wait(3);
+    }
+    mail::Mail& mail() { return game().feature<mail::Mail>(); }
+};
+
+double mailboxBuild() {
+    FullMailbox player;
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        builds.add(millisecondsOf([&] {
+            player.context().navigator.go(core::route::Mailbox{});
+            step(player);
+        }));
+        if (!player.mail().panel()) throw base::Failure("the mailbox does not open");
+    }
+    return builds.median();
+}
+
+double listRedraw() {
+    FullMailbox player;
+    player.context().navigator.go(core::route::Mailbox{});
+    player.wait(1);
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        builds.add(millisecondsOf([&] {
+            player.mail().panel()->showEamilList();
+            step(player);
+        }));
+    }
+    return builds.median();
+}
+
+/// With the taps' frames and the round trip of the details.
+double mailBuild() {
+    FullMailbox player;
+    player.context().navigator.go(core::route::Mailbox{});
+    player.wait(1);
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        const auto rows = player.mail().panel()->get<gui::ScrollView>(mail::tag::kMailScroll)->content()->children();
+        builds.add(millisecondsOf([&] { player.tapNode(rows.at(static_cast<std::size_t>(build))); }));
+        if (!player.mail().detail()) throw base::Failure("the mail does not open");
+        player.mail().detail()->removeFromParent();
+        player.frames();
+    }
+    return builds.median();
+}
+
+/// Of the screen that the route opens, once the server has forgotten the login and no news can come; frames that
+/// send a heartbeat are not idle.
+template <class Route>
+std::size_t idleAllocations(support::Driver& player) {
+    player.context().navigator.go(Route{});
+    player.socket().session().logIn(0);
+    for (int frame = 0; frame < kWarmUp; ++frame) step(player);
+    std::size_t made = 0;
+    for (int frame = 0; frame < 10 * kSecond; ++frame) {
+        const std::size_t messages = player.socket().sent().frames().size();
+        const std::size_t before = allocationCount();
+        step(player);
+        if (player.socket().sent().frames().size() == messages) made += allocationCount() - before;
+    }
+    return made;
+}
+
+std::size_t idleMailboxAllocations() {
+    FullMailbox player;
+    return idleAllocations<core::route::Mailbox>(player);
+}
+
+double chatBuild() {
+    Player player;
+    auto& population = player.server().features().population;
+    const std::string speaker = population.accountOf(population.residents()[0]).member().name();
+    for (int line = 0; line < static_cast<int>(chat::Chat::kHistory); ++line) {
+        proto::chat::STCChatMessage message;
+        message.set_channel(proto::chat::WORLD);
+        message.set_from(speaker);
+        message.set_headportrait(1);
+        message.set_msg("今天的竞技场太难了[8]，对面全是满星英雄[9]，我连输了五把");
+        player.server().context().sessions.push(player.account().id(), proto::code::CHAT_CHAT_MESSAGE, message);
+    }
+    player.wait(1);
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        builds.add(millisecondsOf([&] {
+            player.context().navigator.go(core::route::Chat{});
+            step(player);
+        }));
+        if (!player.game().feature<chat::Chat>().panel()) throw base::Failure("the chat does not open");
+    }
+    return builds.median();
+}
+
+std::size_t idleChatAllocations() {
+    Player player;
+    return idleAllocations<core::route::Chat>(player);
+}
+
+} // namespace
+
+void measureSocial(Report& report) {
+    report.add(fmt::format("opening the mailbox with {} mails", kMostMails), inFreshProcess(mailboxBuild), 50, " ms");
+    report.add("redrawing its list", inFreshProcess(listRedraw), 50, " ms");
+    report.add("opening a mail, with the taps' frames", inFreshProcess(mailBuild), 50, " ms");
+    report.add("allocations of the idle mailbox in 10 s", inFreshProcess(idleMailboxAllocations), 0, "");
+    report.add("opening the chat with a full world history", inFreshProcess(chatBuild), 50, " ms");
+    report.add("allocations of the idle chat in 10 s", inFreshProcess(idleChatAllocations), 0, "");
+}
+
+} // namespace bench
