@@ -3,6 +3,7 @@
 #include "devserver/Context.h"
 #include "devserver/EmptyFeatures.h"
 #include "devserver/account/Belongings.h"
+#include "devserver/activities/Activities.h"
 #include "devserver/account/Stamina.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
@@ -42,6 +43,7 @@ struct Features {
     Battles battles{context};
     Campaign campaign{context, battles};
     Guides guides{context, campaign};
+    Activities activities{context, campaign};
     Population population{context};
     Chat chat{context};
     Heroes heroes{context};

@@ -2,6 +2,7 @@
 
 #include "app/Listed.h"
 #include "core/Context.h"
+#include "features/activities/Activities.h"
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
 #include "features/city/City.h"
@@ -32,6 +33,7 @@ struct Features {
     Listed<campaign::Campaign> campaign{index, context, player, battles, prebattle, city};
     Listed<heroes::Heroes> heroes{index, context, player};
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
+    Listed<activities::Activities> activities{index, context, player, city, login};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
 };
 

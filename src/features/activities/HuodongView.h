@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "features/activities/DailyList.h"
+#include "widgets/Popup.h"
+
+namespace gui {
+class ScrollView;
+}
+
+namespace activities {
+
+class Activities;
+
+/// The activities screen: the list of entries on the left and the page of the chosen one on the right. It draws
+/// from the feature's list alone; the replies change the list and ask it to draw again.
+class HuodongView : public widgets::Popup {
+public:
+    static constexpr float kRowPitch = 95;
+
+    HuodongView(engine::Engine& engine, Activities& feature);
+
+    /// Draws the list column anew, with nothing chosen.
+    void updateListScroll();
+    /// Chooses entry `index` (from 1) and draws its page; the chosen one again draws nothing.
+    void showHuodong(int index);
+    /// Draws the chosen entry's page again.
+    void updateCurInfo();
+
+    /// None while nothing is chosen.
+    const Entry* selected() const;
+    int listFocus() const { return m_listFocus; }
+
+    /// Runs once the screen has left its scene, however it left.
+    void onExit(std::function<void()> handler) { m_onExit = std::move(handler); }
+
+protected:
+    void exited() override;
+
+private:
+    void exit();
+    void updateInfoScroll(const Entry& entry);
+    void clearInfoBg();
+    void updateCurHuodongTime(const Entry& entry);
+    void updateMonthSiginLayer();
+    void updateLifeSpringLayer(const Entry& entry);
+    void updateNormalStage(const Entry& entry);
+    void updateExchangeCodeLayer();
+    void onShowItemLayer(int day);
+
+    /// A reward row, already in the page scroll: its bottom edge `row` pitches below the content's top.
+    gui::Ref<gui::Widget> createInfoItemFrame(float contentHeight, int row, float pitch);
+    void addShowAward(const std::vector<tables::Award>& awards, gui::Widget& board);
+    bool hasRedDot(const Entry& entry) const;
+
+    Activities& m_feature;
+    gui::Ref<gui::ScrollView> m_list;
+    gui::Ref<gui::ScrollView> m_page;
+    gui::Ref<gui::Widget> m_board;
+    gui::Ref<gui::Widget> m_titleBoard;
+    int m_listFocus = -1;
+    std::function<void()> m_onExit;
+};
+
+} // namespace activities
