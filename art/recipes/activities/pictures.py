@@ -27,12 +27,15 @@ def vip_badge():
 
 
 def glow_of_today():
-    """Sparks that run round the edge of the day cell."""
+    """Sparks that run round the edge of the day cell, over a soft light that leaves its award readable."""
+    edge = {"blend": "add", "warm": True, "x": (-68, 68), "y": (-72, 72)}
     return (Particles()
-            .emitter(shapes.GLOW.path, blend="add", warm=True, rate=6, life=(0.8, 1.2), x=(-60, 60), y=(-64, 64),
-                     size=(40, 70), opacity=(0, 0.5, 0), tint=[SUNLIGHT])
-            .emitter(shapes.TWINKLE.path, blend="add", warm=True, rate=14, life=(0.6, 1.1), x=(-66, 66),
-                     y=(-70, 70), speed=(8, 20), size=(10, 22), spin=(-90, 90), opacity=(0, 1, 0), tint=[WHITE]))
+            .emitter(shapes.GLOW.path, rate=3, life=(1, 1.4), size=(170, 190), opacity=(0, 0.22, 0),
+                     tint=[SUNLIGHT], **{**edge, "x": 0, "y": 0})
+            .emitter(shapes.GLOW.path, rate=12, life=(0.8, 1.2), size=(26, 44), opacity=(0, 0.7, 0),
+                     tint=[SUNLIGHT], **edge)
+            .emitter(shapes.TWINKLE.path, rate=18, life=(0.6, 1.1), speed=(8, 20), size=(12, 24), spin=(-90, 90),
+                     opacity=(0, 1, 0), tint=[WHITE], **edge))
 
 
 def outputs():

@@ -34,6 +34,7 @@ constexpr int kSignInHero = 600018;
 constexpr int kLimitedStageActivity = 6;
 constexpr int kDaysARow = 5;
 constexpr float kCellStep = 110, kCellRow = 116, kCellScale = 0.7f;
+constexpr float kNoteHeight = 30;
 constexpr int kDayText = 6002015, kDoubleText = 4000695, kDayNoteText = 6003006;
 constexpr auto kRowLayout = "newSource/huodongRow.json";
 constexpr auto kRewardLayout = "newSource/huodongRewardRow.json";
@@ -163,7 +164,7 @@ void HuodongView::addShowAward(const std::vector<tables::Award>& awards, gui::Wi
         const auto icon = widgets::getTipsIconCard(m_feature.context, award);
         if (!icon) continue;
         icon->setScale(kIconScale);
-        icon->setPosition(x, board.size().height / 2);
+        icon->setPosition(x, 0); // from the board's left middle
         board.addChild(icon);
         x += kIconStep;
     }
@@ -232,8 +233,11 @@ void HuodongView::onShowItemLayer(int day) {
     const auto tips = widgets::createNewTips(context, award.type, award.subValue);
     if (!tips) return;
     const auto window = tips->get(widgets::tag::awardTips::kBackground);
-    const auto note = window->add<gui::Label>(context.texts.format(kDayNoteText, day));
-    note->setPosition(window->size().width / 2, 16);
+    window->setSize(window->size().width, window->size().height + kNoteHeight);
+    const auto note = gui::styled(context.engine, "text.gold").as<gui::Label>();
+    note->setText(context.texts.format(kDayNoteText, day));
+    window->addChild(note);
+    note->setPosition(0, kNoteHeight - window->size().height / 2);
 }
 
 void HuodongView::updateLifeSpringLayer(const Entry& entry) {

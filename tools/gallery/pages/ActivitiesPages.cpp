@@ -1,0 +1,71 @@
+#include <chrono>
+
+#include "../Pages.h"
+#include "core/Context.h"
+#include "core/routes/Activities.h"
+#include "devserver/state.pb.h"
+#include "features/activities/Activities.h"
+#include "features/activities/ActivitiesTags.h"
+#include "features/activities/HuodongView.h"
+#include "support/Driver.h"
+
+namespace gallery {
+namespace {
+
+using support::Driver;
+namespace tag = activities::tag;
+
+activities::HuodongView& openDaily(Driver& driver) {
+    auto& feature = driver.game().feature<activities::Activities>();
+    driver.waitUntil([&] { return feature.view() && feature.view()->selected() && feature.registration; });
+    driver.frames(3);
+    return *feature.view();
+}
+
+void addActivitiesPages(Pages& pages) {
+    const auto add = [&](const std::string& name, int width, std::function<void(Driver&)> show) {
+        pages["activities-" + name] = [=](Driver& driver) {
+            driver.setScreenWidth(width);
+            driver.logIn({.level = 24, .signInDue = true, .edit = [](auto& account) {
+                              account.mutable_member()->set_vipgrad(2);
+                              auto& activities = *account.mutable_activities();
+                              activities.set_signinmonth(202506);
+                              activities.set_signincount(8);
+                              activities.set_period(202506);
+                              activities.set_elitekills(7);
+                              (*activities.mutable_claims())[601] = 1;
+                          }});
+            show(driver);
+            driver.wait(0.8);
+        };
+    };
+    for (const int width : {960, 1136}) {
+        const std::string suffix = width == 960 ? "" : "-wide";
+        add("sign-in" + suffix, width, [](Driver& driver) { openDaily(driver); });
+        add("stage" + suffix, width, [](Driver& driver) {
+            openDaily(driver);
+            driver.tapText("限时副本");
+        });
+        add("gift-code" + suffix, width, [](Driver& driver) {
+            openDaily(driver);
+            driver.tapText("礼包兑换");
+        });
+    }
+    add("sign-in-award", 960, [](Driver& driver) {
+        auto& view = openDaily(driver);
+        driver.tapNode(view.get(tag::kPage)->get(gui::Tag{12})->get(tag::kDayButton));
+    });
+    add("spring", 1136, [](Driver& driver) {
+        openDaily(driver).removeFromParent();
+        driver.world().clock.advance(std::chrono::hours(2));
+        driver.context().navigator.go(core::route::Activities{.daily = true});
+        openDaily(driver);
+        driver.tapText("生命之泉");
+    });
+}
+
+} // namespace
+
+const PageFile activitiesPages(addActivitiesPages);
+
+} // namespace gallery
