@@ -35,13 +35,14 @@ std::int64_t millisecondsOf(std::chrono::local_days day) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(day.time_since_epoch() - kZone).count();
 }
 
-
 int monthOf(Time time) {
     const std::chrono::year_month_day date{localDay(time)};
     return static_cast<int>(date.year()) * 100 + static_cast<int>(static_cast<unsigned>(date.month()));
 }
 
-int dayNumberOf(Time time) { return static_cast<int>(localDay(time).time_since_epoch().count()); }
+int dayNumberOf(Time time) {
+    return static_cast<int>(localDay(time).time_since_epoch().count());
+}
 
 } // namespace
 
@@ -136,8 +137,7 @@ void Activities::claim(Session& session, const CTSReceiveRoutineAward& request) 
     if (const Meal* meal = pouring(request.activityid())) {
         require(request.awardboxid() == meal->boxId, ExceptionType::ROUTINE_AWARDBOX_NOTEXIST);
         const auto drunk = activities.drunkon().find(meal->boxId);
-        require(drunk == activities.drunkon().end() || drunk->second != today(),
-                ExceptionType::ROUTINE_CANNOT_GETMORE);
+        require(drunk == activities.drunkon().end() || drunk->second != today(), ExceptionType::ROUTINE_CANNOT_GETMORE);
         (*activities.mutable_drunkon())[meal->boxId] = today();
         grant.add(proto::award::ATTACK_TOKEN, kStaminaAMeal);
     } else {
@@ -196,8 +196,12 @@ int Activities::hourNow() const {
     return static_cast<int>(std::chrono::floor<std::chrono::hours>(now).count() % 24);
 }
 
-int Activities::monthNow() const { return monthOf(m_context.now()); }
+int Activities::monthNow() const {
+    return monthOf(m_context.now());
+}
 
-int Activities::today() const { return dayNumberOf(m_context.now()); }
+int Activities::today() const {
+    return dayNumberOf(m_context.now());
+}
 
 } // namespace devserver

@@ -71,9 +71,7 @@ TEST_F(DailyListTest, ProgressAndClaimsFillTheRowsOfTheirOwnActivity) {
 
 TEST_F(DailyListTest, ADrinkMarksTheSpringOfItsOwnMealWhenBothRun) {
     auto list = dailyList(tables(), runningOf({11, 12}));
-    const auto spring = [&](int activity) {
-        return *std::ranges::find(list, activity, &Entry::activityID);
-    };
+    const auto spring = [&](int activity) { return *std::ranges::find(list, activity, &Entry::activityID); };
     EXPECT_EQ(spring(12).boxID, 1201);
     ASSERT_TRUE(applyClaim(list, 12, 1201));
     EXPECT_TRUE(spring(12).isDrink);

@@ -1,11 +1,11 @@
 #include "ActivitiesTest.h"
 
+#include "core/routes/Activities.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "protocol/functionType.pb.h"
 #include "protocol/loginAward.pb.h"
 #include "protocol/transcode.pb.h"
-#include "core/routes/Activities.h"
 
 using namespace testing;
 namespace tag = activities::tag;

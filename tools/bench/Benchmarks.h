@@ -7,6 +7,7 @@ namespace bench {
 void measureSprites(Report& report);
 void measureCity(Report& report);
 void measureStage(Report& report);
+void measureActivities(Report& report);
 void measureBattle(Report& report);
 void measureBag(Report& report);
 void measureLaunch(Report& report);

@@ -16,7 +16,7 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[]{
     {"sprites", bench::measureSprites}, {"city", bench::measureCity},     {"stage", bench::measureStage},
     {"battle", bench::measureBattle},   {"launch", bench::measureLaunch}, {"memory", bench::measureMemory},
-    {"heroes", bench::measureHeroes},   {"bag", bench::measureBag},
+    {"heroes", bench::measureHeroes},   {"bag", bench::measureBag},       {"activities", bench::measureActivities},
 };
 
 } // namespace

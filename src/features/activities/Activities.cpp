@@ -38,8 +38,8 @@ Activities::Activities(core::Context& context, player::Player& player, city::Cit
                                               [this](const auto& reply) { requestNormalHuodongCall(reply); });
     context.socket.bind<STCReceiveRoutineAward>(code::ROUTINETASK_RECAWARD,
                                                 [this](const auto& reply) { getNormalPrizeCall(reply); });
-    context.socket.bind<proto::loginAward::STCGetLoginInfo>(
-        code::LOGIN_AWARD_GET_INFO, [this](const auto& reply) { takeSignIn(recordOf(reply)); });
+    context.socket.bind<proto::loginAward::STCGetLoginInfo>(code::LOGIN_AWARD_GET_INFO,
+                                                            [this](const auto& reply) { takeSignIn(recordOf(reply)); });
     context.socket.bind<proto::loginAward::STCSingnIn>(code::LOGIN_SIGN_IN, [this](const auto& reply) {
         this->player.functions.refreshFunctionList.erase(proto::functionType::SIGN_IN);
         this->player.redSpots.updateRedSpot();
@@ -50,7 +50,9 @@ Activities::Activities(core::Context& context, player::Player& player, city::Cit
 
 Activities::~Activities() = default;
 
-engine::Ref<HuodongView> Activities::view() const { return gui::whileRunning(m_view); }
+engine::Ref<HuodongView> Activities::view() const {
+    return gui::whileRunning(m_view);
+}
 
 void Activities::create(bool daily) {
     if (view()) return;
@@ -116,9 +118,8 @@ void Activities::takeSignIn(const SignInRecord& record) {
 
 void Activities::redeemCode(const std::string& code) {
     if (code.empty()) return context.toasts.create("请输入兑换码");
-    login.service.redeemGiftCode(code, core::MyLoadingBar::Look::Plain, [this] {
-        context.navigator.go(core::route::ReturnToLogin{});
-    });
+    login.service.redeemGiftCode(code, core::MyLoadingBar::Look::Plain,
+                                 [this] { context.navigator.go(core::route::ReturnToLogin{}); });
 }
 
 void Activities::reset() {

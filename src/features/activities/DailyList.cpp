@@ -20,10 +20,9 @@ struct KindOf {
 constexpr KindOf kKinds[]{{1, Entry::kRechargeGifts}, {2, Entry::kGeneralStore}, {6, Entry::kLimitedStage},
                           {8, Entry::kVipDailyGift},  {9, Entry::kGrowthFund},   {11, Entry::kLifeSpring},
                           {12, Entry::kLifeSpring}};
-constexpr std::pair<int, int> kRanks[]{{Entry::kMonthlySignIn, 1}, {Entry::kLifeSpring, 2},
-                                       {Entry::kLimitedStage, 3},  {Entry::kGeneralStore, 4},
-                                       {Entry::kRechargeGifts, 5}, {Entry::kVipDailyGift, 6},
-                                       {Entry::kGrowthFund, 8},    {Entry::kGiftCode, 9}};
+constexpr std::pair<int, int> kRanks[]{
+    {Entry::kMonthlySignIn, 1}, {Entry::kLifeSpring, 2},   {Entry::kLimitedStage, 3}, {Entry::kGeneralStore, 4},
+    {Entry::kRechargeGifts, 5}, {Entry::kVipDailyGift, 6}, {Entry::kGrowthFund, 8},   {Entry::kGiftCode, 9}};
 constexpr int kSpringBoxes[][2]{{11, 1101}, {12, 1201}};
 
 Reward rewardOf(const tables::ActivityRow& row) {

@@ -22,8 +22,8 @@ struct Reward {
     std::vector<tables::Award> awards;
     bool isGet = false; ///< Claimed, or bought.
 
-    int needLv = 0;  ///< Growth fund.
-    int vipLv = 0;   ///< VIP daily gift, with its two prices in diamonds.
+    int needLv = 0; ///< Growth fund.
+    int vipLv = 0;  ///< VIP daily gift, with its two prices in diamonds.
     int origPrice = 0;
     int curPrice = 0;
     int needPay = 0;   ///< Recharge gifts, in currency units.
@@ -56,7 +56,7 @@ struct Entry {
     std::int64_t endTime = 0;
     std::vector<Reward> rows;
 
-    int totlePay = 0; ///< Recharge gifts: the player's recharge total, ten to the currency unit.
+    int totlePay = 0;     ///< Recharge gifts: the player's recharge total, ten to the currency unit.
     bool isBuy = false;   ///< Growth fund.
     bool isDrink = false; ///< Life spring: this meal has been taken.
     int boxID = 0;

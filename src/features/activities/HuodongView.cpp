@@ -6,9 +6,9 @@
 
 #include "core/Context.h"
 #include "core/ScrollHeight.h"
+#include "engine/particles/Particles.h"
 #include "features/activities/Activities.h"
 #include "features/activities/ActivitiesTags.h"
-#include "engine/particles/Particles.h"
 #include "gui/Gui.h"
 #include "platform/WallClock.h"
 #include "player/Player.h"
@@ -133,7 +133,8 @@ void HuodongView::updateInfoScroll(const Entry& entry) {
         default: break;
     }
     updateCurHuodongTime(entry);
-    if (const auto row = m_list->content()->find(gui::Tag{m_listFocus})) row->get(kRowDot)->setVisible(hasRedDot(entry));
+    if (const auto row = m_list->content()->find(gui::Tag{m_listFocus}))
+        row->get(kRowDot)->setVisible(hasRedDot(entry));
 }
 
 void HuodongView::clearInfoBg() {
@@ -201,7 +202,8 @@ void HuodongView::updateMonthSiginLayer() {
         }
         cell->setTextOf(kDayLabel, context.texts.format(kDayText, day));
         cell->get(kDayVip)->setVisible(entry.vip != 0);
-        if (entry.vip != 0) cell->setTextOf(kDayVipLabel, fmt::format("V{}{}", entry.vip, context.texts.getbyKey(kDoubleText)));
+        if (entry.vip != 0)
+            cell->setTextOf(kDayVipLabel, fmt::format("V{}{}", entry.vip, context.texts.getbyKey(kDoubleText)));
         const auto button = cell->get(kDayButton);
         button->setName(std::to_string(day));
         const bool isSigned = record->count >= day;
@@ -255,8 +257,7 @@ void HuodongView::updateNormalStage(const Entry& entry) {
     m_titleBoard->setVisible(true);
     m_titleBoard->add<gui::Image>("newSource/newSource/huodong/instance_bg.png")->setTag(kStageBanner);
     m_page->setSize(m_page->size().width, kStageHeight);
-    const float height =
-        core::getScrollViewHight(kStageHeight, static_cast<int>(entry.rows.size()), 1, kRowHeight);
+    const float height = core::getScrollViewHight(kStageHeight, static_cast<int>(entry.rows.size()), 1, kRowHeight);
     int number = 0;
     for (const Reward& row : entry.rows) {
         const auto frame = createInfoItemFrame(height, ++number, kRowHeight);
