@@ -1,6 +1,7 @@
 #include "ActivitiesTest.h"
 
 #include "core/routes/Activities.h"
+#include "devserver/login/AccountEndpoint.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "protocol/functionType.pb.h"
@@ -132,6 +133,33 @@ TEST_F(DailyScreenTest, AnEmptyGiftCodeIsRefusedBeforeAnythingIsSent) {
     tap(tag::kCodeClaim);
     EXPECT_TRUE(sees("请输入兑换码"));
     EXPECT_THAT(world().http.requested(), IsEmpty());
+}
+
+TEST_F(DailyScreenTest, AGoodCodePaysOnceAndAnAnswerThatIsNoJsonIsAnUnknownResult) {
+    logIn({.level = 20});
+    openDaily();
+    choose("礼包兑换");
+    const auto redeem = [this](std::string_view code) {
+        const auto field = widget<gui::CursorTextField>(tag::kCodeField);
+        field->setText("");
+        tap(tag::kCodeField);
+        type(code);
+        field->closeIME();
+        tap(tag::kCodeClaim);
+        wait(1);
+    };
+    const std::int64_t diamonds = player().member.getDiamond();
+    redeem(devserver::AccountEndpoint::kGiftCode);
+    EXPECT_EQ(player().member.getDiamond() - diamonds, devserver::AccountEndpoint::kGiftDiamonds);
+    redeem(devserver::AccountEndpoint::kGiftCode);
+    EXPECT_TRUE(sees(context().texts.getbyKey(6003184)));
+    tapText("确定");
+
+    world().http.replace("cmd=1007", "<html>busy</html>");
+    redeem("WHATEVER");
+    EXPECT_TRUE(sees(context().texts.getbyKey(6003179)));
+    EXPECT_FALSE(sees(context().texts.getbyKey(1000002)));
+    world().http.restore();
 }
 
 TEST_F(DailyScreenTest, TheScreenThatLeftWithItsSceneIsBuiltAnewAndTheListIsForgotten) {
