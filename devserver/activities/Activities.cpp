@@ -23,6 +23,11 @@ using namespace proto::loginAward;
 namespace code = proto::code;
 using proto::error::ExceptionType;
 
+constexpr std::pair<int, int> kKinds[]{{Activities::kRechargeGifts, tables::Activity::kCumulativeGifts},
+                                       {Activities::kStore, tables::Activity::kGeneralStore},
+                                       {Activities::kTimedChallenge, tables::Activity::kTimedChallenge},
+                                       {Activities::kGrowthFund, tables::Activity::kGrowthFund}};
+
 /// The game's days, months and meal times are those of its servers, eight hours east of UTC.
 constexpr std::chrono::hours kZone{8};
 
@@ -62,6 +67,7 @@ Activities::Activities(Context& context, Campaign& campaign)
       })) {
     context.socket.bind(code::ROUTINETASK_GETALL, this, &Activities::listRunning);
     context.socket.bind(code::ROUTINETASK_RECAWARD, this, &Activities::claim);
+    context.socket.bind(code::ROUTINETASK_PAYGROWTHFUND, this, &Activities::buyFund);
     context.socket.bind(code::LOGIN_AWARD_GET_INFO, this, &Activities::tellSignIn);
     context.socket.bind(code::LOGIN_SIGN_IN, this, &Activities::signIn);
 }
@@ -99,20 +105,32 @@ void Activities::listRunning(Session& session, const CTSGetAllRoutineTask&) {
     const std::chrono::local_days monthStart{date.year() / date.month() / 1};
     const std::chrono::local_days nextMonth{(date.year() / date.month() + std::chrono::months{1}) / 1};
 
-    RoutineTaskInfo& challenge = *reply.add_activitys();
-    challenge.set_activityid(kTimedChallenge);
-    challenge.set_starttime(millisecondsOf(monthStart));
-    challenge.set_endtime(millisecondsOf(nextMonth) - 1);
-    MemberRoutineConfition& kills = *reply.add_conditions();
-    kills.set_activityid(kTimedChallenge);
-    kills.set_conditiontype(Elite_Kill);
-    kills.set_finishtimes(activities.elitekills());
-    for (const auto& [box, times] : activities.claims()) {
-        MemberRoutineRecAward& claimed = *reply.add_receiveinfos();
-        claimed.set_activityid(kTimedChallenge);
-        claimed.set_awardboxid(box);
-        claimed.set_receivetimes(times);
+    for (const int id : {kRechargeGifts, kStore, kTimedChallenge, kGrowthFund}) {
+        RoutineTaskInfo& activity = *reply.add_activitys();
+        activity.set_activityid(id);
+        activity.set_starttime(millisecondsOf(monthStart));
+        activity.set_endtime(millisecondsOf(nextMonth) - 1);
     }
+    const auto condition = [&](int activityId, CONDITIONTYPE type, std::int64_t times) {
+        MemberRoutineConfition& added = *reply.add_conditions();
+        added.set_activityid(activityId);
+        added.set_conditiontype(type);
+        added.set_finishtimes(static_cast<int>(times));
+    };
+    // Top-ups count ten to the currency unit, as the diamonds they bought.
+    condition(kRechargeGifts, Recharge_Num, session.account().member().amountgold());
+    condition(kTimedChallenge, Elite_Kill, activities.elitekills());
+    if (activities.isfundbought()) condition(kGrowthFund, Purchased, 1);
+    const auto claimed = [&](const google::protobuf::Map<int, int>& claims) {
+        for (const auto& [box, times] : claims) {
+            MemberRoutineRecAward& record = *reply.add_receiveinfos();
+            record.set_activityid(activityOf(box));
+            record.set_awardboxid(box);
+            record.set_receivetimes(times);
+        }
+    };
+    claimed(activities.claims());
+    claimed(activities.fundclaims());
 
     for (const Meal& meal : kMeals) {
         if (!pouring(meal.activityId)) continue;
@@ -141,18 +159,67 @@ void Activities::claim(Session& session, const CTSReceiveRoutineAward& request) 
         (*activities.mutable_drunkon())[meal->boxId] = today();
         grant.add(proto::award::ATTACK_TOKEN, kStaminaAMeal);
     } else {
-        require(request.activityid() == kTimedChallenge, ExceptionType::ROUTINE_NOTGOING_OR_NOTEXIST);
-        const tables::Activity* challenge = m_context.tables.huodongConfig().find(tables::Activity::kTimedChallenge);
-        require(challenge, ExceptionType::ROUTINE_NOTGOING_OR_NOTEXIST);
-        const auto row = std::ranges::find(challenge->rows, request.awardboxid(), &tables::ActivityRow::awardBoxID);
-        require(row != challenge->rows.end(), ExceptionType::ROUTINE_AWARDBOX_NOTEXIST);
-        require(!activities.claims().contains(row->awardBoxID), ExceptionType::ROUTINE_CANNOT_GETMORE);
-        require(activities.elitekills() >= row->conditionCount, ExceptionType::ROUTINE_CONDITIONS_NOTENOUGH);
-        (*activities.mutable_claims())[row->awardBoxID] = 1;
-        for (const tables::Award& award : row->item) grant.add(award);
+        const tables::ActivityRow& row = rowOf(request.activityid(), request.awardboxid());
+        auto& claims =
+            request.activityid() == kGrowthFund ? *activities.mutable_fundclaims() : *activities.mutable_claims();
+        const int claimed = claims.contains(row.awardBoxID) ? claims.at(row.awardBoxID) : 0;
+        switch (request.activityid()) {
+            case kStore:
+                require(claimed < row.sellCount, ExceptionType::ROUTINE_CANNOT_GETMORE);
+                grant.charge(proto::award::GOLD, row.price);
+                break;
+            case kRechargeGifts:
+                require(claimed == 0, ExceptionType::ROUTINE_CANNOT_GETMORE);
+                require(account.member().amountgold() / 10 >= row.totalRecharge,
+                        ExceptionType::ROUTINE_CONDITIONS_NOTENOUGH);
+                break;
+            case kTimedChallenge:
+                require(claimed == 0, ExceptionType::ROUTINE_CANNOT_GETMORE);
+                require(activities.elitekills() >= row.conditionCount, ExceptionType::ROUTINE_CONDITIONS_NOTENOUGH);
+                break;
+            default:
+                require(claimed == 0, ExceptionType::ROUTINE_CANNOT_GETMORE);
+                require(activities.isfundbought() && account.member().grade() >= row.needLv,
+                        ExceptionType::ROUTINE_CONDITIONS_NOTENOUGH);
+        }
+        claims[row.awardBoxID] = claimed + 1;
+        for (const tables::Award& award : row.item) grant.add(award);
     }
     grant.push(session);
     STCReceiveRoutineAward reply;
+    reply.set_success(true);
+    session.reply(reply);
+}
+
+int Activities::activityOf(int boxId) const {
+    for (const auto& [activityId, kind] : kKinds) {
+        const tables::Activity* activity = m_context.tables.huodongConfig().find(kind);
+        if (!activity) continue;
+        const auto row = std::ranges::find(activity->rows, boxId, &tables::ActivityRow::awardBoxID);
+        if (row != activity->rows.end()) return activityId;
+    }
+    return 0;
+}
+
+const tables::ActivityRow& Activities::rowOf(int activityId, int boxId) const {
+    const auto kind = std::ranges::find(kKinds, activityId, &std::pair<int, int>::first);
+    require(kind != std::end(kKinds), ExceptionType::ROUTINE_NOTGOING_OR_NOTEXIST);
+    const tables::Activity* activity = m_context.tables.huodongConfig().find(kind->second);
+    require(activity, ExceptionType::ROUTINE_NOTGOING_OR_NOTEXIST);
+    const auto row = std::ranges::find(activity->rows, boxId, &tables::ActivityRow::awardBoxID);
+    require(row != activity->rows.end(), ExceptionType::ROUTINE_AWARDBOX_NOTEXIST);
+    return *row;
+}
+
+void Activities::buyFund(Session& session, const CTSPayGrowthFund& request) {
+    state::Account& account = session.account();
+    state::Activities& activities = upToDate(account);
+    require(request.activityid() == kGrowthFund, ExceptionType::ROUTINE_NOTGOING_OR_NOTEXIST);
+    require(!activities.isfundbought(), ExceptionType::ROUTINE_PURCHASEDBEFORE);
+    require(account.member().vipgrad() >= kFundVip, ExceptionType::ROUTINE_JOIN_QUALIFICATION);
+    Grant(m_context, account).charge(proto::award::GOLD, kFundPrice).push(session);
+    activities.set_isfundbought(true);
+    STCPayGrowthFund reply;
     reply.set_success(true);
     session.reply(reply);
 }

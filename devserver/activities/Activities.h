@@ -5,6 +5,7 @@
 #include "devserver/state.pb.h"
 #include "protocol/loginAward.pb.h"
 #include "protocol/routineTask.pb.h"
+#include "tables/Activity.h"
 
 namespace devserver {
 
@@ -24,8 +25,12 @@ public:
         int toHour;
     };
     static constexpr Meal kMeals[]{{11, 1101, 12, 14}, {12, 1201, 18, 20}};
-    static constexpr int kTimedChallenge = 6;
+    /// The routine activities that always run, beside the springs: recharge gifts, the store, the limited-time
+    /// stage and the growth fund.
+    static constexpr int kRechargeGifts = 1, kStore = 2, kTimedChallenge = 6, kGrowthFund = 9;
     static constexpr int kStaminaAMeal = 60;
+    static constexpr int kFundPrice = 1000; ///< In diamonds.
+    static constexpr int kFundVip = 2;
 
     Activities(Context& context, Campaign& campaign);
 
@@ -35,6 +40,11 @@ public:
 private:
     void listRunning(Session& session, const proto::routineTask::CTSGetAllRoutineTask& request);
     void claim(Session& session, const proto::routineTask::CTSReceiveRoutineAward& request);
+    void buyFund(Session& session, const proto::routineTask::CTSPayGrowthFund& request);
+    /// The activity whose row has this award box; 0 for none.
+    int activityOf(int boxId) const;
+    /// The award box of a running activity's row, or a refusal.
+    const tables::ActivityRow& rowOf(int activityId, int boxId) const;
     void tellSignIn(Session& session, const proto::loginAward::CTSGetLoginInfo& request);
     void signIn(Session& session, const proto::loginAward::CTSSingnIn& request);
 

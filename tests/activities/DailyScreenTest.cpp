@@ -104,6 +104,42 @@ TEST_F(DailyScreenTest, TheLimitedStageCountsEliteKillsAndClaimsOnlyWhatIsReache
     EXPECT_TRUE(canTap(boxButton(601)));
 }
 
+TEST_F(DailyScreenTest, TheStoreSellsWhatIsLeftAndTheFundIsBoughtFromVipTwoAndPaysByLevel) {
+    logIn({.level = 25, .edit = [](auto& account) {
+               account.mutable_member()->set_vipgrad(2);
+               account.mutable_member()->set_gold(5000);
+               account.mutable_member()->set_amountgold(300);
+           }});
+    openDaily();
+    choose("众神杂货铺");
+    EXPECT_TRUE(sees("(3/3)  钻石X40"));
+    const std::int64_t diamonds = player().member.getDiamond();
+    tapNode(boxButton(202));
+    frames(10);
+    EXPECT_EQ(diamonds - player().member.getDiamond(), 40);
+    EXPECT_EQ(player().getByTypeAndKey(proto::award::ITEM, 202), 1);
+    EXPECT_TRUE(sees("(2/3)  钻石X40"));
+
+    choose("累充好礼");
+    EXPECT_TRUE(sees("(30/30)"));
+    EXPECT_TRUE(canTap(boxButton(102)));
+    EXPECT_FALSE(canTap(boxButton(103)));
+
+    choose("成长基金");
+    EXPECT_FALSE(shown(tag::kFundBought));
+    EXPECT_FALSE(boxButton(901)->isShown()) << "rows are claimed only once the fund is bought";
+    tap(tag::kBuyFund);
+    frames(10);
+    EXPECT_TRUE(shown(tag::kFundBought));
+    EXPECT_TRUE(canTap(boxButton(902)));
+    EXPECT_FALSE(canTap(boxButton(903)));
+    const std::int64_t before = player().member.getDiamond();
+    tapNode(boxButton(902));
+    frames(10);
+    EXPECT_EQ(player().member.getDiamond() - before, 500);
+    EXPECT_EQ(boxButton(902)->text(), "已领取");
+}
+
 TEST_F(DailyScreenTest, TheSpringPoursOnlyAtMealTimesAndOncePerMeal) {
     logIn({.level = 20});
     openDaily();

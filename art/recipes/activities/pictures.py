@@ -3,7 +3,7 @@ from kit import svg
 from kit.glyphs import glyph
 from kit.ornaments import lettering, wreath
 from kit.outputs import Data, Picture
-from kit.palette import CRIMSON, GOLD, INK, MARBLE, PURPLE, SEA, SUNLIGHT, WHITE, alpha
+from kit.palette import CRIMSON, GOLD, GREEN, MARBLE, PURPLE, SEA, SUNLIGHT, WHITE, alpha
 from kit.particles import Particles, particle_path
 from kit.paths import UI
 from kit.plates import ribbon
@@ -41,5 +41,8 @@ def glow_of_today():
 def outputs():
     yield banner("yuediandao", (420, 112), "每月签到", SEA, "calendar")
     yield banner("instance_bg", (560, 112), "限时副本", PURPLE, "crossed-swords")
+    yield banner("pay_return", (560, 112), "累充好礼", CRIMSON, "open-treasure-chest")
+    yield banner("text_4", (560, 112), "众神杂货铺", SEA, "shop")
+    yield banner("text_1", (560, 112), "成长基金", GREEN, "sprout")
     yield vip_badge()
     yield Data(particle_path("jinDuTiaoMan_4"), glow_of_today().data())

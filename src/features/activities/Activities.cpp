@@ -23,6 +23,7 @@ using namespace proto::routineTask;
 namespace code = proto::code;
 
 constexpr float kSignInTouchBlock = 2;
+constexpr int kGrowthFundActivity = 9;
 
 template <class Record>
 SignInRecord recordOf(const Record& message) {
@@ -38,6 +39,8 @@ Activities::Activities(core::Context& context, player::Player& player, city::Cit
                                               [this](const auto& reply) { requestNormalHuodongCall(reply); });
     context.socket.bind<STCReceiveRoutineAward>(code::ROUTINETASK_RECAWARD,
                                                 [this](const auto& reply) { getNormalPrizeCall(reply); });
+    context.socket.bind<STCPayGrowthFund>(code::ROUTINETASK_PAYGROWTHFUND,
+                                          [this](const auto& reply) { buyGrowFundCall(reply); });
     context.socket.bind<proto::loginAward::STCGetLoginInfo>(code::LOGIN_AWARD_GET_INFO,
                                                             [this](const auto& reply) { takeSignIn(recordOf(reply)); });
     context.socket.bind<proto::loginAward::STCSingnIn>(code::LOGIN_SIGN_IN, [this](const auto& reply) {
@@ -99,6 +102,18 @@ void Activities::claim(int activityId, int boxId) {
 void Activities::getNormalPrizeCall(const STCReceiveRoutineAward& reply) {
     if (!reply.success()) return context.toasts.create("领取失败");
     applyClaim(huodongList, m_pending.activityId, m_pending.boxId);
+    if (const auto open = view()) open->updateCurInfo();
+}
+
+void Activities::buyGrowthFund() {
+    CTSPayGrowthFund request;
+    request.set_activityid(kGrowthFundActivity);
+    context.socket.send(code::ROUTINETASK_PAYGROWTHFUND, request);
+}
+
+void Activities::buyGrowFundCall(const STCPayGrowthFund& reply) {
+    if (!reply.success()) return;
+    for (Entry& entry : huodongList) entry.isBuy |= entry.kind == Entry::kGrowthFund;
     if (const auto open = view()) open->updateCurInfo();
 }
 

@@ -23,6 +23,7 @@ class Player;
 namespace proto::routineTask {
 class STCGetAllRoutineTask;
 class STCReceiveRoutineAward;
+class STCPayGrowthFund;
 } // namespace proto::routineTask
 
 namespace activities {
@@ -37,7 +38,7 @@ struct SignInRecord {
 };
 
 /// The activities and their rewards: the daily list with the monthly sign-in, the limited-time stage, the life
-/// spring and the gift code, and the launch list.
+/// spring, the general store, the recharge gifts, the growth fund and the gift code; and the launch list.
 class Activities {
 public:
     Activities(core::Context& context, player::Player& player, city::City& city, login::Login& login);
@@ -62,12 +63,14 @@ public:
     void sendRegistration();
     /// Claims box `boxId` of a daily activity.
     void claim(int activityId, int boxId);
+    void buyGrowthFund();
     /// Redeems a gift code at the account endpoint; an empty one is refused here.
     void redeemCode(const std::string& code);
 
 private:
     void requestNormalHuodongCall(const proto::routineTask::STCGetAllRoutineTask& reply);
     void getNormalPrizeCall(const proto::routineTask::STCReceiveRoutineAward& reply);
+    void buyGrowFundCall(const proto::routineTask::STCPayGrowthFund& reply);
     void takeSignIn(const SignInRecord& record);
     void closed();
     void reset();

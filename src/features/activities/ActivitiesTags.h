@@ -29,8 +29,13 @@ constexpr gui::Tag kRewardBoard{1};
 constexpr gui::Tag kRewardText{52404};
 constexpr gui::Tag kRewardButton{52405};
 
-/// The banner of the limited-time stage on the title board.
+/// The banners of the recharge gifts and of the limited-time stage on the title board.
+constexpr gui::Tag kRechargeBanner{52410};
 constexpr gui::Tag kStageBanner{52412};
+
+/// The growth fund's button that buys it, and its mark once bought.
+constexpr gui::Tag kBuyFund{52406};
+constexpr gui::Tag kFundBought{52407};
 
 /// The sign-in page's head and a day cell.
 constexpr gui::Tag kSignInCount{2950};
@@ -71,6 +76,8 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/RegistrationItem.json", kDayLabel, gui::Kind::Label},
     {"newSource/RegistrationItem.json", kDayVip, gui::Kind::Image},
     {"newSource/RegistrationItem.json", kDayVipLabel, gui::Kind::Label},
+    {"newSource/huodongFund.json", kBuyFund, gui::Kind::Button},
+    {"newSource/huodongFund.json", kFundBought, gui::Kind::Image},
     {"newSource/huodongSpring.json", kSpringClaim, gui::Kind::Button},
     {"newSource/huodongCode.json", kCodeField, gui::Kind::TextField},
     {"newSource/huodongCode.json", kCodeClaim, gui::Kind::Button},

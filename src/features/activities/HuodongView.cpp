@@ -31,7 +31,9 @@ constexpr float kPageHeight = 440;
 constexpr float kSignInHeight = 285;
 constexpr float kStageHeight = 320;
 constexpr int kSignInHero = 600018;
-constexpr int kLimitedStageActivity = 6;
+constexpr int kRechargeActivity = 1, kStoreActivity = 2, kLimitedStageActivity = 6, kGrowthFundActivity = 9;
+constexpr int kFundVip = 2;
+constexpr float kStoreHeight = 312;
 constexpr int kDaysARow = 5;
 constexpr float kCellStep = 110, kCellRow = 116, kCellScale = 0.7f;
 constexpr float kNoteHeight = 30;
@@ -130,6 +132,9 @@ void HuodongView::updateInfoScroll(const Entry& entry) {
         case Entry::kLifeSpring: updateLifeSpringLayer(entry); break;
         case Entry::kMonthlySignIn: updateMonthSiginLayer(); break;
         case Entry::kLimitedStage: updateNormalStage(entry); break;
+        case Entry::kRechargeGifts: updateUsuallyTotlePayPrize(entry); break;
+        case Entry::kGeneralStore: updateStore(entry); break;
+        case Entry::kGrowthFund: updateGrowFundPrize(entry); break;
         default: break;
     }
     updateCurHuodongTime(entry);
@@ -253,31 +258,86 @@ void HuodongView::updateLifeSpringLayer(const Entry& entry) {
     m_page->scrollToTop();
 }
 
-void HuodongView::updateNormalStage(const Entry& entry) {
+void HuodongView::showBanner(std::string_view picture, gui::Tag tag) {
     m_titleBoard->setVisible(true);
-    m_titleBoard->add<gui::Image>("newSource/newSource/huodong/instance_bg.png")->setTag(kStageBanner);
-    m_page->setSize(m_page->size().width, kStageHeight);
-    const float height = core::getScrollViewHight(kStageHeight, static_cast<int>(entry.rows.size()), 1, kRowHeight);
+    m_titleBoard->add<gui::Image>(picture)->setTag(tag);
+}
+
+void HuodongView::drawRows(const Entry& entry, float viewHeight, int extraRows,
+                           const std::function<void(const Reward&, gui::Widget&, gui::Button&)>& draw) {
+    m_page->setSize(m_page->size().width, viewHeight);
+    const int count = static_cast<int>(entry.rows.size()) + extraRows;
+    const float height = core::getScrollViewHight(viewHeight, count, 1, kRowHeight);
     int number = 0;
     for (const Reward& row : entry.rows) {
         const auto frame = createInfoItemFrame(height, ++number, kRowHeight);
         const auto board = frame->get(kRewardBoard);
         const auto button = frame->get<gui::Button>(kRewardButton);
-        const std::string goal = goalText(row.conditionType);
-        frame->setTextOf(kRewardText, goal.empty() ? std::string()
-                                                   : fmt::format("{}{}次({}/{})", goal, row.conditionCount,
-                                                                 row.curCount, row.conditionCount));
         button->setName(std::to_string(row.awardBoxID));
-        if (row.isGet) button->setText("已领取");
-        button->onClick([this, box = row.awardBoxID] {
-            m_feature.context.sound.playClick();
-            m_feature.claim(kLimitedStageActivity, box);
-        });
-        button->setEnabled(!row.isGet && row.curCount >= row.conditionCount);
+        draw(row, *frame, *button);
         addShowAward(row.awards, *board);
     }
     m_page->setContentSize({560, height});
     m_page->scrollToTop();
+}
+
+void HuodongView::updateNormalStage(const Entry& entry) {
+    showBanner("newSource/newSource/huodong/instance_bg.png", kStageBanner);
+    drawRows(entry, kStageHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
+        const std::string goal = goalText(row.conditionType);
+        frame.setTextOf(kRewardText, goal.empty() ? std::string()
+                                                  : fmt::format("{}{}次({}/{})", goal, row.conditionCount, row.curCount,
+                                                                row.conditionCount));
+        claimButton(button, kLimitedStageActivity, row.awardBoxID, !row.isGet && row.curCount >= row.conditionCount,
+                    row.isGet ? "已领取" : "领取");
+    });
+}
+
+void HuodongView::updateUsuallyTotlePayPrize(const Entry& entry) {
+    showBanner("newSource/newSource/huodong/pay_return.png", kRechargeBanner);
+    const int paid = entry.totlePay / 10;
+    drawRows(entry, kStageHeight, 0, [this, paid](const Reward& row, gui::Widget& frame, gui::Button& button) {
+        frame.setTextOf(kRewardText, fmt::format("充值{}元\n({}/{})", row.needPay, paid, row.needPay));
+        const bool isDue = !row.isGet && paid >= row.needPay;
+        claimButton(button, kRechargeActivity, row.awardBoxID, isDue, row.isGet ? "已领取" : isDue ? "可领取" : "领取");
+    });
+}
+
+void HuodongView::updateStore(const Entry& entry) {
+    showBanner("newSource/newSource/huodong/text_4.png", gui::Tag{0});
+    drawRows(entry, kStoreHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
+        frame.setTextOf(kRewardText, fmt::format("({}/{})  钻石X{}", row.leftTime, row.sellCount, row.price));
+        claimButton(button, kStoreActivity, row.awardBoxID, row.leftTime > 0, "购买");
+    });
+}
+
+void HuodongView::updateGrowFundPrize(const Entry& entry) {
+    showBanner("newSource/newSource/huodong/text_1.png", gui::Tag{0});
+    const auto head = gui::loadInto(*m_board, "newSource/huodongFund.json");
+    head->get(kFundBought)->setVisible(entry.isBuy);
+    const auto buy = head->get(kBuyFund);
+    buy->setVisible(!entry.isBuy);
+    buy->onClick([this] {
+        m_feature.context.sound.playClick();
+        m_feature.buyGrowthFund();
+    });
+    buy->setEnabled(m_feature.player.member.vipGrad >= kFundVip);
+    const int level = m_feature.player.member.grade;
+    drawRows(entry, kStoreHeight, 1, [&](const Reward& row, gui::Widget& frame, gui::Button& button) {
+        frame.setTextOf(kRewardText, fmt::format("等级到达{}级奖励", row.needLv));
+        button.setVisible(entry.isBuy);
+        claimButton(button, kGrowthFundActivity, row.awardBoxID, !row.isGet && level >= row.needLv,
+                    row.isGet ? "已领取" : "领取");
+    });
+}
+
+void HuodongView::claimButton(gui::Button& button, int activityId, int boxId, bool isEnabled, std::string title) {
+    button.setText(std::move(title));
+    button.onClick([this, activityId, boxId] {
+        m_feature.context.sound.playClick();
+        m_feature.claim(activityId, boxId);
+    });
+    button.setEnabled(isEnabled);
 }
 
 void HuodongView::updateExchangeCodeLayer() {

@@ -7,8 +7,9 @@
 #include "widgets/Popup.h"
 
 namespace gui {
+class Button;
 class ScrollView;
-}
+} // namespace gui
 
 namespace activities {
 
@@ -47,6 +48,15 @@ private:
     void updateMonthSiginLayer();
     void updateLifeSpringLayer(const Entry& entry);
     void updateNormalStage(const Entry& entry);
+    void updateUsuallyTotlePayPrize(const Entry& entry);
+    void updateStore(const Entry& entry);
+    void updateGrowFundPrize(const Entry& entry);
+    /// Shows a banner of the title board, which the next page removes.
+    void showBanner(std::string_view picture, gui::Tag tag);
+    /// The rows of a page, each with its awards; `draw` fills in the rest. An extra row leaves room at the end.
+    void drawRows(const Entry& entry, float viewHeight, int extraRows,
+                  const std::function<void(const Reward&, gui::Widget& frame, gui::Button& button)>& draw);
+    void claimButton(gui::Button& button, int activityId, int boxId, bool isEnabled, std::string title);
     void updateExchangeCodeLayer();
     void onShowItemLayer(int day);
 

@@ -28,6 +28,7 @@ void addActivitiesPages(Pages& pages) {
             driver.setScreenWidth(width);
             driver.logIn({.level = 24, .signInDue = true, .edit = [](auto& account) {
                               account.mutable_member()->set_vipgrad(2);
+                              account.mutable_member()->set_amountgold(420);
                               auto& activities = *account.mutable_activities();
                               activities.set_signinmonth(202506);
                               activities.set_signincount(8);
@@ -46,6 +47,13 @@ void addActivitiesPages(Pages& pages) {
             openDaily(driver);
             driver.tapText("限时副本");
         });
+        for (const auto& [page, name] :
+             {std::pair{"store", "众神杂货铺"}, {"recharge", "累充好礼"}, {"fund", "成长基金"}}) {
+            add(std::string(page) + suffix, width, [name](Driver& driver) {
+                openDaily(driver);
+                driver.tapText(name);
+            });
+        }
         add("gift-code" + suffix, width, [](Driver& driver) {
             openDaily(driver);
             driver.tapText("礼包兑换");
