@@ -26,6 +26,7 @@ using proto::error::ExceptionType;
 constexpr std::pair<int, int> kKinds[]{{Activities::kRechargeGifts, tables::Activity::kCumulativeGifts},
                                        {Activities::kStore, tables::Activity::kGeneralStore},
                                        {Activities::kTimedChallenge, tables::Activity::kTimedChallenge},
+                                       {Activities::kVipGift, tables::Activity::kVipDailyGift},
                                        {Activities::kGrowthFund, tables::Activity::kGrowthFund}};
 
 /// The game's days, months and meal times are those of its servers, eight hours east of UTC.
@@ -105,7 +106,7 @@ void Activities::listRunning(Session& session, const CTSGetAllRoutineTask&) {
     const std::chrono::local_days monthStart{date.year() / date.month() / 1};
     const std::chrono::local_days nextMonth{(date.year() / date.month() + std::chrono::months{1}) / 1};
 
-    for (const int id : {kRechargeGifts, kStore, kTimedChallenge, kGrowthFund}) {
+    for (const int id : {kRechargeGifts, kStore, kTimedChallenge, kVipGift, kGrowthFund}) {
         RoutineTaskInfo& activity = *reply.add_activitys();
         activity.set_activityid(id);
         activity.set_starttime(millisecondsOf(monthStart));
@@ -131,6 +132,13 @@ void Activities::listRunning(Session& session, const CTSGetAllRoutineTask&) {
     };
     claimed(activities.claims());
     claimed(activities.fundclaims());
+    for (const auto& [box, day] : activities.vipgifton()) {
+        if (day != today()) continue;
+        MemberRoutineRecAward& record = *reply.add_receiveinfos();
+        record.set_activityid(kVipGift);
+        record.set_awardboxid(box);
+        record.set_receivetimes(1);
+    }
 
     for (const Meal& meal : kMeals) {
         if (!pouring(meal.activityId)) continue;
@@ -160,6 +168,7 @@ void Activities::claim(Session& session, const CTSReceiveRoutineAward& request) 
         grant.add(proto::award::ATTACK_TOKEN, kStaminaAMeal);
     } else {
         const tables::ActivityRow& row = rowOf(request.activityid(), request.awardboxid());
+        if (request.activityid() == kVipGift) return buyVipGift(session, row);
         auto& claims =
             request.activityid() == kGrowthFund ? *activities.mutable_fundclaims() : *activities.mutable_claims();
         const int claimed = claims.contains(row.awardBoxID) ? claims.at(row.awardBoxID) : 0;
@@ -209,6 +218,22 @@ const tables::ActivityRow& Activities::rowOf(int activityId, int boxId) const {
     const auto row = std::ranges::find(activity->rows, boxId, &tables::ActivityRow::awardBoxID);
     require(row != activity->rows.end(), ExceptionType::ROUTINE_AWARDBOX_NOTEXIST);
     return *row;
+}
+
+void Activities::buyVipGift(Session& session, const tables::ActivityRow& row) {
+    state::Account& account = session.account();
+    state::Activities& activities = upToDate(account);
+    const auto bought = activities.vipgifton().find(row.awardBoxID);
+    require(bought == activities.vipgifton().end() || bought->second != today(), ExceptionType::ROUTINE_CANNOT_GETMORE);
+    require(account.member().vipgrad() >= row.needVipLv, ExceptionType::ROUTINE_JOIN_QUALIFICATION);
+    Grant grant(m_context, account);
+    grant.charge(proto::award::GOLD, row.curPrice);
+    for (const tables::Award& award : row.item) grant.add(award);
+    (*activities.mutable_vipgifton())[row.awardBoxID] = today();
+    grant.push(session);
+    STCReceiveRoutineAward reply;
+    reply.set_success(true);
+    session.reply(reply);
 }
 
 void Activities::buyFund(Session& session, const CTSPayGrowthFund& request) {

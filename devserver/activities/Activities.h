@@ -26,8 +26,8 @@ public:
     };
     static constexpr Meal kMeals[]{{11, 1101, 12, 14}, {12, 1201, 18, 20}};
     /// The routine activities that always run, beside the springs: recharge gifts, the store, the limited-time
-    /// stage and the growth fund.
-    static constexpr int kRechargeGifts = 1, kStore = 2, kTimedChallenge = 6, kGrowthFund = 9;
+    /// stage, the VIP daily gift and the growth fund.
+    static constexpr int kRechargeGifts = 1, kStore = 2, kTimedChallenge = 6, kVipGift = 8, kGrowthFund = 9;
     static constexpr int kStaminaAMeal = 60;
     static constexpr int kFundPrice = 1000; ///< In diamonds.
     static constexpr int kFundVip = 2;
@@ -41,6 +41,8 @@ private:
     void listRunning(Session& session, const proto::routineTask::CTSGetAllRoutineTask& request);
     void claim(Session& session, const proto::routineTask::CTSReceiveRoutineAward& request);
     void buyFund(Session& session, const proto::routineTask::CTSPayGrowthFund& request);
+    /// Once a day, from the gift's VIP level.
+    void buyVipGift(Session& session, const tables::ActivityRow& row);
     /// The activity whose row has this award box; 0 for none.
     int activityOf(int boxId) const;
     /// The award box of a running activity's row, or a refusal.

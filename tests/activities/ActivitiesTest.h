@@ -7,6 +7,8 @@
 #include "features/activities/ActivitiesTags.h"
 #include "features/activities/HuodongView.h"
 #include "features/city/City.h"
+#include "gui/Label.h"
+#include "gui/ScrollView.h"
 #include "player/Player.h"
 #include "support/GameTest.h"
 
@@ -25,8 +27,14 @@ protected:
         frames(3);
     }
 
-    /// Chooses the entry of that name in the list.
+    /// Chooses the entry of that name in the list, scrolling the list to it as a player would.
     void choose(std::string_view name) {
+        const auto list = view().get<gui::ScrollView>(activities::tag::kList);
+        for (const auto& row : list->content()->children()) {
+            const auto label = row.as<gui::Widget>()->find<gui::Label>(activities::tag::kRowName);
+            if (label && label->text() == name) list->reveal(*row);
+        }
+        frames(3);
         tapText(name);
         frames(3);
     }

@@ -2,6 +2,7 @@
 
 #include "core/routes/Activities.h"
 #include "devserver/login/AccountEndpoint.h"
+#include "gui/BitmapLabel.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "protocol/functionType.pb.h"
@@ -96,9 +97,10 @@ TEST_F(DailyScreenTest, TheLimitedStageCountsEliteKillsAndClaimsOnlyWhatIsReache
     EXPECT_TRUE(shown(tag::kStageBanner));
     EXPECT_FALSE(canTap(boxButton(603)));
 
+    const std::int64_t held = player().getByTypeAndKey(proto::award::ITEM, 10002);
     tapNode(boxButton(602));
     frames(10);
-    EXPECT_EQ(player().getByTypeAndKey(proto::award::ITEM, 10002), 500);
+    EXPECT_EQ(player().getByTypeAndKey(proto::award::ITEM, 10002) - held, 500);
     EXPECT_EQ(boxButton(602)->text(), "已领取");
     EXPECT_FALSE(canTap(boxButton(602)));
     EXPECT_TRUE(canTap(boxButton(601)));
@@ -138,6 +140,38 @@ TEST_F(DailyScreenTest, TheStoreSellsWhatIsLeftAndTheFundIsBoughtFromVipTwoAndPa
     frames(10);
     EXPECT_EQ(player().member.getDiamond() - before, 500);
     EXPECT_EQ(boxButton(902)->text(), "已领取");
+}
+
+TEST_F(DailyScreenTest, TheVipGiftPagesByLevelAndSellsOnlyFromItsLevelOnceADay) {
+    logIn({.level = 25, .edit = [](auto& account) {
+               account.mutable_member()->set_vipgrad(2);
+               account.mutable_member()->set_gold(1000);
+           }});
+    openDaily();
+    choose("VIP每日特惠");
+    const auto level = [this] { return widget<gui::BitmapLabel>(tag::kVipPageLevel)->text(); };
+    EXPECT_EQ(level(), "0");
+    tap(tag::kVipPrevious);
+    EXPECT_EQ(level(), "0") << "there is none before the first";
+    tap(tag::kVipNext);
+    EXPECT_EQ(level(), "2");
+    EXPECT_TRUE(sees("仅限vip2以上玩家购买"));
+    const std::int64_t diamonds = player().member.getDiamond();
+    tap(tag::kVipGiftBuy);
+    frames(10);
+    EXPECT_EQ(diamonds - player().member.getDiamond(), 120);
+    EXPECT_EQ(level(), "2") << "the bought gift stays on show";
+    EXPECT_EQ(widget<gui::Button>(tag::kVipGiftBuy)->text(), "已购买");
+    EXPECT_FALSE(offers(tag::kVipGiftBuy));
+    tap(tag::kVipNext);
+    EXPECT_EQ(level(), "4");
+    EXPECT_FALSE(offers(tag::kVipGiftBuy));
+    for (int page = 0; page < 4; ++page) tap(tag::kVipNext);
+    EXPECT_EQ(level(), "8");
+
+    choose("每月签到");
+    choose("VIP每日特惠");
+    EXPECT_EQ(level(), "0") << "a new choice starts from the first gift";
 }
 
 TEST_F(DailyScreenTest, TheSpringPoursOnlyAtMealTimesAndOncePerMeal) {

@@ -1,14 +1,11 @@
-"""The banners and marks of the activities screen, and the glow of the day that may be signed in."""
+"""The banners and marks of the activities screen."""
 from kit import svg
 from kit.glyphs import glyph
 from kit.ornaments import lettering, wreath
-from kit.outputs import Data, Picture
-from kit.palette import CRIMSON, GOLD, GREEN, MARBLE, PURPLE, SEA, SUNLIGHT, WHITE, alpha
-from kit.particles import Particles, particle_path
+from kit.outputs import Picture
+from kit.palette import CRIMSON, GOLD, GREEN, MARBLE, PURPLE, SEA, alpha
 from kit.paths import UI
 from kit.plates import ribbon
-
-from ..effects import shapes
 
 
 def banner(name, size, words, colours, emblem):
@@ -26,18 +23,6 @@ def vip_badge():
     return Picture.centred(f"{UI}/huodong/vip_badge.png", (64, 64), [corner, svg.line("M-22-26L26 22", GOLD.mid, 1.5)])
 
 
-def glow_of_today():
-    """Sparks that run round the edge of the day cell, over a soft light that leaves its award readable."""
-    edge = {"blend": "add", "warm": True, "x": (-68, 68), "y": (-72, 72)}
-    return (Particles()
-            .emitter(shapes.GLOW.path, rate=3, life=(1, 1.4), size=(170, 190), opacity=(0, 0.22, 0),
-                     tint=[SUNLIGHT], **{**edge, "x": 0, "y": 0})
-            .emitter(shapes.GLOW.path, rate=12, life=(0.8, 1.2), size=(26, 44), opacity=(0, 0.7, 0),
-                     tint=[SUNLIGHT], **edge)
-            .emitter(shapes.TWINKLE.path, rate=18, life=(0.6, 1.1), speed=(8, 20), size=(12, 24), spin=(-90, 90),
-                     opacity=(0, 1, 0), tint=[WHITE], **edge))
-
-
 def outputs():
     yield banner("yuediandao", (420, 112), "每月签到", SEA, "calendar")
     yield banner("instance_bg", (560, 112), "限时副本", PURPLE, "crossed-swords")
@@ -45,4 +30,3 @@ def outputs():
     yield banner("text_4", (560, 112), "众神杂货铺", SEA, "shop")
     yield banner("text_1", (560, 112), "成长基金", GREEN, "sprout")
     yield vip_badge()
-    yield Data(particle_path("jinDuTiaoMan_4"), glow_of_today().data())

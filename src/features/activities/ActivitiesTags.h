@@ -45,6 +45,17 @@ constexpr gui::Tag kDayLabel{2939};
 constexpr gui::Tag kDayVip{3978};
 constexpr gui::Tag kDayVipLabel{3979};
 
+/// The VIP daily gift's page: the level shown, the gift's awards and prices, its note and buy button, and paging.
+constexpr gui::Tag kVipGiftLevel{52411};
+constexpr gui::Tag kVipGiftAwards{52413};
+constexpr gui::Tag kVipGiftListPrice{52414};
+constexpr gui::Tag kVipGiftPrice{52415};
+constexpr gui::Tag kVipGiftNote{52416};
+constexpr gui::Tag kVipGiftBuy{52417};
+constexpr gui::Tag kVipPageLevel{52418};
+constexpr gui::Tag kVipPrevious{52419};
+constexpr gui::Tag kVipNext{52420};
+
 /// The life spring's and the gift code's pages.
 constexpr gui::Tag kSpringClaim{52401};
 constexpr gui::Tag kCodeField{52402};
@@ -78,6 +89,15 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/RegistrationItem.json", kDayVipLabel, gui::Kind::Label},
     {"newSource/huodongFund.json", kBuyFund, gui::Kind::Button},
     {"newSource/huodongFund.json", kFundBought, gui::Kind::Image},
+    {"newSource/huodongVipGift.json", kVipGiftLevel, gui::Kind::BitmapLabel},
+    {"newSource/huodongVipGift.json", kVipGiftAwards, gui::Kind::Panel},
+    {"newSource/huodongVipGift.json", kVipGiftListPrice, gui::Kind::Label},
+    {"newSource/huodongVipGift.json", kVipGiftPrice, gui::Kind::Label},
+    {"newSource/huodongVipGift.json", kVipGiftNote, gui::Kind::Label},
+    {"newSource/huodongVipGift.json", kVipGiftBuy, gui::Kind::Button},
+    {"newSource/huodongVipGift.json", kVipPageLevel, gui::Kind::BitmapLabel},
+    {"newSource/huodongVipGift.json", kVipPrevious, gui::Kind::Button},
+    {"newSource/huodongVipGift.json", kVipNext, gui::Kind::Button},
     {"newSource/huodongSpring.json", kSpringClaim, gui::Kind::Button},
     {"newSource/huodongCode.json", kCodeField, gui::Kind::TextField},
     {"newSource/huodongCode.json", kCodeClaim, gui::Kind::Button},

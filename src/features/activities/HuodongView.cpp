@@ -33,6 +33,8 @@ constexpr float kStageHeight = 320;
 constexpr int kSignInHero = 600018;
 constexpr int kRechargeActivity = 1, kStoreActivity = 2, kLimitedStageActivity = 6, kGrowthFundActivity = 9;
 constexpr int kFundVip = 2;
+constexpr int kVipGiftActivity = 8;
+constexpr float kVipPageWidth = 580, kVipPageHeight = 485, kVipContentHeight = 460, kVipIconStep = 80;
 constexpr float kStoreHeight = 312;
 constexpr int kDaysARow = 5;
 constexpr float kCellStep = 110, kCellRow = 116, kCellScale = 0.7f;
@@ -117,6 +119,7 @@ void HuodongView::showHuodong(int index) {
     if (const auto old = m_list->content()->find(gui::Tag{m_listFocus})) old->get(kRowFocus)->setVisible(false);
     m_list->content()->get(gui::Tag{index})->get(kRowFocus)->setVisible(true);
     m_listFocus = index;
+    m_showVipPrizeIdx = 1;
     updateInfoScroll(*selected());
 }
 
@@ -135,6 +138,7 @@ void HuodongView::updateInfoScroll(const Entry& entry) {
         case Entry::kRechargeGifts: updateUsuallyTotlePayPrize(entry); break;
         case Entry::kGeneralStore: updateStore(entry); break;
         case Entry::kGrowthFund: updateGrowFundPrize(entry); break;
+        case Entry::kVipDailyGift: updateVipDayPrize(entry); break;
         default: break;
     }
     updateCurHuodongTime(entry);
@@ -329,6 +333,55 @@ void HuodongView::updateGrowFundPrize(const Entry& entry) {
         claimButton(button, kGrowthFundActivity, row.awardBoxID, !row.isGet && level >= row.needLv,
                     row.isGet ? "已领取" : "领取");
     });
+}
+
+void HuodongView::updateVipDayPrize(const Entry& entry) {
+    m_page->setSize(kVipPageWidth, kVipPageHeight);
+    const auto page = gui::loadInto(*m_page->content(), "newSource/huodongVipGift.json");
+    page->get(kVipPrevious)->onClick([this] {
+        m_feature.context.sound.playClick();
+        if (m_showVipPrizeIdx <= 1) return;
+        --m_showVipPrizeIdx;
+        updateCurInfo();
+    });
+    page->get(kVipNext)->onClick([this] {
+        m_feature.context.sound.playClick();
+        const Entry* shown = selected();
+        if (!shown || m_showVipPrizeIdx >= static_cast<int>(shown->rows.size())) return;
+        ++m_showVipPrizeIdx;
+        updateCurInfo();
+    });
+    const bool hasGift = m_showVipPrizeIdx >= 1 && m_showVipPrizeIdx <= static_cast<int>(entry.rows.size());
+    for (const gui::Tag part :
+         {kVipGiftLevel, kVipGiftListPrice, kVipGiftPrice, kVipGiftNote, kVipGiftBuy, kVipPageLevel}) {
+        page->get(part)->setVisible(hasGift);
+    }
+    if (hasGift) {
+        const Reward& gift = entry.rows[m_showVipPrizeIdx - 1];
+        page->setTextOf(kVipGiftLevel, gift.vipLv);
+        page->setTextOf(kVipPageLevel, gift.vipLv);
+        page->setTextOf(kVipGiftListPrice, gift.origPrice);
+        page->setTextOf(kVipGiftPrice, gift.curPrice);
+        page->setTextOf(kVipGiftNote, fmt::format("仅限vip{}以上玩家购买", gift.vipLv));
+        const auto awards = page->get(kVipGiftAwards);
+        // Centred on the holder's middle, from which its children are placed.
+        float x = -static_cast<float>(gift.awards.size() - 1) * kVipIconStep / 2;
+        for (const tables::Award& award : gift.awards) {
+            if (const auto icon = widgets::getTipsIconCard(m_feature.context, award)) {
+                icon->setScale(kIconScale);
+                icon->setPosition(x, 0);
+                awards->addChild(icon);
+            }
+            x += kVipIconStep;
+        }
+        const auto buy = page->get<gui::Button>(kVipGiftBuy);
+        buy->setName(std::to_string(gift.awardBoxID));
+        const bool isAllowed = m_feature.player.member.vipGrad >= gift.vipLv;
+        claimButton(*buy, kVipGiftActivity, gift.awardBoxID, isAllowed && !gift.isGet,
+                    isAllowed && gift.isGet ? "已购买" : "购买");
+    }
+    m_page->setContentSize({kVipPageWidth, kVipContentHeight});
+    m_page->scrollToTop();
 }
 
 void HuodongView::claimButton(gui::Button& button, int activityId, int boxId, bool isEnabled, std::string title) {

@@ -51,6 +51,7 @@ private:
     void updateUsuallyTotlePayPrize(const Entry& entry);
     void updateStore(const Entry& entry);
     void updateGrowFundPrize(const Entry& entry);
+    void updateVipDayPrize(const Entry& entry);
     /// Shows a banner of the title board, which the next page removes.
     void showBanner(std::string_view picture, gui::Tag tag);
     /// The rows of a page, each with its awards; `draw` fills in the rest. An extra row leaves room at the end.
@@ -71,6 +72,7 @@ private:
     gui::Ref<gui::Widget> m_board;
     gui::Ref<gui::Widget> m_titleBoard;
     int m_listFocus = -1;
+    int m_showVipPrizeIdx = 1; ///< The gift shown on the VIP daily gift's page, from 1.
     std::function<void()> m_onExit;
 };
 

@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <chrono>
 
 #include "../Pages.h"
+#include "base/Failure.h"
 #include "core/Context.h"
 #include "core/routes/Activities.h"
 #include "devserver/state.pb.h"
 #include "features/activities/Activities.h"
 #include "features/activities/ActivitiesTags.h"
 #include "features/activities/HuodongView.h"
+#include "gui/ScrollView.h"
 #include "support/Driver.h"
 
 namespace gallery {
@@ -20,6 +23,19 @@ activities::HuodongView& openDaily(Driver& driver) {
     driver.waitUntil([&] { return feature.view() && feature.view()->selected() && feature.registration; });
     driver.frames(3);
     return *feature.view();
+}
+
+/// Shows the entry of that name, with the list scrolled to it.
+void choose(Driver& driver, std::string_view name) {
+    auto& feature = driver.game().feature<activities::Activities>();
+    const auto& list = feature.huodongList;
+    const auto entry = std::ranges::find(list, name, &activities::Entry::name);
+    if (entry == list.end()) throw base::Failure("no activity " + std::string(name));
+    const int index = static_cast<int>(entry - list.begin()) + 1;
+    const auto column = feature.view()->get<gui::ScrollView>(tag::kList);
+    column->reveal(*column->content()->get(gui::Tag{index}));
+    feature.view()->showHuodong(index);
+    driver.frames(3);
 }
 
 void addActivitiesPages(Pages& pages) {
@@ -45,18 +61,20 @@ void addActivitiesPages(Pages& pages) {
         add("sign-in" + suffix, width, [](Driver& driver) { openDaily(driver); });
         add("stage" + suffix, width, [](Driver& driver) {
             openDaily(driver);
-            driver.tapText("限时副本");
+            choose(driver, "限时副本");
         });
-        for (const auto& [page, name] :
-             {std::pair{"store", "众神杂货铺"}, {"recharge", "累充好礼"}, {"fund", "成长基金"}}) {
+        for (const auto& [page, name] : {std::pair{"store", "众神杂货铺"},
+                                         {"recharge", "累充好礼"},
+                                         {"fund", "成长基金"},
+                                         {"vip-gift", "VIP每日特惠"}}) {
             add(std::string(page) + suffix, width, [name](Driver& driver) {
                 openDaily(driver);
-                driver.tapText(name);
+                choose(driver, name);
             });
         }
         add("gift-code" + suffix, width, [](Driver& driver) {
             openDaily(driver);
-            driver.tapText("礼包兑换");
+            choose(driver, "礼包兑换");
         });
     }
     add("sign-in-award", 960, [](Driver& driver) {
@@ -68,7 +86,7 @@ void addActivitiesPages(Pages& pages) {
         driver.world().clock.advance(std::chrono::hours(2));
         driver.context().navigator.go(core::route::Activities{.daily = true});
         openDaily(driver);
-        driver.tapText("生命之泉");
+        choose(driver, "生命之泉");
     });
 }
 
