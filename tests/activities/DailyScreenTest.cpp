@@ -5,6 +5,7 @@
 #include "gui/BitmapLabel.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
+#include "gui/ScrollView.h"
 #include "protocol/functionType.pb.h"
 #include "protocol/loginAward.pb.h"
 #include "protocol/transcode.pb.h"
@@ -121,6 +122,18 @@ TEST_F(DailyScreenTest, TheStoreSellsWhatIsLeftAndTheFundIsBoughtFromVipTwoAndPa
     EXPECT_EQ(diamonds - player().member.getDiamond(), 40);
     EXPECT_EQ(player().getByTypeAndKey(proto::award::ITEM, 202), 1);
     EXPECT_TRUE(sees("(2/3)  钻石X40"));
+
+    // A purchase further down keeps the stack where it was.
+    const auto page = view().get<gui::ScrollView>(tag::kPage);
+    const float top = page->offset().y;
+    page->reveal(*boxButton(205));
+    frames(3);
+    const float scrolled = page->offset().y;
+    ASSERT_NE(scrolled, top);
+    tapNode(boxButton(204));
+    frames(10);
+    EXPECT_FLOAT_EQ(page->offset().y, scrolled);
+    EXPECT_TRUE(sees("(2/3)  钻石X100"));
 
     choose("累充好礼");
     EXPECT_TRUE(sees("(30/30)"));

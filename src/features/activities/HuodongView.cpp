@@ -120,6 +120,7 @@ void HuodongView::showHuodong(int index) {
     m_list->content()->get(gui::Tag{index})->get(kRowFocus)->setVisible(true);
     m_listFocus = index;
     m_showVipPrizeIdx = 1;
+    m_rememberedOffset.reset();
     updateInfoScroll(*selected());
 }
 
@@ -283,6 +284,7 @@ void HuodongView::drawRows(const Entry& entry, float viewHeight, int extraRows,
     }
     m_page->setContentSize({560, height});
     m_page->scrollToTop();
+    if (m_rememberedOffset) m_page->setOffset(*m_rememberedOffset);
 }
 
 void HuodongView::updateNormalStage(const Entry& entry) {
@@ -388,6 +390,8 @@ void HuodongView::claimButton(gui::Button& button, int activityId, int boxId, bo
     button.setText(std::move(title));
     button.onClick([this, activityId, boxId] {
         m_feature.context.sound.playClick();
+        // The store and the fund come back where the player claimed.
+        if (activityId == kStoreActivity || activityId == kGrowthFundActivity) m_rememberedOffset = m_page->offset();
         m_feature.claim(activityId, boxId);
     });
     button.setEnabled(isEnabled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "features/activities/DailyList.h"
@@ -73,6 +74,8 @@ private:
     gui::Ref<gui::Widget> m_titleBoard;
     int m_listFocus = -1;
     int m_showVipPrizeIdx = 1; ///< The gift shown on the VIP daily gift's page, from 1.
+    /// Where the store's and the growth fund's pages were scrolled at their last claim, until another entry is chosen.
+    std::optional<engine::Vec2> m_rememberedOffset;
     std::function<void()> m_onExit;
 };
 
