@@ -143,9 +143,11 @@ TEST_F(DailyScreenTest, TheStoreSellsWhatIsLeftAndTheFundIsBoughtFromVipTwoAndPa
     choose("成长基金");
     EXPECT_FALSE(shown(tag::kFundBought));
     EXPECT_FALSE(boxButton(901)->isShown()) << "rows are claimed only once the fund is bought";
+    EXPECT_FALSE(city().news.hasGrowFundPrize);
     tap(tag::kBuyFund);
     frames(10);
     EXPECT_TRUE(shown(tag::kFundBought));
+    EXPECT_TRUE(city().news.hasGrowFundPrize);
     EXPECT_TRUE(canTap(boxButton(902)));
     EXPECT_FALSE(canTap(boxButton(903)));
     const std::int64_t before = player().member.getDiamond();

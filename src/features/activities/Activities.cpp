@@ -1,5 +1,7 @@
 #include "features/activities/Activities.h"
 
+#include <algorithm>
+
 #include "core/Context.h"
 #include "core/routes/Activities.h"
 #include "core/routes/Login.h"
@@ -80,6 +82,7 @@ void Activities::closed() {
 
 void Activities::requestNormalHuodongCall(const STCGetAllRoutineTask& reply) {
     huodongList = dailyList(context.tables, reply);
+    updateFundNews();
     if (const auto open = view()) {
         open->updateListScroll();
         open->showHuodong(1);
@@ -102,6 +105,7 @@ void Activities::claim(int activityId, int boxId) {
 void Activities::getNormalPrizeCall(const STCReceiveRoutineAward& reply) {
     if (!reply.success()) return context.toasts.create("领取失败");
     applyClaim(huodongList, m_pending.activityId, m_pending.boxId);
+    updateFundNews();
     if (const auto open = view()) open->updateCurInfo();
 }
 
@@ -114,7 +118,17 @@ void Activities::buyGrowthFund() {
 void Activities::buyGrowFundCall(const STCPayGrowthFund& reply) {
     if (!reply.success()) return;
     for (Entry& entry : huodongList) entry.isBuy |= entry.kind == Entry::kGrowthFund;
+    updateFundNews();
     if (const auto open = view()) open->updateCurInfo();
+}
+
+void Activities::updateFundNews() {
+    const bool isDue = std::ranges::any_of(huodongList, [this](const Entry& entry) {
+        return entry.kind == Entry::kGrowthFund && hasPrizeToGet(entry, player.member.grade);
+    });
+    if (isDue == city.news.hasGrowFundPrize) return;
+    city.news.hasGrowFundPrize = isDue;
+    city.news.changed();
 }
 
 void Activities::sendRegistration() {

@@ -72,6 +72,8 @@ private:
     void getNormalPrizeCall(const proto::routineTask::STCReceiveRoutineAward& reply);
     void buyGrowFundCall(const proto::routineTask::STCPayGrowthFund& reply);
     void takeSignIn(const SignInRecord& record);
+    /// The city's sign-in button also lights while a bought growth fund has a level reward due.
+    void updateFundNews();
     void closed();
     void reset();
 
