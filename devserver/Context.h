@@ -31,6 +31,8 @@ struct Context {
     Sessions sessions;
     /// Raised many times a second for each session that is logged in: for what time alone brings about.
     base::Signal<Session&> ticked;
+    /// A member is logging in: the account's record is about to go out.
+    base::Signal<Session&> loggingIn;
 };
 
 } // namespace devserver

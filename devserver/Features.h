@@ -4,6 +4,7 @@
 #include "devserver/EmptyFeatures.h"
 #include "devserver/account/Belongings.h"
 #include "devserver/account/Stamina.h"
+#include "devserver/activities/Activities.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
 #include "devserver/chat/Chat.h"
@@ -46,6 +47,7 @@ struct Features {
     Battles battles{context};
     Campaign campaign{context, battles};
     Guides guides{context, campaign};
+    Activities activities{context, campaign};
     Population population{context};
     Chat chat{context, population};
     Heroes heroes{context};

@@ -205,6 +205,7 @@ void Campaign::attack(Session& session, const StageRun& run, bool isRematch) {
 
 void Campaign::sendResult(Session& session, StageRun& run, bool won, bool isRematch) {
     state::Account& account = session.account();
+    const StageRun::Card card = run.card();
     Spoils spoils(m_context, account, run);
     STCAttackResult result;
     result.set_result(won);
@@ -219,7 +220,10 @@ void Campaign::sendResult(Session& session, StageRun& run, bool won, bool isRema
     describeFurthest(m_context.tables, account, *result.mutable_progress());
     run.report(result);
     session.push(code::PVE_ATTACK_RESULT, result);
-    if (won && !isRematch) cardResolved(session, run);
+    if (won && !isRematch) {
+        cardResolved(session, run);
+        cardBeaten(session, card);
+    }
 }
 
 void Campaign::requireRematch(StageRun& run) {

@@ -19,6 +19,8 @@ public:
     base::Signal<Session&, const StageRun&> cardResolved;
     /// A step has turned up a card, and the client has been told.
     base::Signal<Session&, const StageRun&> explored;
+    /// A battle on a card of this kind has been won, other than a boss rematch.
+    base::Signal<Session&, StageRun::Card> cardBeaten;
 
 private:
     template <class Request, class Handler>

@@ -31,6 +31,7 @@ void Members::logIn(Session& session, const CTSmemberLogin& request) {
     const auto claimed = base::parseInteger(request.account()).value_or(0);
     require(id != 0 && (claimed == 0 || claimed == id), proto::error::LOGIN);
     session.logIn(id);
+    m_context.loggingIn(session);
 
     state::Account& account = session.account();
     const int today = dayOf(m_context.now());

@@ -2,6 +2,7 @@
 
 #include "app/Listed.h"
 #include "core/Context.h"
+#include "features/activities/Activities.h"
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
 #include "features/chat/Chat.h"
@@ -37,6 +38,7 @@ struct Features {
     Listed<heroes::Heroes> heroes{index, context, player};
     Listed<formation::Formation> formation{index, context, player};
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
+    Listed<activities::Activities> activities{index, context, player, city, login};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
     Listed<skillcards::SkillCards> skillCards{index, context, player};
     Listed<mail::Mail> mail{index, context, player};

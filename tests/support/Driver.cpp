@@ -91,6 +91,7 @@ void Driver::changeScene() {
 
 void Driver::prepareAccount(const Account& wanted) {
     devserver::state::Account& created = devserver::createAccount(server().context(), wanted.level);
+    if (!wanted.signInDue) devserver::Activities::signInToday(server().context(), created);
     if (wanted.edit) wanted.edit(created);
     devserver::Identities& identities = server().features().identities;
     const std::string key = identities.guestKey(m_world.device.udid);

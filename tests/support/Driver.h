@@ -40,6 +40,8 @@ public:
     void changeScene();
     struct Account {
         int level = 1; ///< 0 is a newcomer, who has no name yet.
+        /// Today's sign-in is still open, so the daily activities open after the login.
+        bool signInDue = false;
         /// Changes the server's record before the login.
         std::function<void(devserver::state::Account&)> edit;
     };

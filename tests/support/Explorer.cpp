@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "core/routes/Campaign.h"
 #include "devserver/state.pb.h"
+#include "features/activities/ActivitiesTags.h"
 #include "features/battle/Battles.h"
 #include "features/battle/hud/HudTags.h"
 #include "features/campaign/Campaign.h"
@@ -95,6 +96,8 @@ std::vector<int> Explorer::clearStage() {
 void Explorer::closePopups() {
     constexpr gui::Tag kLevelUpClose = city::tag::levelUp::kClose;
     while (m_driver.shown(kLevelUpClose)) tapWhenPossible(kLevelUpClose);
+    // The daily activities, which open by themselves while today's sign-in is due.
+    while (m_driver.shown(activities::tag::kExit)) tapWhenPossible(activities::tag::kExit);
 }
 
 } // namespace support

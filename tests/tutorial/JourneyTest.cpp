@@ -66,6 +66,7 @@ TEST_F(JourneyTest, NewcomerPlaysTheOpeningAndFindsItAllAgain) {
     m_newbie.startGame();
     waitFor(kGate);
     wait(2);
+    explorer.closePopups();
     EXPECT_FALSE(context().guide.running());
     EXPECT_TRUE(offers(kGate));
     EXPECT_EQ(player().member.name, name);

@@ -8,6 +8,7 @@ void measureSprites(Report& report);
 void measureCity(Report& report);
 void measureStage(Report& report);
 void measureFormation(Report& report);
+void measureActivities(Report& report);
 void measureBattle(Report& report);
 void measureBag(Report& report);
 void measureLaunch(Report& report);

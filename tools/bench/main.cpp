@@ -14,10 +14,12 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[]{
-    {"sprites", bench::measureSprites},       {"city", bench::measureCity},           {"stage", bench::measureStage},
-    {"battle", bench::measureBattle},         {"launch", bench::measureLaunch},       {"memory", bench::measureMemory},
-    {"heroes", bench::measureHeroes},         {"formation", bench::measureFormation}, {"bag", bench::measureBag},
-    {"skillcards", bench::measureSkillCards}, {"social", bench::measureSocial},
+    {"sprites", bench::measureSprites}, {"city", bench::measureCity},
+    {"stage", bench::measureStage},     {"battle", bench::measureBattle},
+    {"launch", bench::measureLaunch},   {"memory", bench::measureMemory},
+    {"heroes", bench::measureHeroes},   {"formation", bench::measureFormation},
+    {"bag", bench::measureBag},         {"skillcards", bench::measureSkillCards},
+    {"social", bench::measureSocial},   {"activities", bench::measureActivities},
 };
 
 } // namespace

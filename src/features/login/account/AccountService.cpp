@@ -136,9 +136,10 @@ void AccountService::bindGuest(Credentials account, const std::string& email, co
 
 void AccountService::redeemGiftCode(const std::string& code, Spinner spinner, std::function<void()> onOffline) {
     ask(endpoint.giftCode(code), spinner, [this, onOffline](const auto& body) {
-        const auto reply = readObject(body.value_or(""));
-        if (!reply) return m_context.alerts.show(m_context.texts.getbyKey(kRequestFailedText), onOffline);
-        const int result = reply->number("result").value_or(-1);
+        if (!body) return m_context.alerts.show(m_context.texts.getbyKey(kRequestFailedText), onOffline);
+        // An answer that is no JSON is an unknown result, not a lost connection.
+        const auto reply = readObject(*body);
+        const int result = reply ? reply->number("result").value_or(-1) : -1;
         if (result == 3) return m_context.toasts.create(m_context.texts.getbyKey(kGiftRedeemedText));
         m_context.alerts.newByMsg(giftRefusalTextOf(result));
     });

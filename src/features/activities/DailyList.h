@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tables/Award.h"
+
+namespace proto::routineTask {
+class STCGetAllRoutineTask;
+}
+namespace tables {
+class Tables;
+}
+
+namespace activities {
+
+/// A row of an activity's page: what it gives or sells and what it takes. Only the fields of its activity's kind
+/// mean anything.
+struct Reward {
+    int awardBoxID = 0;
+    std::vector<tables::Award> awards;
+    bool isGet = false; ///< Claimed, or bought.
+
+    int needLv = 0; ///< Growth fund.
+    int vipLv = 0;  ///< VIP daily gift, with its two prices in diamonds.
+    int origPrice = 0;
+    int curPrice = 0;
+    int needPay = 0;   ///< Recharge gifts, in currency units.
+    int sellCount = 0; ///< General store: how many are sold, how many are left and for how many diamonds.
+    int leftTime = 0;
+    int price = 0;
+    int conditionType = 0; ///< Limited-time stage: a goal of the daily activities' kinds, and how far it has come.
+    int conditionCount = 0;
+    int curCount = 0;
+};
+
+/// One row of the activities list.
+struct Entry {
+    enum Kind {
+        kGiftCode = 100,
+        kLifeSpring = 110,
+        kMonthlySignIn = 130,
+        kGrowthFund = 140,
+        kVipDailyGift = 150,
+        kRechargeGifts = 160,
+        kGeneralStore = 170,
+        kLimitedStage = 180,
+    };
+
+    int kind = -1;
+    std::string name = "活动类型";
+    int state = 1; ///< Picks the row's state picture.
+    int sortRank = 0;
+    std::int64_t startTime = 0; ///< The period of a daily activity, in milliseconds since the epoch; else 0.
+    std::int64_t endTime = 0;
+    std::vector<Reward> rows;
+
+    int totlePay = 0;     ///< Recharge gifts: the player's recharge total, ten to the currency unit.
+    bool isBuy = false;   ///< Growth fund.
+    bool isDrink = false; ///< Life spring: this meal has been taken.
+    int boxID = 0;
+    int activityID = 0;
+};
+
+/// The entry of a kind as the settings describe it, before the player's progress; none for a kind without a row.
+std::vector<Entry> createHuodongBaseData(const tables::Tables& tables, int kind);
+
+/// The daily list of the server's running activities: the sign-in first, the gift code last, ordered by rank.
+std::vector<Entry> dailyList(const tables::Tables& tables, const proto::routineTask::STCGetAllRoutineTask& reply);
+
+/// Applies a successful claim of box `boxId` of a daily activity. False when nothing matched.
+bool applyClaim(std::vector<Entry>& list, int activityId, int boxId);
+
+/// Whether the entry has something to claim: the growth fund, the recharge gifts and the limited-time stage do.
+bool hasPrizeToGet(const Entry& entry, int playerLevel);
+
+/// The goal of a limited-time stage row, as "击杀精英怪"; empty for an unknown kind.
+std::string goalText(int conditionType);
+
+} // namespace activities

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "features/activities/DailyList.h"
+#include "widgets/Popup.h"
+
+namespace gui {
+class Button;
+class ScrollView;
+} // namespace gui
+
+namespace activities {
+
+class Activities;
+
+/// The activities screen: the list of entries on the left and the page of the chosen one on the right. It draws
+/// from the feature's list alone; the replies change the list and ask it to draw again.
+class HuodongView : public widgets::Popup {
+public:
+    static constexpr float kRowPitch = 95;
+
+    HuodongView(engine::Engine& engine, Activities& feature);
+
+    /// Draws the list column anew, with nothing chosen.
+    void updateListScroll();
+    /// Chooses entry `index` (from 1) and draws its page; the chosen one again draws nothing.
+    void showHuodong(int index);
+    /// Draws the chosen entry's page again.
+    void updateCurInfo();
+
+    /// None while nothing is chosen.
+    const Entry* selected() const;
+    int listFocus() const { return m_listFocus; }
+
+    /// Runs once the screen has left its scene, however it left.
+    void onExit(std::function<void()> handler) { m_onExit = std::move(handler); }
+
+protected:
+    void exited() override;
+
+private:
+    void exit();
+    void updateInfoScroll(const Entry& entry);
+    void clearInfoBg();
+    void updateCurHuodongTime(const Entry& entry);
+    void updateMonthSiginLayer();
+    void updateLifeSpringLayer(const Entry& entry);
+    void updateNormalStage(const Entry& entry);
+    void updateUsuallyTotlePayPrize(const Entry& entry);
+    void updateStore(const Entry& entry);
+    void updateGrowFundPrize(const Entry& entry);
+    void updateVipDayPrize(const Entry& entry);
+    /// Shows a banner of the title board, which the next page removes.
+    void showBanner(std::string_view picture, gui::Tag tag);
+    /// The rows of a page, each with its awards; `draw` fills in the rest. An extra row leaves room at the end.
+    void drawRows(const Entry& entry, float viewHeight, int extraRows,
+                  const std::function<void(const Reward&, gui::Widget& frame, gui::Button& button)>& draw);
+    void claimButton(gui::Button& button, int activityId, int boxId, bool isEnabled, std::string title);
+    void updateExchangeCodeLayer();
+    void onShowItemLayer(int day);
+
+    /// A reward row, already in the page scroll: its bottom edge `row` pitches below the content's top.
+    gui::Ref<gui::Widget> createInfoItemFrame(float contentHeight, int row, float pitch);
+    void addShowAward(const std::vector<tables::Award>& awards, gui::Widget& board);
+    bool hasRedDot(const Entry& entry) const;
+
+    Activities& m_feature;
+    gui::Ref<gui::ScrollView> m_list;
+    gui::Ref<gui::ScrollView> m_page;
+    gui::Ref<gui::Widget> m_board;
+    gui::Ref<gui::Widget> m_titleBoard;
+    int m_listFocus = -1;
+    int m_showVipPrizeIdx = 1; ///< The gift shown on the VIP daily gift's page, from 1.
+    /// Where the store's and the growth fund's pages were scrolled at their last claim, until another entry is chosen.
+    std::optional<engine::Vec2> m_rememberedOffset;
+    std::function<void()> m_onExit;
+};
+
+} // namespace activities

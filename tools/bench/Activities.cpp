@@ -1,0 +1,53 @@
+#include "core/routes/Activities.h"
+#include "Benchmarks.h"
+#include "Builds.h"
+#include "Idle.h"
+#include "Player.h"
+#include "Process.h"
+#include "devserver/state.pb.h"
+#include "features/activities/Activities.h"
+#include "features/activities/HuodongView.h"
+
+namespace bench {
+namespace {
+
+constexpr int kIdleFrames = 3600;
+constexpr int kWarmUpFrames = 7200;
+
+/// The daily list with every routine activity that runs, on the sign-in page of a whole month, today's day glowing.
+struct Player : bench::Player {
+    Player() : bench::Player({.level = 30, .signInDue = true}) {}
+
+    activities::Activities& feature() { return game().feature<activities::Activities>(); }
+    void openDaily() {
+        if (const auto view = feature().view()) view->removeFromParent();
+        frames();
+        context().navigator.go(core::route::Activities{.daily = true});
+    }
+};
+
+double dailyBuild() {
+    Player player;
+    const double time = buildTime(player, [&] { player.openDaily(); });
+    if (!player.feature().view() || !player.feature().view()->selected()) {
+        throw base::Failure("the daily activities do not open");
+    }
+    return time;
+}
+
+Allocations idleDaily() {
+    Player player;
+    player.openDaily();
+    return idleAllocations(player, kWarmUpFrames, kIdleFrames);
+}
+
+} // namespace
+
+void measureActivities(Report& report) {
+    report.add("building the daily activities", inFreshProcess(dailyBuild), 50, " ms");
+    const Allocations idle = inFreshProcess(idleDaily);
+    report.add("frames of the idle daily activities that allocate", idle.framesWithAny, 0, "",
+               fmt::format("{} allocations in {} frames", idle.total, kIdleFrames));
+}
+
+} // namespace bench
