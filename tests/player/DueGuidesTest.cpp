@@ -1,6 +1,5 @@
 #include "PlayerTest.h"
 #include "core/routes/Activities.h"
-#include "protocol/functionType.pb.h"
 #include "protocol/help.pb.h"
 #include "support/RecordingGuides.h"
 
@@ -14,9 +13,7 @@ class DueGuidesTest : public PlayerTest {
 protected:
     DueGuidesTest() {
         socket().ignore(code::HELP_GET_ALL_HELP);
-        logIn({.level = 5, .edit = [](auto& account) {
-                   account.mutable_member()->add_refreshfunction(proto::functionType::SIGN_IN);
-               }});
+        logIn({.level = 5, .signInDue = true});
         context().navigator.standIn<core::route::Activities>([this] { ++signIns; });
         guides.emplace(context().guide);
     }
