@@ -78,8 +78,8 @@ int furthestStageAt(const tables::Tables& tables, int level) {
     return stage;
 }
 
-/// What the hero screens spend: potions, stones, the pieces of a first tier advance, and enough fragments to summon a
-/// hero and to compose a card that the account does not have yet.
+/// What the hero screens spend: potions, stones, the pieces and materials of a first tier advance, and enough fragments
+/// to summon a hero and to compose a card that the account does not have yet.
 void seedGrowth(Context& context, Grant& gifts, int heroCount, int level) {
     gifts.add(ITEM, kSeededPotions, tables::item::kExpPotions[1])
         .add(ITEM, kSeededPotions / 2, tables::item::kExpPotions[2]);
@@ -87,6 +87,7 @@ void seedGrowth(Context& context, Grant& gifts, int heroCount, int level) {
         gifts.add(ITEM, kSeededStones, stone);
     if (const auto* advance = context.tables.generalDataInfo().at(kHeroes[0]).advanceTo(1)) {
         for (const int piece : advance->equipWear) gifts.add(ARMING, 1, piece);
+        for (const tables::Award& material : advance->use) gifts.add(material);
     }
     if (heroCount < std::ssize(kHeroes)) {
         const int hero = kHeroes[heroCount];

@@ -16,6 +16,7 @@
 #include "tables/Item.h"
 #include "tables/StarUp.h"
 #include "tables/Tables.h"
+#include "tables/TierTable.h"
 
 namespace devserver {
 namespace {
@@ -36,12 +37,56 @@ void setAbilities(const tables::Tables& tables, state::Account& account, general
     }
 }
 
+std::int64_t advanceSlot(const general::GeneralArmings& slots, int slot) {
+    switch (slot) {
+        case 1: return slots.armingid1();
+        case 2: return slots.armingid2();
+        case 3: return slots.armingid3();
+        case 4: return slots.armingid4();
+        case 5: return slots.armingid5();
+        case 6: return slots.armingid6();
+        case 7: return slots.armingid7();
+        default: return 0;
+    }
+}
+
+/// What the account holds of a tier material: items by count, a hero by its fragments, else the currency.
+std::int64_t heldOf(state::Account& account, const tables::Award& material) {
+    switch (material.type) {
+        case award::ITEM: return itemCount(account, material.subValue);
+        case award::GENERAL: {
+            const auto* hero = findHeroOfTemplate(account, material.subValue);
+            return hero ? hero->patch() : 0;
+        }
+        case award::SILVER: return account.member().silvercoin();
+        default: return 0;
+    }
+}
+
+void spend(state::Account& account, const tables::Award& material) {
+    switch (material.type) {
+        case award::ITEM:
+            if (((*account.mutable_items())[material.subValue] -= material.value) == 0)
+                account.mutable_items()->erase(material.subValue);
+            break;
+        case award::GENERAL:
+            findHeroOfTemplate(account, material.subValue)
+                ->set_patch(static_cast<std::int32_t>(heldOf(account, material) - material.value));
+            break;
+        case award::SILVER:
+            account.mutable_member()->set_silvercoin(account.member().silvercoin() - material.value);
+            break;
+        default: break;
+    }
+}
+
 } // namespace
 
 Heroes::Heroes(Context& context) : m_context(context) {
     context.socket.bind(code::GENERAL_UPGARDE, this, &Heroes::feed);
     context.socket.bind(code::GENERAL_UP_SKILL_LEV, this, &Heroes::raiseSkill);
     context.socket.bind(code::GENERAL_BLEND, this, &Heroes::blend);
+    context.socket.bind(code::GENERAL_UP_QUARITY, this, &Heroes::advanceTier);
 }
 
 /// The hero takes the potions' experience up to the player's level; what the last potion brings beyond is lost.
@@ -156,6 +201,47 @@ void Heroes::blend(Session& session, const general::CTSGeneralBlend& request) {
     reply.set_generalid(hero->id());
     reply.set_star(hero->star());
     reply.set_patch(hero->patch());
+    setAbilities(m_context.tables, account, *hero, *reply.mutable_abilities());
+    session.reply(reply);
+}
+
+/// The pieces worn into the advance slots are consumed with the stones, the hero's own fragment and the tier's gold.
+/// The client charges its mirror itself, so no cost lines are pushed; the reply names the consumed pieces.
+void Heroes::advanceTier(Session& session, const general::CTSgeneralUpQuarity& request) {
+    state::Account& account = session.account();
+    general::GeneralGPB* hero = findHero(account, request.generalid());
+    require(hero && hero->star() > 0, error::GENERAL_NOT_STORE);
+    const tables::TierTable& tiers = m_context.tables.generalUpQuarityDataInfo();
+    require(hero->soldiersgrade() < tiers.max(), error::GENERAL_NOT_SOLDIERS_GRADE);
+    const auto* advance = m_context.tables.generalDataInfo().at(hero->generalid()).advanceTo(hero->soldiersgrade() + 1);
+    require(advance != nullptr, error::GENERAL_NOT_TYPE);
+
+    std::vector<std::int64_t> pieces;
+    for (int slot = 1; const int templateId : advance->equipWear) {
+        const std::int64_t worn = advanceSlot(hero->arming(), slot++);
+        const auto* piece = worn != 0 ? findArming(account, worn) : nullptr;
+        require(piece && piece->armingid() == templateId, error::GENERAL_ARMING_CNT_LACK);
+        pieces.push_back(piece->id());
+    }
+    for (const tables::Award& material : advance->use)
+        require(heldOf(account, material) >= material.value, error::AWARD_ARMING_MATERIAL_NOT_ENOUGH);
+    const tables::Tier& tier = tiers.row(hero->soldiersgrade());
+    require(account.member().silvercoin() >= tier.needGold, error::AWARD_SILVER_NOT_ENOUGH);
+    require(hero->grade() >= tier.nextGrage, error::GENERAL_NOT_MORE_MEMBER_GRADE);
+
+    for (const tables::Award& material : advance->use) spend(account, material);
+    if (tier.needGold > 0) spend(account, {award::SILVER, 0, tier.needGold});
+    hero->mutable_arming()->Clear();
+    auto& cards = *account.mutable_armings();
+    cards.erase(std::remove_if(cards.begin(), cards.end(),
+                               [&](const auto& card) { return std::ranges::find(pieces, card.id()) != pieces.end(); }),
+                cards.end());
+    hero->set_soldiersgrade(hero->soldiersgrade() + 1);
+
+    general::STCgeneralUpQuarity reply;
+    reply.set_general(hero->id());
+    reply.set_quarity(hero->soldiersgrade());
+    for (const std::int64_t piece : pieces) reply.add_rmovearmingid(piece);
     setAbilities(m_context.tables, account, *hero, *reply.mutable_abilities());
     session.reply(reply);
 }

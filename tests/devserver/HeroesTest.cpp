@@ -223,3 +223,87 @@ TEST_F(BlendTest, AStarNeedsTheGatesLevelAndGoldAndTheStepsFragments) {
 }
 
 } // namespace
+
+namespace {
+
+class TierAdvanceTest : public HeroesTest {
+protected:
+    /// The first hero at tier 0, with the pieces of tier 1 worn into its advance slots.
+    general::GeneralGPB& readyHero(Account& account) {
+        general::GeneralGPB& hero = firstHero(account);
+        hero.set_soldiersgrade(0);
+        hero.set_patch(3);
+        const auto& advance = *tables().generalDataInfo().at(hero.generalid()).advanceTo(1);
+        std::vector<std::int64_t> worn;
+        for (const int piece : advance.equipWear) {
+            auto* card = devserver::findArmingOfTemplate(account, piece);
+            card->set_state(1);
+            worn.push_back(card->id());
+        }
+        auto& arming = *hero.mutable_arming();
+        arming.set_armingid1(worn[0]);
+        arming.set_armingid2(worn[1]);
+        arming.set_armingid3(worn[2]);
+        arming.set_armingid4(worn[3]);
+        (*account.mutable_items())[tables::item::kTierStone] = 60;
+        return hero;
+    }
+    support::FrameLog advance(std::int64_t heroId) {
+        general::CTSgeneralUpQuarity message;
+        message.set_generalid(heroId);
+        return StandInTest::request(code::GENERAL_UP_QUARITY, message);
+    }
+};
+
+TEST_F(TierAdvanceTest, TheWornPiecesTheStonesAndAFragmentGoWithoutCostLinesAndTheReplyNamesThePieces) {
+    Account& account = logIn(10);
+    general::GeneralGPB& hero = readyHero(account);
+    const std::vector<std::int64_t> worn{hero.arming().armingid1(), hero.arming().armingid2(),
+                                         hero.arming().armingid3(), hero.arming().armingid4()};
+    const std::int64_t gold = account.member().silvercoin();
+
+    const support::FrameLog answers = advance(hero.id());
+    ASSERT_EQ(answers.codes(), (std::vector<int>{code::GENERAL_UP_QUARITY}));
+    const auto reply = answers.last<general::STCgeneralUpQuarity>(code::GENERAL_UP_QUARITY);
+    EXPECT_EQ(std::tuple(reply.general(), reply.quarity()), std::tuple(hero.id(), 1));
+    EXPECT_THAT(reply.rmovearmingid(), testing::UnorderedElementsAreArray(worn));
+    EXPECT_GT(reply.abilities_size(), 0);
+    EXPECT_EQ(std::tuple(hero.soldiersgrade(), hero.patch()), std::tuple(1, 2));
+    EXPECT_EQ(devserver::itemCount(account, tables::item::kTierStone), 10);
+    EXPECT_EQ(account.member().silvercoin(), gold);
+    EXPECT_EQ(hero.arming().ByteSizeLong(), 0u) << "the slots are empty";
+    for (const std::int64_t piece : worn) EXPECT_FALSE(devserver::findArming(account, piece)) << piece;
+}
+
+TEST_F(TierAdvanceTest, AnAdvanceIsRefusedAndTakesNothingForAnyFault) {
+    const struct {
+        const char* fault;
+        std::function<void(Account&, general::GeneralGPB&)> spoil;
+        int error;
+    } cases[]{
+        {"an empty slot", [](auto&, auto& hero) { hero.mutable_arming()->set_armingid3(0); },
+         error::GENERAL_ARMING_CNT_LACK},
+        {"a wrong piece", [](auto&, auto& hero) { hero.mutable_arming()->set_armingid3(hero.arming().armingid1()); },
+         error::GENERAL_ARMING_CNT_LACK},
+        {"too few stones", [](auto& account, auto&) { (*account.mutable_items())[tables::item::kTierStone] = 49; },
+         error::AWARD_ARMING_MATERIAL_NOT_ENOUGH},
+        {"no fragment", [](auto&, auto& hero) { hero.set_patch(0); }, error::AWARD_ARMING_MATERIAL_NOT_ENOUGH},
+        {"the top tier", [](auto&, auto& hero) { hero.set_soldiersgrade(18); }, error::GENERAL_NOT_SOLDIERS_GRADE},
+        {"a fragments-only hero", [](auto&, auto& hero) { hero.set_star(0); }, error::GENERAL_NOT_STORE},
+    };
+    for (const auto& [fault, spoil, expected] : cases) {
+        Account& account = logIn(10);
+        general::GeneralGPB& hero = readyHero(account);
+        spoil(account, hero);
+        const general::GeneralGPB heroBefore = hero;
+        const auto armings = account.armings_size();
+        const int stones = devserver::itemCount(account, tables::item::kTierStone);
+        EXPECT_EQ(refusalIn(advance(hero.id())), expected) << fault;
+        EXPECT_EQ(hero.SerializeAsString(), heroBefore.SerializeAsString()) << fault;
+        EXPECT_EQ(std::tuple(account.armings_size(), devserver::itemCount(account, tables::item::kTierStone)),
+                  std::tuple(armings, stones))
+            << fault;
+    }
+}
+
+} // namespace
