@@ -71,14 +71,21 @@ bool isHeroCanUpStar(const Player& player, const PlayerGeneralCard& hero) {
            holdsItems(player, step->needItem) && hero.patch >= step->fragment;
 }
 
-bool canAdvanceTier(const Player& player, const PlayerGeneralCard& hero) {
+TierRefusal tierAdvanceRefusal(const Player& player, const PlayerGeneralCard& hero) {
     const auto* advance = nextAdvanceOf(player, hero);
-    if (!advance) return false;
+    if (!advance) return TierRefusal::Top;
     for (int slot = 1; slot <= std::ssize(advance->equipWear); ++slot) {
-        if (!hero.armings.contains(slot)) return false;
+        if (!hero.armings.contains(slot)) return TierRefusal::Pieces;
     }
+    if (!holdsAll(player, advance->use)) return TierRefusal::Materials;
     const tables::Tier& tier = player.tables().generalUpQuarityDataInfo().row(hero.soldiersGrade);
-    return hero.grade >= tier.nextGrage && player.member.gold >= tier.needGold && holdsAll(player, advance->use);
+    if (player.member.gold < tier.needGold) return TierRefusal::Gold;
+    if (hero.grade < tier.nextGrage) return TierRefusal::Level;
+    return TierRefusal::None;
+}
+
+bool canAdvanceTier(const Player& player, const PlayerGeneralCard& hero) {
+    return tierAdvanceRefusal(player, hero) == TierRefusal::None;
 }
 
 bool canRaiseASkill(const Player& player, const PlayerGeneralCard& hero) {

@@ -15,6 +15,9 @@ bool holdsAll(const Player& player, std::span<const tables::Award> materials);
 
 /// False also at the top star.
 bool isHeroCanUpStar(const Player& player, const PlayerGeneralCard& hero);
+/// Why a tier advance cannot be asked for, in the order of the checks.
+enum class TierRefusal { None, Top, Pieces, Materials, Gold, Level };
+TierRefusal tierAdvanceRefusal(const Player& player, const PlayerGeneralCard& hero);
 bool canAdvanceTier(const Player& player, const PlayerGeneralCard& hero);
 bool canRaiseASkill(const Player& player, const PlayerGeneralCard& hero);
 /// There is class gear for an empty slot, better gear for a filled one, or tier gear to wear or to make.

@@ -1,17 +1,22 @@
 #include "features/heroes/Heroes.h"
 
 #include "core/Context.h"
+#include "core/routes/Formation.h"
 #include "core/routes/Heroes.h"
 #include "engine/Scene.h"
 #include "features/heroes/book/HeroPageView.h"
 #include "features/heroes/detail/HeroInfoView.h"
 #include "features/heroes/summon/HeroCompoundLayer.h"
+#include "features/heroes/tierup/AddArmingView.h"
+#include "features/heroes/tierup/HeroUpStairsView.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
+#include "protocol/award.pb.h"
 #include "protocol/general.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
+#include "tables/TierTable.h"
 
 namespace heroes {
 namespace {
@@ -28,6 +33,9 @@ Heroes::Heroes(core::Context& context, player::Player& player) : context(context
     context.navigator.on<route::Heroes>([this] { openBook(); });
     context.navigator.on<route::HeroSummon>([this](const route::HeroSummon& summon) { openSummon(summon.id); });
     context.navigator.on<route::HeroDetail>([this](const route::HeroDetail& detail) { openDetail(detail.heroId); });
+    context.navigator.on<route::HeroTierUp>([this](const route::HeroTierUp& tierUp) { openTierUp(tierUp.heroId); });
+    context.socket.bind<proto::general::STCgeneralUpQuarity>(proto::code::GENERAL_UP_QUARITY,
+                                                             [this](const auto& reply) { revUpGeneral(reply); });
     context.socket.bind<proto::general::STCGeneralUPGrade>(
         proto::code::GENERAL_UPGARDE, [this](const auto& reply) { generalUpgradeCallback(reply); });
     context.socket.bind<proto::general::STCGeneralBlend>(proto::code::GENERAL_BLEND,
@@ -117,6 +125,76 @@ void Heroes::revSTCUpSkillLev(const proto::general::STCUpSkillLev& reply) {
 void Heroes::updataData() {
     for (player::HeroBookInfo& entry : heroBookInfoList) player::refreshHeroBookInfo(player, entry);
     if (book()) m_book->updatePage();
+}
+
+engine::Ref<HeroUpStairsView> Heroes::tierUp() const {
+    return gui::whileRunning(m_tierUp);
+}
+
+engine::Ref<AddArmingView> Heroes::materialPopup() const {
+    return gui::whileRunning(m_material);
+}
+
+/// A hero at the top tier has no next one: the screen does not open.
+void Heroes::openTierUp(player::Id heroId) {
+    const auto hero = player.cards.heroes().find(heroId);
+    if (!hero || hero->star == 0 || hero->soldiersGrade >= context.tables.generalUpQuarityDataInfo().max()) return;
+    m_tierUp.remove();
+    m_tierUp = context.engine.runningScene()->add<HeroUpStairsView>(*this, heroId);
+}
+
+void Heroes::openMaterial(player::Id heroId, int slot) {
+    const auto hero = player.cards.heroes().find(heroId);
+    if (!hero || hero->soldiersGrade >= context.tables.generalUpQuarityDataInfo().max()) return;
+    m_material.remove();
+    m_material = context.engine.runningScene()->add<AddArmingView>(*this, heroId, slot);
+}
+
+void Heroes::equipCallBack(player::Id heroId) {
+    if (detail() && m_detail->heroId() == heroId) m_detail->refreshHeroProp();
+    if (materialPopup()) m_material->closeView();
+    if (tierUp()) m_tierUp->updateEquipWear();
+}
+
+void Heroes::lookForTierMaterial(AddArmingView& /*popup*/) {
+    context.navigator.go(route::ObtainViewer{});
+}
+
+/// The client charges the advance itself, from the new tier's materials and the old tier's gold.
+void Heroes::revUpGeneral(const proto::general::STCgeneralUpQuarity& reply) {
+    const auto hero = player.cards.heroes().find(reply.general());
+    if (!hero) return context.log.info("not find general id==>{}", reply.general());
+    const int before = hero->soldiersGrade;
+    const auto* advance = context.tables.generalDataInfo().at(hero->templateId).advanceTo(reply.quarity());
+    proto::award::AwardEntryGPB cost;
+    int fragments = 0;
+    for (const tables::Award& material : advance ? advance->use : std::vector<tables::Award>{}) {
+        auto& line = *cost.add_awarditems();
+        line.set_type(material.type);
+        line.set_subvalue(material.subValue);
+        line.set_value(-material.value);
+        if (material.type == proto::award::GENERAL) fragments += static_cast<int>(material.value);
+    }
+    if (const std::int64_t gold = context.tables.generalUpQuarityDataInfo().row(before).needGold; gold != 0) {
+        auto& line = *cost.add_awarditems();
+        line.set_type(proto::award::SILVER);
+        line.set_value(-gold);
+    }
+    player.cards.refreshGeneralFromService(reply.general(), [&](player::PlayerGeneralCard& record) {
+        record.soldiersGrade = reply.quarity();
+        record.patch -= fragments;
+    });
+    player.awards.saveAward(cost);
+    for (const std::int64_t piece : reply.rmovearmingid()) player.cards.removeEquipment(piece);
+    player.cards.refreshGeneralFromService(reply.general(), [&](player::PlayerGeneralCard& record) {
+        record.armings.clear();
+        record.soldiersGrade = reply.quarity();
+        if (reply.abilities_size() > 0) record.abilities.clear();
+        for (const auto& prop : reply.abilities()) record.abilities[prop.type()] = prop.value();
+    });
+    if (tierUp()) m_tierUp->closeEvent();
+    updataData();
+    if (detail()) m_detail->initFun();
 }
 
 } // namespace heroes

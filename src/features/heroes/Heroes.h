@@ -16,6 +16,7 @@ namespace proto::general {
 class STCGeneralUPGrade;
 class STCUpSkillLev;
 class STCGeneralBlend;
+class STCgeneralUpQuarity;
 } // namespace proto::general
 
 namespace heroes {
@@ -23,9 +24,11 @@ namespace heroes {
 class HeroPageView;
 class HeroInfoView;
 class HeroCompoundLayer;
+class HeroUpStairsView;
+class AddArmingView;
 
-/// The hero book and the hero detail, and the growth that the detail offers. Serves `route::Heroes` and
-/// `route::HeroDetail`.
+/// The hero book and the hero detail, and the growth that the detail offers. Serves `route::Heroes`,
+/// `route::HeroDetail`, `route::HeroSummon` and `route::HeroTierUp`.
 class Heroes {
 public:
     Heroes(core::Context& context, player::Player& player);
@@ -34,6 +37,15 @@ public:
     engine::Ref<HeroPageView> book() const;
     engine::Ref<HeroInfoView> detail() const;
     engine::Ref<HeroCompoundLayer> summon() const;
+    engine::Ref<HeroUpStairsView> tierUp() const;
+    engine::Ref<AddArmingView> materialPopup() const;
+    /// The popup of a tier-up material over the tier-up screen; nothing for a hero without a next tier.
+    void openMaterial(player::Id heroId, int slot);
+    /// A tier material has been worn into its advance slot, by whichever screen asked: the popup closes and the
+    /// tier-up screen and the detail redraw.
+    void equipCallBack(player::Id heroId);
+    /// The material popup has no piece of its slot: the viewer shows where one is found.
+    void lookForTierMaterial(AddArmingView& popup);
     /// A summon popup that summoned its hero has closed: the detail and the book show it.
     void heroSummoned();
 
@@ -48,6 +60,8 @@ private:
     void openBook();
     void openDetail(player::Id heroId);
     void openSummon(player::Id id);
+    void openTierUp(player::Id heroId);
+    void revUpGeneral(const proto::general::STCgeneralUpQuarity& reply);
     void generalUpgradeCallback(const proto::general::STCGeneralUPGrade& reply);
     void revSTCUpSkillLev(const proto::general::STCUpSkillLev& reply);
     void revSTCGeneralBlend(const proto::general::STCGeneralBlend& reply);
@@ -57,6 +71,8 @@ private:
     engine::Ref<HeroPageView> m_book;
     engine::Ref<HeroInfoView> m_detail;
     engine::Ref<HeroCompoundLayer> m_summon;
+    engine::Ref<HeroUpStairsView> m_tierUp;
+    engine::Ref<AddArmingView> m_material;
     base::Connection m_onBadges;
     base::Connection m_onAwardLine;
 

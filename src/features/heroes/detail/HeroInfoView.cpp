@@ -7,6 +7,7 @@
 #include "core/routes/Formation.h"
 #include "core/routes/Heroes.h"
 #include "engine/Actions.h"
+#include "engine/Input.h"
 #include "features/heroes/Heroes.h"
 #include "features/heroes/detail/HeroInfoTags.h"
 #include "features/heroes/detail/LevelUpPanel.h"
@@ -93,6 +94,7 @@ void HeroInfoView::setUp(gui::Widget& view) {
         view.get(button)->onClick([this, button] { eventHandler(button); });
     view.get(tag::kAdvance)->onClick([this] {
         m_heroes.context.sound.playClick();
+        m_heroes.context.engine.input().blockTouches(0.2f);
         m_heroes.context.navigator.go(core::route::HeroTierUp{m_heroID});
     });
     view.get(tag::kBondsButton)->setTouchable(true);

@@ -1,0 +1,54 @@
+"""The tier-up screen: the rings that turn round the hero, the rim of the Up button and its step marks, the markers on
+a missing material and the screen's close button."""
+from kit import svg
+from kit.ornaments import gem, metal
+from kit.outputs import Picture
+from kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, RED, WHITE, alpha, lighten
+from kit.paths import NEW_BUTTONS, UI
+from kit.plates import medallion
+
+RINGS = f"{UI}/heroUpStairs"
+
+
+def ring(radius, width, colour, ticks, tick_length):
+    """A thin band of light with notches spaced round it, so that its turning shows."""
+    band = svg.circle(0, 0, radius, None, stroke=alpha(colour, 0.75), stroke_width=width)
+    notch = svg.rect(-1.5, -radius - tick_length / 2, 3, tick_length, alpha(lighten(colour, 0.4), 0.9), radius=1.5)
+    return [svg.glow(0, 0, radius + 12, alpha(colour, 0.18)), band, svg.around(notch, ticks)]
+
+
+def runes(radius):
+    """Small lozenges and dots in a circle, unevenly spaced."""
+    marks = []
+    for index in range(18):
+        angle = index * 20 + (6 if index % 3 == 0 else 0)
+        x, y = svg.polar(radius, angle)
+        marks.append(svg.place(svg.path("M0-7L4 0L0 7L-4 0z", alpha(GOLD.light, 0.85)), x, y, angle=angle)
+                     if index % 2 else svg.circle(x, y, 2.6, alpha(WHITE, 0.7)))
+    return [svg.circle(0, 0, radius, None, stroke=alpha(GOLD.mid, 0.35), stroke_width=1.5), marks]
+
+
+def sparks(radius):
+    return [svg.sparkle(*svg.polar(radius, angle), size, alpha(WHITE, 0.9))
+            for angle, size in ((20, 11), (140, 8), (250, 13), (310, 7))]
+
+
+def outputs():
+    yield Picture.centred(f"{RINGS}/ring_outer.png", (340, 340), ring(160, 3, GOLD.mid, 24, 12))
+    yield Picture.centred(f"{RINGS}/ring_runes.png", (300, 300), runes(136))
+    yield Picture.centred(f"{RINGS}/ring_inner.png", (250, 250), ring(112, 2, BLUE.light, 8, 18))
+    yield Picture.centred(f"{RINGS}/ring_spark.png", (220, 220), sparks(96))
+    rim = [svg.rect(-73, -53, 146, 106, None, stroke=INK, stroke_width=5, radius=16),
+           svg.rect(-73, -53, 146, 106, None, stroke=metal(), stroke_width=3, radius=16)]
+    yield Picture.centred(f"{RINGS}/button_rim.png", (152, 112), rim)
+    yield Picture.centred(f"{UI}/publicSource/img_19.png", (24, 24), gem(0, 0, 9, ORANGE))
+    # On a missing material: one is held to wear, or it can be made from what is held.
+    yield Picture.centred(f"{UI}/publicSource/img_15.png", (56, 30), marker("可穿戴", GREEN))
+    yield Picture.centred(f"{UI}/publicSource/img_16.png", (56, 30), marker("可合成", ORANGE))
+    cross = svg.line("M-8-8L8 8M8-8L-8 8", WHITE, 5.5)
+    yield Picture.centred(f"{NEW_BUTTONS}/btn_type_2.png", (60, 60), medallion(26, RED, [svg.line(
+        "M-8-8L8 8M8-8L-8 8", INK, 9), cross]))
+
+
+def marker(words, colours):
+    return [svg.rect(-27, -14, 54, 28, colours, 1.5, radius=8), svg.text(words, 0, 0, 15, WHITE, ink=1.5)]

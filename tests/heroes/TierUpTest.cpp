@@ -1,0 +1,193 @@
+#include "HeroesTest.h"
+#include "devserver/account/Holdings.h"
+#include "features/heroes/tierup/AddArmingView.h"
+#include "features/heroes/tierup/HeroUpStairsView.h"
+#include "features/heroes/tierup/TierUpTags.h"
+#include "gui/Button.h"
+#include "player/Player.h"
+#include "tables/HeroTemplate.h"
+#include "tables/Item.h"
+
+namespace {
+
+using namespace heroes;
+namespace tag = heroes::tierup::tag;
+using testing::HasSubstr;
+
+constexpr int kHero = 600001;
+
+class TierUpTest : public HeroesTest {
+protected:
+    /// The seeded hero at tier 0 with the seeded tier-1 pieces, worn into its advance slots or not.
+    void logInWith(bool worn) {
+        books.logIn(10, [this, worn](devserver::state::Account& account) {
+            auto& hero = *devserver::findHeroOfTemplate(account, kHero);
+            hero.set_soldiersgrade(0);
+            if (!worn) return;
+            std::vector<std::int64_t> pieces;
+            for (const int templateId : firstAdvance().equipWear) {
+                auto& card = *devserver::findArmingOfTemplate(account, templateId);
+                card.set_state(1);
+                pieces.push_back(card.id());
+            }
+            auto& slots = *hero.mutable_arming();
+            slots.set_armingid1(pieces.at(0));
+            slots.set_armingid2(pieces.at(1));
+            slots.set_armingid3(pieces.at(2));
+            slots.set_armingid4(pieces.at(3));
+        });
+    }
+    /// By touch, from the city: the book, the hero's card, the advance button.
+    void openTierUp() {
+        books.openBook();
+        const auto entry = std::ranges::find(list(), kHero, &player::HeroBookInfo::tempId);
+        heroId = entry->id;
+        guide::showHeroPage(heroes(), heroId);
+        wait(0.3);
+        tapNode(guide::heroCard(heroes(), heroId));
+        waitUntil([this] { return static_cast<bool>(heroes().detail()); });
+        wait(0.5);
+        tap(heroes::detail::tag::kAdvance);
+        waitUntil([this] { return static_cast<bool>(heroes().tierUp()); });
+        wait(0.5);
+    }
+    const player::PlayerGeneralCard& hero() { return *player().cards.heroes().find(heroId); }
+    void editHero(const std::function<void(player::PlayerGeneralCard&)>& change) {
+        player().cards.refreshGeneralFromService(heroId, change);
+    }
+    gui::Ref<gui::Widget> holder(int slot) { return heroes().tierUp()->get(tag::kHolders)->get(std::to_string(slot)); }
+    const tables::TierAdvance& firstAdvance() { return *tables().generalDataInfo().at(kHero).advanceTo(1); }
+
+    player::Id heroId = 0;
+};
+
+TEST_F(TierUpTest, TheAdvanceSpendsTheWornPiecesTheStonesAndAFragmentAndClosesTheScreen) {
+    logInWith(true);
+    openTierUp();
+    const std::int64_t stones = player().cards.itemCount(tables::item::kTierStone);
+    const std::vector<player::Id> worn{hero().armings.at(1), hero().armings.at(2), hero().armings.at(3),
+                                       hero().armings.at(4)};
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_FALSE(holder(slot)->find(tag::kMarker)) << slot;
+    EXPECT_TRUE(holder(5)->find(tag::kCount)) << "the stones show what is held and needed";
+    EXPECT_EQ(widget<gui::Label>(tag::kCost)->text(), "") << "the shipped tiers cost no gold";
+
+    tap(tag::kUpButton);
+    waitUntil([this] { return !heroes().tierUp(); });
+    EXPECT_EQ(sent(proto::code::GENERAL_UP_QUARITY), 1);
+    EXPECT_EQ(std::tuple(hero().soldiersGrade, hero().patch), std::tuple(1, 0));
+    EXPECT_TRUE(hero().armings.empty());
+    EXPECT_EQ(player().cards.itemCount(tables::item::kTierStone), stones - 50);
+    for (const player::Id piece : worn) EXPECT_FALSE(player().cards.equipment().find(piece)) << piece;
+    EXPECT_TRUE(heroes().detail()) << "the detail stays, redrawn";
+}
+
+TEST_F(TierUpTest, TheChecksRunInTheirOrderAndAFailedOneSendsNothing) {
+    logInWith(true);
+    openTierUp();
+    const auto full = hero().armings;
+    const struct {
+        bool emptySlot;
+        std::int64_t stones;
+        int fragments;
+        const char* toast;
+    } cases[]{
+        {true, 10, 1, "进阶装备不足"},
+        {false, 10, 1, "进阶材料不足"},
+        {false, 50, 0, "进阶材料不足"},
+    };
+    for (const auto& [emptySlot, stoneCount, fragments, toast] : cases) {
+        editHero([&](player::PlayerGeneralCard& record) {
+            record.armings = full;
+            if (emptySlot) record.armings.erase(3);
+            record.patch = fragments;
+        });
+        player().cards.refreshItemFromService(tables::item::kTierStone,
+                                              stoneCount - player().cards.itemCount(tables::item::kTierStone));
+        wait(1.5);
+        tap(tag::kUpButton);
+        EXPECT_TRUE(sees(toast)) << toast;
+        EXPECT_TRUE(heroes().tierUp());
+    }
+    EXPECT_EQ(sent(proto::code::GENERAL_UP_QUARITY), 0);
+}
+
+TEST_F(TierUpTest, TheUpButtonShowsTheTiersColourAndItsStepsWithinTheBand) {
+    logInWith(false);
+    openTierUp();
+    const struct {
+        int tier;
+        std::string picture;
+        std::vector<bool> marks;
+    } cases[]{{0, "heroBg1", {false, false, false}},
+              {2, "heroBg1", {true, true, false}},
+              {3, "heroBg2", {false, false, false}},
+              {17, "heroBg6", {true, true, false}}};
+    for (const auto& [tier, picture, marks] : cases) {
+        editHero([tier](player::PlayerGeneralCard& record) { record.soldiersGrade = tier; });
+        heroes().tierUp()->updateShowBtn();
+        EXPECT_THAT(std::string(widget<gui::Image>(tag::kUpPicture)->imagePath()), HasSubstr(picture)) << tier;
+        for (int mark = 0; mark < 3; ++mark) {
+            EXPECT_EQ(heroes().tierUp()->get("btn_" + std::to_string(mark))->isVisible(), marks[mark])
+                << tier << " " << mark;
+        }
+    }
+}
+
+TEST_F(TierUpTest, AMaterialIsWornFromAnOwnedPieceOrLookedForAndAWornOneOffersNothing) {
+    logInWith(false);
+    int looked = 0;
+    context().navigator.standIn<core::route::ObtainViewer>([&] { ++looked; });
+    openTierUp();
+    for (int slot = 1; slot <= 4; ++slot) {
+        EXPECT_TRUE(holder(slot)->find(tag::kMarker)) << "an owned piece to wear: " << slot;
+        EXPECT_TRUE(holder(slot)->children().front().as<gui::Widget>()->children().front()->isGrey());
+    }
+
+    tap("01");
+    ASSERT_TRUE(heroes().materialPopup());
+    EXPECT_EQ(widget<gui::Button>(tag::kAction)->text(), "穿戴");
+    EXPECT_TRUE(sees("当前拥有1件"));
+    tap(tag::kAction);
+    EXPECT_EQ(sent(proto::code::GENERAL_EQUIP), 1);
+    EXPECT_TRUE(heroes().materialPopup()) << "nothing changes before the reply";
+    wait(0.5);
+    if (sees("确定")) tapText("确定"); // the wear is answered by the worn-equipment side
+
+    const player::Id piece = player().cards.unwornOfTemplate(firstAdvance().equipWear[0]).front()->id;
+    player().cards.refreshArmingFromService(piece, [](player::PlayerEquipmentCard& card) { card.state = 1; });
+    editHero([piece](player::PlayerGeneralCard& record) { record.armings[1] = piece; });
+    heroes().equipCallBack(heroId);
+    EXPECT_FALSE(heroes().materialPopup());
+    EXPECT_FALSE(holder(1)->find(tag::kMarker));
+
+    const player::Id other = player().cards.unwornOfTemplate(firstAdvance().equipWear[1]).front()->id;
+    player().cards.removeEquipment(other);
+    heroes().tierUp()->updateEquipWear();
+    EXPECT_FALSE(holder(2)->find(tag::kMarker)) << "neither owned nor makeable";
+    tap("02");
+    EXPECT_EQ(widget<gui::Button>(tag::kAction)->text(), "获 取");
+    tap(tag::kAction);
+    EXPECT_EQ(looked, 1);
+    EXPECT_EQ(sent(proto::code::GENERAL_EQUIP), 1);
+    tap(tag::kPopupClose);
+    EXPECT_FALSE(heroes().materialPopup());
+
+    tap("01");
+    EXPECT_EQ(heroes().materialPopup()->get(tag::kAction)->name(), "0");
+    EXPECT_FALSE(shown(tag::kAction)) << "a worn piece offers no action";
+}
+
+TEST_F(TierUpTest, AHeroAtTheTopTierHasNoTierUpScreenNorMaterialPopup) {
+    logInWith(false);
+    openTierUp();
+    tap(tag::kClose);
+    EXPECT_FALSE(heroes().tierUp());
+    editHero([](player::PlayerGeneralCard& record) { record.soldiersGrade = 18; });
+    context().navigator.go(core::route::HeroTierUp{heroId});
+    heroes().openMaterial(heroId, 1);
+    frames(2);
+    EXPECT_FALSE(heroes().tierUp());
+    EXPECT_FALSE(heroes().materialPopup());
+}
+
+} // namespace
