@@ -4,6 +4,7 @@
 #include "devserver/state.pb.h"
 #include "features/heroes/detail/HeroInfoTags.h"
 #include "features/heroes/summon/SummonTags.h"
+#include "features/heroes/tierup/TierUpTags.h"
 #include "support/HeroBooks.h"
 
 namespace gallery {
@@ -55,6 +56,36 @@ void addHeroesPages(Pages& pages) {
         books.openDetail(0);
         driver.tap(tag::kStarUpTab);
     });
+    add("tier-up", [](Driver& driver, support::HeroBooks& books) {
+        books.openDetail(0);
+        driver.tap(tag::kAdvance);
+    });
+    add("tier-up-material", [](Driver& driver, support::HeroBooks& books) {
+        books.openDetail(0);
+        driver.tap(tag::kAdvance);
+        driver.wait(0.5);
+        driver.tap("01");
+    });
+    // The seeded hero back at tier 0 with two of its first pieces worn: both markers, and counts that suffice.
+    for (const int width : {960, 1136}) {
+        pages[fmt::format("heroes-tier-up-seeded-{}", width)] = [=](Driver& driver) {
+            driver.setScreenWidth(width);
+            support::HeroBooks books(driver);
+            books.logIn(24, [](devserver::state::Account& account) {
+                for (auto& hero : *account.mutable_heroes()) hero.set_soldiersgrade(0);
+                auto& slots = *account.mutable_heroes(0)->mutable_arming();
+                int worn = 0;
+                for (auto& card : *account.mutable_armings()) {
+                    if (card.armingid() / 100 != 400 || worn == 2) continue;
+                    card.set_state(1);
+                    (worn++ == 0 ? slots.set_armingid1(card.id()) : slots.set_armingid2(card.id()));
+                }
+            });
+            books.openDetail(0);
+            driver.tap(tag::kAdvance);
+            driver.wait(0.8);
+        };
+    }
     add("detail-bonds", [](Driver& driver, support::HeroBooks& books) {
         books.openDetail(0);
         driver.tap(tag::kBondsButton);

@@ -181,7 +181,7 @@ void HeroUpStairsView::addCardLab(gui::Widget& icon, const tables::Award& materi
     plate->setTag(tag::kCount);
     plate->setSlices({10, 10, 10, 10});
     plate->setSize(label->size().width + 20, 40);
-    label->setPosition(plate->size().width / 2, plate->size().height / 2);
+    label->setPosition(-plate->size().width / 2, plate->size().height / 2);
     plate->setScale(0.7f);
     plate->setAnchor({1, 0});
     plate->setPosition(44, -44);
