@@ -2,7 +2,9 @@
 #include "gui/ScrollView.h"
 #include "player/HeroBook.h"
 #include "player/Player.h"
+#include "protocol/arming.pb.h"
 #include "protocol/general.pb.h"
+#include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/StarUp.h"
 #include "widgets/rows/HeroRowTags.h"
@@ -212,6 +214,76 @@ TEST_F(HeroDetailTest, AReplyForAClosedDetailStillTakesTheNewLevel) {
     EXPECT_EQ(player().cards.heroes().find(id)->grade, 9);
     EXPECT_EQ(player().cards.heroes().find(id)->exp, 5);
     EXPECT_EQ(player().cards.heroes().find(id)->skillLevel(12), 4);
+}
+
+} // namespace
+
+namespace {
+
+class EquipSlotsTest : public HeroesTest {
+protected:
+    /// A class-gear piece of that slot for the hero shown, of the given quality, into the mirror.
+    player::Id givePiece(int slot, int quality, int grade = 0, int state = 0) {
+        const auto& shown = *player().cards.heroes().find(books.detail().heroId());
+        const int heroClass = tables().generalDataInfo().at(shown.templateId).soldierType;
+        const auto gear = std::ranges::find_if(tables().equipDataInfo(), [&](const tables::Equipment& piece) {
+            return piece.fits(heroClass) && piece.type == slot && piece.character == quality &&
+                   piece.openGrade <= shown.grade;
+        });
+        if (gear == tables().equipDataInfo().end()) throw std::runtime_error("no such gear");
+        proto::arming::ArmingGPB record;
+        record.set_id(900000 + nextId++);
+        record.set_armingid(gear->id);
+        record.set_grade(grade);
+        record.set_star(1);
+        record.set_state(state);
+        record.set_type(proto::arming::ARMING_CARD);
+        player().cards.createArmingFromService(record);
+        return record.id();
+    }
+    gui::Ref<gui::Label> caption(int slot) {
+        return books.detail().get("equip" + std::to_string(slot))->get<gui::Label>(heroes::detail::tag::kSlotCaption);
+    }
+    long hints(int slot) {
+        return std::ranges::count_if(caption(slot)->children(),
+                                     [](const auto& child) { return child->tag() == heroes::detail::tag::kSlotHint; });
+    }
+    int nextId = 1;
+};
+
+TEST_F(EquipSlotsTest, TheSlotsShowTheWornPiecesAndOneHintWhereThereIsAPieceToWearOrABetterOne) {
+    books.logIn(24);
+    books.openDetail(0);
+    const player::Id heroId = books.detail().heroId();
+    givePiece(3, 1);
+    givePiece(3, 1);
+    const player::Id worn = givePiece(1, 1, 5, 1);
+    player().cards.refreshGeneralFromService(heroId, [&](player::PlayerGeneralCard& hero) {
+        hero.newArmings.clear();
+        hero.newArmings[1] = worn;
+    });
+    books.detail().initArmings();
+    EXPECT_EQ(hints(3), 1) << "two capes, one hint";
+    EXPECT_EQ(caption(3)->text(), "披风");
+    EXPECT_EQ(hints(1), 0) << "nothing better in the bag";
+    EXPECT_NE(caption(1)->text(), "武器") << "the worn piece's name";
+    EXPECT_TRUE(sees("+5")) << "the strengthening level";
+
+    givePiece(1, 1);
+    books.detail().initArmings();
+    EXPECT_EQ(hints(1), 0) << "the same quality is no better";
+    givePiece(1, 2);
+    books.detail().initArmings();
+    EXPECT_EQ(hints(1), 1);
+    EXPECT_EQ(hints(2), 0);
+
+    int asked = 0;
+    context().navigator.standIn<core::route::WornEquipment>([&](const core::route::WornEquipment& route) {
+        EXPECT_EQ(std::tuple(route.heroId, route.slot), std::tuple(heroId, 3));
+        ++asked;
+    });
+    tap("equip3");
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace

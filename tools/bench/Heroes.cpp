@@ -7,6 +7,7 @@
 #include "Samples.h"
 #include "core/routes/Heroes.h"
 #include "devserver/account/Grant.h"
+#include "features/heroes/tierup/HeroUpStairsView.h"
 #include "player/Player.h"
 #include "tables/HeroTemplate.h"
 
@@ -44,11 +45,23 @@ double detailBuild() {
     return time;
 }
 
-/// Over a minute of the book and the detail standing open, after a minute in which every animation has been seen.
-double idleFrames() {
+/// The six holders of the tier-up screen are always full: four pieces and two materials.
+double tierUpBuild() {
     Collector player;
+    const auto id = player.player().cards.ownedHeroes().front()->id;
+    player.context().navigator.go(core::route::HeroDetail{id});
+    const double time = buildTime(player, [&] { player.context().navigator.go(core::route::HeroTierUp{id}); });
+    if (!player.heroes().tierUp()) throw base::Failure("the tier-up screen does not open");
+    return time;
+}
+
+/// Over a minute of the screens standing open, after a minute in which every animation has been seen.
+double idleFrames(bool withTierUp) {
+    Collector player;
+    const auto id = player.player().cards.ownedHeroes().front()->id;
     player.context().navigator.go(core::route::Heroes{});
-    player.context().navigator.go(core::route::HeroDetail{player.player().cards.ownedHeroes().front()->id});
+    player.context().navigator.go(core::route::HeroDetail{id});
+    if (withTierUp) player.context().navigator.go(core::route::HeroTierUp{id});
     return idleAllocations(player, kMinute, kMinute).framesWithAny;
 }
 
@@ -57,7 +70,11 @@ double idleFrames() {
 void measureHeroes(Report& report) {
     report.add("building the hero book of every hero", inFreshProcess(bookBuild), 50, " ms");
     report.add("building the hero detail", inFreshProcess(detailBuild), 50, " ms");
-    report.add("frames of the open hero book and detail that allocate", inFreshProcess(idleFrames), 0, "");
+    report.add("building the tier-up screen", inFreshProcess(tierUpBuild), 50, " ms");
+    report.add("frames of the open hero book and detail that allocate",
+               inFreshProcess([] { return idleFrames(false); }), 0, "");
+    report.add("frames of the open tier-up screen that allocate", inFreshProcess([] { return idleFrames(true); }), 0,
+               "");
 }
 
 } // namespace bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 /// The formations, the equipment and where to obtain things.
 namespace core::route {
 
@@ -20,5 +22,11 @@ struct ObtainViewer {
 
 /// Closes the quick-equip popups, which a screen laid over them would cover.
 struct CloseQuickEquip {};
+
+/// The popup of the piece that a hero wears in one of its six equipment slots, or of the pieces it could wear there.
+struct WornEquipment {
+    std::int64_t heroId = 0;
+    int slot = 0; ///< 1 to 6.
+};
 
 } // namespace core::route

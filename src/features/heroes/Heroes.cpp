@@ -194,7 +194,9 @@ void Heroes::revUpGeneral(const proto::general::STCgeneralUpQuarity& reply) {
     });
     if (tierUp()) m_tierUp->closeEvent();
     updataData();
-    if (detail()) m_detail->initFun();
+    if (!detail()) return;
+    m_detail->initFun();
+    if (m_detail->heroId() == reply.general()) m_detail->showUpSoldiersEff();
 }
 
 } // namespace heroes

@@ -15,6 +15,10 @@ constexpr gui::Tag kFigureHolder{2015};
 /// The figure in its holder, which is made when the hero is shown.
 constexpr gui::Tag kFigure{-1};
 constexpr auto kWeapon = "weaponBtn";
+/// "equip1" to "equip6": the equipment slots, each with its caption, on which its hint hangs.
+constexpr auto kEquipSlot = "equip";
+constexpr gui::Tag kSlotCaption{-50};
+constexpr gui::Tag kSlotHint{-51};
 
 // The panels and the buttons that switch them.
 constexpr gui::Tag kPanels{1103};

@@ -140,6 +140,7 @@ void HeroInfoView::initFun() {
     if (m_starUp) m_starUp->initHeroInfoUpStarhenPanel(*hero());
     updateRedSpot();
     initWeaponButton();
+    initArmings();
 }
 
 void HeroInfoView::initAdvanceButton() {

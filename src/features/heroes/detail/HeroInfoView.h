@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
     void skillLevelled(const proto::general::STCUpSkillLev& reply);
     /// The star-up reply, whose record has been applied: the effect, and the panels redrawn with the new star.
     void starRaised();
+    /// The six worn pieces, or the slots' names, with a hint where the bag holds a piece to wear or a better one.
+    void initArmings();
+    /// After a tier advance of the hero shown: the attributes that the consumed pieces gave, one after another.
+    void showUpSoldiersEff();
+    /// One rising text over the figure side.
+    void upSoldiersEFF(const std::string& text);
     /// Steps through the summoned heroes, wrapping round; nothing when the hero is not among them.
     void page(int step);
 
@@ -66,6 +73,7 @@ private:
     void initHeroInfoFetterthenPanel();
     void initAdvanceButton();
     void initWeaponButton();
+    void addArming(int slot);
     void weaponTapped();
     void updateFightForce();
     std::vector<bool> activeBonds() const;
@@ -91,6 +99,7 @@ private:
     std::unique_ptr<SkillPanel> m_skills;
     std::unique_ptr<StarUpPanel> m_starUp;
     bool needUpdateUpstarBoard = false;
+    std::map<int, gui::Ref<gui::Widget>> m_armingCardList;
 };
 
 } // namespace heroes
