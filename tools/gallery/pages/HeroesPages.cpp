@@ -14,12 +14,13 @@ using support::Driver;
 namespace tag = heroes::detail::tag;
 
 void addHeroesPages(Pages& pages) {
-    const auto add = [&](const std::string& name, std::function<void(Driver&, support::HeroBooks&)> show) {
+    const auto add = [&](const std::string& name, std::function<void(Driver&, support::HeroBooks&)> show,
+                         std::function<void(devserver::state::Account&)> edit = {}) {
         for (const int width : {960, 1136}) {
             pages[fmt::format("heroes-{}-{}", name, width)] = [=](Driver& driver) {
                 driver.setScreenWidth(width);
                 support::HeroBooks books(driver);
-                books.logIn(24);
+                books.logIn(24, edit);
                 show(driver, books);
                 driver.wait(0.8);
             };
@@ -56,36 +57,27 @@ void addHeroesPages(Pages& pages) {
         books.openDetail(0);
         driver.tap(tag::kStarUpTab);
     });
-    add("tier-up", [](Driver& driver, support::HeroBooks& books) {
+    const auto openTierUp = [](Driver& driver, support::HeroBooks& books) {
         books.openDetail(0);
         driver.tap(tag::kAdvance);
-    });
-    add("tier-up-material", [](Driver& driver, support::HeroBooks& books) {
-        books.openDetail(0);
-        driver.tap(tag::kAdvance);
+    };
+    add("tier-up", openTierUp);
+    add("tier-up-material", [=](Driver& driver, support::HeroBooks& books) {
+        openTierUp(driver, books);
         driver.wait(0.5);
         driver.tap("01");
     });
     // The seeded hero back at tier 0 with two of its first pieces worn: both markers, and counts that suffice.
-    for (const int width : {960, 1136}) {
-        pages[fmt::format("heroes-tier-up-seeded-{}", width)] = [=](Driver& driver) {
-            driver.setScreenWidth(width);
-            support::HeroBooks books(driver);
-            books.logIn(24, [](devserver::state::Account& account) {
-                for (auto& hero : *account.mutable_heroes()) hero.set_soldiersgrade(0);
-                auto& slots = *account.mutable_heroes(0)->mutable_arming();
-                int worn = 0;
-                for (auto& card : *account.mutable_armings()) {
-                    if (card.armingid() / 100 != 400 || worn == 2) continue;
-                    card.set_state(1);
-                    (worn++ == 0 ? slots.set_armingid1(card.id()) : slots.set_armingid2(card.id()));
-                }
-            });
-            books.openDetail(0);
-            driver.tap(tag::kAdvance);
-            driver.wait(0.8);
-        };
-    }
+    add("tier-up-seeded", openTierUp, [](devserver::state::Account& account) {
+        for (auto& hero : *account.mutable_heroes()) hero.set_soldiersgrade(0);
+        auto& slots = *account.mutable_heroes(0)->mutable_arming();
+        int worn = 0;
+        for (auto& card : *account.mutable_armings()) {
+            if (card.armingid() / 100 != 400 || worn == 2) continue;
+            card.set_state(1);
+            (worn++ == 0 ? slots.set_armingid1(card.id()) : slots.set_armingid2(card.id()));
+        }
+    });
     add("detail-bonds", [](Driver& driver, support::HeroBooks& books) {
         books.openDetail(0);
         driver.tap(tag::kBondsButton);
