@@ -135,8 +135,9 @@ TEST_F(TierUpTest, TheUpButtonShowsTheTiersColourAndItsStepsWithinTheBand) {
 
 TEST_F(TierUpTest, AMaterialIsWornFromAnOwnedPieceOrLookedForAndAWornOneOffersNothing) {
     logInWith(false);
-    int looked = 0;
-    context().navigator.standIn<core::route::ObtainViewer>([&] { ++looked; });
+    std::vector<int> looked;
+    context().navigator.standIn<core::route::ObtainViewer>(
+        [&](const core::route::ObtainViewer& viewer) { looked.push_back(viewer.templateId); });
     openTierUp();
     for (int slot = 1; slot <= 4; ++slot) {
         EXPECT_TRUE(holder(slot)->find(tag::kMarker)) << "an owned piece to wear: " << slot;
@@ -167,7 +168,7 @@ TEST_F(TierUpTest, AMaterialIsWornFromAnOwnedPieceOrLookedForAndAWornOneOffersNo
     tap("02");
     EXPECT_EQ(widget<gui::Button>(tag::kAction)->text(), "获 取");
     tap(tag::kAction);
-    EXPECT_EQ(looked, 1);
+    EXPECT_THAT(looked, testing::ElementsAre(firstAdvance().equipWear[1]));
     EXPECT_EQ(sent(proto::code::GENERAL_EQUIP), 1);
     tap(tag::kPopupClose);
     EXPECT_FALSE(heroes().materialPopup());

@@ -14,6 +14,7 @@
 #include "protocol/award.pb.h"
 #include "protocol/general.pb.h"
 #include "protocol/transcode.pb.h"
+#include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
 #include "tables/TierTable.h"
@@ -156,8 +157,8 @@ void Heroes::equipCallBack(player::Id heroId) {
     if (tierUp()) m_tierUp->updateEquipWear();
 }
 
-void Heroes::lookForTierMaterial(AddArmingView& /*popup*/) {
-    context.navigator.go(route::ObtainViewer{});
+void Heroes::lookForTierMaterial(AddArmingView& popup) {
+    context.navigator.go(route::ObtainViewer{popup.material() ? popup.material()->id : 0, proto::award::ARMING});
 }
 
 /// The client charges the advance itself, from the new tier's materials and the old tier's gold.

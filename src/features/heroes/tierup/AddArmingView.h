@@ -25,10 +25,10 @@ public:
     /// Opens the viewer on the material.
     void showIndAndSyn();
     void closeView();
-
-private:
+    /// The piece that the slot takes at the hero's next tier.
     const tables::Equipment* material() const;
 
+private:
     Heroes& m_heroes;
     player::Id m_generalId;
     int m_armingType;
