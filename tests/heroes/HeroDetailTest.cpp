@@ -277,6 +277,16 @@ TEST_F(EquipSlotsTest, TheSlotsShowTheWornPiecesAndOneHintWhereThereIsAPieceToWe
     EXPECT_EQ(hints(1), 1);
     EXPECT_EQ(hints(2), 0);
 
+    const auto flash = books.detail().get(heroes::detail::tag::kSlotFlashes[2]);
+    books.detail().playEquipOnEffect(3);
+    EXPECT_EQ(flash->children().size(), 1u);
+    wait(1);
+    EXPECT_TRUE(flash->children().empty()) << "the flash removes itself";
+    const auto& gear = tables().equipDataInfo().at(player().cards.equipment().find(worn)->templateId);
+    books.detail().showAddEquipmentEff(gear.id);
+    wait(0.3);
+    EXPECT_TRUE(sees(gear.primarys.front().text));
+
     int asked = 0;
     context().navigator.standIn<core::route::WornEquipment>([&](const core::route::WornEquipment& route) {
         EXPECT_EQ(std::tuple(route.heroId, route.slot), std::tuple(heroId, 3));

@@ -1,8 +1,10 @@
 #include "HeroesTest.h"
+#include "core/AttributeText.h"
 #include "devserver/account/Holdings.h"
 #include "features/heroes/tierup/AddArmingView.h"
 #include "features/heroes/tierup/HeroUpStairsView.h"
 #include "features/heroes/tierup/TierUpTags.h"
+#include "formulas/Gear.h"
 #include "gui/Button.h"
 #include "player/Player.h"
 #include "tables/HeroTemplate.h"
@@ -79,6 +81,9 @@ TEST_F(TierUpTest, TheAdvanceSpendsTheWornPiecesTheStonesAndAFragmentAndClosesTh
     EXPECT_EQ(player().cards.itemCount(tables::item::kTierStone), stones - 50);
     for (const player::Id piece : worn) EXPECT_FALSE(player().cards.equipment().find(piece)) << piece;
     EXPECT_TRUE(heroes().detail()) << "the detail stays, redrawn";
+    const auto bonuses = formulas::getArmingAbilities(tables(), firstAdvance().equipWear[0]);
+    wait(0.4);
+    EXPECT_TRUE(sees(core::getPrimaryText(bonuses.front().type) + " +")) << "the consumed pieces' attributes float";
 }
 
 TEST_F(TierUpTest, TheChecksRunInTheirOrderAndAFailedOneSendsNothing) {

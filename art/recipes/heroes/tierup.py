@@ -1,11 +1,14 @@
 """The tier-up screen: the rings that turn round the hero, the rim of the Up button and its step marks, the markers on
-a missing material and the screen's close button."""
+a missing material and the screen's close button; and the flash on the hero detail's slot that a piece is put into."""
 from kit import svg
 from kit.ornaments import gem, metal
 from kit.outputs import Picture
 from kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, RED, WHITE, alpha, lighten
 from kit.paths import NEW_BUTTONS, UI
 from kit.plates import medallion
+from recipes.effects import moves
+from recipes.effects.effect import Effect
+from recipes.effects.elements import HOLY
 
 RINGS = f"{UI}/heroUpStairs"
 
@@ -45,9 +48,19 @@ def outputs():
     # On a missing material: one is held to wear, or it can be made from what is held.
     yield Picture.centred(f"{UI}/publicSource/img_15.png", (56, 30), marker("可穿戴", GREEN))
     yield Picture.centred(f"{UI}/publicSource/img_16.png", (56, 30), marker("可合成", ORANGE))
+    yield equip_flash().file("zhuangbeikuang")
     cross = svg.line("M-8-8L8 8M8-8L-8 8", WHITE, 5.5)
     yield Picture.centred(f"{NEW_BUTTONS}/btn_type_2.png", (60, 60), medallion(26, RED, [svg.line(
         "M-8-8L8 8M8-8L-8 8", INK, 9), cross]))
+
+
+def equip_flash():
+    """Over an equipment slot of 72 units: a flash, a ring that leaves the frame and a few sparks."""
+    fx = Effect(0.5)
+    moves.flash(fx, HOLY, 0, 90)
+    moves.shock_ring(fx, HOLY, 0.02, 120)
+    moves.sparks(fx, HOLY, 0.05, 8, 50)
+    return fx
 
 
 def marker(words, colours):

@@ -113,9 +113,30 @@ void HeroInfoView::showUpSoldiersEff() {
         if (sum.second > 0) text += fmt::format(" {} +{}%", label, sum.second * 100);
         texts.push_back(std::move(text));
     }
+    floatTexts(std::move(texts));
+}
+
+void HeroInfoView::playEquipOnEffect(int slot) {
+    if (!m_view || !isRunning() || slot < 1 || slot > std::ssize(tag::kSlotFlashes)) return;
+    const auto flash = m_view->find(tag::kSlotFlashes[slot - 1]);
+    if (!flash) return;
+    const auto effect = widgets::createEffect(m_heroes.context, "zhuangbeikuang", {.removeWhenDone = true});
+    if (!effect) return;
+    effect->setBlend(engine::Blend::Additive);
+    flash->addChild(effect);
+}
+
+void HeroInfoView::showAddEquipmentEff(int armingTemplateId) {
+    std::vector<std::string> texts;
+    for (const tables::Bonus& bonus : formulas::getArmingAbilities(m_heroes.context.tables, armingTemplateId))
+        texts.push_back(bonus.text);
+    floatTexts(std::move(texts));
+}
+
+void HeroInfoView::floatTexts(std::vector<std::string> texts) {
     for (int index = 0; index < std::ssize(texts); ++index) {
-        widgets::callLater(context, 0.1f + 0.25f * index,
-                           [self = engine::Ref<HeroInfoView>(this), text = texts[index]] {
+        widgets::callLater(m_heroes.context, 0.1f + 0.25f * index,
+                           [self = engine::Ref<HeroInfoView>(this), text = std::move(texts[index])] {
                                if (self) self->upSoldiersEFF(text);
                            });
     }

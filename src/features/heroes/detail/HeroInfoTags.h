@@ -19,6 +19,9 @@ constexpr auto kWeapon = "weaponBtn";
 constexpr auto kEquipSlot = "equip";
 constexpr gui::Tag kSlotCaption{-50};
 constexpr gui::Tag kSlotHint{-51};
+/// Where each slot flashes when a piece is put on.
+constexpr gui::Tag kSlotFlashes[]{gui::Tag{1196}, gui::Tag{1198}, gui::Tag{1200},
+                                  gui::Tag{1202}, gui::Tag{1204}, gui::Tag{1206}};
 
 // The panels and the buttons that switch them.
 constexpr gui::Tag kPanels{1103};

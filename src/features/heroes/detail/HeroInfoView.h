@@ -42,6 +42,10 @@ public:
     void starRaised();
     /// The six worn pieces, or the slots' names, with a hint where the bag holds a piece to wear or a better one.
     void initArmings();
+    /// A piece has been put into that slot, 1 to 6: the slot flashes.
+    void playEquipOnEffect(int slot);
+    /// The attribute texts of the piece put on, one after another.
+    void showAddEquipmentEff(int armingTemplateId);
     /// After a tier advance of the hero shown: the attributes that the consumed pieces gave, one after another.
     void showUpSoldiersEff();
     /// One rising text over the figure side.
@@ -74,6 +78,8 @@ private:
     void initAdvanceButton();
     void initWeaponButton();
     void addArming(int slot);
+    /// From 0.1 s on, 0.25 s apart; those whose turn comes after the screen has closed are dropped.
+    void floatTexts(std::vector<std::string> texts);
     void weaponTapped();
     void updateFightForce();
     std::vector<bool> activeBonds() const;
