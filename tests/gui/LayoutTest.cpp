@@ -76,7 +76,8 @@ TEST_F(LayoutTest, ScreenPinsHoldAtAnyWidthWhereverTheLayoutIsPut) {
 }
 
 TEST_F(LayoutTest, AResizeLaysOutWhatIsOnScreenAgain) {
-    folder.write("Popup.json", R"({"size": "screen", "children": [{"name": "close", "pin": "top-right", "at": [-50, -40]},
+    folder.write("Popup.json",
+                 R"({"size": "screen", "children": [{"name": "close", "pin": "top-right", "at": [-50, -40]},
         {"name": "band", "size": ["100%", 40], "pin": "bottom"}]})");
     engine.setPixelSize({960, 640});
     scene = engine.make<engine::Scene>();
