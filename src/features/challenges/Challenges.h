@@ -1,0 +1,17 @@
+#pragma once
+
+#include "features/challenges/arena/Arena.h"
+
+namespace challenges {
+
+/// The modes beside the campaign, one a folder.
+class Challenges {
+public:
+    Challenges(core::Context& context, player::Player& player, battle::Battles& battles,
+               prebattle::Prebattle& prebattle)
+        : arena(context, player, battles, prebattle) {}
+
+    Arena arena;
+};
+
+} // namespace challenges
