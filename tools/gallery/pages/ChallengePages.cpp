@@ -1,0 +1,99 @@
+#include "../Pages.h"
+#include "app/Features.h"
+#include "app/Game.h"
+#include "devserver/Context.h"
+#include "devserver/Server.h"
+#include "devserver/state.pb.h"
+#include "features/challenges/arena/ArenaPanels.h"
+#include "features/challenges/arena/ArenaTags.h"
+#include "player/Player.h"
+#include "widgets/MyTitleListView.h"
+
+namespace gallery {
+namespace {
+
+using support::Driver;
+namespace tag = challenges::tag;
+
+challenges::Arena& arenaOf(Driver& driver) {
+    return driver.game().features().challenges.arena;
+}
+
+void keepVideos(devserver::state::Account& account) {
+    const char* names[]{"济慈凯茜", "霍尔埃里克", "斯通佐伊", "库克菲利斯"};
+    for (int index = 0; index < 4; ++index) {
+        auto& video = *account.mutable_arena()->add_videos();
+        const bool attacked = index % 2 == 0;
+        video.set_atkid(attacked ? account.id() : 77 + index);
+        video.set_atkname(attacked ? account.member().name() : names[index]);
+        video.set_atkgrade(attacked ? account.member().grade() : 30 + index);
+        video.set_oppid(attacked ? 77 + index : account.id());
+        video.set_oppname(attacked ? names[index] : account.member().name());
+        video.set_oppgrade(attacked ? 30 + index : account.member().grade());
+        video.set_updaterank(index * 7);
+        video.set_result(index == 1 ? 0 : 1);
+        video.set_time(1);
+        video.set_battleid(index + 1);
+    }
+}
+
+void openArena(Driver& driver, const Driver::Account& account = {.level = 40}) {
+    driver.logIn(account);
+    driver.context().navigator.go(core::route::Arena{});
+    driver.waitUntil([&] { return driver.offers(tag::kRefresh); });
+}
+
+} // namespace
+
+void addChallengePages(Pages& pages) {
+    pages["arena-screen"] = [](Driver& driver) { openArena(driver); };
+    pages["arena-cooldown"] = [](Driver& driver) {
+        openArena(driver);
+        driver.tap(tag::kFirstChallenge);
+        driver.wait(0.6);
+    };
+    pages["arena-rank-up"] = [](Driver& driver) {
+        driver.logIn({.level = 40});
+        challenges::Arena& arena = arenaOf(driver);
+        arena.oldRank = 2500;
+        arena.data_PvpInfo->set_maxrank(1900);
+        driver.context().navigator.go(core::route::Arena{});
+        driver.wait(1);
+    };
+    pages["arena-reset"] = [](Driver& driver) {
+        driver.logIn({.level = 40});
+        arenaOf(driver).data_PvpInfo->set_cont(0);
+        driver.context().navigator.go(core::route::Arena{});
+        driver.waitUntil([&] { return driver.offers(tag::kRefresh); });
+        driver.tap(tag::kRefresh);
+        driver.wait(0.6);
+    };
+    pages["arena-rules"] = [](Driver& driver) {
+        openArena(driver);
+        arenaOf(driver).data_PvpInfo->set_rank(7);
+        driver.tap(tag::kRules);
+        driver.wait(0.6);
+    };
+    pages["arena-ranking"] = [](Driver& driver) {
+        openArena(driver);
+        driver.tap(tag::kRanking);
+        driver.wait(0.8);
+    };
+    pages["arena-player"] = [](Driver& driver) {
+        openArena(driver);
+        auto& ladder = *driver.server().context().database.world().mutable_arenaladder();
+        std::iter_swap(std::ranges::find(ladder, driver.account().id()), ladder.begin() + 3);
+        driver.tap(tag::kRanking);
+        driver.wait(0.8);
+        const auto popup = driver.scene()->children().back().as<widgets::MyTitleListView>();
+        driver.tapNode(popup->scl()->items().at(3));
+        driver.wait(0.8);
+    };
+    pages["arena-records"] = [](Driver& driver) {
+        openArena(driver, {.level = 40, .edit = keepVideos});
+        driver.tap(tag::kRecords);
+        driver.wait(0.8);
+    };
+}
+
+} // namespace gallery
