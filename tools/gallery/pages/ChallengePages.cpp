@@ -19,7 +19,7 @@ challenges::Arena& arenaOf(Driver& driver) {
     return driver.game().features().challenges.arena;
 }
 
-void keepVideos(devserver::state::Account& account) {
+void keepVideos(devserver::state::Account& account, std::int64_t now) {
     const char* names[]{"济慈凯茜", "霍尔埃里克", "斯通佐伊", "库克菲利斯"};
     for (int index = 0; index < 4; ++index) {
         auto& video = *account.mutable_arena()->add_videos();
@@ -32,7 +32,9 @@ void keepVideos(devserver::state::Account& account) {
         video.set_oppgrade(attacked ? 30 + index : account.member().grade());
         video.set_updaterank(index * 7);
         video.set_result(index == 1 ? 0 : 1);
-        video.set_time(1);
+        video.set_time(now - 3600 * (index + 1) - 120 * index);
+        video.set_atkpic(attacked ? 1 : 3 + index);
+        video.set_opppic(attacked ? 3 + index : 1);
         video.set_battleid(index + 1);
     }
 }
@@ -47,10 +49,18 @@ void openArena(Driver& driver, const Driver::Account& account = {.level = 40}) {
 
 void addChallengePages(Pages& pages) {
     pages["arena-screen"] = [](Driver& driver) { openArena(driver); };
-    pages["arena-cooldown"] = [](Driver& driver) {
+    pages["arena-opponent"] = [](Driver& driver) {
         openArena(driver);
         driver.tap(tag::kFirstChallenge);
         driver.wait(0.6);
+    };
+    pages["arena-cooldown"] = [](Driver& driver) {
+        const auto inFiveMinutes = driver.server().context().now() + std::chrono::minutes(5);
+        openArena(driver, {.level = 40, .edit = [=](auto& account) {
+                               (*account.mutable_cooldowns()->mutable_endsat())[3] =
+                                   inFiveMinutes.time_since_epoch().count();
+                           }});
+        driver.wait(1.5);
     };
     pages["arena-rank-up"] = [](Driver& driver) {
         driver.logIn({.level = 40});
@@ -90,7 +100,8 @@ void addChallengePages(Pages& pages) {
         driver.wait(0.8);
     };
     pages["arena-records"] = [](Driver& driver) {
-        openArena(driver, {.level = 40, .edit = keepVideos});
+        const auto now = driver.server().context().now().time_since_epoch().count() / 1000;
+        openArena(driver, {.level = 40, .edit = [now](auto& account) { keepVideos(account, now); }});
         driver.tap(tag::kRecords);
         driver.wait(0.8);
     };
