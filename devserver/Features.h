@@ -9,6 +9,7 @@
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
 #include "devserver/challenges/Cooldowns.h"
+#include "devserver/challenges/Tower.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/formation/Placements.h"
 #include "devserver/formation/Weapons.h"
@@ -61,6 +62,7 @@ struct Features {
     Mail mail{context, population};
     Cooldowns cooldowns{context};
     Arena arena{context, population, cooldowns};
+    Tower tower{context, battles, population};
 };
 
 } // namespace devserver

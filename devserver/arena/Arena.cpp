@@ -10,8 +10,8 @@
 #include "devserver/battle/Battle.h"
 #include "devserver/battle/Roster.h"
 #include "devserver/challenges/Cooldowns.h"
+#include "devserver/challenges/Showing.h"
 #include "devserver/population/Population.h"
-#include "formulas/Attributes.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/ArenaSettings.h"
@@ -29,17 +29,7 @@ struct Purse {
 };
 constexpr Purse kWinnersPurse{20, 1500}, kLosersPurse{5, 500};
 
-int portraitOf(const state::Account& account) {
-    const std::string& portrait = account.member().headportrait();
-    return portrait.empty() ? 0 : std::stoi(portrait);
-}
-
 } // namespace
-
-battle::BattleLineupGPB Arena::shownFormation(state::Account& account) const {
-    const Army army = armyOf(m_context.tables, account, arenaFormationOf(account));
-    return Battle(m_context.tables, army, army, 0).record().two();
-}
 
 int arenaFormationOf(const state::Account& account) {
     const auto& lineups = account.lineups();
@@ -147,24 +137,13 @@ OpponentInfo Arena::opponentInfo(std::int64_t accountId) {
     info.set_grade(account.member().grade());
     info.set_rank(rankOf(accountId));
     info.set_ismember(isMember(accountId));
-    info.set_fighting(static_cast<int>(fightingOf(account)));
+    info.set_fighting(static_cast<int>(fightingOf(m_context.tables, account, arenaFormationOf(account))));
     info.set_name(account.member().name());
     return info;
 }
 
 int Arena::isMember(std::int64_t accountId) {
     return m_population.find(accountId) ? 0 : 1;
-}
-
-std::int64_t Arena::fightingOf(state::Account& account) {
-    const int type = arenaFormationOf(account);
-    std::int64_t sum = 0;
-    for (const auto& point : lineupOf(account, type).point()) {
-        if (const auto* hero = findHero(account, point.generalid())) {
-            sum += formulas::getGeneralfFightingForce(m_context.tables, heroStateOf(account, *hero, type));
-        }
-    }
-    return sum;
 }
 
 state::Account& Arena::offered(state::Account& account, std::int64_t opponentId) {
@@ -207,7 +186,7 @@ void Arena::resetCount(Session& session, const CTSRefreshPvpInfo&) {
 void Arena::showOpponent(Session& session, const CTSGetOpponentGPB& request) {
     state::Account& opponent = offered(session.account(), request.id());
     STCGetOpponentGPB reply;
-    *reply.mutable_lineupgpb() = shownFormation(opponent);
+    *reply.mutable_lineupgpb() = shownFormation(m_context.tables, opponent, arenaFormationOf(opponent));
     session.reply(reply);
 }
 
@@ -299,8 +278,8 @@ void Arena::sendRankInfo(Session& session, const CTSGetRankInfo& request) {
     reply.set_name(account->member().name());
     reply.set_pic(portraitOf(*account));
     reply.set_rank(rankOf(account->id()));
-    *reply.mutable_lineupgpb() = shownFormation(*account);
-    reply.set_fighting(static_cast<int>(fightingOf(*account)));
+    *reply.mutable_lineupgpb() = shownFormation(m_context.tables, *account, arenaFormationOf(*account));
+    reply.set_fighting(static_cast<int>(fightingOf(m_context.tables, *account, arenaFormationOf(*account))));
     reply.set_ismember(isMember(account->id()));
     reply.set_vipgrade(account->member().vipgrad());
     session.reply(reply);

@@ -64,8 +64,6 @@ private:
     /// The one of the offered opponents; refuses any other.
     state::Account& offered(state::Account& account, std::int64_t opponentId);
     int isMember(std::int64_t accountId);
-    std::int64_t fightingOf(state::Account& account);
-    proto::battle::BattleLineupGPB shownFormation(state::Account& account) const;
     void keepVideo(state::Account& attacker, state::Account& defender, bool won, int rise,
                    const proto::battle::BattleGPB& battle, const proto::battle::STCBattleStep& steps);
 

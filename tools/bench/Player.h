@@ -14,6 +14,8 @@ struct Player : support::Driver {
     }
 
     void askForStage() { context().navigator.go(core::route::EnterStage{1, 1}); }
+    bool isInArena() { return static_cast<bool>(game().features().challenges.arena.view()); }
+    void askForRanking() { game().features().challenges.arena.Leaderboard(); }
     bool isOnStage() { return static_cast<bool>(game().features().campaign.stageScreen()); }
 };
 

@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/Scene.h"
+#include "features/challenges/FormationIcons.h"
 #include "features/challenges/arena/Arena.h"
 #include "features/challenges/arena/ArenaTags.h"
 #include "gui/Gui.h"
@@ -57,54 +58,10 @@ std::string replaceAll(std::string text, std::string_view what, const std::strin
     return text;
 }
 
-/// A centred row of icons; an unknown template leaves its place out.
-void showIcons(core::Context& context, gui::Widget& holder, const std::vector<gui::Ref<gui::Widget>>& icons,
-               float y = 0) {
-    std::vector<gui::Ref<gui::Widget>> shown;
-    for (const auto& icon : icons) {
-        if (icon) shown.push_back(icon);
-    }
-    for (int index = 0; const auto& icon : shown) {
-        icon->setScale(kIconScale);
-        icon->setPosition((static_cast<float>(index++) - (std::ssize(shown) - 1) / 2.f) * kIconStep, y);
-        holder.addChild(icon);
-    }
-    (void)context;
-}
-
 void showAwards(core::Context& context, gui::Widget& holder, const std::vector<tables::Award>& awards) {
     std::vector<gui::Ref<gui::Widget>> icons;
     for (const tables::Award& award : awards) icons.push_back(widgets::getTipsIconCard(context, award, false));
-    showIcons(context, holder, icons);
-}
-
-gui::Ref<gui::Widget> heroIcon(core::Context& context, const proto::battle::BattleGeneralGPB& hero) {
-    const int templateId = std::abs(hero.generalid());
-    const tables::HeroTemplate* kind = context.tables.getGeneralDataByKey(templateId);
-    if (!kind) return {};
-    const auto icon =
-        widgets::getIconCard(context, {proto::award::GENERAL, templateId, 0}, {.counted = false, .isWhole = true});
-    if (!icon) return {};
-    widgets::add_Quality_Icon(*icon, context.tables.getGeneralUpQuarityDataInfoColorId(hero.soldiersgrade()));
-    widgets::add_Star_Icon(*icon, kind->initstar);
-    if (hero.star() > 1) {
-        const auto plus = icon->add<gui::Label>("+" + std::to_string(hero.star() - 1));
-        plus->setColor({110, 240, 100});
-        plus->setPosition(30, 30);
-        plus->run(act::forever(act::sequence(act::fadeOut(1), act::fadeIn(1))));
-    }
-    return icon;
-}
-
-gui::Ref<gui::Widget> cardIcon(core::Context& context, const proto::battle::BattleSkillCard& card) {
-    const tables::SkillCard* kind = context.tables.getSkillCardDataByKey(card.cardid());
-    if (!kind) return {};
-    const auto icon =
-        widgets::getIconCard(context, {proto::award::SKILLCARD, card.cardid(), 0}, {.counted = false, .isWhole = true});
-    if (!icon) return {};
-    widgets::add_Quality_Icon(*icon, card.grade() - 1);
-    widgets::add_Star_Icon(*icon, kind->initstar);
-    return icon;
+    showIcons(holder, icons, 0, kIconStep, kIconScale);
 }
 
 } // namespace
@@ -203,12 +160,13 @@ void showRankedPlayer(Arena& arena, const STCGetRankInfo& info) {
     core::Context& context = arena.context;
     const auto layer = context.engine.runningScene()->add<gui::Root>();
     const auto dimmer = layer->add<gui::Image>(kDimmer);
-    dimmer->setSize(layer->size());
-    dimmer->setPosition(layer->size().width / 2, layer->size().height / 2);
+    const gui::Size screen = context.engine.screenSize();
+    dimmer->setSize(screen);
+    dimmer->setPosition(screen.width / 2, screen.height / 2);
     dimmer->setOpacity(128);
     dimmer->onTap([layer] { layer->removeFromParent(); });
     const auto card = gui::load(context.engine, "newSource/challengeFriends.json");
-    card->setPosition(layer->size().width / 2, layer->size().height / 2);
+    card->setPosition(screen.width / 2, screen.height / 2);
     layer->addChild(card);
     for (const gui::Tag hidden : {tag::kCardExit, tag::kCardChallenge, tag::kCardDelete}) {
         card->get(hidden)->setVisible(false);
@@ -220,12 +178,7 @@ void showRankedPlayer(Arena& arena, const STCGetRankInfo& info) {
     card->setTextOf(tag::kCardVip, info.vipgrade());
     card->setTextOf(tag::kCardRank, info.rank());
 
-    std::vector<gui::Ref<gui::Widget>> heroes, cards;
-    for (const auto& place : info.lineupgpb().location()) heroes.push_back(heroIcon(context, place.battlegeneral()));
-    for (const auto& skillCard : info.lineupgpb().skillcard()) cards.push_back(cardIcon(context, skillCard));
-    const auto holder = card->get(tag::kCardFormation);
-    showIcons(context, *holder, heroes, kCardRowBelow / 2);
-    showIcons(context, *holder, cards, -kCardRowBelow / 2);
+    showFormation(context, *card->get(tag::kCardFormation), info.lineupgpb(), kCardRowBelow / 2, -kCardRowBelow / 2);
 }
 
 engine::Ref<widgets::MyTitleListView> showBattleRecordView(Arena& arena) {
