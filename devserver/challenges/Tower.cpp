@@ -22,8 +22,7 @@ using namespace proto::undertown;
 
 constexpr int kGuardsAFloor = 3;
 constexpr int kGuardCells[]{2, 4, 6, 8};
-constexpr auto kExplain =
-    "每层都有守卫把守，击败守卫即可前往下一层；战败则本轮挑战结束，重置后可从头再来。每5层可获得一个宝箱。";
+constexpr auto kExplain = "击败守卫即可前往下一层，战败则本轮结束，重置后从头再来。每5层留下一个宝箱。";
 
 award::AwardItemGPB item(award::AwardType kind, std::int64_t value, int templateId = 0) {
     award::AwardItemGPB line;

@@ -6,6 +6,8 @@
 #include "devserver/state.pb.h"
 #include "features/challenges/arena/ArenaPanels.h"
 #include "features/challenges/arena/ArenaTags.h"
+#include "features/challenges/tower/TowerTags.h"
+#include "features/challenges/tower/UnderTownView.h"
 #include "player/Player.h"
 #include "widgets/MyTitleListView.h"
 
@@ -45,9 +47,69 @@ void openArena(Driver& driver, const Driver::Account& account = {.level = 40}) {
     driver.waitUntil([&] { return driver.offers(tag::kRefresh); });
 }
 
+void openTower(Driver& driver, std::function<void(devserver::state::Tower&)> edit) {
+    driver.logIn({.level = 40, .edit = [edit](auto& account) { edit(*account.mutable_tower()); }});
+    driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
+    driver.waitUntil([&] { return driver.offers(challenges::towerTag::kShutDown); });
+    driver.wait(1);
+}
+
+void addTowerPages(Pages& pages) {
+    pages["tower-entrance"] = [](Driver& driver) { openTower(driver, [](auto&) {}); };
+    pages["tower-run"] = [](Driver& driver) {
+        openTower(driver, [](auto& record) {
+            record.set_curfloor(6);
+            record.set_maxfloor(12);
+            for (const int floor : {5, 10}) record.add_boxes(floor);
+        });
+    };
+    pages["tower-defeat"] = [](Driver& driver) {
+        openTower(driver, [](auto& record) { record.set_curfloor(-7); });
+        driver.tap(challenges::towerTag::kShutDown);
+        driver.game().features().challenges.tower.isShowLose = true;
+        driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
+        driver.wait(1);
+    };
+    pages["tower-chest"] = [](Driver& driver) {
+        openTower(driver, [](auto& record) { record.add_boxes(5); });
+        driver.tapNode(driver.game().features().challenges.tower.view()->get(challenges::towerTag::kBoxes)->get("5"));
+        driver.wait(0.8);
+    };
+    pages["tower-reset"] = [](Driver& driver) {
+        openTower(driver, [](auto& record) { record.set_curfloor(-3); });
+        driver.tap(challenges::towerTag::kReset);
+        driver.wait(0.6);
+    };
+    pages["tower-sweep"] = [](Driver& driver) {
+        driver.logIn({.level = 40, .edit = [](auto& account) {
+                          account.mutable_tower()->set_maxfloor(14);
+                          account.mutable_member()->set_vipgrad(1);
+                      }});
+        driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
+        driver.waitUntil([&] { return driver.offers(challenges::towerTag::kSweep); });
+        driver.tap(challenges::towerTag::kSweep);
+        driver.wait(0.8);
+        driver.tapText("跳转至3层");
+        driver.wait(0.3);
+    };
+    pages["tower-ranking"] = [](Driver& driver) {
+        openTower(driver, [](auto& record) { record.set_maxfloor(8); });
+        driver.tap(challenges::towerTag::kTowerRanking);
+        driver.wait(0.8);
+    };
+    pages["tower-player"] = [](Driver& driver) {
+        openTower(driver, [](auto& record) { record.set_maxfloor(30); });
+        driver.tap(challenges::towerTag::kTowerRanking);
+        driver.wait(0.8);
+        driver.tapText(driver.account().member().name());
+        driver.wait(0.8);
+    };
+}
+
 } // namespace
 
 void addChallengePages(Pages& pages) {
+    addTowerPages(pages);
     pages["arena-screen"] = [](Driver& driver) { openArena(driver); };
     pages["arena-opponent"] = [](Driver& driver) {
         openArena(driver);

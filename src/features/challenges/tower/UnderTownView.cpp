@@ -119,21 +119,19 @@ void UnderTownView::initPointBg() {
 }
 
 gui::Ref<gui::Widget> UnderTownView::createRole(std::string_view figure) {
+    // The figure's feet are its place.
+    constexpr float kCardHalfHeight = 86, kMarkHeight = 60;
     core::Context& context = m_tower.context;
     const auto role = engine().make<gui::Widget>();
-    role->setSize(120, 160);
-    role->setAnchor({0.9f, 0.4f});
-    const auto shadow = role->add<gui::Image>(kShadow);
-    shadow->setPosition(-55, -35);
-    shadow->setScale(2);
+    role->add<gui::Image>(kShadow)->setScale(2);
     if (figure.empty()) {
         const auto mark = role->add<gui::Image>(kQuestionMark);
-        mark->setPosition(-55, 5);
+        mark->setPosition(0, kMarkHeight);
         mark->setScale(2);
         return role;
     }
     const auto card = widgets::creatCardMov(context, {.pic = std::string(figure)});
-    card->setPosition(-125, -55);
+    card->setPosition(0, kCardHalfHeight);
     role->addChild(card);
     if (const auto body = card->find<engine::Armature>(widgets::kFigure)) body->play(0);
     return role;
