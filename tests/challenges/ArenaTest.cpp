@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/Features.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "engine/Scene.h"

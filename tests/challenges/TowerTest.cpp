@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/Features.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
 #include "devserver/state.pb.h"
 #include "features/challenges/tower/TowerTags.h"
 #include "features/challenges/tower/UnderTownView.h"

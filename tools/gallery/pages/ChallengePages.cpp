@@ -1,6 +1,8 @@
 #include "../Pages.h"
 #include "app/Features.h"
 #include "app/Game.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/state.pb.h"
@@ -168,5 +170,7 @@ void addChallengePages(Pages& pages) {
         driver.wait(0.8);
     };
 }
+
+const PageFile challengePages(addChallengePages);
 
 } // namespace gallery

@@ -1,7 +1,7 @@
 #include "features/challenges/arena/Arena.h"
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Challenges.h"
 #include "engine/Scene.h"
 #include "features/battle/Battles.h"
 #include "features/challenges/arena/ArenaPanels.h"

@@ -4,7 +4,10 @@
 
 #include "core/ClockText.h"
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
+#include "core/routes/Formation.h"
+#include "core/routes/Inventory.h"
 #include "features/challenges/arena/Arena.h"
 #include "features/challenges/arena/ArenaPanels.h"
 #include "features/challenges/arena/ArenaTags.h"
@@ -24,6 +27,7 @@ namespace {
 constexpr int kResetText = 6003151, kRefreshText = 6003144, kClearText = 6003143, kResetQuestion = 6003127;
 constexpr int kSpend = 5000025, kDiamonds = 1000023, kClearChallenge = 5000074, kQuestionMark = 5000075,
               kClearNote = 5000076, kAfter = 4000730;
+constexpr int kArenaStore = 2, kStoreTitle = 1000204;
 constexpr int kHeads = 5, kMostChallenges = 10;
 constexpr float kHeadScale = 0.78f;
 constexpr auto kMusic = "music/mainSceneMusic.mp3";
@@ -43,8 +47,10 @@ ArenaView::ArenaView(engine::Engine& engine, Arena& arena, prebattle::Prebattle&
 void ArenaView::bindButtons() {
     core::Context& context = m_arena.context;
     get(tag::kBack)->onClick([&context] { context.navigator.go(core::route::City{}); });
-    get(tag::kFormation)->onClick([&context] { context.navigator.go(core::route::Formation{}); });
-    get(tag::kStore)->onClick([&context] { context.navigator.go(core::route::Store{}); });
+    get(tag::kFormation)->onClick([&context] {
+        context.navigator.go(core::route::Formation{.type = kArenaFormation});
+    });
+    get(tag::kStore)->onClick([this] { openStore(); });
     get(tag::kRules)->onClick([this] { m_arena.openRules(); });
     get(tag::kRanking)->onClick([this] { m_arena.Leaderboard(); });
     get(tag::kRecords)->onClick([this] { m_arena.BattleRecord(); });
@@ -52,6 +58,14 @@ void ArenaView::bindButtons() {
     for (int index = 1; index <= Arena::kOpponents; ++index) {
         get(tag::kFirstChallenge + (index - 1))->onClick([this, index] { OppAttack(index); });
     }
+}
+
+void ArenaView::openStore() {
+    // The title is two texts, which the store takes as one.
+    m_arena.context.navigator.go(core::route::Store{.kind = kArenaStore,
+                                                    .titleText = kStoreTitle,
+                                                    .currency = [this] { return m_arena.player.member.integral; },
+                                                    .currencyAward = proto::award::INTEGRAL});
 }
 
 void ArenaView::entered() {

@@ -34,6 +34,7 @@ protected:
 private:
     void bindButtons();
     void changeOpp();
+    void openStore();
     void OppAttack(int index);
     void tick();
     void showCountdown();

@@ -1,7 +1,8 @@
 #include "features/challenges/tower/Tower.h"
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
 #include "engine/Scene.h"
 #include "features/battle/Battles.h"
 #include "features/challenges/tower/TowerPanels.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Context.h"
-#include "core/Routes.h"
+#include "core/routes/Inventory.h"
 #include "engine/Actions.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -26,6 +26,7 @@ namespace act = engine::act;
 namespace ttag = towerTag;
 
 constexpr int kRows = 13;
+constexpr int kExpeditionStore = 4, kTowerStoreTitle = 6003084;
 constexpr float kFigureScale = 0.5f;
 constexpr float kAwardScale = 0.9f;
 constexpr auto kPlatform = "newSource/newSource/underTown/layerPoint.png";
@@ -221,7 +222,12 @@ void UnderTownView::initBtnEvent() {
         engine().input().blockTouches(0.1f);
         m_tower.sendCTSRank();
     });
-    get(ttag::kTowerStore)->onClick([this] { m_tower.context.navigator.go(core::route::Store{}); });
+    get(ttag::kTowerStore)->onClick([this] {
+        m_tower.context.navigator.go(core::route::Store{.kind = kExpeditionStore,
+                                                        .titleText = kTowerStoreTitle,
+                                                        .currency = [this] { return m_tower.player.member.soul; },
+                                                        .currencyAward = proto::award::SPAR});
+    });
 }
 
 void UnderTownView::initBox() {
