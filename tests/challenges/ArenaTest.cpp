@@ -6,6 +6,7 @@
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "engine/Scene.h"
+#include "features/challenges/ChallengesGuide.h"
 #include "features/challenges/arena/ArenaPanels.h"
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/arena/ArenaView.h"
@@ -73,7 +74,10 @@ TEST_F(ArenaTest, ADuelClimbsTheLadderAndComesBackWithItsAwardAndTheCooldown) {
     // Beaten from the bottom, the best rank has risen.
     EXPECT_LT(arena().data_PvpInfo->maxrank(), rank);
     EXPECT_TRUE(sees("排名提升"));
-    tap(tag::kRankUpOk);
+    const auto& modes = game().features().challenges;
+    tapNode(challenges::guide::rankUpOkButton(modes));
+    EXPECT_FALSE(challenges::guide::rankUpOkButton(modes));
+    EXPECT_TRUE(challenges::guide::arenaChallengeButton(modes, 3));
     EXPECT_TRUE(sees("清除冷却"));
     tap(tag::kRefresh);
     EXPECT_TRUE(sees("清除挑战CD吗？"));

@@ -20,8 +20,9 @@ namespace prebattle {
 class Prebattle;
 }
 namespace widgets {
+class MyPanel;
 class MyTitleListView;
-}
+} // namespace widgets
 
 namespace challenges {
 
@@ -60,6 +61,8 @@ public:
     int curind = 0;
     /// A replay is on: the records list opens again on return.
     bool isShow = false;
+    /// The popup of the last rise of the best rank, while it is open.
+    engine::Ref<widgets::MyPanel> rankUp;
 
 private:
     void bindDuels();

@@ -78,8 +78,8 @@ int rankUpReward(int oldBest, int newBest) {
     return 0;
 }
 
-void IsShowArenaUpView(Arena& arena) {
-    if (!arena.oldRank || !arena.data_PvpInfo) return;
+engine::Ref<widgets::MyPanel> IsShowArenaUpView(Arena& arena) {
+    if (!arena.oldRank || !arena.data_PvpInfo) return {};
     core::Context& context = arena.context;
     const int oldBest = *std::exchange(arena.oldRank, std::nullopt);
     const int newBest = arena.data_PvpInfo->maxrank();
@@ -92,6 +92,7 @@ void IsShowArenaUpView(Arena& arena) {
     view->setTextOf(tag::kRankUpRise, std::to_string(oldBest - newBest) + " )");
     view->setTextOf(tag::kRankUpReward, rankUpReward(oldBest, newBest));
     view->get(tag::kRankUpOk)->onClick([panel] { panel->removeFromParent(); });
+    return panel;
 }
 
 void showRules(Arena& arena) {

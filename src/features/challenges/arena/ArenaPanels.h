@@ -8,8 +8,9 @@ class STCGetRanks;
 class STCGetVideos;
 } // namespace proto::pvp
 namespace widgets {
+class MyPanel;
 class MyTitleListView;
-}
+} // namespace widgets
 
 /// The windows that open over the arena screen.
 namespace challenges {
@@ -20,7 +21,7 @@ class Arena;
 /// across a single boundary, counts.
 int rankUpReward(int oldBest, int newBest);
 /// When the last duel beat the best rank. Consumes `oldRank`.
-void IsShowArenaUpView(Arena& arena);
+engine::Ref<widgets::MyPanel> IsShowArenaUpView(Arena& arena);
 
 /// The rules with the player's band, the next better one and the top three.
 void showRules(Arena& arena);

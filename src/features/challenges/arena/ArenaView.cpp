@@ -74,7 +74,7 @@ void ArenaView::entered() {
     keep(context.guide.addGate([this](bool open) { setTouchGateOpen(open); }));
     context.sound.playBgMusic(kMusic);
     m_prebattle.applyPendingAward();
-    IsShowArenaUpView(m_arena);
+    m_arena.rankUp = IsShowArenaUpView(m_arena);
     if (std::exchange(m_arena.isShow, false)) m_arena.BattleRecord();
     if (!context.guide.isFindWidget) context.guide.continueGuide();
     updateRedSpot();
