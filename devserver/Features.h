@@ -9,6 +9,7 @@
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
 #include "devserver/challenges/Cooldowns.h"
+#include "devserver/challenges/Instances.h"
 #include "devserver/challenges/Tower.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/formation/Placements.h"
@@ -63,6 +64,7 @@ struct Features {
     Cooldowns cooldowns{context};
     Arena arena{context, population, cooldowns};
     Tower tower{context, battles, population};
+    Instances instances{context, battles, cooldowns};
 };
 
 } // namespace devserver
