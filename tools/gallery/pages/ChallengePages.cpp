@@ -110,8 +110,30 @@ void addTowerPages(Pages& pages) {
 
 } // namespace
 
+void addInstancePages(Pages& pages) {
+    const auto open = [](Driver& driver) {
+        driver.logIn({.level = 50});
+        driver.context().navigator.go(core::route::City{core::route::CityEntry::Instances});
+        driver.waitUntil([&] { return driver.offers("left_btn"); });
+    };
+    pages["instances-popup"] = open;
+    pages["instances-drops"] = [open](Driver& driver) {
+        open(driver);
+        const auto picture = driver.widget<gui::Widget>("right_image");
+        picture->injectPushDown(Driver::centreOf(picture));
+        picture->fire(gui::Phase::PushDown);
+        driver.wait(0.3);
+    };
+    pages["instances-picker"] = [open](Driver& driver) {
+        open(driver);
+        driver.tap("left_btn");
+        driver.wait(0.8);
+    };
+}
+
 void addChallengePages(Pages& pages) {
     addTowerPages(pages);
+    addInstancePages(pages);
     pages["arena-screen"] = [](Driver& driver) { openArena(driver); };
     pages["arena-opponent"] = [](Driver& driver) {
         openArena(driver);

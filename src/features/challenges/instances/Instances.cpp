@@ -175,7 +175,7 @@ void Instances::showDrops(int id, bool shown) {
     for (int index = 0; index < std::ssize(drops); ++index) {
         const auto icon = widgets::getIconCard(context, {drops[index].type, drops[index].id, 1}, {.counted = false});
         if (!icon) continue;
-        icon->setPosition((static_cast<float>(index) - 1) * kDropStep, -20);
+        icon->setPosition((static_cast<float>(index) - 1) * kDropStep, 0);
         preview->get("icons")->addChild(icon);
     }
     const auto picture = m_popup->get(id == kLeft ? kLeftPicture : kRightPicture);
