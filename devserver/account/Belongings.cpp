@@ -7,8 +7,6 @@ namespace devserver {
 
 using namespace proto;
 
-constexpr int kLastModeFormation = lineup::trialMGC;
-
 Belongings::Belongings(Context& context) {
     context.socket.bind(code::GENERAL_GET_MEMBER_GENERALS, this, &Belongings::listHeroes);
     context.socket.bind(code::ARMING_GET_ARMINGS, this, &Belongings::listArmings);
@@ -41,15 +39,12 @@ void Belongings::listItems(Session& session, const item::CTSGetAllItem&) {
 }
 
 void Belongings::listFormations(Session& session, const lineup::CTSgetLineups&) {
-    // The modes' formations start as copies of the campaign's.
-    for (int type = lineup::pvp; type <= kLastModeFormation; ++type) lineupOf(session.account(), type);
     lineup::STCAllLineups reply;
     for (const auto& [type, formation] : session.account().lineups()) *reply.add_lineups() = formation;
     session.reply(reply);
 }
 
 void Belongings::listCardCases(Session& session, const arming::CTSGetCardLoc&) {
-    for (int type = lineup::pvp; type <= kLastModeFormation; ++type) cardCaseOf(session.account(), type);
     arming::STCGetCardLoc reply;
     for (const auto& [type, cardCase] : session.account().cardcases()) *reply.add_cards() = cardCase;
     session.reply(reply);

@@ -7,6 +7,7 @@
 #include "devserver/Session.h"
 #include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
+#include "devserver/account/Unlocks.h"
 #include "devserver/battle/Battle.h"
 #include "devserver/battle/Roster.h"
 #include "devserver/challenges/Cooldowns.h"
@@ -15,6 +16,7 @@
 #include "protocol/pvp.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/ArenaSettings.h"
+
 #include "tables/Tables.h"
 
 namespace devserver {
@@ -155,6 +157,16 @@ state::Account& Arena::offered(state::Account& account, std::int64_t opponentId)
 }
 
 void Arena::sendInfo(Session& session, const CTSGetPvpInfo&) {
+    // Below the arena's level a player has no place on the ladder yet, and the others need not be made for it.
+    if (std::ranges::count(functionsOpenedBetween(0, session.account().member().grade()), kArenaFunction) == 0) {
+        STCGetPvpInfo outside;
+        outside.set_cont(kChallengesADay);
+        outside.set_buycont(0);
+        outside.set_rank(0);
+        outside.set_maxrank(0);
+        outside.set_reshcount(0);
+        return session.reply(outside);
+    }
     session.reply(infoOf(session.account()));
 }
 

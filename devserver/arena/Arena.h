@@ -36,6 +36,7 @@ public:
     static constexpr int kVideosKept = 10;
     static constexpr int kReplaysKept = 200;
     static constexpr int kArenaFormation = 2;
+    static constexpr int kArenaFunction = 26;
 
     Arena(Context& context, Population& population, Cooldowns& cooldowns);
 

@@ -21,6 +21,8 @@ using namespace proto;
 using namespace proto::undertown;
 
 constexpr int kGuardsAFloor = 3;
+constexpr int kHighestFloor = 100000;
+constexpr int kFloorsAsked = 20;
 constexpr int kGuardCells[]{2, 4, 6, 8};
 constexpr auto kExplain = "击败守卫即可前往下一层，战败则本轮结束，重置后从头再来。每5层留下一个宝箱。";
 
@@ -132,8 +134,9 @@ void Tower::sendInfo(Session& session, const CTSGetInfo&) {
 
 void Tower::sendMonsters(Session& session, const CTSGetMonster& request) {
     STCGetMonster reply;
+    require(request.floor_size() <= kFloorsAsked, error::PARAM);
     for (const int floor : request.floor()) {
-        require(floor >= 1, error::PARAM);
+        require(floor >= 1 && floor <= kHighestFloor, error::PARAM);
         reply.add_floor(floor);
         reply.add_monster(std::string(figureOf(floor)));
         *reply.add_awards() = awardOf(floor);
@@ -202,6 +205,7 @@ void Tower::reset(Session& session, const CTSReset&) {
 }
 
 void Tower::showBox(Session& session, const CTSShowBox& request) {
+    require(request.boxid() >= 1 && request.boxid() <= kHighestFloor, error::PARAM);
     const state::Tower& record = recordOf(session.account());
     STCShowBox reply;
     *reply.mutable_award() = chestOf(request.boxid());

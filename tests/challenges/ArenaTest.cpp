@@ -156,7 +156,8 @@ TEST_F(ArenaTest, TheRankingOpensOnlyPlayersAndTheirCardShowsTheirFormation) {
 TEST_F(ArenaTest, AMissingRankLeavesItsPlaceEmpty) {
     enterArena();
     proto::pvp::STCGetRanks ranks;
-    for (const int place : {1, 2, 3, 5}) {
+    // A place far beyond any ranking is left out, rather than stretching the list.
+    for (const int place : {1, 2, 3, 5, 1'000'000'000}) {
         auto& entry = *ranks.add_rankgpb();
         entry.set_rank(place);
         entry.set_name("第" + std::to_string(place) + "位");
@@ -166,6 +167,15 @@ TEST_F(ArenaTest, AMissingRankLeavesItsPlaceEmpty) {
     ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(items[3]->childCount(), 0u);
     EXPECT_EQ(items[2]->position().y - items[3]->position().y, 110);
+}
+
+TEST_F(ArenaTest, ASummaryFromBeforeTheArenasLevelIsAskedAgainOnEntering) {
+    logIn({.level = 40});
+    arena().data_PvpInfo->set_rank(0);
+    context().navigator.go(core::route::Arena{});
+    waitUntil([&] { return arena().view() && offers(tag::kRefresh); });
+    EXPECT_GT(arena().data_PvpInfo->rank(), 0);
+    EXPECT_TRUE(hasSent(code::PVP_GET_INFO));
 }
 
 TEST_F(ArenaTest, ARankedPlayersCardShowsANegatedTemplateAndSkipsAnUnknownOne) {

@@ -35,6 +35,7 @@ Arena::Arena(core::Context& context, player::Player& player, battle::Battles& ba
         oldRank.reset();
         curind = 0;
         isShow = false;
+        m_opensOnInfo = false;
     });
 }
 
@@ -51,6 +52,7 @@ void Arena::bindDuels() {
     socket.bind<STCGetPvpInfo>(code::PVP_GET_INFO, [this](const STCGetPvpInfo& reply) {
         data_PvpInfo = reply;
         data_curOps.assign(reply.ops().begin(), reply.ops().end());
+        if (std::exchange(m_opensOnInfo, false)) open();
     });
     // A refresh is paid for: its opponents are kept even when the screen has gone meanwhile.
     socket.bind<STCRefresh>(code::PVP_REFRESH, [this](const STCRefresh& reply) {
@@ -69,7 +71,7 @@ void Arena::bindDuels() {
         if (curind < 1 || curind > std::ssize(data_curOps)) return;
         const OpponentInfo& opponent = data_curOps[curind - 1];
         m_prebattle.open({.isFightType = Kind::Pvp,
-                          .curLineType = kArenaFormation,
+                          .curLineType = arenaFormation(),
                           .lineup = reply.lineupgpb(),
                           .id = opponent.id(),
                           .isMember = opponent.ismember()});
@@ -86,12 +88,21 @@ void Arena::bindRankings() {
     socket.bind<STCGetVideo>(code::PVP_GET_VIDEO, [this](const STCGetVideo& reply) { revSTCGetVideo(reply); });
 }
 
+int Arena::arenaFormation() const {
+    return player.formations.placedHeroes(kArenaFormation).empty() ? player::kPveFormation : kArenaFormation;
+}
+
 void Arena::CTSGetPvpInfo() {
     context.socket.send(code::PVP_GET_INFO, proto::pvp::CTSGetPvpInfo());
 }
 
 void Arena::open() {
     if (!data_PvpInfo) return context.log.info("The arena waits for its summary.");
+    // The summary came before the player reached the arena's level, and holds no place on the ladder.
+    if (data_PvpInfo->rank() == 0) {
+        m_opensOnInfo = true;
+        return CTSGetPvpInfo();
+    }
     const auto scene = context.engine.make<engine::Scene>();
     m_view = scene->add<ArenaView>(*this, m_prebattle);
     context.scenes.replaceScene(scene);

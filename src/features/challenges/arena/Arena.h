@@ -41,6 +41,9 @@ public:
     engine::Ref<ArenaView> view() const;
     engine::Ref<widgets::MyTitleListView> records() const;
 
+    /// The arena's own formation, or the campaign's while the arena's is empty, as the server fights it.
+    int arenaFormation() const;
+
     void CTSGetPvpInfo();
     /// The opponent at 1 to 3; nothing happens for an empty place.
     void choose(int curind);
@@ -75,6 +78,7 @@ private:
 
     battle::Battles& m_battles;
     prebattle::Prebattle& m_prebattle;
+    bool m_opensOnInfo = false;
     engine::Ref<ArenaView> m_view;
     engine::Ref<widgets::MyTitleListView> m_records;
     base::Connection m_onLogout;

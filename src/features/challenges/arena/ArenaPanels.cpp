@@ -31,6 +31,7 @@ using namespace proto::pvp;
 constexpr int kKeepRankText = 4000731, kTopBandText = 5000081, kNoBandText = 5000082;
 constexpr int kRankingTitle = 5000077, kRecordsTitle = 5000078;
 constexpr gui::Size kRankingSize{580, 530}, kRecordsSize{635, 530};
+constexpr int kMostRankRows = 1000;
 constexpr float kRankRowHeight = 110, kRecordRowHeight = 125;
 constexpr float kIconStep = 100, kIconScale = 0.85f, kCardRowBelow = 110;
 constexpr int kTurningDegreesASecond = 60;
@@ -137,6 +138,8 @@ void showRanking(Arena& arena, const STCGetRanks& ranks) {
     // A row stands at the place of its rank, so a missing rank leaves a gap.
     int place = 1;
     for (const RankGPB& entry : ranks.rankgpb()) {
+        // A place beyond any ranking the server sends, or out of order, would stretch the list without end.
+        if (entry.rank() < place || entry.rank() > kMostRankRows) continue;
         for (; place < entry.rank(); ++place) {
             const auto gap = context.engine.make<gui::Widget>();
             gap->setSize(list->size().width, kRankRowHeight);

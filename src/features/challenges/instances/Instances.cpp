@@ -113,6 +113,7 @@ void Instances::openPopup() {
     m_popup.remove();
     m_popup = context.engine.runningScene()->add<gui::Root>("newSource/ActiveInstance.json");
     m_popup->get("close")->onClick([this] { m_popup.remove(); });
+    if (!player.formations.lineUp.contains(kFormation)) player.formations.CTSGetInitialLineup(kFormation);
     if (data_ActiveInfo.empty()) return context.socket.send(code::ACTIVE_ECTYPE_GET_INFO, CTSGetInfo());
     wirePopup();
 }

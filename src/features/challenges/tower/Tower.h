@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,7 +50,10 @@ public:
     /// Empty unless it is open.
     engine::Ref<UnderTownView> view() const;
     /// The floors cleared, also after a defeat.
-    int floorsCleared() const { return curFloor < 0 ? -curFloor : curFloor; }
+    int floorsCleared() const {
+        constexpr std::int64_t kDeepest = 1'000'000;
+        return static_cast<int>(std::min(kDeepest, std::abs(static_cast<std::int64_t>(curFloor))));
+    }
 
     void requestMonsters(const std::vector<int>& floors);
     void sendCTSChallenge();
