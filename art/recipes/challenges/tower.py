@@ -2,13 +2,12 @@
 from kit import svg
 from kit.ornaments import metal
 from kit.outputs import Picture
-from kit.palette import BRONZE, CREAM, CRIMSON, GOLD, GREEN, INK, NIGHT, SILVER, STONE, WOOD, alpha, darken
+from kit.palette import BRONZE, CREAM, CRIMSON, GOLD, GREEN, INK, SILVER, STONE, WOOD, alpha, darken
 from kit.paths import UI
 from kit.treasures import chest
 from recipes.widgets.rows import medal
 
 PLATFORM = (200, 64)
-ROW = (350, 38)
 
 
 def platform():
@@ -38,10 +37,6 @@ def offer_row():
             svg.rect(-160, -18, 320, 36, None, 0, 7, stroke=GOLD.mid, stroke_width=1.2)]
 
 
-def rank_row():
-    return [svg.rect(-175, -19, 350, 38, svg.linear(alpha(NIGHT.light, 0.9), alpha(NIGHT.dark, 0.9)), 1.5, 8),
-            svg.line("M-160 17H160", alpha(GOLD.mid, 0.6), 1.2)]
-
 
 def outputs():
     yield Picture.centred(f"{UI}/underTown/layerPoint.png", PLATFORM, platform())
@@ -50,6 +45,5 @@ def outputs():
     yield Picture.centred(f"{UI}/figthingResult/underTownLose.png", (360, 160), defeat())
     yield Picture.centred(f"{UI}/commonBtn/newBtn__1/selected_normal.png", (44, 44), marker())
     yield Picture.centred(f"{UI}/commonUIRes/newUIres__1/BgImg_13.png", (330, 46), offer_row())
-    yield Picture.centred(f"{UI}/vip/bar3.png", ROW, rank_row())
     for place, colours in enumerate((GOLD, SILVER, BRONZE), 1):
         yield Picture.centred(f"{UI}/wordBoss/boss_{place}.png", (96, 96), medal(place, colours))
