@@ -4,7 +4,6 @@
 #include "protocol/gift.pb.h"
 #include "protocol/guild.pb.h"
 #include "protocol/sys.pb.h"
-#include "protocol/undertown.pb.h"
 #include "protocol/worldBoss.pb.h"
 
 namespace devserver {
@@ -41,11 +40,6 @@ EmptyFeatures::EmptyFeatures(Context& context) {
     echoType<gift::CTSGetGiftInfo, gift::STCGetGiftInfo>(context, code::GIFT_GET_GIFT_INFO);
     echoType<member::CTSGetVipUsedCount, member::STCGetVipUsedCount>(context, code::MEMBER_VIP_FUNCTION_COUNT);
 
-    undertown::STCGetInfo tower;
-    tower.set_curfloor(0);
-    tower.set_maxfloor(0);
-    tower.set_resetcount(0);
-    answerWith(context, code::UNDER_TOWN_INFO, tower);
     worldBoss::STCGetBoss boss;
     boss.set_remainseconds(0);
     answerWith(context, code::WORLD_BOSS_GET, boss);

@@ -5,8 +5,12 @@
 #include "devserver/account/Belongings.h"
 #include "devserver/account/Stamina.h"
 #include "devserver/activities/Activities.h"
+#include "devserver/arena/Arena.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
+#include "devserver/challenges/Cooldowns.h"
+#include "devserver/challenges/Instances.h"
+#include "devserver/challenges/Tower.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/formation/Placements.h"
 #include "devserver/formation/Weapons.h"
@@ -57,6 +61,10 @@ struct Features {
     Boxes boxes{context, campaign};
     SkillCards skillCards{context};
     Mail mail{context, population};
+    Cooldowns cooldowns{context};
+    Arena arena{context, population, cooldowns};
+    Tower tower{context, battles, population};
+    Instances instances{context, battles, cooldowns};
 };
 
 } // namespace devserver

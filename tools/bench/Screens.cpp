@@ -4,6 +4,7 @@
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
+#include "core/routes/Challenges.h"
 #include "core/routes/City.h"
 #include "core/routes/Formation.h"
 #include "devserver/account/Holdings.h"

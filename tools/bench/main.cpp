@@ -14,12 +14,19 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[]{
-    {"sprites", bench::measureSprites}, {"city", bench::measureCity},
-    {"stage", bench::measureStage},     {"battle", bench::measureBattle},
-    {"launch", bench::measureLaunch},   {"memory", bench::measureMemory},
-    {"heroes", bench::measureHeroes},   {"formation", bench::measureFormation},
-    {"bag", bench::measureBag},         {"skillcards", bench::measureSkillCards},
-    {"social", bench::measureSocial},   {"activities", bench::measureActivities},
+    {"sprites", bench::measureSprites},
+    {"city", bench::measureCity},
+    {"stage", bench::measureStage},
+    {"battle", bench::measureBattle},
+    {"launch", bench::measureLaunch},
+    {"memory", bench::measureMemory},
+    {"heroes", bench::measureHeroes},
+    {"formation", bench::measureFormation},
+    {"bag", bench::measureBag},
+    {"skillcards", bench::measureSkillCards},
+    {"social", bench::measureSocial},
+    {"activities", bench::measureActivities},
+    {"challenges", bench::measureChallenges},
 };
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "features/challenges/arena/Arena.h"
+#include "features/challenges/instances/Instances.h"
+#include "features/challenges/tower/Tower.h"
+
+namespace challenges {
+
+/// The modes beside the campaign, one a folder.
+class Challenges {
+public:
+    Challenges(core::Context& context, player::Player& player, battle::Battles& battles,
+               prebattle::Prebattle& prebattle)
+        : arena(context, player, battles, prebattle),
+          tower(context, player, battles, prebattle),
+          instances(context, player, battles, prebattle) {}
+
+    Arena arena;
+    Tower tower;
+    Instances instances;
+};
+
+} // namespace challenges

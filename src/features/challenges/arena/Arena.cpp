@@ -1,0 +1,170 @@
+#include "features/challenges/arena/Arena.h"
+
+#include "core/Context.h"
+#include "core/routes/Challenges.h"
+#include "engine/Scene.h"
+#include "features/battle/Battles.h"
+#include "features/challenges/arena/ArenaPanels.h"
+#include "features/challenges/arena/ArenaView.h"
+#include "features/prebattle/Prebattle.h"
+#include "gui/WhileRunning.h"
+#include "player/Player.h"
+#include "protocol/transcode.pb.h"
+#include "widgets/MyTitleListView.h"
+
+namespace challenges {
+
+using namespace proto::pvp;
+namespace code = proto::code;
+using battle::Kind;
+
+Arena::Arena(core::Context& context, player::Player& player, battle::Battles& battles, prebattle::Prebattle& prebattle)
+    : context(context), player(player), m_battles(battles), m_prebattle(prebattle) {
+    context.navigator.on<core::route::Arena>([this] { open(); });
+    bindDuels();
+    bindRankings();
+    m_onCooldown = player.cooldowns.updated.connect([this](int id) {
+        if (id == player::Cooldowns::kArena && view()) m_view->fullCD();
+    });
+    m_onPrebattleClosed = prebattle.closed.connect([this] {
+        if (view()) m_view->fullMyGeneralList();
+    });
+    m_onLogout = context.session.loggedOut.connect([this] {
+        data_PvpInfo.reset();
+        data_curOps.clear();
+        oldRank.reset();
+        curind = 0;
+        isShow = false;
+        m_opensOnInfo = false;
+    });
+}
+
+engine::Ref<ArenaView> Arena::view() const {
+    return gui::whileRunning(m_view);
+}
+
+engine::Ref<widgets::MyTitleListView> Arena::records() const {
+    return gui::whileRunning(m_records);
+}
+
+void Arena::bindDuels() {
+    core::Socket& socket = context.socket;
+    socket.bind<STCGetPvpInfo>(code::PVP_GET_INFO, [this](const STCGetPvpInfo& reply) {
+        data_PvpInfo = reply;
+        data_curOps.assign(reply.ops().begin(), reply.ops().end());
+        if (std::exchange(m_opensOnInfo, false)) open();
+    });
+    // A refresh is paid for: its opponents are kept even when the screen has gone meanwhile.
+    socket.bind<STCRefresh>(code::PVP_REFRESH, [this](const STCRefresh& reply) {
+        data_curOps.assign(reply.ops().begin(), reply.ops().end());
+        if (view()) m_view->fullOPP();
+    });
+    socket.bind<STCRefreshPvpInfo>(code::PVP_ARENA_COUNT, [this](const STCRefreshPvpInfo& reply) {
+        if (!data_PvpInfo) return;
+        data_PvpInfo->set_cont(reply.cont());
+        data_PvpInfo->set_reshcount(reply.reshcount());
+        if (!view()) return;
+        m_view->fullMyInfo();
+        m_view->fullCD();
+    });
+    socket.bind<STCGetOpponentGPB>(code::PVP_GET_OPPONENT, [this](const STCGetOpponentGPB& reply) {
+        if (curind < 1 || curind > std::ssize(data_curOps)) return;
+        const OpponentInfo& opponent = data_curOps[curind - 1];
+        m_prebattle.open({.isFightType = Kind::Pvp,
+                          .curLineType = arenaFormation(),
+                          .lineup = reply.lineupgpb(),
+                          .id = opponent.id(),
+                          .isMember = opponent.ismember()});
+    });
+    socket.bind<STCAttack>(code::PVP_ATTACK, [this](const STCAttack& reply) { revSTCAttack(reply); });
+}
+
+void Arena::bindRankings() {
+    core::Socket& socket = context.socket;
+    socket.bind<STCGetRanks>(code::PVP_GET_RANKS, [this](const STCGetRanks& reply) { revSTCGetRanks(reply); });
+    socket.bind<STCGetRankInfo>(code::PVP_GET_RANK_INFO,
+                                [this](const STCGetRankInfo& reply) { showRankedPlayer(*this, reply); });
+    socket.bind<STCGetVideos>(code::PVP_GET_VIDEOS, [this](const STCGetVideos& reply) { revSTCGetVideos(reply); });
+    socket.bind<STCGetVideo>(code::PVP_GET_VIDEO, [this](const STCGetVideo& reply) { revSTCGetVideo(reply); });
+}
+
+int Arena::arenaFormation() const {
+    return player.formations.placedHeroes(kArenaFormation).empty() ? player::kPveFormation : kArenaFormation;
+}
+
+void Arena::CTSGetPvpInfo() {
+    context.socket.send(code::PVP_GET_INFO, proto::pvp::CTSGetPvpInfo());
+}
+
+void Arena::open() {
+    if (!data_PvpInfo) return context.log.info("The arena waits for its summary.");
+    // The summary came before the player reached the arena's level, and holds no place on the ladder.
+    if (data_PvpInfo->rank() == 0) {
+        m_opensOnInfo = true;
+        return CTSGetPvpInfo();
+    }
+    const auto scene = context.engine.make<engine::Scene>();
+    m_view = scene->add<ArenaView>(*this, m_prebattle);
+    context.scenes.replaceScene(scene);
+}
+
+void Arena::choose(int index) {
+    if (index < 1 || index > std::ssize(data_curOps)) return;
+    curind = index;
+    CTSGetOpponentGPB request;
+    request.set_id(data_curOps[index - 1].id());
+    request.set_ismember(data_curOps[index - 1].ismember());
+    context.socket.send(code::PVP_GET_OPPONENT, request);
+}
+
+void Arena::refreshOpponents() {
+    context.socket.send(code::PVP_REFRESH, CTSRefresh());
+}
+
+void Arena::resetCount() {
+    context.socket.send(code::PVP_ARENA_COUNT, CTSRefreshPvpInfo());
+}
+
+void Arena::openRules() {
+    showRules(*this);
+}
+
+void Arena::Leaderboard() {
+    context.socket.send(code::PVP_GET_RANKS, CTSGetRanks());
+}
+
+void Arena::BattleRecord() {
+    if (!records()) m_records = showBattleRecordView(*this);
+    context.socket.send(code::PVP_GET_VIDEOS, CTSGetVideos());
+}
+
+void Arena::revSTCAttack(const STCAttack& reply) {
+    if (data_PvpInfo && data_PvpInfo->maxrank() > reply.rank()) oldRank = data_PvpInfo->maxrank();
+    m_prebattle.closeFun();
+    m_battles.start(
+        {.kind = Kind::Pvp, .record = reply.battlegpb(), .steps = reply.step(), .onFinish = [this](bool won) {
+             m_prebattle.showResult(won);
+         }});
+    m_prebattle.receiveResult(reply.award());
+    CTSGetPvpInfo();
+}
+
+void Arena::revSTCGetVideos(const STCGetVideos& reply) {
+    if (records()) fillRecords(*this, *m_records, reply);
+}
+
+void Arena::revSTCGetVideo(const STCGetVideo& reply) {
+    isShow = true;
+    m_battles.start(
+        {.kind = Kind::OldPvp, .record = reply.battlegpb(), .steps = reply.step(), .onFinish = [this](bool won) {
+             m_prebattle.showResult(won, Kind::OldPvp);
+         }});
+    // Nothing is won in a replay, and the end need not wait for it.
+    m_prebattle.receiveResult({});
+}
+
+void Arena::revSTCGetRanks(const STCGetRanks& reply) {
+    showRanking(*this, reply);
+}
+
+} // namespace challenges

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/Connection.h"
+#include "engine/Ref.h"
+#include "protocol/pvp.pb.h"
+
+namespace core {
+struct Context;
+}
+namespace player {
+class Player;
+}
+namespace battle {
+class Battles;
+}
+namespace prebattle {
+class Prebattle;
+}
+namespace widgets {
+class MyPanel;
+class MyTitleListView;
+} // namespace widgets
+
+namespace challenges {
+
+class ArenaView;
+
+constexpr int kArenaFormation = 2;
+
+/// The ranked duels: what the server says of the player's place, the screen that shows it, and the battles.
+class Arena {
+public:
+    static constexpr int kOpponents = 3;
+
+    Arena(core::Context& context, player::Player& player, battle::Battles& battles, prebattle::Prebattle& prebattle);
+
+    /// Empty unless it is on screen.
+    engine::Ref<ArenaView> view() const;
+    engine::Ref<widgets::MyTitleListView> records() const;
+
+    /// The arena's own formation, or the campaign's while the arena's is empty, as the server fights it.
+    int arenaFormation() const;
+
+    void CTSGetPvpInfo();
+    /// The opponent at 1 to 3; nothing happens for an empty place.
+    void choose(int curind);
+    void refreshOpponents();
+    void resetCount();
+    void openRules();
+    void Leaderboard();
+    void BattleRecord();
+
+    core::Context& context;
+    player::Player& player;
+
+    // What the server has said, from the login to the logout.
+    std::optional<proto::pvp::STCGetPvpInfo> data_PvpInfo;
+    std::vector<proto::pvp::OpponentInfo> data_curOps;
+    /// The best rank before the last duel, while that duel beat it and the screen has not shown it.
+    std::optional<int> oldRank;
+    int curind = 0;
+    /// A replay is on: the records list opens again on return.
+    bool isShow = false;
+    /// The popup of the last rise of the best rank, while it is open.
+    engine::Ref<widgets::MyPanel> rankUp;
+
+private:
+    void bindDuels();
+    void bindRankings();
+    void open();
+    void revSTCAttack(const proto::pvp::STCAttack& reply);
+    void revSTCGetVideo(const proto::pvp::STCGetVideo& reply);
+    void revSTCGetVideos(const proto::pvp::STCGetVideos& reply);
+    void revSTCGetRanks(const proto::pvp::STCGetRanks& reply);
+
+    battle::Battles& m_battles;
+    prebattle::Prebattle& m_prebattle;
+    bool m_opensOnInfo = false;
+    engine::Ref<ArenaView> m_view;
+    engine::Ref<widgets::MyTitleListView> m_records;
+    base::Connection m_onLogout;
+    base::Connection m_onCooldown;
+    base::Connection m_onPrebattleClosed;
+};
+
+} // namespace challenges

@@ -1,0 +1,251 @@
+#include "features/challenges/instances/Instances.h"
+
+#include <fmt/format.h>
+
+#include "core/ClockText.h"
+#include "core/Context.h"
+#include "core/routes/Challenges.h"
+#include "engine/Scene.h"
+#include "features/battle/Battles.h"
+#include "features/prebattle/Prebattle.h"
+#include "gui/Gui.h"
+#include "gui/Label.h"
+#include "gui/WhileRunning.h"
+#include "player/Player.h"
+#include "protocol/transcode.pb.h"
+#include "tables/ActivityInstances.h"
+#include "tables/Tables.h"
+#include "widgets/AwardIcons.h"
+#include "widgets/GuideView.h"
+#include "widgets/MyPanel.h"
+
+namespace challenges {
+namespace {
+
+using namespace proto::activeEctype;
+namespace code = proto::code;
+using battle::Kind;
+
+constexpr gui::Tag kLeftPicture{3}, kRightPicture{4}, kLeftStatus{495}, kRightStatus{496};
+constexpr gui::Tag kFirstGrade{201}, kFirstEnter{901}, kFirstLock{801}, kCount{746}, kCooldown{750}, kCost{749};
+constexpr int kExhaustedText = 6003065, kCountText = 6003092, kCoolingText = 6003145;
+constexpr int kLeftDropsText = 6003085, kRightDropsText = 6003086;
+constexpr int kDifficulties = 6;
+constexpr float kDropStep = 85;
+
+const std::vector<tables::InstanceDifficulty>& levelsOf(const core::Context& context, int id) {
+    const auto& settings = context.tables.activeConfig();
+    return id == Instances::kLeft ? settings.left : settings.right;
+}
+
+const char* sideName(int id) {
+    return id == Instances::kLeft ? "left" : "right";
+}
+
+} // namespace
+
+Instances::Instances(core::Context& context, player::Player& player, battle::Battles& battles,
+                     prebattle::Prebattle& prebattle)
+    : context(context), player(player), m_battles(battles), m_prebattle(prebattle) {
+    context.navigator.on<core::route::ActivityInstances>([this] { openPopup(); });
+    context.navigator.on<core::route::InstanceDifficulty>([this] { openPicker(); });
+    bindReplies();
+    m_onLogout = context.session.loggedOut.connect([this] {
+        m_popup.remove();
+        m_picker.remove();
+        data_ActiveInfo.clear();
+        data_Active.reset();
+        side = kLeft;
+    });
+}
+
+engine::Ref<gui::Root> Instances::popup() const {
+    return gui::whileRunning(m_popup);
+}
+
+engine::Ref<widgets::MyPanel> Instances::picker() const {
+    return gui::whileRunning(m_picker);
+}
+
+const ActiveEctypeGPB* Instances::record(int id) const {
+    for (const auto& entry : data_ActiveInfo) {
+        if (entry.id() == id) return &entry;
+    }
+    return nullptr;
+}
+
+double Instances::cooldownLeft(int id) const {
+    return player.cooldowns.secondsLeft(id == kLeft ? 4 : 8);
+}
+
+void Instances::bindReplies() {
+    core::Socket& socket = context.socket;
+    socket.bind<STCGetInfo>(code::ACTIVE_ECTYPE_GET_INFO, [this](const STCGetInfo& reply) {
+        data_ActiveInfo.assign(reply.bgp().begin(), reply.bgp().end());
+        if (popup()) wirePopup();
+        if (picker()) fillPicker();
+    });
+    socket.bind<STCBattleInfo>(code::ACTIVE_ECTYPE_BATTLE_INFO, [this](const STCBattleInfo& reply) {
+        if (!data_Active) return;
+        m_prebattle.open({.isFightType = Kind::PveActive,
+                          .curLineType = kFormation,
+                          .lineup = reply.lineup(),
+                          .id = data_Active->id,
+                          .difficulty = data_Active->difficulty});
+    });
+    socket.bind<STCAtack>(code::ACTIVE_ECTYPE_ATTACK, [this](const STCAtack& reply) {
+        m_prebattle.closeFun();
+        m_battles.start({.kind = Kind::PveActive, .record = reply.battle(), .onFinish = [this](bool won) {
+                             m_prebattle.showResult(won);
+                         }});
+    });
+    socket.bind<STCAtackResult>(code::ACTIVE_ECTYPE_ATACK_RESULT, [this](const STCAtackResult& reply) {
+        context.analytics.setReason("活动副本");
+        m_prebattle.receiveResult(reply.award());
+        for (auto& entry : data_ActiveInfo) {
+            if (entry.id() == reply.bgp().id()) entry = reply.bgp();
+        }
+    });
+}
+
+void Instances::openPopup() {
+    m_picker.remove();
+    m_popup.remove();
+    m_popup = context.engine.runningScene()->add<gui::Root>("newSource/ActiveInstance.json");
+    m_popup->get("close")->onClick([this] { m_popup.remove(); });
+    if (!player.formations.lineUp.contains(kFormation)) player.formations.CTSGetInitialLineup(kFormation);
+    if (data_ActiveInfo.empty()) return context.socket.send(code::ACTIVE_ECTYPE_GET_INFO, CTSGetInfo());
+    wirePopup();
+}
+
+void Instances::wirePopup() {
+    for (const int id : {kLeft, kRight}) wireSide(id);
+}
+
+void Instances::wireSide(int id) {
+    const std::string name = sideName(id);
+    const auto button = m_popup->get(name + "_btn");
+    const auto picture = m_popup->get(name + "_image");
+    button->onClick([this, id] {
+        side = id;
+        openPicker();
+    });
+    picture->onTouch(
+        [this, id](gui::Phase phase, const gui::Sender&) { showDrops(id, phase == gui::Phase::PushDown); });
+    // Each closed instance is closed to the player, whatever the other's state.
+    const ActiveEctypeGPB* entry = record(id);
+    const bool isOpen = entry && entry->state() != 0;
+    button->setTouchable(isOpen);
+    button->setGrey(!isOpen);
+    picture->setGrey(!isOpen);
+    showStatus(id);
+}
+
+void Instances::showStatus(int id) {
+    const auto label = m_popup->get<gui::Label>(id == kLeft ? kLeftStatus : kRightStatus);
+    const ActiveEctypeGPB* entry = record(id);
+    label->setVisible(false);
+    if (!entry || entry->state() == 0) return;
+    if (entry->count() <= 0) {
+        label->setVisible(true);
+        label->setText(context.texts.getbyKey(kExhaustedText));
+        return;
+    }
+    if (cooldownLeft(id) <= 0) return;
+    label->setVisible(true);
+    label->setText(core::numToTime(true, cooldownLeft(id)));
+    m_popup->keep(context.engine.scheduler().every(1, [this, label, id] {
+        if (cooldownLeft(id) > 0) {
+            label->setText(core::numToTime(true, cooldownLeft(id)));
+        } else {
+            label->setVisible(false);
+        }
+    }));
+}
+
+void Instances::showDrops(int id, bool shown) {
+    if (const auto old = m_popup->find("drops")) old->removeFromParent();
+    if (!shown) return;
+    const auto preview = gui::load(context.engine, "newSource/ActiveInfo.json");
+    preview->setName("drops");
+    preview->setZ(11);
+    preview->setTextOf("info_lbl", context.texts.getbyKey(id == kLeft ? kLeftDropsText : kRightDropsText));
+    const auto& levels = levelsOf(context, id);
+    const auto& drops =
+        levels.empty() ? std::vector<tables::Drop>{} : levels[std::min<std::size_t>(2, levels.size() - 1)].drops;
+    for (int index = 0; index < std::ssize(drops); ++index) {
+        const auto icon = widgets::getIconCard(context, {drops[index].type, drops[index].id, 1}, {.counted = false});
+        if (!icon) continue;
+        icon->setPosition((static_cast<float>(index) - 1) * kDropStep, 0);
+        preview->get("icons")->addChild(icon);
+    }
+    const auto picture = m_popup->get(id == kLeft ? kLeftPicture : kRightPicture);
+    const gui::Vec2 touch = picture->touchStart();
+    const gui::Size screen = context.engine.screenSize();
+    const float x = touch.x + 400 > screen.width ? touch.x - 200 : touch.x + 200;
+    const float y = touch.y + 120 > screen.height ? touch.y - 120 : (touch.y - 120 < 0 ? touch.y + 120 : touch.y);
+    preview->setPosition(x, y);
+    m_popup->addChild(preview);
+}
+
+void Instances::openPicker() {
+    m_popup.remove();
+    m_picker.remove();
+    m_prebattle.applyPendingAward();
+    m_picker = context.engine.runningScene()->add<widgets::MyPanel>("newSource/HeroTrialChose.json");
+    m_picker->setCloseFun([this] { context.navigator.go(core::route::ActivityInstances{}); });
+    if (data_ActiveInfo.empty()) return context.socket.send(code::ACTIVE_ECTYPE_GET_INFO, CTSGetInfo());
+    fillPicker();
+}
+
+void Instances::fillPicker() {
+    const auto view = m_picker->curView();
+    const auto& levels = levelsOf(context, side);
+    for (int row = 1; row <= kDifficulties; ++row) {
+        const int grade = row <= std::ssize(levels) ? levels[row - 1].grade : 0;
+        view->setTextOf(kFirstGrade + (row - 1), fmt::format("{}级开启", grade));
+        const bool isOpen = row <= std::ssize(levels) && player.member.grade >= grade;
+        const auto enter = view->get(kFirstEnter + (row - 1));
+        const auto lock = view->get(kFirstLock + (row - 1));
+        enter->onClick([this, row] { choose(row); });
+        enter->setVisible(isOpen);
+        enter->setTouchable(isOpen);
+        lock->setVisible(!isOpen);
+        lock->setGrey(true);
+    }
+    view->setTextOf(kCost, kStamina);
+    // The attempts are the chosen instance's own, as the last result left them.
+    const ActiveEctypeGPB* entry = record(side);
+    const int count = entry ? entry->count() : 0;
+    view->setTextOf(kCount, count == 0 ? context.texts.getbyKey(kExhaustedText)
+                                       : fmt::format("{}:{}", context.texts.getbyKey(kCountText), count));
+    const auto cooldown = view->get<gui::Label>(kCooldown);
+    cooldown->setVisible(count != 0 && cooldownLeft(side) > 0);
+    if (!cooldown->isVisible()) return;
+    cooldown->setText(core::numToTime(true, cooldownLeft(side)));
+    m_picker->keep(context.engine.scheduler().every(1, [this, cooldown] {
+        if (cooldownLeft(side) > 0) {
+            cooldown->setText(core::numToTime(true, cooldownLeft(side)));
+        } else {
+            cooldown->setVisible(false);
+        }
+    }));
+}
+
+void Instances::choose(int difficulty) {
+    const ActiveEctypeGPB* entry = record(side);
+    if (!entry || entry->count() <= 0) {
+        return widgets::showGuideView(context, widgets::Shortage::Attempts, {m_picker});
+    }
+    if (player.member.attackToken < kStamina) {
+        return widgets::showGuideView(context, widgets::Shortage::Stamina, {m_picker});
+    }
+    if (cooldownLeft(side) > 0) return context.toasts.create(context.texts.getbyKey(kCoolingText));
+    data_Active = Target{entry->id(), difficulty};
+    CTSBattleInfo request;
+    request.set_id(entry->id());
+    request.set_difficulty(difficulty);
+    context.socket.send(code::ACTIVE_ECTYPE_BATTLE_INFO, request);
+}
+
+} // namespace challenges

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/Connection.h"
+#include "engine/Ref.h"
+#include "protocol/activeEctype.pb.h"
+
+namespace core {
+struct Context;
+}
+namespace player {
+class Player;
+}
+namespace battle {
+class Battles;
+}
+namespace prebattle {
+class Prebattle;
+}
+namespace gui {
+class Root;
+}
+namespace widgets {
+class MyPanel;
+}
+
+namespace challenges {
+
+/// The two activity instances: the popup that offers them and the picker of a difficulty, then its battle.
+class Instances {
+public:
+    static constexpr int kLeft = 1, kRight = 2;
+    static constexpr int kStamina = 6;
+    static constexpr int kFormation = 4;
+
+    struct Target {
+        int id = 0;
+        int difficulty = 0;
+    };
+
+    Instances(core::Context& context, player::Player& player, battle::Battles& battles,
+              prebattle::Prebattle& prebattle);
+
+    /// Each is empty unless it is open.
+    engine::Ref<gui::Root> popup() const;
+    engine::Ref<widgets::MyPanel> picker() const;
+
+    /// Null before the list has come, and for an id that it lacks.
+    const proto::activeEctype::ActiveEctypeGPB* record(int id) const;
+
+    core::Context& context;
+    player::Player& player;
+
+    /// As the server last said: the left instance first.
+    std::vector<proto::activeEctype::ActiveEctypeGPB> data_ActiveInfo;
+    /// The side chosen last.
+    int side = kLeft;
+    std::optional<Target> data_Active;
+
+private:
+    void bindReplies();
+    void openPopup();
+    void wirePopup();
+    void wireSide(int id);
+    void showStatus(int id);
+    void showDrops(int id, bool shown);
+    void openPicker();
+    void fillPicker();
+    void choose(int difficulty);
+    double cooldownLeft(int id) const;
+
+    battle::Battles& m_battles;
+    prebattle::Prebattle& m_prebattle;
+    engine::Ref<gui::Root> m_popup;
+    engine::Ref<widgets::MyPanel> m_picker;
+    base::Connection m_onLogout;
+};
+
+} // namespace challenges

@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include "app/Features.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
+#include "devserver/Context.h"
+#include "devserver/Server.h"
+#include "engine/Scene.h"
+#include "features/challenges/ChallengesGuide.h"
+#include "features/challenges/arena/ArenaPanels.h"
+#include "features/challenges/arena/ArenaTags.h"
+#include "features/challenges/arena/ArenaView.h"
+#include "features/city/Doors.h"
+#include "features/prebattle/Tags.h"
+#include "features/prebattle/result/BattleResult.h"
+#include "gui/Label.h"
+#include "protocol/transcode.pb.h"
+#include "support/GameTest.h"
+#include "widgets/MyTitleListView.h"
+#include "widgets/rows/ArenaRows.h"
+
+namespace {
+
+namespace tag = challenges::tag;
+namespace code = proto::code;
+constexpr gui::Tag kConfirmOk{3989};
+
+class ArenaTest : public support::GameTest {
+protected:
+    challenges::Arena& arena() { return game().features().challenges.arena; }
+    bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
+
+    void enterArena(const Account& account = {.level = 40}) {
+        logIn(account);
+        tap(city::tagOf(city::Building::Arena));
+        waitUntil([&] { return arena().view() && offers(tag::kRefresh); });
+    }
+
+    /// Challenges the first opponent and watches the duel to its end, back on the arena screen.
+    void duel() {
+        tap(tag::kFirstChallenge);
+        waitFor(prebattle::tag::kAttack);
+        wait(0.5);
+        tap(prebattle::tag::kAttack);
+        waitUntil([&] { return bool(game().features().prebattle.battleResult()); }, 240);
+        const auto ok = game().features().prebattle.battleResult()->get(prebattle::BattleResult::kOk);
+        waitUntil([&] { return canTap(ok); }, 6);
+        tapNode(ok);
+        waitUntil([&] { return arena().view() && (offers(tag::kRefresh) || offers(tag::kRankUpOk)); });
+    }
+};
+
+TEST(RankUpReward, PaysThePlacesCrossedAtTheirBandsRate) {
+    const struct {
+        int oldBest, newBest, reward;
+    } cases[]{{2500, 2100, 40}, {2500, 1900, 80}, {2001, 1147, 256}, {1200, 800, 160}, {600, 300, 250},
+              {150, 50, 550},   {100, 99, 10},    {3000, 800, 0},    {12000, 9000, 0}};
+    for (const auto& [oldBest, newBest, reward] : cases) {
+        EXPECT_EQ(challenges::rankUpReward(oldBest, newBest), reward) << oldBest << " -> " << newBest;
+    }
+}
+
+TEST_F(ArenaTest, ADuelClimbsTheLadderAndComesBackWithItsAwardAndTheCooldown) {
+    enterArena();
+    const int rank = arena().data_PvpInfo->rank();
+    EXPECT_TRUE(sees("10/10"));
+    EXPECT_TRUE(sees(std::to_string(rank)));
+    const auto points = account().member().integral();
+    duel();
+    EXPECT_GT(player().member.integral, 0);
+    EXPECT_EQ(player().member.integral, account().member().integral());
+    EXPECT_GT(account().member().integral(), points);
+    EXPECT_TRUE(sees("9/10"));
+    // Beaten from the bottom, the best rank has risen.
+    EXPECT_LT(arena().data_PvpInfo->maxrank(), rank);
+    EXPECT_TRUE(sees("排名提升"));
+    const auto& modes = game().features().challenges;
+    tapNode(challenges::guide::rankUpOkButton(modes));
+    EXPECT_FALSE(challenges::guide::rankUpOkButton(modes));
+    EXPECT_TRUE(challenges::guide::arenaChallengeButton(modes, 3));
+    EXPECT_TRUE(sees("清除冷却"));
+    tap(tag::kRefresh);
+    EXPECT_TRUE(sees("清除挑战CD吗？"));
+}
+
+TEST_F(ArenaTest, ARefreshCostsTenDiamondsAndIsKeptWhenItAnswersAfterTheArenaHasGone) {
+    enterArena();
+    const auto diamonds = account().member().gold();
+    tap(tag::kRefresh);
+    EXPECT_TRUE(sees("消耗10钻石换一批玩家挑战？"));
+    tap(kConfirmOk);
+    // The reply comes when the player has gone back to the city.
+    tap(tag::kBack);
+    waitUntil([&] { return !arena().view(); });
+    wait(0.5);
+    EXPECT_EQ(account().member().gold(), diamonds - 10);
+    std::vector<std::int64_t> offered(account().arena().opponents().begin(), account().arena().opponents().end());
+    std::vector<std::int64_t> kept;
+    for (const auto& opponent : arena().data_curOps) kept.push_back(opponent.id());
+    EXPECT_EQ(kept, offered);
+}
+
+TEST_F(ArenaTest, WithoutChallengesTheRefreshButtonOffersAResetAtItsPrice) {
+    enterArena();
+    arena().data_PvpInfo->set_cont(0);
+    context().navigator.go(core::route::Arena{});
+    waitUntil([&] { return widget<gui::Label>(tag::kChallenges)->text() == "0/10" && offers(tag::kRefresh); });
+    const auto diamonds = account().member().gold();
+    EXPECT_TRUE(sees("0/10"));
+    EXPECT_TRUE(sees("重置次数"));
+    tap(tag::kFirstChallenge);
+    EXPECT_TRUE(sees("花费20钻石重置挑战次数吗？（今日还剩1次）"));
+    EXPECT_FALSE(hasSent(code::PVP_GET_OPPONENT));
+    tap(kConfirmOk);
+    waitUntil([&] { return sees("10/10"); });
+    EXPECT_EQ(account().member().gold(), diamonds - 20);
+    EXPECT_TRUE(sees("换一批"));
+}
+
+TEST_F(ArenaTest, TheRulesShowTheBandOfTheRankAndTheNextBetterOne) {
+    enterArena();
+    const struct {
+        int rank;
+        const char* current;
+        const char* next;
+    } cases[]{{7, "第7名", "400"}, {1, "第1名", "已是最高奖励"}, {100000, "第10000名", "50"}};
+    for (const auto& [rank, current, next] : cases) {
+        arena().data_PvpInfo->set_rank(rank);
+        tap(tag::kRules);
+        EXPECT_TRUE(sees(current)) << rank;
+        EXPECT_TRUE(sees(next)) << rank;
+        if (rank == 100000) {
+            EXPECT_TRUE(sees("暂未上榜"));
+        }
+        tap(tag::kRulesClose);
+    }
+}
+
+TEST_F(ArenaTest, TheRankingOpensOnlyPlayersAndTheirCardShowsTheirFormation) {
+    enterArena();
+    // The player takes the fourth place.
+    auto& ladder = *server().context().database.world().mutable_arenaladder();
+    const auto self = std::ranges::find(ladder, account().id());
+    std::iter_swap(self, ladder.begin() + 3);
+    tap(tag::kRanking);
+    waitUntil([&] { return sees("排行榜"); });
+    const auto list = scene()->children().back().as<widgets::MyTitleListView>()->scl();
+    EXPECT_FALSE(canTap(list->items().front()));
+    tapNode(list->items().at(3));
+    waitUntil([&] { return sees("排名") && widget(tag::kCardFormation)->childCount() > 0; });
+    const auto request = socket().sent().last<proto::pvp::CTSGetRankInfo>(code::PVP_GET_RANK_INFO);
+    EXPECT_EQ(std::pair(request.id(), request.ismember()), std::pair(account().id(), 1));
+    EXPECT_TRUE(sees(account().member().name()));
+}
+
+TEST_F(ArenaTest, AMissingRankLeavesItsPlaceEmpty) {
+    enterArena();
+    proto::pvp::STCGetRanks ranks;
+    // A place far beyond any ranking is left out, rather than stretching the list.
+    for (const int place : {1, 2, 3, 5, 1'000'000'000}) {
+        auto& entry = *ranks.add_rankgpb();
+        entry.set_rank(place);
+        entry.set_name("第" + std::to_string(place) + "位");
+    }
+    challenges::showRanking(arena(), ranks);
+    const auto items = scene()->children().back().as<widgets::MyTitleListView>()->scl()->items();
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[3]->childCount(), 0u);
+    EXPECT_EQ(items[2]->position().y - items[3]->position().y, 110);
+}
+
+TEST_F(ArenaTest, ASummaryFromBeforeTheArenasLevelIsAskedAgainOnEntering) {
+    logIn({.level = 40});
+    arena().data_PvpInfo->set_rank(0);
+    context().navigator.go(core::route::Arena{});
+    waitUntil([&] { return arena().view() && offers(tag::kRefresh); });
+    EXPECT_GT(arena().data_PvpInfo->rank(), 0);
+    EXPECT_TRUE(hasSent(code::PVP_GET_INFO));
+}
+
+TEST_F(ArenaTest, ARankedPlayersCardShowsANegatedTemplateAndSkipsAnUnknownOne) {
+    enterArena();
+    proto::pvp::STCGetRankInfo info;
+    info.set_name("另一位主神");
+    for (const int generalId : {-600003, 999999, 600001}) {
+        auto& hero = *info.mutable_lineupgpb()->add_location()->mutable_battlegeneral();
+        hero.set_generalid(generalId);
+        hero.set_star(generalId < 0 ? 3 : 1);
+    }
+    challenges::showRankedPlayer(arena(), info);
+    wait(0.3);
+    EXPECT_TRUE(sees("另一位主神"));
+    EXPECT_TRUE(sees("+2"));
+    EXPECT_EQ(widget(tag::kCardFormation)->childCount(), 2u);
+}
+
+TEST_F(ArenaTest, AReplayGrantsNothingAndReturnsToTheRecords) {
+    enterArena();
+    duel();
+    tap(tag::kRankUpOk);
+    tap(tag::kRecords);
+    waitUntil([&] { return arena().records() && !arena().records()->scl()->items().empty(); });
+    const auto before = account().member().integral();
+    tapNode(arena().records()->scl()->items().front().as<gui::Widget>()->get(widgets::kReplayButton));
+    waitUntil([&] { return !arena().view(); });
+    waitUntil([&] { return bool(arena().view()); }, 240);
+    waitUntil([&] { return arena().records() && !arena().records()->scl()->items().empty(); });
+    EXPECT_EQ(account().member().integral(), before);
+    EXPECT_EQ(player().member.integral, before);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "app/Features.h"
+#include "core/Session.h"
+#include "core/routes/City.h"
+#include "gui/Label.h"
+#include "protocol/transcode.pb.h"
+#include "support/Explorer.h"
+#include "support/GameTest.h"
+#include "widgets/MyPanel.h"
+
+namespace {
+
+namespace code = proto::code;
+constexpr gui::Tag kFirstEnter{901}, kSixthLock{806}, kCount{746};
+
+class InstancesTest : public support::GameTest {
+protected:
+    challenges::Instances& instances() { return game().features().challenges.instances; }
+    bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
+
+    void openPopup() {
+        logIn({.level = 40});
+        context().navigator.go(core::route::City{core::route::CityEntry::Instances});
+        waitUntil([&] { return instances().popup() && offers("left_btn"); });
+    }
+
+    void openPicker(const char* side) {
+        tap(side);
+        waitUntil([&] { return instances().picker() && offers(kFirstEnter); });
+    }
+
+    support::Explorer explorer{*this};
+};
+
+TEST_F(InstancesTest, ABattleCostsStaminaAndAnAttemptAndComesBackToThePicker) {
+    openPopup();
+    openPicker("left_btn");
+    EXPECT_EQ(widget<gui::Label>(kCount)->text(), "剩余次数:3");
+    // The sixth opens at level 90.
+    EXPECT_FALSE(offers(kFirstEnter + 5));
+    EXPECT_TRUE(widget(kSixthLock)->isVisible());
+    const auto stamina = account().member().attacktoken();
+    tap(kFirstEnter);
+    explorer.fight();
+    waitUntil([&] { return instances().picker() && widget<gui::Label>(kCount)->text() == "剩余次数:2"; }, 60);
+    EXPECT_EQ(account().member().attacktoken(), stamina - 6);
+    EXPECT_EQ(player().member.attackToken, account().member().attacktoken());
+    // The wait after the battle holds the next one back.
+    waitUntil([&] { return offers(kFirstEnter); });
+    tap(kFirstEnter);
+    EXPECT_TRUE(sees("英雄们还在休息，请等冷却结束"));
+}
+
+TEST_F(InstancesTest, EachInstanceKeepsItsOwnAttempts) {
+    openPopup();
+    instances().data_ActiveInfo[0].set_count(0);
+    openPicker("left_btn");
+    EXPECT_EQ(widget<gui::Label>(kCount)->text(), "今日次数已用完");
+    tap(kFirstEnter);
+    EXPECT_FALSE(hasSent(code::ACTIVE_ECTYPE_BATTLE_INFO));
+    instances().picker()->close();
+    waitUntil([&] { return instances().popup() && offers("right_btn"); });
+    openPicker("right_btn");
+    EXPECT_EQ(widget<gui::Label>(kCount)->text(), "剩余次数:3");
+}
+
+TEST_F(InstancesTest, EveryClosedInstanceIsGreyedAndTakesNoTouch) {
+    openPopup();
+    for (auto& entry : instances().data_ActiveInfo) entry.set_state(0);
+    context().navigator.go(core::route::City{core::route::CityEntry::Instances});
+    waitUntil([&] { return instances().popup() && sees("金苹果园"); });
+    wait(0.5);
+    EXPECT_FALSE(offers("left_btn"));
+    EXPECT_FALSE(offers("right_btn"));
+}
+
+TEST_F(InstancesTest, ALogoutForgetsTheListAndTheTarget) {
+    openPopup();
+    ASSERT_FALSE(instances().data_ActiveInfo.empty());
+    instances().data_Active = challenges::Instances::Target{1, 2};
+    context().session.loggedOut();
+    EXPECT_TRUE(instances().data_ActiveInfo.empty());
+    EXPECT_FALSE(instances().data_Active);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "app/Features.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
+#include "devserver/state.pb.h"
+#include "features/challenges/tower/TowerTags.h"
+#include "features/challenges/tower/UnderTownView.h"
+#include "gui/Label.h"
+#include "protocol/transcode.pb.h"
+#include "support/Explorer.h"
+#include "support/GameTest.h"
+
+namespace {
+
+namespace tag = challenges::towerTag;
+namespace code = proto::code;
+constexpr gui::Tag kConfirm{3989};
+
+class TowerTest : public support::GameTest {
+protected:
+    challenges::Tower& tower() { return game().features().challenges.tower; }
+    bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
+
+    void openTower(int level = 40, std::function<void(devserver::state::Tower&)> edit = {}) {
+        logIn({.level = level, .edit = [edit](auto& account) {
+                   if (edit) edit(*account.mutable_tower());
+               }});
+        // The city turns to its tower and opens it, as it does on the way back from a tower battle.
+        context().navigator.go(core::route::City{core::route::CityEntry::Tower});
+        waitUntil([&] { return tower().view() && offers(tag::kShutDown); });
+        wait(0.3);
+    }
+
+    std::string textOf(const char* name) { return widget<gui::Label>(name)->text(); }
+
+    support::Explorer explorer{*this};
+};
+
+TEST_F(TowerTest, AWinClimbsOneFloorAndShowsTheNextFloorsAward) {
+    openTower();
+    EXPECT_EQ(textOf(tag::kCurrentFloor), "0层");
+    EXPECT_TRUE(sees("下一层掉落"));
+    tap(tag::kChallenge);
+    // The figure walks first, and only then is the enemy asked for.
+    EXPECT_FALSE(hasSent(code::UNDER_TOWN_CHALLENGE));
+    wait(0.5);
+    EXPECT_TRUE(hasSent(code::UNDER_TOWN_CHALLENGE));
+    const auto silver = account().member().silvercoin();
+    explorer.fight();
+    waitUntil([&] { return tower().view() && offers(tag::kShutDown); }, 60);
+    wait(1);
+    EXPECT_EQ(account().tower().curfloor(), 1);
+    EXPECT_EQ(textOf(tag::kCurrentFloor), "1层");
+    EXPECT_EQ(textOf(tag::kBestFloor), "1层");
+    EXPECT_EQ(player().member.gold, account().member().silvercoin());
+    EXPECT_GT(account().member().silvercoin(), silver);
+    const auto self = tower().view()->get(tag::kTowerRoot)->get(tag::kSelfRole);
+    EXPECT_EQ(self->position(), challenges::UnderTownView::getSelfRolePosition(1));
+}
+
+TEST_F(TowerTest, AfterADefeatTheChallengeWaitsForAResetWhichTheFirstTimeIsFree) {
+    openTower(40, [](auto& record) {
+        record.set_curfloor(-4);
+        record.set_maxfloor(4);
+    });
+    EXPECT_EQ(textOf(tag::kCurrentFloor), "4层");
+    EXPECT_FALSE(offers(tag::kChallenge));
+    tap(tag::kReset);
+    EXPECT_TRUE(sees("您还有2重置机会"));
+    EXPECT_TRUE(sees("本次免费"));
+    tap(kConfirm);
+    waitUntil([&] { return offers(tag::kChallenge); });
+    EXPECT_EQ(textOf(tag::kCurrentFloor), "0层");
+    EXPECT_EQ(tower().resetCost, 20);
+}
+
+TEST_F(TowerTest, AChestIsShownAndClaimedOnceAndLeavesTheList) {
+    openTower(40, [](auto& record) {
+        record.set_curfloor(10);
+        record.set_maxfloor(10);
+        for (const int floor : {5, 10}) record.add_boxes(floor);
+    });
+    EXPECT_TRUE(sees("5层"));
+    const auto diamonds = account().member().gold();
+    tapNode(tower().view()->get(tag::kBoxes)->get("5"));
+    waitUntil([&] { return offers(tag::kBoxClaim); });
+    tap(tag::kBoxClaim);
+    waitUntil([&] { return tower().boxes == std::vector{10}; });
+    wait(0.3);
+    EXPECT_EQ(account().member().gold(), diamonds + 15);
+    EXPECT_EQ(player().member.diamond, account().member().gold());
+    EXPECT_FALSE(tower().view()->get(tag::kBoxes)->find("5"));
+}
+
+TEST_F(TowerTest, TheJumpWaitsForTenFloorsAndAVipLevelAndGoesToTheChosenFloor) {
+    openTower(40, [](auto& record) { record.set_maxfloor(9); });
+    tap(tag::kSweep);
+    EXPECT_TRUE(sees("该功能达到10层后下一轮解锁"));
+    EXPECT_FALSE(hasSent(code::UNDER_TOWN_SHOW_SWEEP));
+
+    tower().maxFloor = 12;
+    wait(0.3);
+    tap(tag::kSweep);
+    EXPECT_FALSE(hasSent(code::UNDER_TOWN_SHOW_SWEEP));
+
+    account().mutable_member()->set_vipgrad(1);
+    account().mutable_tower()->set_maxfloor(12);
+    player().member.vipGrad = 1;
+    wait(0.3);
+    tap(tag::kSweep);
+    waitUntil([&] { return sees("当前最高记录:12"); });
+    wait(0.3); // Touches rest a moment after the button.
+    tap(tag::kSweepOk);
+    EXPECT_TRUE(sees("请选择您所要去的层"));
+    tapText("跳转至3层");
+    tap(tag::kSweepOk);
+    waitUntil([&] { return tower().curFloor == 3; });
+    EXPECT_EQ(account().tower().curfloor(), 3);
+    EXPECT_EQ(textOf(tag::kCurrentFloor), "3层");
+}
+
+TEST_F(TowerTest, TheRankingListsTheBestFloorsAndOpensAPlayersFormation) {
+    openTower(40, [](auto& record) { record.set_maxfloor(30); });
+    tap(tag::kTowerRanking);
+    waitUntil([&] { return sees("地下城排行"); });
+    wait(0.3);
+    EXPECT_TRUE(sees("30层"));
+    EXPECT_EQ(widget<gui::Label>(tag::kMyRank)->text(), "");
+    tapText(account().member().name());
+    waitUntil([&] { return sees("玩家信息"); });
+    EXPECT_EQ(widget(tag::kCardFormation)->childCount(), 9u);
+}
+
+TEST_F(TowerTest, TheNextOpeningAfterADefeatShowsTheFloorReachedUntilTapped) {
+    openTower(40, [](auto& record) { record.set_curfloor(-7); });
+    tap(tag::kShutDown);
+    tower().isShowLose = true;
+    context().navigator.go(core::route::City{core::route::CityEntry::Tower});
+    waitUntil([&] { return tower().view() && sees("7"); });
+    EXPECT_FALSE(tower().isShowLose);
+    waitUntil([&] { return offers("dimmer"); });
+    EXPECT_FALSE(offers(tag::kShutDown));
+    tap("dimmer");
+    wait(0.3);
+    EXPECT_TRUE(offers(tag::kShutDown));
+}
+
+TEST(TowerGeometry, FloorsAlternateSidesAndTheAttackGoesDown) {
+    using View = challenges::UnderTownView;
+    EXPECT_EQ(View::getSelfRolePosition(0), (gui::Vec2{250, 420}));
+    EXPECT_EQ(View::getSelfRolePosition(3), (gui::Vec2{420, 300}));
+    EXPECT_EQ(View::getSelfRolePosition(4), (gui::Vec2{250, 300}));
+    EXPECT_EQ(View::getAtkPos(0).second, (gui::Vec2{305, 340}));
+    EXPECT_EQ(View::getAtkPos(1).second, (gui::Vec2{365, 220}));
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "StandInTest.h"
+#include "protocol/cd.pb.h"
+#include "protocol/pvp.pb.h"
+#include "protocol/transcode.pb.h"
+
+namespace {
+
+using namespace proto;
+using namespace proto::pvp;
+using support::StandInTest;
+
+class ArenaStandInTest : public StandInTest {
+protected:
+    STCGetPvpInfo info() {
+        return request(code::PVP_GET_INFO, CTSGetPvpInfo()).last<STCGetPvpInfo>(code::PVP_GET_INFO);
+    }
+};
+
+TEST_F(ArenaStandInTest, TheLadderHasConsecutiveRanksWithTheNewcomerAtTheBottomAndThreeAboveIt) {
+    logIn(40);
+    const STCGetPvpInfo summary = info();
+    const auto ranks = request(code::PVP_GET_RANKS, CTSGetRanks()).last<STCGetRanks>(code::PVP_GET_RANKS);
+    for (int index = 0; index < ranks.rankgpb_size(); ++index) {
+        EXPECT_EQ(ranks.rankgpb(index).rank(), index + 1);
+        EXPECT_EQ(ranks.rankgpb(index).ismember(), 0);
+    }
+    EXPECT_EQ(summary.rank(), devserver::Population::kResidents + 1);
+    EXPECT_EQ(summary.maxrank(), summary.rank());
+    ASSERT_EQ(summary.ops_size(), 3);
+    for (const auto& opponent : summary.ops()) EXPECT_LT(opponent.rank(), summary.rank());
+    EXPECT_EQ(summary.cont(), 10);
+}
+
+TEST_F(ArenaStandInTest, ADuelUsesAChallengeStartsTheWaitAndIsKeptForItsReplay) {
+    logIn(40);
+    const auto opponent = info().ops(2);
+    CTSAttack attack;
+    attack.set_id(opponent.id());
+    attack.set_ismember(opponent.ismember());
+    const auto answers = request(code::PVP_ATTACK, attack);
+    const auto duel = answers.last<STCAttack>(code::PVP_ATTACK);
+    EXPECT_TRUE(duel.step().has_result());
+    EXPECT_TRUE(answers.last<cd::STCUpdateCD>(code::CD_CLEAR).cd().isoverflow());
+    EXPECT_EQ(info().cont(), 9);
+    EXPECT_EQ(refusalIn(request(code::PVP_ATTACK, attack)), error::CD_RUSH);
+
+    const auto records = request(code::PVP_GET_VIDEOS, CTSGetVideos()).last<STCGetVideos>(code::PVP_GET_VIDEOS);
+    ASSERT_EQ(records.videos_size(), 1);
+    CTSGetVideo replay;
+    replay.set_id(records.videos(0).battleid());
+    const auto video = request(code::PVP_GET_VIDEO, replay).last<STCGetVideo>(code::PVP_GET_VIDEO);
+    EXPECT_EQ(video.step().SerializeAsString(), duel.step().SerializeAsString());
+}
+
+TEST_F(ArenaStandInTest, AClearCostsThePricePerStartedMinute) {
+    auto& account = logIn(40);
+    const auto opponent = info().ops(0);
+    CTSAttack attack;
+    attack.set_id(opponent.id());
+    request(code::PVP_ATTACK, attack);
+    wait(std::chrono::seconds(59));
+    const auto diamonds = account.member().gold();
+    cd::CTSClearMemberCd clear;
+    clear.set_id(3);
+    const auto cleared = request(code::CD_CLEAR, clear).last<cd::STCUpdateCD>(code::CD_CLEAR);
+    EXPECT_FALSE(cleared.cd().isoverflow());
+    // Ten minutes less 59 seconds start ten minutes, at a diamond each.
+    EXPECT_EQ(account.member().gold(), diamonds - 10);
+}
+
+TEST_F(ArenaStandInTest, AResetIsPricedByTheVipLevelAndLimitedByIt) {
+    auto& account = logIn(40);
+    info();
+    account.mutable_arena()->set_challenges(0);
+    const auto diamonds = account.member().gold();
+    const auto reset =
+        request(code::PVP_ARENA_COUNT, CTSRefreshPvpInfo()).last<STCRefreshPvpInfo>(code::PVP_ARENA_COUNT);
+    EXPECT_EQ(reset.cont(), 10);
+    EXPECT_EQ(reset.reshcount(), 0);
+    EXPECT_EQ(account.member().gold(), diamonds - 20);
+    EXPECT_EQ(refusalIn(request(code::PVP_ARENA_COUNT, CTSRefreshPvpInfo())), error::PVP_NOT_COUNT);
+}
+
+TEST_F(ArenaStandInTest, OnlyTheOfferedOpponentsCanBeChallenged) {
+    logIn(40);
+    info();
+    CTSAttack attack;
+    attack.set_id(features.population.residents().Get(0).accountid());
+    EXPECT_EQ(refusalIn(request(code::PVP_ATTACK, attack)), error::PVP_NOT_ATTACK);
+}
+
+} // namespace

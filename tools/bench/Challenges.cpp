@@ -1,0 +1,82 @@
+#include "features/challenges/Challenges.h"
+#include "Benchmarks.h"
+#include "Builds.h"
+#include "Idle.h"
+#include "Player.h"
+#include "Process.h"
+#include "core/routes/Challenges.h"
+#include "features/challenges/arena/ArenaView.h"
+#include "features/challenges/tower/UnderTownView.h"
+#include "widgets/MyPanel.h"
+
+namespace bench {
+namespace {
+
+constexpr int kMinute = 3600; ///< In frames.
+
+struct Challenger : Player {
+    challenges::Challenges& modes() { return game().feature<challenges::Challenges>(); }
+
+    template <class Route>
+    void open(const std::function<bool()>& isOpen) {
+        context().navigator.go(Route{});
+        waitUntil(isOpen);
+    }
+};
+
+double arenaBuild() {
+    Challenger player;
+    const double time = buildTime(player, [&] { player.context().navigator.go(core::route::Arena{}); });
+    if (!player.modes().arena.view()) throw base::Failure("the arena does not open");
+    return time;
+}
+
+/// With the fifty places that the ranking holds.
+double rankingBuild() {
+    Challenger player;
+    player.open<core::route::Arena>([&] { return bool(player.modes().arena.view()); });
+    return buildTime(player, [&] { player.modes().arena.Leaderboard(); });
+}
+
+/// With the eleven floors below the entrance known.
+double towerBuild() {
+    Challenger player;
+    player.open<core::route::Tower>([&] { return bool(player.modes().tower.view()); });
+    player.wait(1);
+    return buildTime(player, [&] { player.context().navigator.go(core::route::Tower{}); });
+}
+
+double instancesBuild() {
+    Challenger player;
+    player.open<core::route::ActivityInstances>([&] { return bool(player.modes().instances.popup()); });
+    return buildTime(player, [&] { player.context().navigator.go(core::route::ActivityInstances{}); });
+}
+
+template <class Route>
+Allocations idleIn(const std::function<bool(Challenger&)>& isOpen) {
+    Challenger player;
+    player.open<Route>([&] { return isOpen(player); });
+    return idleAllocations(player, 2 * kMinute, kMinute);
+}
+
+void addIdle(Report& report, std::string_view screen, const Allocations& found) {
+    report.add(fmt::format("frames of the idle {} that allocate", screen), found.framesWithAny, 0, "",
+               fmt::format("{} allocations in {} frames", found.total, kMinute));
+}
+
+} // namespace
+
+void measureChallenges(Report& report) {
+    report.add("building the arena", inFreshProcess(arenaBuild), 50, " ms");
+    report.add("building the arena's ranking of 50", inFreshProcess(rankingBuild), 50, " ms");
+    addIdle(report, "arena", inFreshProcess([] {
+                return idleIn<core::route::Arena>([](Challenger& player) { return bool(player.modes().arena.view()); });
+            }));
+    report.add("building the tower", inFreshProcess(towerBuild), 50, " ms");
+    addIdle(report, "tower", inFreshProcess([] {
+                return idleIn<core::route::Tower>([](Challenger& player) { return bool(player.modes().tower.view()); });
+            }));
+    report.add("building the activity instances", inFreshProcess(instancesBuild), 50, " ms");
+}
+
+} // namespace bench
