@@ -92,11 +92,10 @@ void Instances::attack(Session& session, const CTSAttack& request) {
     ++used[request.id()];
     m_cooldowns.start(session, cooldownOf(request.id()));
     STCAtack reply;
-    *reply.mutable_battle() = m_battles.begin(
-        session, std::move(player), std::move(foes),
-        [this, id = request.id(), difficulty = request.difficulty()](Session& over, const Battle& battle) {
-            finish(over, battle, id, difficulty);
-        });
+    *reply.mutable_battle() =
+        m_battles.begin(session, std::move(player), std::move(foes),
+                        [this, id = request.id(), difficulty = request.difficulty()](
+                            Session& over, const Battle& battle) { finish(over, battle, id, difficulty); });
     session.reply(reply);
 }
 
