@@ -7,6 +7,7 @@
 #include "devserver/activities/Activities.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
+#include "devserver/carddraw/CardDraws.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/formation/Placements.h"
 #include "devserver/formation/Weapons.h"
@@ -57,6 +58,7 @@ struct Features {
     Boxes boxes{context, campaign};
     SkillCards skillCards{context};
     Mail mail{context, population};
+    CardDraws cardDraws{context};
 };
 
 } // namespace devserver

@@ -6,6 +6,7 @@
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
 #include "features/chat/Chat.h"
+#include "features/carddraw/CardDraw.h"
 #include "features/city/City.h"
 #include "features/formation/Formation.h"
 #include "features/heroes/Heroes.h"
@@ -39,6 +40,7 @@ struct Features {
     Listed<formation::Formation> formation{index, context, player};
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<activities::Activities> activities{index, context, player, city, login};
+    Listed<carddraw::CardDraw> cardDraw{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
     Listed<skillcards::SkillCards> skillCards{index, context, player};
     Listed<mail::Mail> mail{index, context, player};

@@ -20,6 +20,7 @@ constexpr Benchmark kBenchmarks[]{
     {"heroes", bench::measureHeroes},   {"formation", bench::measureFormation},
     {"bag", bench::measureBag},         {"skillcards", bench::measureSkillCards},
     {"social", bench::measureSocial},   {"activities", bench::measureActivities},
+    {"carddraw", bench::measureCardDraw},
 };
 
 } // namespace
