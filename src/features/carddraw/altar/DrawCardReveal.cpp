@@ -218,15 +218,25 @@ void DrawCardView::showOneEff() {
     });
 }
 
-void DrawCardView::ShowOneAwardEff(const proto::award::AwardItemGPB& prize) {
-    core::Context& context = m_owner.context;
-    context.sound.playSoundEffect(context.tables.musicEffecConfig().getCard);
-    const auto icon = getShowCard(context, static_cast<int>(prize.subvalue()), prize.type(), prize.value());
+gui::Ref<gui::Widget> DrawCardView::prizeIcon(const proto::award::AwardItemGPB& prize) const {
+    const auto icon = getShowCard(m_owner.context, static_cast<int>(prize.subvalue()), prize.type(), prize.value());
     icon->setTag(tag::kPrize);
+    return icon;
+}
+
+gui::Ref<gui::Widget> DrawCardView::flyingIcon(const proto::award::AwardItemGPB& prize) {
+    const auto icon = prizeIcon(prize);
     icon->setPosition(-10, 0);
     icon->setScale(0);
     icon->get(tag::kPrizeName)->setVisible(false);
     m_showCardRoot->addChild(icon);
+    return icon;
+}
+
+void DrawCardView::ShowOneAwardEff(const proto::award::AwardItemGPB& prize) {
+    core::Context& context = m_owner.context;
+    context.sound.playSoundEffect(context.tables.musicEffecConfig().getCard);
+    const auto icon = flyingIcon(prize);
     icon->run(
         act::sequence(act::parallel(act::moveTo(0.4f, {-10, 200}), act::scaleTo(0.4f, 1)), act::call([this, icon] {
                           m_showCardRoot->setZ(4);
@@ -238,8 +248,7 @@ void DrawCardView::ShowOneAwardEff(const proto::award::AwardItemGPB& prize) {
 void DrawCardView::ShowOneCardEff(const proto::award::AwardItemGPB& prize) {
     core::Context& context = m_owner.context;
     context.sound.playSoundEffect(context.tables.musicEffecConfig().getCardAll);
-    const auto icon = getShowCard(context, static_cast<int>(prize.subvalue()), prize.type(), prize.value());
-    icon->setTag(tag::kPrize);
+    const auto icon = prizeIcon(prize);
     icon->setPosition(-10, 180);
     icon->setVisible(false);
     m_showCardRoot->addChild(icon);
@@ -345,12 +354,7 @@ void DrawCardView::showTenAwardAndCardEff() {
 }
 
 void DrawCardView::ShowTenAwardEff(const proto::award::AwardItemGPB& prize, int slot) {
-    const auto icon = getShowCard(m_owner.context, static_cast<int>(prize.subvalue()), prize.type(), prize.value());
-    icon->setTag(tag::kPrize);
-    icon->setPosition(-10, 0);
-    icon->setScale(0);
-    icon->get(tag::kPrizeName)->setVisible(false);
-    m_showCardRoot->addChild(icon);
+    const auto icon = flyingIcon(prize);
     run(act::after(0.1f, [this] { showTenAwardAndCardEff(); }));
     icon->run(
         act::sequence(act::parallel(act::moveTo(0.4f, slotOf(slot)), act::scaleTo(0.4f, 1)), act::call([this, icon] {
@@ -364,8 +368,7 @@ void DrawCardView::ShowTenAwardEff(const proto::award::AwardItemGPB& prize, int 
 void DrawCardView::showTenCardEff(const proto::award::AwardItemGPB& prize, int slot) {
     m_showCardRoot->setZ(-2);
     m_showCardpanel->setClipping(true);
-    const auto icon = getShowCard(m_owner.context, static_cast<int>(prize.subvalue()), prize.type(), prize.value());
-    icon->setTag(tag::kPrize);
+    const auto icon = prizeIcon(prize);
     icon->setPosition(slotOf(slot));
     icon->setVisible(false);
     m_showTendRoot->addChild(icon);

@@ -79,6 +79,9 @@ private:
     /// The burst over the altar, whose frame event releases the prizes.
     void burst(std::function<void()> onCard);
     gui::Vec2 slotOf(int slot) const;
+    gui::Ref<gui::Widget> prizeIcon(const proto::award::AwardItemGPB& prize) const;
+    /// A prize's icon at the altar, unseen and nameless, in the flying layer.
+    gui::Ref<gui::Widget> flyingIcon(const proto::award::AwardItemGPB& prize);
 
     CardDraw& m_owner;
     engine::Ref<engine::Armature> m_jitanArm;
