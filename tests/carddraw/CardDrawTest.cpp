@@ -141,6 +141,26 @@ TEST_F(CardDrawTest, ADrawAnsweredWhileTheAltarIsClosedIsAppliedAtOnce) {
     expectTheMirrorHoldsWhatTheServerGave();
 }
 
+TEST_F(CardDrawTest, AFreeGoldDrawCostsNothingAndTheNextWaitsTenMinutesOrIsPaid) {
+    logInWith(200000, 3000);
+    const auto drawOf = [this](int kind) {
+        cardDraw().curType = kind;
+        cardDraw().ChooseCrad(kind);
+        wait(0.5);
+    };
+    drawOf(draw::gold_one);
+    const player::DrawRecord& gold = *player().drawCards.find(draw::gold_one);
+    EXPECT_EQ(std::tuple(player().member.gold, gold.freeCount, gold.freeTime), std::tuple(200000, 4, 600));
+    EXPECT_FALSE(player().drawCards.isGoldFree());
+    drawOf(draw::gold_one);
+    // Every reply of the kind lowers the count that the client shows, until the next info reply.
+    EXPECT_EQ(std::tuple(player().member.gold, gold.freeCount), std::tuple(190000, 3));
+    drawOf(draw::diamond_ten);
+    EXPECT_EQ(player().member.diamond, 200);
+    EXPECT_EQ(player().drawCards.find(draw::diamond_one)->count, 10);
+    expectTheMirrorHoldsWhatTheServerGave();
+}
+
 TEST_F(CardDrawTest, AfterARefusalOrASilentServerTheResultViewOffersOkAgain) {
     logInWith(300000, 0);
     openAltar();

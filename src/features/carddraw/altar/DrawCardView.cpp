@@ -30,7 +30,10 @@ namespace act = engine::act;
 namespace draw = proto::chooseCard;
 
 constexpr auto kAltarFile = "newSource/effect/UIchouka/UIchouka.ExportJson";
-constexpr auto kButtons = "newSource/newSource/commonBtn/newBtn__1/";
+constexpr auto kOkPicture = "newSource/newSource/commonBtn/newBtn__1/btn_type_4.png";
+constexpr auto kOkPressed = "newSource/newSource/commonBtn/newBtn__1/btn_type_4_dark.png";
+constexpr auto kOkDisabled = "newSource/newSource/commonBtn/newBtn__1/btn_type_7.png";
+constexpr auto kClosePicture = "newSource/newSource/commonBtn/newBtn__1/btn_type_1.png";
 constexpr auto kConfirmLayout = "newSource/newExchange.json";
 constexpr gui::Tag kConfirmText{3991};
 constexpr gui::Tag kConfirmCancel{3988};
@@ -82,9 +85,9 @@ DrawCardView::DrawCardView(engine::Engine& engine, CardDraw& owner) : Root(engin
     close->setTouchable(true);
     close->onClick([this] { closeBtn(); });
 
-    const auto ok = layout()->add<gui::Button>(std::string(kButtons) + "btn_type_4.png", "确定");
-    ok->setPressedImage(std::string(kButtons) + "btn_type_4_dark.png");
-    ok->setDisabledImage(std::string(kButtons) + "btn_type_7.png");
+    const auto ok = layout()->add<gui::Button>(kOkPicture, "确定");
+    ok->setPressedImage(kOkPressed);
+    ok->setDisabledImage(kOkDisabled);
     ok->setTag(tag::kOk);
     ok->setZ(10);
     ok->setVisible(false);
@@ -258,7 +261,7 @@ void DrawCardView::getItem() {
 
 void DrawCardView::back() {
     get(tag::kResultDecoration)->setVisible(false);
-    get<gui::Button>(tag::kClose)->setImage(std::string(kButtons) + "btn_type_1.png");
+    get<gui::Button>(tag::kClose)->setImage(kClosePicture);
     const gui::Size screen = m_owner.context.engine.screenSize();
     const gui::Vec2 centre{screen.width / 2, screen.height / 2};
     for (const BookPlace& place : kBooks) {
