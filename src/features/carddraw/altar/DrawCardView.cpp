@@ -72,7 +72,9 @@ DrawCardView::DrawCardView(engine::Engine& engine, CardDraw& owner) : Root(engin
     m_jitanArm->setTag(tag::kAltar);
     m_jitanArm->setZ(-1);
     m_jitanArm->play(0);
-    m_jitanArm->onMovementEnd([this](engine::Armature::End, std::string_view) { m_jitanArm->play(0); });
+    m_jitanArm->onMovementEnd([this](engine::Armature::End, std::string_view) {
+        if (m_jitanArm->movementIndex() != 0) m_jitanArm->play(0);
+    });
 
     for (const BookPlace& place : kBooks) {
         const auto button = get(place.book);
