@@ -9,6 +9,7 @@
 #include "features/city/Doors.h"
 #include "features/city/scene/MainScene.h"
 #include "protocol/chooseCard.pb.h"
+#include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Tables.h"
@@ -83,6 +84,15 @@ void addCardDrawPages(Pages& pages) {
         answerWithHeroes(driver);
         tapBook(driver, tag::kGoldTen);
         driver.wait(2.9);
+    });
+    add("refused", [](Driver& driver) {
+        tapBook(driver, tag::kGoldOne);
+        driver.wait(5);
+        driver.socket().refuse(proto::code::CHOOSE_CARD_CHOOSE, proto::error::AWARD_SILVER_NOT_ENOUGH);
+        tapBook(driver, tag::kGoldOne);
+        driver.wait(4.5);
+        driver.pressBack();
+        driver.wait(0.5);
     });
     add("ten-draw", [](Driver& driver) {
         answerWithHeroes(driver);
