@@ -8,6 +8,7 @@
 #include "devserver/arena/Arena.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
+#include "devserver/carddraw/CardDraws.h"
 #include "devserver/challenges/Cooldowns.h"
 #include "devserver/challenges/Instances.h"
 #include "devserver/challenges/Tower.h"
@@ -65,6 +66,7 @@ struct Features {
     Arena arena{context, population, cooldowns};
     Tower tower{context, battles, population};
     Instances instances{context, battles, cooldowns};
+    CardDraws cardDraws{context};
 };
 
 } // namespace devserver

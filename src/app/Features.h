@@ -5,6 +5,7 @@
 #include "features/activities/Activities.h"
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
+#include "features/carddraw/CardDraw.h"
 #include "features/challenges/Challenges.h"
 #include "features/chat/Chat.h"
 #include "features/city/City.h"
@@ -41,6 +42,7 @@ struct Features {
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<activities::Activities> activities{index, context, player, city, login};
     Listed<challenges::Challenges> challenges{index, context, player, battles, prebattle};
+    Listed<carddraw::CardDraw> cardDraw{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
     Listed<skillcards::SkillCards> skillCards{index, context, player};
     Listed<mail::Mail> mail{index, context, player};

@@ -24,6 +24,7 @@ Player::Player(core::Context& context)
       functions(context),
       cooldowns(context),
       emails(context),
+      drawCards(context),
       awards(context, *this),
       dueGuides(context, functions),
       loginQueue(context),
@@ -117,6 +118,7 @@ void Player::releaseAll() {
     cooldowns.clear();
     emails.clear();
     pveInfo = {};
+    drawCards.clear();
     vip.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "player/Awards.h"
 #include "player/Collections.h"
 #include "player/Cooldowns.h"
+#include "player/DrawCards.h"
 #include "player/DueGuides.h"
 #include "player/Emails.h"
 #include "player/Formations.h"
@@ -41,6 +42,7 @@ public:
     Cooldowns cooldowns;
     Emails emails;
     PveInfo pveInfo;
+    DrawCards drawCards;
     std::map<int, VipCounter> vip; ///< By proto::member::VIPFUNCTIONTYPE.
     bool isFirstLoginToday = false;
 

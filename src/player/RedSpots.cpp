@@ -26,8 +26,7 @@ RedSpots::RedSpots(core::Context& context, Player& player) : m_context(context),
         updateRedSpot();
     });
     m_onMail = player.emails.changed.connect([this] { set(kMailDot, m_player.emails.getIsHaveUnReadMail()); });
-    context.socket.bind<draw::STCGetInfo>(proto::code::CHOOSE_CARD_GET_INFO,
-                                          [this](const auto& draws) { updateRedSpotDataByDrawCard(draws); });
+    m_onDraws = player.drawCards.changed.connect([this] { updateRedSpotDataByDrawCard(); });
 }
 
 bool RedSpots::isLit(int code) const {
@@ -71,27 +70,20 @@ void RedSpots::updateRedSpotDataBySkillCard() {
     put(kSkillCardGradeDot, canGainGrade);
 }
 
-void RedSpots::updateRedSpotDataByDrawCard(const draw::STCGetInfo& draws) {
-    bool isGoldFree = false;
-    bool isDiamondFree = false;
-    std::optional<std::int64_t> nextFree;
-    for (const auto& kind : draws.gpb()) {
-        if (const std::int64_t seconds = kind.freetime() / 1000; seconds > 0) {
-            nextFree = std::min(seconds, nextFree.value_or(seconds));
-        } else {
-            isGoldFree |= kind.type() == draw::gold_one && (kind.freecount() > 0 || kind.freecount() == -1);
-            isDiamondFree |= kind.type() == draw::diamond_one;
-        }
-    }
-    put(kFreeGoldDrawDot, isGoldFree);
-    set(kFreeDiamondDrawDot, isDiamondFree);
+void RedSpots::updateRedSpotDataByDrawCard() {
+    const DrawCards& draws = m_player.drawCards;
+    put(kFreeGoldDrawDot, draws.isGoldFree());
+    set(kFreeDiamondDrawDot, draws.isDiamondFree());
 
-    m_context.ticker.deleteEvent(kFreeDrawCountdown);
-    if (!nextFree) return;
-    m_context.ticker.addEvent({kFreeDrawCountdown, [this, left = *nextFree]() mutable {
-                                   if (--left > 0) return true;
-                                   m_context.socket.send(proto::code::CHOOSE_CARD_GET_INFO, draw::CTSGetInfo());
-                                   return false;
+    const bool waits = std::ranges::any_of(draws.gpb, [](const DrawRecord& record) { return record.freeTime > 0; });
+    if (!waits) return;
+    m_context.ticker.addEvent({kFreeDrawCountdown, [this] {
+                                   for (DrawRecord& record : m_player.drawCards.gpb) {
+                                       if (record.freeTime <= 0 || --record.freeTime > 0) continue;
+                                       m_context.socket.send(proto::code::CHOOSE_CARD_GET_INFO, draw::CTSGetInfo());
+                                       return false;
+                                   }
+                                   return true;
                                }});
 }
 

@@ -6,9 +6,6 @@
 namespace core {
 struct Context;
 }
-namespace proto::chooseCard {
-class STCGetInfo;
-}
 
 namespace player {
 
@@ -24,6 +21,10 @@ public:
     /// Also keeps the dots that sum up others.
     void set(RedDot dot, bool lit);
 
+    /// Works out the free-draw dots from the draw state, and keeps one countdown running while a draw waits for its
+    /// free time.
+    void updateRedSpotDataByDrawCard();
+
     /// Screens redraw their badges.
     base::Signal<> updateRedSpot;
 
@@ -31,12 +32,12 @@ private:
     void put(RedDot dot, bool lit);
     void updateRedSpotDataByGeneral();
     void updateRedSpotDataBySkillCard();
-    void updateRedSpotDataByDrawCard(const proto::chooseCard::STCGetInfo& draws);
 
     core::Context& m_context;
     Player& m_player;
     base::Connection m_onCards;
     base::Connection m_onMail;
+    base::Connection m_onDraws;
 };
 
 } // namespace player

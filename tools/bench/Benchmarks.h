@@ -17,5 +17,6 @@ void measureMemory(Report& report);
 void measureHeroes(Report& report);
 void measureSkillCards(Report& report);
 void measureSocial(Report& report);
+void measureCardDraw(Report& report);
 
 } // namespace bench

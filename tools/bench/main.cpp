@@ -27,6 +27,7 @@ constexpr Benchmark kBenchmarks[]{
     {"social", bench::measureSocial},
     {"activities", bench::measureActivities},
     {"challenges", bench::measureChallenges},
+    {"carddraw", bench::measureCardDraw},
 };
 
 } // namespace

@@ -1,0 +1,280 @@
+#include "features/carddraw/altar/DrawCardView.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Text.h"
+#include "core/BackKey.h"
+#include "core/ClockText.h"
+#include "core/Context.h"
+#include "engine/Actions.h"
+#include "engine/Scene.h"
+#include "engine/armature/Armature.h"
+#include "features/carddraw/CardDraw.h"
+#include "features/carddraw/altar/DrawCardTags.h"
+#include "gui/Button.h"
+#include "gui/Label.h"
+#include "player/Player.h"
+#include "player/RedDot.h"
+#include "protocol/chooseCard.pb.h"
+#include "tables/CommonSettings.h"
+#include "tables/Tables.h"
+#include "widgets/Decorations.h"
+#include "widgets/MyLabelTTFUtils.h"
+#include "widgets/MyPanel.h"
+
+namespace carddraw {
+namespace {
+
+namespace act = engine::act;
+namespace draw = proto::chooseCard;
+
+constexpr auto kAltarFile = "newSource/effect/UIchouka/UIchouka.ExportJson";
+constexpr auto kOkPicture = "newSource/newSource/commonBtn/newBtn__1/btn_type_4.png";
+constexpr auto kOkPressed = "newSource/newSource/commonBtn/newBtn__1/btn_type_4_dark.png";
+constexpr auto kOkDisabled = "newSource/newSource/commonBtn/newBtn__1/btn_type_7.png";
+constexpr auto kClosePicture = "newSource/newSource/commonBtn/newBtn__1/btn_type_1.png";
+constexpr auto kConfirmLayout = "newSource/newExchange.json";
+constexpr gui::Tag kConfirmText{3991};
+constexpr gui::Tag kConfirmCancel{3988};
+constexpr gui::Tag kConfirmOk{3989};
+constexpr double kNoReplyTime = 24.5; // the spinner gives up after 24 s
+constexpr int kSpendText = 6003118;
+constexpr int kFreeAfterText = 6000255;
+constexpr int kFreeNowText = 1000201;
+
+struct BookPlace {
+    int kind;
+    gui::Tag book;
+    gui::Tag board;
+    gui::Vec2 at;
+    gui::Vec2 boardAt;
+    float swing;
+};
+
+constexpr BookPlace kBooks[]{
+    {draw::gold_one, tag::kGoldOne, tag::kGoldOneBoard, {-340, 0}, {-340, -120}, 3},
+    {draw::gold_ten, tag::kGoldTen, tag::kGoldTenBoard, {-130, -125}, {-130, -260}, 4},
+    {draw::diamond_one, tag::kDiamondOne, tag::kDiamondOneBoard, {340, 0}, {340, -120}, -3},
+    {draw::diamond_ten, tag::kDiamondTen, tag::kDiamondTenBoard, {130, -125}, {130, -260}, -4},
+};
+
+const BookPlace& placeOf(int kind) {
+    return *std::ranges::find(kBooks, kind, &BookPlace::kind);
+}
+
+} // namespace
+
+DrawCardView::DrawCardView(engine::Engine& engine, CardDraw& owner) : Root(engine, tag::kLayout), m_owner(owner) {
+    setTouchable(true);
+    const auto anchor = get(tag::kAnchor);
+    m_jitanArm = anchor->add<engine::Armature>(kAltarFile);
+    m_jitanArm->setTag(tag::kAltar);
+    m_jitanArm->setZ(-1);
+    m_jitanArm->play(0);
+    m_jitanArm->onMovementEnd([this](engine::Armature::End, std::string_view) {
+        if (m_jitanArm->movementIndex() != 0) m_jitanArm->play(0);
+    });
+
+    for (const BookPlace& place : kBooks) {
+        const auto button = get(place.book);
+        button->run(act::forever(act::sequence(act::rotateBy(0.4f, place.swing), act::rotateBy(0.4f, -place.swing))));
+        button->onClick([this, kind = place.kind] { sendBtn(kind); });
+    }
+    get(tag::kResultDecoration)->setVisible(false);
+    const auto close = get(tag::kClose);
+    close->setName("0");
+    close->setTouchable(true);
+    close->onClick([this] { closeBtn(); });
+
+    const auto ok = layout()->add<gui::Button>(kOkPicture, "确定");
+    ok->setPressedImage(kOkPressed);
+    ok->setDisabledImage(kOkDisabled);
+    ok->setTag(tag::kOk);
+    ok->setZ(10);
+    ok->setVisible(false);
+    ok->setTouchable(false);
+    ok->onClick([this] { getItem(); });
+    m_ok = ok;
+
+    m_goldSpot = widgets::createRedSpot(*get(tag::kGoldOne));
+    m_goldSpot->setPosition(35, 65);
+    m_diamondSpot = widgets::createRedSpot(*get(tag::kDiamondOne));
+    m_diamondSpot->setPosition(70, 45);
+
+    core::backTaps(*this, {get(tag::kClose), m_ok});
+    updateLab();
+    showTimeLab();
+}
+
+void DrawCardView::entered() {
+    Root::entered();
+    core::Context& context = m_owner.context;
+    const gui::Size screen = context.engine.screenSize();
+    m_ok->setPosition(screen.width / 2, 70);
+    m_layoutRest = layout()->position();
+    keep(context.guide.addGate([this](bool open) { setTouchGateOpen(open); }));
+    m_owner.player.redSpots.updateRedSpotDataByDrawCard();
+    updateRedSpot();
+    keep(context.engine.scheduler().every(1, [this] { showTimeLab(); }));
+    keep(m_owner.player.memberChanged.connect([this] { setTextOf(tag::kGold, m_owner.player.member.gold); }));
+    onExit([this] {
+        // The award of a reveal cut short is applied all the same.
+        m_owner.altarLeft();
+        m_isRevealing = false;
+    });
+    context.guide.screenReady();
+}
+
+gui::Ref<gui::Widget> DrawCardView::book(int kind) const {
+    return get(placeOf(kind).book);
+}
+
+gui::Ref<gui::Widget> DrawCardView::board(int kind) const {
+    return get(placeOf(kind).board);
+}
+
+void DrawCardView::updateLab() {
+    core::Context& context = m_owner.context;
+    const tables::DrawPrices& prices = context.tables.commonalityConfig().drawCard;
+    get(tag::kGoldOneBoard)->setTextOf(tag::kPrice, prices.g_one);
+    get(tag::kGoldTenBoard)->setTextOf(tag::kPrice, prices.g_ten);
+    get(tag::kDiamondOneBoard)->setTextOf(tag::kPrice, prices.d_one);
+    get(tag::kDiamondTenBoard)->setTextOf(tag::kPrice, prices.d_ten);
+    setTextOf(tag::kGold, m_owner.player.member.gold);
+
+    const player::DrawRecord* diamond = m_owner.player.drawCards.find(draw::diamond_one);
+    std::string hint;
+    if (diamond) {
+        const auto& texts = context.texts;
+        const int count = diamond->count;
+        if (count == 0 || count == 1) {
+            hint = texts.getbyKey(6003181) + texts.getbyKey(1000097);
+        } else if (count % 20 == 19) {
+            hint = texts.getbyKey(6003154);
+        } else {
+            hint = std::to_string(19 - count % 20) + texts.getbyKey(4000683) + texts.getbyKey(4000730) +
+                   texts.getbyKey(6003155) + texts.getbyKey(6003157);
+        }
+    }
+    setTextOf(tag::kCountHint, hint);
+}
+
+void DrawCardView::showTimeLab() {
+    const auto& texts = m_owner.context.texts;
+    const player::DrawCards& draws = m_owner.player.drawCards;
+    const player::DrawRecord* goldRecord = draws.find(draw::gold_one);
+    const player::DrawRecord* diamondRecord = draws.find(draw::diamond_one);
+    // Redrawn only when they change, so that a standing altar makes no new texts.
+    const std::array<std::int64_t, 5> shown{
+        goldRecord ? goldRecord->freeTime : 0, goldRecord ? goldRecord->freeCount : 0,
+        diamondRecord ? diamondRecord->freeTime : 0, std::int64_t{goldRecord != nullptr},
+        std::int64_t{diamondRecord != nullptr}};
+    if (m_shownTimes == shown) return;
+    m_shownTimes = shown;
+    if (const player::DrawRecord* gold = draws.find(draw::gold_one)) {
+        std::string text;
+        if (gold->freeTime > 0) {
+            text = core::numToTime(true, static_cast<double>(gold->freeTime)) + texts.getbyKey(kFreeAfterText);
+        } else if (gold->freeCount == -1 || gold->freeCount > 0) {
+            text = texts.getbyKey(kFreeNowText);
+        }
+        setTextOf(tag::kGoldFreeTime, text);
+    }
+    if (const player::DrawRecord* diamond = draws.find(draw::diamond_one)) {
+        setTextOf(tag::kDiamondFreeTime,
+                  diamond->freeTime > 0
+                      ? core::numToTime(true, static_cast<double>(diamond->freeTime)) + texts.getbyKey(kFreeAfterText)
+                      : texts.getbyKey(kFreeNowText));
+    }
+}
+
+void DrawCardView::updateRedSpot() {
+    const player::RedSpots& spots = m_owner.player.redSpots;
+    m_goldSpot->setVisible(spots.isLit(player::kFreeGoldDrawDot));
+    m_diamondSpot->setVisible(spots.isLit(player::kFreeDiamondDrawDot));
+}
+
+void DrawCardView::setBooksTouchable(bool touchable) {
+    for (const BookPlace& place : kBooks) get(place.book)->setTouchable(touchable);
+}
+
+void DrawCardView::sendBtn(int kind) {
+    m_owner.curType = kind;
+    const tables::DrawPrices& prices = m_owner.context.tables.commonalityConfig().drawCard;
+    if (kind == draw::gold_one || kind == draw::gold_ten) return m_owner.ChooseCrad(kind);
+    if (kind == draw::diamond_one && m_owner.player.redSpots.isLit(player::kFreeDiamondDrawDot))
+        return m_owner.ChooseCrad(kind);
+    askToSpend(kind == draw::diamond_one ? prices.d_one : prices.d_ten);
+}
+
+void DrawCardView::askToSpend(int price) {
+    core::Context& context = m_owner.context;
+    const auto panel = context.engine.runningScene()->add<widgets::MyPanel>(kConfirmLayout);
+    panel->removeCloseButton();
+    const auto holder = panel->curView()->get<gui::Label>(kConfirmText);
+    holder->setText({});
+    const auto label = widgets::textAddOutline(
+        context.engine, base::fillText(context.texts.getbyKey(kSpendText), price), 30, {255, 255, 255}, {1});
+    holder->addChild(label);
+    panel->curView()->get(kConfirmCancel)->onClick([panel] { panel->close(); });
+    panel->curView()->get(kConfirmOk)->onClick([this, panel] {
+        m_owner.ChooseCrad(m_owner.curType);
+        panel->close();
+    });
+}
+
+void DrawCardView::drawSent() {
+    m_isWaiting = true;
+    m_ok->setVisible(false);
+    m_ok->setTouchable(false);
+    m_waitTimeOut = m_owner.context.engine.scheduler().after(kNoReplyTime, [this] {
+        if (m_isWaiting) drawFailed();
+    });
+}
+
+void DrawCardView::drawFailed() {
+    m_isWaiting = false;
+    m_waitTimeOut = {};
+    if (m_isRevealing || get(tag::kClose)->name() == "0") return;
+    m_ok->setVisible(true);
+    m_ok->setTouchable(true);
+}
+
+void DrawCardView::closeBtn() {
+    const auto close = get(tag::kClose);
+    if (close->name() != "0") {
+        close->setName("0");
+        return back();
+    }
+    m_owner.context.loader.cleanLastAsset();
+    removeFromParent();
+}
+
+void DrawCardView::getItem() {
+    back();
+    m_ok->setVisible(false);
+    m_ok->setTouchable(false);
+    const auto close = get(tag::kClose);
+    close->setName("0");
+    close->setVisible(true);
+    close->setTouchable(true);
+}
+
+void DrawCardView::back() {
+    get(tag::kResultDecoration)->setVisible(false);
+    get<gui::Button>(tag::kClose)->setImage(kClosePicture);
+    const gui::Size screen = m_owner.context.engine.screenSize();
+    const gui::Vec2 centre{screen.width / 2, screen.height / 2};
+    for (const BookPlace& place : kBooks) {
+        get(place.book)->run(act::parallel(act::moveTo(0.2f, centre + place.at), act::scaleTo(0.2f, 1)));
+        get(place.board)->run(act::moveTo(0.2f, centre + place.boardAt));
+    }
+    m_showCardpanel.remove();
+    get(tag::kAnchor)->find(tag::kLightColumn).remove();
+    m_showCardRoot.remove();
+    m_showTendRoot.remove();
+    get(tag::kAltarGroup)->run(act::moveTo(0.2f, centre));
+}
+
+} // namespace carddraw

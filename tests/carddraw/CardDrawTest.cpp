@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include "devserver/state.pb.h"
+#include "features/carddraw/CardDraw.h"
+#include "features/carddraw/CardDrawGuide.h"
+#include "features/carddraw/altar/DrawCardTags.h"
+#include "features/carddraw/altar/DrawCardView.h"
+#include "features/city/City.h"
+#include "features/city/Doors.h"
+#include "features/city/scene/MainScene.h"
+#include "gui/Label.h"
+#include "player/Player.h"
+#include "protocol/chooseCard.pb.h"
+#include "protocol/error.pb.h"
+#include "protocol/transcode.pb.h"
+#include "support/GameTest.h"
+#include "tables/HeroTemplate.h"
+#include "tables/Tables.h"
+#include "widgets/Decorations.h"
+
+namespace {
+
+using namespace carddraw;
+namespace draw = proto::chooseCard;
+constexpr gui::Tag kConfirmOk{3989};
+
+class CardDrawTest : public support::GameTest {
+protected:
+    CardDraw& cardDraw() { return game().feature<CardDraw>(); }
+    DrawCardView& altar() { return *cardDraw().altar(); }
+    player::Player& player() { return game().feature<player::Player>(); }
+    std::string textOf(gui::Tag key) { return altar().get<gui::Label>(key)->text(); }
+
+    void logInWith(std::int64_t gold, std::int64_t diamonds) {
+        logIn({.level = 20, .edit = [=](devserver::state::Account& account) {
+                   account.mutable_member()->set_silvercoin(gold);
+                   account.mutable_member()->set_gold(diamonds);
+               }});
+    }
+    void openAltar() {
+        tapNode(game().feature<city::City>().scene()->building(city::Building::Altar));
+        waitUntil([this] { return static_cast<bool>(cardDraw().altar()); });
+        wait(0.2);
+    }
+    /// Until the books are back at their size and OK can be tapped.
+    void waitForTheReveal() {
+        waitUntil([this] { return static_cast<bool>(guide::okButton(cardDraw())); }, 40);
+        wait(4); // touches stay blocked for a while after a draw goes out
+    }
+    /// The client's heroes, fragments, items and currencies are the server's.
+    void expectTheMirrorHoldsWhatTheServerGave() {
+        EXPECT_EQ(player().member.gold, account().member().silvercoin());
+        EXPECT_EQ(player().member.diamond, account().member().gold());
+        EXPECT_EQ(std::ssize(player().cards.heroes().all()), account().heroes_size());
+        for (const auto& hero : account().heroes()) {
+            const auto mirrored = player().cards.heroes().find(hero.id());
+            ASSERT_TRUE(mirrored) << hero.generalid();
+            EXPECT_EQ(mirrored->patch, hero.patch()) << hero.generalid();
+        }
+        for (const auto& [item, count] : account().items()) EXPECT_EQ(player().cards.itemCount(item), count) << item;
+    }
+    int prizesShown() {
+        int count = 0;
+        altar().visit([&](engine::Node& node) { count += node.tag() == tag::kPrize && node.isVisible(); });
+        return count;
+    }
+};
+
+TEST_F(CardDrawTest, AFreeOneDrawAsksNothingAndAppliesItsPrizeOnceWhenTheRevealEnds) {
+    logInWith(0, 0);
+    openAltar();
+    EXPECT_EQ(textOf(tag::kDiamondFreeTime), "本次免费");
+    EXPECT_EQ(textOf(tag::kGoldFreeTime), "本次免费");
+    EXPECT_EQ(textOf(tag::kCountHint), "本次必得英雄");
+    EXPECT_TRUE(altar().get(tag::kDiamondOne)->get(widgets::kRedSpot)->isVisible());
+
+    tapNode(altar().get(tag::kDiamondOne));
+    waitForTheReveal();
+    EXPECT_EQ(prizesShown(), 1);
+    expectTheMirrorHoldsWhatTheServerGave();
+    EXPECT_EQ(player().drawCards.find(draw::diamond_one)->count, 1);
+    EXPECT_THAT(textOf(tag::kDiamondFreeTime), testing::EndsWith("后免费"));
+    EXPECT_FALSE(altar().get(tag::kDiamondOne)->get(widgets::kRedSpot)->isVisible());
+    EXPECT_FALSE(offers(tag::kClose));
+
+    tapNode(altar().okButton());
+    wait(0.5);
+    EXPECT_TRUE(offers(tag::kClose));
+    EXPECT_FALSE(altar().okButton()->isVisible());
+    tapNode(altar().get(tag::kClose));
+    wait(0.2);
+    EXPECT_FALSE(cardDraw().altar());
+}
+
+TEST_F(CardDrawTest, ATenDrawIsConfirmedPaidOnceAndLaysOutTenPrizes) {
+    logInWith(0, 3000);
+    openAltar();
+    tapNode(altar().get(tag::kDiamondTen));
+    wait(0.5);
+    EXPECT_TRUE(sees("确定花费2800钻石抽卡吗？"));
+    tap(kConfirmOk);
+    waitForTheReveal();
+    EXPECT_EQ(prizesShown(), 10);
+    EXPECT_EQ(player().member.diamond, 200);
+    expectTheMirrorHoldsWhatTheServerGave();
+    EXPECT_EQ(textOf(tag::kCountHint), "9次后必得英雄");
+}
+
+TEST_F(CardDrawTest, ShortOfDiamondsNothingIsSentAndShortOfGoldTheExchangeIsOffered) {
+    logInWith(5000, 100);
+    openAltar();
+    tapNode(altar().get(tag::kDiamondTen));
+    wait(0.5);
+    tap(kConfirmOk);
+    wait(0.5);
+    tapNode(altar().get(tag::kGoldTen));
+    wait(0.5);
+    EXPECT_EQ(std::ranges::count(sentSinceLogin(), proto::code::CHOOSE_CARD_CHOOSE), 0);
+    EXPECT_TRUE(sees("金币不够啦"));
+}
+
+TEST_F(CardDrawTest, TheAwardOfARevealCutShortIsAppliedOnceWhenTheAltarGoes) {
+    logInWith(200000, 0);
+    openAltar();
+    tapNode(altar().get(tag::kGoldTen));
+    waitUntil([this] { return altar().isRevealing(); });
+    wait(1);
+    EXPECT_EQ(player().member.gold, 200000);
+    changeScene();
+    wait(0.5);
+    EXPECT_EQ(player().member.gold, 100000);
+    expectTheMirrorHoldsWhatTheServerGave();
+}
+
+TEST_F(CardDrawTest, ADrawAnsweredWhileTheAltarIsClosedIsAppliedAtOnce) {
+    logInWith(120000, 0);
+    cardDraw().curType = draw::gold_ten;
+    cardDraw().ChooseCrad(draw::gold_ten);
+    wait(0.5);
+    EXPECT_EQ(player().member.gold, 20000);
+    expectTheMirrorHoldsWhatTheServerGave();
+}
+
+TEST_F(CardDrawTest, AFreeGoldDrawCostsNothingAndTheNextWaitsTenMinutesOrIsPaid) {
+    logInWith(200000, 3000);
+    const auto drawOf = [this](int kind) {
+        cardDraw().curType = kind;
+        cardDraw().ChooseCrad(kind);
+        wait(0.5);
+    };
+    drawOf(draw::gold_one);
+    const player::DrawRecord& gold = *player().drawCards.find(draw::gold_one);
+    EXPECT_EQ(std::tuple(player().member.gold, gold.freeCount, gold.freeTime), std::tuple(200000, 4, 600));
+    EXPECT_FALSE(player().drawCards.isGoldFree());
+    drawOf(draw::gold_one);
+    // Every reply of the kind lowers the count that the client shows, until the next info reply.
+    EXPECT_EQ(std::tuple(player().member.gold, gold.freeCount), std::tuple(190000, 3));
+    drawOf(draw::diamond_ten);
+    EXPECT_EQ(player().member.diamond, 200);
+    EXPECT_EQ(player().drawCards.find(draw::diamond_one)->count, 10);
+    expectTheMirrorHoldsWhatTheServerGave();
+}
+
+TEST_F(CardDrawTest, AfterARefusalOrASilentServerTheResultViewOffersOkAgain) {
+    logInWith(300000, 0);
+    openAltar();
+    tapNode(altar().get(tag::kGoldTen));
+    waitForTheReveal();
+    socket().refuse(proto::code::CHOOSE_CARD_CHOOSE, proto::error::AWARD_SILVER_NOT_ENOUGH);
+    tapNode(altar().get(tag::kGoldTen));
+    wait(4.5);
+    EXPECT_TRUE(sees("金币不足"));
+    pressBack();
+    wait(0.3);
+    EXPECT_TRUE(canTap(altar().okButton()));
+
+    socket().restore(proto::code::CHOOSE_CARD_CHOOSE);
+    socket().ignore(proto::code::CHOOSE_CARD_CHOOSE);
+    tapNode(altar().get(tag::kGoldTen));
+    wait(1);
+    EXPECT_FALSE(altar().okButton()->isVisible());
+    wait(30);
+    EXPECT_TRUE(canTap(altar().okButton()));
+}
+
+TEST_F(CardDrawTest, AOneDrawWithoutAShownPrizeStillEndsAndAppliesItsCost) {
+    logInWith(50000, 0);
+    openAltar();
+    draw::STCChoose reply;
+    auto& cost = *reply.mutable_award();
+    cost.set_id(0);
+    cost.set_awardid(0);
+    cost.set_type(35);
+    cost.set_srcid(0);
+    auto& line = *cost.add_awarditems();
+    line.set_type(proto::award::SILVER);
+    line.set_value(-10000);
+    line.set_subvalue(0);
+    reply.set_freetime(600000);
+    socket().replace(proto::code::CHOOSE_CARD_CHOOSE, reply);
+    player().drawCards.find(draw::gold_one)->freeTime = 30;
+    tapNode(altar().get(tag::kGoldOne));
+    waitForTheReveal();
+    EXPECT_EQ(player().member.gold, 40000);
+    EXPECT_THAT(textOf(tag::kGoldFreeTime), testing::StartsWith("00:09:"));
+    EXPECT_FALSE(altar().get(tag::kGoldOne)->get(widgets::kRedSpot)->isVisible());
+}
+
+TEST_F(CardDrawTest, TheHintAndTheFreeTimesFollowTheDrawState) {
+    logInWith(0, 0);
+    openAltar();
+    const std::pair<int, std::string> hints[]{{0, "本次必得英雄"},   {1, "本次必得英雄"},  {5, "14次后必得英雄"},
+                                              {15, "4次后必得英雄"}, {19, "本次必得英雄"}, {39, "本次必得英雄"},
+                                              {40, "19次后必得英雄"}};
+    for (const auto& [count, hint] : hints) {
+        draw::STCGetInfo info;
+        for (const int type : {draw::diamond_one, draw::gold_one}) {
+            auto& record = *info.add_gpb();
+            record.set_type(type);
+            record.mutable_award()->set_awardid(0);
+            record.mutable_award()->set_type(0);
+            record.set_count(count);
+            record.set_freecount(type == draw::gold_one ? 0 : -1);
+            record.set_freetime(type == draw::gold_one ? 0 : 90500);
+        }
+        socket().push(proto::code::CHOOSE_CARD_GET_INFO, info);
+        frames(2);
+        EXPECT_EQ(textOf(tag::kCountHint), hint) << count;
+    }
+    EXPECT_EQ(textOf(tag::kDiamondFreeTime), "00:01:30后免费");
+    EXPECT_EQ(textOf(tag::kGoldFreeTime), "");
+    EXPECT_FALSE(altar().get(tag::kGoldOne)->get(widgets::kRedSpot)->isVisible());
+}
+
+TEST_F(CardDrawTest, EveryPrizeIconCarriesItsNameLabel) {
+    logInWith(0, 0);
+    const int hero = context().tables.generalDataInfo().begin()->id;
+    for (const auto& [kind, id, count] : {std::tuple{proto::award::SILVER, 0, 100},
+                                          {proto::award::GENERAL, hero, 0},
+                                          {proto::award::GENERAL, 999999, 3},
+                                          {proto::award::ITEM, 1, 5}}) {
+        const auto icon = getShowCard(context(), id, kind, count);
+        ASSERT_TRUE(icon && icon->find(tag::kPrizeName)) << kind << " " << id;
+        engine::Strong<gui::Widget> keep(icon);
+    }
+    EXPECT_EQ(getShowCard(context(), hero, proto::award::GENERAL, 0)->get<gui::Label>(tag::kPrizeName)->text(),
+              context().tables.generalDataInfo().begin()->name);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include <fmt/format.h>
+
+#include "../Pages.h"
+#include "devserver/state.pb.h"
+#include "features/carddraw/CardDraw.h"
+#include "features/carddraw/altar/DrawCardTags.h"
+#include "features/carddraw/altar/DrawCardView.h"
+#include "features/city/City.h"
+#include "features/city/Doors.h"
+#include "features/city/scene/MainScene.h"
+#include "protocol/chooseCard.pb.h"
+#include "protocol/error.pb.h"
+#include "protocol/transcode.pb.h"
+#include "tables/HeroTemplate.h"
+#include "tables/Tables.h"
+
+namespace gallery {
+namespace {
+
+using support::Driver;
+namespace tag = carddraw::tag;
+
+void openAltar(Driver& driver) {
+    driver.tapNode(driver.game().feature<city::City>().scene()->building(city::Building::Altar));
+    driver.waitUntil([&] { return static_cast<bool>(driver.game().feature<carddraw::CardDraw>().altar()); });
+    driver.wait(0.5);
+}
+
+void tapBook(Driver& driver, gui::Tag book) {
+    driver.tapNode(driver.game().feature<carddraw::CardDraw>().altar()->get(book));
+}
+
+/// Ten prizes of which two are whole heroes.
+void answerWithHeroes(Driver& driver) {
+    proto::chooseCard::STCChoose reply;
+    auto& award = *reply.mutable_award();
+    award.set_id(0);
+    award.set_awardid(0);
+    award.set_type(35);
+    award.set_srcid(0);
+    const auto line = [&](int type, int id, std::int64_t value) {
+        auto& item = *award.add_awarditems();
+        item.set_type(type);
+        item.set_subvalue(id);
+        item.set_value(value);
+    };
+    line(proto::award::SILVER, 0, -100000);
+    int heroes = 0;
+    for (const auto& hero : driver.context().tables.generalDataInfo()) {
+        if (!hero.IsOpen || heroes >= 5) continue;
+        line(proto::award::GENERAL, hero.id, heroes < 2 ? 0 : 3 + heroes);
+        ++heroes;
+    }
+    for (int item = 1; item <= 3; ++item) line(proto::award::ITEM, item, item + 1);
+    line(proto::award::ITEM, 10001, 5);
+    line(proto::award::ITEM, 10003, 2);
+    driver.socket().replace(proto::code::CHOOSE_CARD_CHOOSE, reply);
+}
+
+void addCardDrawPages(Pages& pages) {
+    const auto add = [&](const std::string& name, std::function<void(Driver&)> show) {
+        for (const int width : {960, 1136}) {
+            pages[fmt::format("carddraw-{}-{}", name, width)] = [=](Driver& driver) {
+                driver.setScreenWidth(width);
+                driver.logIn({.level = 20, .edit = [](devserver::state::Account& account) {
+                                  account.mutable_member()->set_silvercoin(250000);
+                                  account.mutable_member()->set_gold(6000);
+                              }});
+                openAltar(driver);
+                show(driver);
+            };
+        }
+    };
+    add("altar", [](Driver&) {});
+    add("confirm", [](Driver& driver) {
+        tapBook(driver, tag::kDiamondTen);
+        driver.wait(0.6);
+    });
+    add("one-draw", [](Driver& driver) {
+        tapBook(driver, tag::kGoldOne);
+        driver.wait(5);
+    });
+    add("ten-draw-rising", [](Driver& driver) {
+        answerWithHeroes(driver);
+        tapBook(driver, tag::kGoldTen);
+        driver.wait(2.9);
+    });
+    add("refused", [](Driver& driver) {
+        tapBook(driver, tag::kGoldOne);
+        driver.wait(5);
+        driver.socket().refuse(proto::code::CHOOSE_CARD_CHOOSE, proto::error::AWARD_SILVER_NOT_ENOUGH);
+        tapBook(driver, tag::kGoldOne);
+        driver.wait(4.5);
+        driver.pressBack();
+        driver.wait(0.5);
+    });
+    add("ten-draw", [](Driver& driver) {
+        answerWithHeroes(driver);
+        tapBook(driver, tag::kGoldTen);
+        driver.wait(12);
+    });
+}
+
+const PageFile cardDrawPages(addCardDrawPages);
+
+} // namespace
+
+} // namespace gallery
