@@ -37,6 +37,8 @@ void onStoreScene(Driver& driver) {
 void onSettings(Driver& driver) {
     driver.logIn({.level = 30, .edit = [](auto& account) { account.mutable_member()->set_vipgrad(4); }});
     driver.context().navigator.go(core::route::PlayerSettings{});
+    // The panel asks when the next stamina point comes, and holds the screen until the answer.
+    driver.wait(0.2);
 }
 
 login::Login& loginOf(Driver& driver) {
