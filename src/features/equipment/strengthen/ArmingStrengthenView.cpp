@@ -27,7 +27,7 @@ constexpr float kStrike = 0.05f;
 constexpr float kRaised = 80;
 constexpr float kStrikeDrop = 30;
 constexpr float kLineStep = 26;
-constexpr float kGainColumn = 40;
+constexpr float kGainColumn = 30;
 constexpr engine::Color kGreen{30, 154, 30}, kPlain{90, 60, 30};
 
 std::string valueText(double value) {
@@ -58,7 +58,6 @@ void ArmingStrengthenView::updateFull() {
     const auto picture = get(kPicture);
     picture->removeAllChildren();
     if (const auto icon = createArmingIcon(m_context, piece->templateId, level)) {
-        icon->setPosition(picture->size().width / 2, picture->size().height / 2);
         picture->addChild(icon);
     }
     const auto name = get<gui::Label>(kName);
@@ -81,13 +80,13 @@ void ArmingStrengthenView::updateFull() {
         const float y = -kLineStep * index;
         const auto line = once->add<gui::Label>(head, engine::TextStyle{.size = 20, .color = kPlain});
         line->setAnchor({1, 0.5f});
-        line->setPosition(once->size().width / 2 + kGainColumn, y);
+        line->setPosition(kGainColumn, y);
         const auto more =
             once->add<gui::Label>(" +" + std::to_string(gain), engine::TextStyle{.size = 20, .color = kGreen});
         more->setAnchor({0, 0.5f});
-        more->setPosition(once->size().width / 2 + kGainColumn, y);
+        more->setPosition(kGainColumn, y);
         const auto plain = now->add<gui::Label>(head, engine::TextStyle{.size = 20, .color = kPlain});
-        plain->setPosition(now->size().width / 2, y);
+        plain->setPosition(0, y);
     }
 }
 
@@ -141,7 +140,6 @@ void ArmingStrengthenView::hammerEff() {
                                 }});
         if (flash) {
             flash->setBlend(engine::Blend::Additive);
-            flash->setPosition(picture->size().width / 2, picture->size().height / 2);
             picture->addChild(flash);
         } else if (const auto piece = m_player.cards.equipment().find(m_pieceId)) {
             m_shownLevel = piece->grade;

@@ -29,7 +29,7 @@ constexpr auto kWornMark = "newSource/newSource/publicSource/img_14.png";
 constexpr auto kMarker = "newSource/newSource/commonBtn/newBtn__1/selected_normal.png";
 constexpr auto kSelection = "newSource/effect/UI_daojuxuanzhong/ui_daojuxuanzhong.ExportJson";
 constexpr float kSlideTime = 0.1f;
-constexpr float kWornWidth = 230;
+constexpr float kWornWidth = 240;
 constexpr int kColumns = 3;
 constexpr float kStep = 85;
 constexpr float kListWidth = 272;
@@ -132,7 +132,6 @@ void NewArmingView::drawPanel(bool isWorn, std::optional<player::Id> pieceId) {
     const auto iconRoot = get(isWorn ? kWornIcon : kChosenIcon);
     iconRoot->removeAllChildren();
     if (const auto icon = createArmingIcon(m_context, piece->templateId, piece->grade)) {
-        icon->setPosition(iconRoot->size().width / 2, iconRoot->size().height / 2);
         iconRoot->addChild(icon);
         if (isWorn) {
             const auto mark = icon->add<gui::Image>(kWornMark);
