@@ -66,7 +66,7 @@ void ArmingStrengthenView::updateFull() {
     setTextOf(kOneStepGold, formulas::strengthenCost(m_context.tables, {piece->templateId, level}, 1));
     setTextOf(kFiveStepGold, formulas::strengthenCost(m_context.tables, {piece->templateId, level}, 5));
     setTextOf(kNextLevelNumber, level + 1);
-    setTextOf(kLevel, "强化等级:" + std::to_string(level));
+    setTextOf(kLevel, "强化等级：" + std::to_string(level));
 
     const auto once = get(kOneStepLines);
     const auto now = get(kFiveStepLines);
@@ -75,7 +75,7 @@ void ArmingStrengthenView::updateFull() {
     const auto abilities = formulas::getUpArmingAbilities(m_context.tables, {piece->templateId, level});
     for (int index = 0; index < std::ssize(abilities); ++index) {
         const tables::Bonus& bonus = abilities[index];
-        const std::string head = core::getPrimaryText(bonus.type) + ":" + valueText(bonus.flat * (1 + bonus.percent));
+        const std::string head = core::getPrimaryText(bonus.type) + "：" + valueText(bonus.flat * (1 + bonus.percent));
         const int gain = m_context.tables.equipGrow().getUpPorp(kind->character, bonus.type);
         const float y = -kLineStep * index;
         const auto line = once->add<gui::Label>(head, engine::TextStyle{.size = 20, .color = kPlain});
