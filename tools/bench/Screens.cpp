@@ -195,7 +195,8 @@ double wornBuild() {
     Player player;
     fillBagWithGear(player);
     const double time = buildTime(player, [&] { openWorn(player); });
-    if (!player.game().feature<equipment::Equipment>().wornView()) throw base::Failure("the worn gear does not open");
+    const auto view = player.game().feature<equipment::Equipment>().wornView();
+    if (!view || view->listed().size() < 800) throw base::Failure("the worn gear does not open with every piece");
     return time;
 }
 
