@@ -20,12 +20,6 @@ struct ObtainViewer {
     int awardKind = 0;
 };
 
-/// The gear that a hero wears in one slot, with the pieces that could go there; nothing opens while it is open.
-struct WornEquipment {
-    std::int64_t generalId = 0;
-    int slot = 1; ///< 1 to 6: weapon, armour, cape, ring, shoes, crown.
-};
-
 /// Closes the quick-equip popups, which a screen laid over them would cover.
 struct CloseQuickEquip {};
 

@@ -5,6 +5,8 @@
 #include "engine/Scene.h"
 #include "features/equipment/strengthen/ArmingStrengthenView.h"
 #include "features/equipment/worn/NewArmingView.h"
+#include "features/heroes/Heroes.h"
+#include "features/heroes/detail/HeroInfoView.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
 #include "protocol/arming.pb.h"
@@ -14,14 +16,14 @@
 
 namespace equipment {
 
-Equipment::Equipment(core::Context& context, player::Player& player)
-    : m_context(context), m_player(player), m_onLogout(context.session.loggedOut.connect([this] {
+Equipment::Equipment(core::Context& context, player::Player& player, heroes::Heroes& heroes)
+    : m_context(context), m_player(player), m_heroes(heroes), m_onLogout(context.session.loggedOut.connect([this] {
           m_worn.remove();
           m_strengthen.remove();
           m_isSendArmingId.reset();
       })) {
     context.navigator.on<core::route::WornEquipment>(
-        [this](const core::route::WornEquipment& route) { openWornEquipment(route.generalId, route.slot); });
+        [this](const core::route::WornEquipment& route) { openWornEquipment(route.heroId, route.slot); });
     context.socket.bind<proto::general::STCequip>(
         proto::code::GENERAL_EQUIP, [this](const auto& reply) { equipped(reply.generalid(), reply.amringid()); });
     context.socket.bind<proto::general::STCunequip>(
@@ -42,11 +44,8 @@ Equipment::Equipment(core::Context& context, player::Player& player)
                 popup->updateSelected();
                 popup->updateArming(piece->id);
             }
+            if (const auto detail = m_heroes.detail()) redrawDetail(detail->heroId());
             strengthened(piece->id);
-            for (const auto& hero : m_player.cards.heroes().where([&](const player::PlayerGeneralCard& record) {
-                     return std::ranges::any_of(record.newArmings, [&](auto slot) { return slot.second == piece->id; });
-                 }))
-                heroChanged(hero->id);
         });
 }
 
@@ -92,6 +91,13 @@ void Equipment::sendStrengthen(player::Id pieceId, int count) {
     m_context.socket.send(proto::code::ARMING_STRENGTHEN, request);
 }
 
+void Equipment::redrawDetail(player::Id heroId) {
+    const auto detail = m_heroes.detail();
+    if (!detail) return;
+    detail->initArmings();
+    if (detail->heroId() == heroId) detail->refreshHeroProp();
+}
+
 void Equipment::closeWornView() {
     m_worn.remove();
 }
@@ -105,7 +111,16 @@ void Equipment::equipped(player::Id heroId, player::Id pieceId) {
     m_player.cards.refreshGeneralFromService(heroId, [&](player::PlayerGeneralCard& hero) {
         (kind->isWornGear() ? hero.newArmings : hero.armings)[kind->type] = pieceId;
     });
-    if (kind->isWornGear()) closeWornView();
+    if (kind->isWornGear()) {
+        closeWornView();
+        redrawDetail(heroId);
+        if (const auto detail = m_heroes.detail(); detail && detail->heroId() == heroId) {
+            detail->showAddEquipmentEff(piece->templateId);
+            detail->playEquipOnEffect(kind->type);
+        }
+    } else {
+        m_heroes.equipCallBack(heroId);
+    }
     heroChanged(heroId);
     worn(heroId, pieceId);
 }
@@ -126,6 +141,9 @@ void Equipment::unequipped(player::Id heroId, player::Id pieceId) {
         const player::Id popupHero = popup ? popup->heroId() : heroId;
         closeWornView();
         if (const auto next = std::exchange(m_isSendArmingId, std::nullopt)) sendEquip(popupHero, *next);
+        redrawDetail(heroId);
+    } else if (const auto detail = m_heroes.detail(); detail && detail->heroId() == heroId) {
+        detail->refreshHeroProp();
     }
     heroChanged(heroId);
 }

@@ -12,6 +12,9 @@ struct Context;
 namespace player {
 class Player;
 }
+namespace heroes {
+class Heroes;
+}
 
 namespace equipment {
 
@@ -24,7 +27,7 @@ class ArmingStrengthenView;
 /// wear request.
 class Equipment {
 public:
-    Equipment(core::Context& context, player::Player& player);
+    Equipment(core::Context& context, player::Player& player, heroes::Heroes& heroes);
 
     /// Over the running scene; nothing happens while one is open.
     void openWornEquipment(player::Id heroId, int slot);
@@ -40,8 +43,8 @@ public:
 
     /// After a record has changed: the hero whose slots or attributes may read differently.
     base::Signal<player::Id> heroChanged;
-    /// A piece of either kind has been put on that hero; the hero detail floats its attributes and flashes its slot,
-    /// the tier-up and quick-equip popups go on from here.
+    /// A piece of either kind has been put on that hero, after the hero detail and the tier-up screens have heard of
+    /// it; the quick-equip popup goes on from here.
     base::Signal<player::Id, player::Id> worn;
     /// A piece has taken its new strengthening level.
     base::Signal<player::Id> strengthened;
@@ -50,9 +53,12 @@ private:
     void equipped(player::Id heroId, player::Id pieceId);
     void unequipped(player::Id heroId, player::Id pieceId);
     void closeWornView();
+    /// The hero detail's slots and, for its hero, its attributes.
+    void redrawDetail(player::Id heroId);
 
     core::Context& m_context;
     player::Player& m_player;
+    heroes::Heroes& m_heroes;
     engine::Ref<NewArmingView> m_worn;
     engine::Ref<ArmingStrengthenView> m_strengthen;
     std::optional<player::Id> m_isSendArmingId;
