@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/routes/Formation.h"
+#include "core/routes/Heroes.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/account/Holdings.h"
@@ -9,6 +10,9 @@
 #include "features/equipment/strengthen/ArmingStrengthenView.h"
 #include "features/equipment/worn/NewArmingView.h"
 #include "features/equipment/worn/WornEquipmentTags.h"
+#include "features/heroes/Heroes.h"
+#include "features/heroes/detail/HeroInfoTags.h"
+#include "features/heroes/detail/HeroInfoView.h"
 #include "gui/Label.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
@@ -189,6 +193,24 @@ TEST_F(WornEquipmentTest, AReplyAfterThePopupsHaveClosedStillWritesTheLevelAndDr
     EXPECT_EQ(player().cards.equipment().find(ids[0])->grade, 1);
     EXPECT_FALSE(feature().strengthenView());
     EXPECT_FALSE(feature().wornView());
+}
+
+TEST_F(WornEquipmentTest, TheHeroDetailsSlotOpensThePopupAndShowsThePieceOnceItIsWorn) {
+    const std::vector<int> templates{gear(6, true, true)};
+    logInWith(templates);
+    context().navigator.go(core::route::HeroDetail{heroId});
+    wait(0.5);
+    ASSERT_TRUE(game().feature<heroes::Heroes>().detail());
+    tap(std::string(heroes::detail::tag::kEquipSlot) + "6");
+    wait(0.3);
+    ASSERT_TRUE(feature().wornView());
+    EXPECT_EQ(view().armingType(), 6);
+    choose(ids[0]);
+    tap(worn::kWear);
+    wait(0.5);
+    EXPECT_FALSE(feature().wornView());
+    EXPECT_EQ(wornIn(6), ids[0]);
+    EXPECT_TRUE(sees(tables().getArmingDataByKey(templates[0])->name));
 }
 
 } // namespace
