@@ -102,12 +102,21 @@ void Equipment::closeWornView() {
     m_worn.remove();
 }
 
-void Equipment::equipped(player::Id heroId, player::Id pieceId) {
+const tables::Equipment* Equipment::changePiece(player::Id heroId, player::Id pieceId, int state) {
     const auto piece = m_player.cards.equipment().find(pieceId);
     const auto* kind = piece ? m_context.tables.getArmingDataByKey(piece->templateId) : nullptr;
-    if (!kind || !m_player.cards.heroes().find(heroId)) return m_context.log.warning("not find armingId");
-    m_player.cards.refreshArmingFromService(
-        pieceId, [](player::PlayerEquipmentCard& record) { record.state = player::Card::kInUse; });
+    if (!kind || !m_player.cards.heroes().find(heroId)) {
+        m_context.log.warning("not find armingId");
+        return nullptr;
+    }
+    m_player.cards.refreshArmingFromService(pieceId,
+                                            [state](player::PlayerEquipmentCard& record) { record.state = state; });
+    return kind;
+}
+
+void Equipment::equipped(player::Id heroId, player::Id pieceId) {
+    const tables::Equipment* kind = changePiece(heroId, pieceId, player::Card::kInUse);
+    if (!kind) return;
     m_player.cards.refreshGeneralFromService(heroId, [&](player::PlayerGeneralCard& hero) {
         (kind->isWornGear() ? hero.newArmings : hero.armings)[kind->type] = pieceId;
     });
@@ -115,7 +124,7 @@ void Equipment::equipped(player::Id heroId, player::Id pieceId) {
         closeWornView();
         redrawDetail(heroId);
         if (const auto detail = m_heroes.detail(); detail && detail->heroId() == heroId) {
-            detail->showAddEquipmentEff(piece->templateId);
+            detail->showAddEquipmentEff(kind->id);
             detail->playEquipOnEffect(kind->type);
         }
     } else {
@@ -126,11 +135,8 @@ void Equipment::equipped(player::Id heroId, player::Id pieceId) {
 }
 
 void Equipment::unequipped(player::Id heroId, player::Id pieceId) {
-    const auto piece = m_player.cards.equipment().find(pieceId);
-    const auto* kind = piece ? m_context.tables.getArmingDataByKey(piece->templateId) : nullptr;
-    if (!kind || !m_player.cards.heroes().find(heroId)) return m_context.log.warning("not find armingId");
-    m_player.cards.refreshArmingFromService(
-        pieceId, [](player::PlayerEquipmentCard& record) { record.state = player::Card::kFree; });
+    const tables::Equipment* kind = changePiece(heroId, pieceId, player::Card::kFree);
+    if (!kind) return;
     m_player.cards.refreshGeneralFromService(heroId, [&](player::PlayerGeneralCard& hero) {
         auto& slots = kind->isWornGear() ? hero.newArmings : hero.armings;
         if (const auto found = slots.find(kind->type); found != slots.end() && found->second == pieceId)

@@ -15,6 +15,9 @@ class Player;
 namespace heroes {
 class Heroes;
 }
+namespace tables {
+struct Equipment;
+}
 
 namespace equipment {
 
@@ -50,6 +53,8 @@ public:
     base::Signal<player::Id> strengthened;
 
 private:
+    /// Gives the piece that state and its template; null, and a warning, when the hero or the piece is unknown.
+    const tables::Equipment* changePiece(player::Id heroId, player::Id pieceId, int state);
     void equipped(player::Id heroId, player::Id pieceId);
     void unequipped(player::Id heroId, player::Id pieceId);
     void closeWornView();
