@@ -14,6 +14,7 @@
 #include "devserver/challenges/Tower.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/formation/Placements.h"
+#include "devserver/equipment/Outfits.h"
 #include "devserver/formation/Weapons.h"
 #include "devserver/heroes/Heroes.h"
 #include "devserver/inventory/Bag.h"
@@ -48,6 +49,7 @@ struct Features {
     EmptyFeatures emptyFeatures{context};
     Placements placements{context};
     Weapons weapons{context};
+    Outfits outfits{context};
     Notices notices{context};
     Battles battles{context};
     Campaign campaign{context, battles};

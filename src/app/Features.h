@@ -9,6 +9,7 @@
 #include "features/challenges/Challenges.h"
 #include "features/chat/Chat.h"
 #include "features/city/City.h"
+#include "features/equipment/Equipment.h"
 #include "features/formation/Formation.h"
 #include "features/heroes/Heroes.h"
 #include "features/inventory/Inventory.h"
@@ -39,6 +40,7 @@ struct Features {
     Listed<campaign::Campaign> campaign{index, context, player, battles, prebattle, city};
     Listed<heroes::Heroes> heroes{index, context, player};
     Listed<formation::Formation> formation{index, context, player};
+    Listed<equipment::Equipment> equipment{index, context, player, heroes};
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<activities::Activities> activities{index, context, player, city, login};
     Listed<challenges::Challenges> challenges{index, context, player, battles, prebattle};

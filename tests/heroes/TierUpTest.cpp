@@ -153,16 +153,11 @@ TEST_F(TierUpTest, AMaterialIsWornFromAnOwnedPieceOrLookedForAndAWornOneOffersNo
     ASSERT_TRUE(heroes().materialPopup());
     EXPECT_EQ(widget<gui::Button>(tag::kAction)->text(), "穿戴");
     EXPECT_TRUE(sees("当前拥有1件"));
+    const player::Id piece = player().cards.unwornOfTemplate(firstAdvance().equipWear[0]).front()->id;
     tap(tag::kAction);
     EXPECT_EQ(sent(proto::code::GENERAL_EQUIP), 1);
-    EXPECT_TRUE(heroes().materialPopup()) << "nothing changes before the reply";
     wait(0.5);
-    if (sees("确定")) tapText("确定"); // the wear is answered by the worn-equipment side
-
-    const player::Id piece = player().cards.unwornOfTemplate(firstAdvance().equipWear[0]).front()->id;
-    player().cards.refreshArmingFromService(piece, [](player::PlayerEquipmentCard& card) { card.state = 1; });
-    editHero([piece](player::PlayerGeneralCard& record) { record.armings[1] = piece; });
-    heroes().equipCallBack(heroId);
+    EXPECT_EQ(player().cards.heroes().find(heroId)->armings.at(1), piece) << "worn by the reply";
     EXPECT_FALSE(heroes().materialPopup());
     EXPECT_FALSE(holder(1)->find(tag::kMarker));
 

@@ -7,16 +7,24 @@
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
 #include "core/routes/Formation.h"
+#include "devserver/Server.h"
+#include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
 #include "features/battle/Battles.h"
+#include "features/equipment/Equipment.h"
+#include "features/equipment/worn/NewArmingView.h"
+#include "features/equipment/worn/WornEquipmentTags.h"
 #include "features/formation/Formation.h"
 #include "features/formation/lineup/LineUpTags.h"
 #include "features/formation/lineup/NewLineUpView.h"
 #include "features/formation/weapon/HeroWeapon.h"
 #include "features/formation/weapon/HeroWeaponTags.h"
+#include "gui/ScrollView.h"
 #include "protocol/artifact.pb.h"
+#include "protocol/award.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Fights.h"
+#include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Tables.h"
 
@@ -165,6 +173,47 @@ Allocations idleWeaponAllocations() {
     return idleAllocations(player, 2 * kMinute, kMinute);
 }
 
+/// Fills the bag to its warning mark with weapons for the first hero, who wears none.
+void fillBagWithGear(Player& player) {
+    constexpr int kBagMark = 800;
+    const auto& hero = player.account().heroes(0);
+    const int heroClass = player.tables().getGeneralDataByKey(hero.generalid())->soldierType;
+    const auto& gear = player.tables().equipDataInfo();
+    const auto weapon = std::ranges::find_if(
+        gear, [&](const tables::Equipment& kind) { return kind.fits(heroClass) && kind.type == 1; });
+    devserver::Grant(player.server().context(), player.account())
+        .add(proto::award::ARMING, kBagMark, weapon->id)
+        .push(player.socket().session());
+    player.frames(3);
+}
+
+void openWorn(Player& player) {
+    player.context().navigator.go(core::route::WornEquipment{player.account().heroes(0).id(), 1});
+}
+
+double wornBuild() {
+    Player player;
+    fillBagWithGear(player);
+    const double time = buildTime(player, [&] { openWorn(player); });
+    const auto view = player.game().feature<equipment::Equipment>().wornView();
+    if (!view || view->listed().size() < 800) throw base::Failure("the worn gear does not open with every piece");
+    return time;
+}
+
+/// With a piece chosen, whose ring turns.
+Allocations idleWornAllocations() {
+    Player player;
+    fillBagWithGear(player);
+    openWorn(player);
+    player.frames(30);
+    const auto view = player.game().feature<equipment::Equipment>().wornView();
+    view->get<gui::ScrollView>(equipment::tag::worn::kList)
+        ->content()
+        ->get(std::to_string(view->listed().at(0)))
+        ->fire();
+    return idleAllocations(player, 2 * kMinute, kMinute);
+}
+
 void addFrames(Report& report, std::string_view screen, const Frames& frames) {
     const std::string from = fmt::format("{} frames", frames.count);
     report.add(fmt::format("a frame of {} without rasterising: median", screen), frames.median, 0.5, " ms", from);
@@ -190,6 +239,10 @@ void measureFormation(Report& report) {
     const auto [weaponFrames, weaponTotal] = inFreshProcess(idleWeaponAllocations);
     report.add("frames of the idle weapon screen that allocate", weaponFrames, 0, "",
                fmt::format("{} allocations in {} frames", weaponTotal, kMinute));
+    report.add("building a hero's slot with 800 pieces to wear", inFreshProcess(wornBuild), 50, " ms");
+    const auto [wornFrames, wornTotal] = inFreshProcess(idleWornAllocations);
+    report.add("frames of the idle slot that allocate", wornFrames, 0, "",
+               fmt::format("{} allocations in {} frames", wornTotal, kMinute));
 }
 
 void measureStage(Report& report) {

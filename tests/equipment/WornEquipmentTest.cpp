@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "core/routes/Formation.h"
+#include "core/routes/Heroes.h"
+#include "devserver/Context.h"
+#include "devserver/Server.h"
+#include "devserver/account/Holdings.h"
+#include "features/equipment/Equipment.h"
+#include "features/equipment/strengthen/ArmingStrengthenTags.h"
+#include "features/equipment/strengthen/ArmingStrengthenView.h"
+#include "features/equipment/worn/NewArmingView.h"
+#include "features/equipment/worn/WornEquipmentTags.h"
+#include "features/heroes/Heroes.h"
+#include "features/heroes/detail/HeroInfoTags.h"
+#include "features/heroes/detail/HeroInfoView.h"
+#include "gui/Label.h"
+#include "gui/ScrollView.h"
+#include "player/Player.h"
+#include "protocol/transcode.pb.h"
+#include "support/GameTest.h"
+#include "tables/EquipGrow.h"
+#include "tables/Equipment.h"
+#include "tables/HeroTemplate.h"
+
+namespace equipment {
+namespace {
+
+using namespace testing;
+namespace worn = tag::worn;
+namespace strengthen = tag::strengthen;
+using tables::Equipment;
+
+class WornEquipmentTest : public support::GameTest {
+protected:
+    static constexpr int kLevel = 30;
+    /// Every new account's first hero.
+    static constexpr int kFirstHero = 600001;
+
+    equipment::Equipment& feature() { return game().feature<equipment::Equipment>(); }
+    NewArmingView& view() { return *feature().wornView(); }
+
+    /// The first hero, level `kLevel`, with one piece of each given template in the bag, or worn in `wornSlot`.
+    void logInWith(std::vector<int> templates, int wornIndex = -1) {
+        logIn({.level = kLevel, .edit = [this, templates, wornIndex](devserver::state::Account& account) {
+                   auto& hero = account.mutable_heroes()->at(0);
+                   hero.set_grade(kLevel);
+                   for (int index = 0; index < std::ssize(templates); ++index) {
+                       auto& piece = *account.add_armings();
+                       piece.set_id(server().context().database.newId());
+                       piece.set_armingid(templates[index]);
+                       piece.set_type(proto::arming::ARMING_CARD);
+                       piece.set_star(1);
+                       ids.push_back(piece.id());
+                       if (index != wornIndex) continue;
+                       piece.set_state(1);
+                       hero.mutable_newarming()->GetReflection()->SetInt64(
+                           hero.mutable_newarming(),
+                           proto::general::GeneralArmings::descriptor()->FindFieldByNumber(
+                               tables().getArmingDataByKey(templates[index])->type),
+                           piece.id());
+                   }
+                   heroId = hero.id();
+               }});
+    }
+    /// Class gear of the slot; `quality` 0 takes any.
+    int gear(int slot, bool ownClass, bool wearable, int quality = 0) {
+        const int ofClass = tables().getGeneralDataByKey(kFirstHero)->soldierType;
+        for (const Equipment& kind : tables().equipDataInfo()) {
+            if (kind.isWornGear() && kind.type == slot && (kind.soldiertype == ofClass) == ownClass &&
+                (kind.openGrade <= kLevel) == wearable && (quality == 0 || kind.character == quality))
+                return kind.id;
+        }
+        throw std::logic_error("no such gear");
+    }
+    void open(int slot) {
+        context().navigator.go(core::route::WornEquipment{heroId, slot});
+        wait(0.3);
+    }
+    void choose(player::Id id) {
+        tapNode(view().get<gui::ScrollView>(worn::kList)->content()->get(std::to_string(id)));
+        wait(0.3);
+    }
+    /// The framed picture in the cell of that piece.
+    bool isGrey(player::Id id) {
+        const auto cell = view().get<gui::ScrollView>(worn::kList)->content()->get(std::to_string(id));
+        return cell->children().at(0)->children().at(0)->isGrey();
+    }
+    player::Id wornIn(int slot) {
+        const auto& slots = player().cards.heroes().find(heroId)->newArmings;
+        return slots.contains(slot) ? slots.at(slot) : 0;
+    }
+
+    std::vector<player::Id> ids;
+    player::Id heroId = 0;
+};
+
+TEST_F(WornEquipmentTest, AnEmptySlotListsOnlyFittingGearWearableFirstAndWearsTheChosenPiece) {
+    const std::vector<int> templates{gear(1, true, true, 1), gear(1, true, true, 2), gear(1, true, false),
+                                     gear(1, false, true), gear(2, true, true)};
+    logInWith(templates);
+    open(1);
+    ASSERT_TRUE(feature().wornView());
+    screenshot("/tmp/worn1.png");
+    EXPECT_THAT(view().listed(), ElementsAre(ids[1], ids[0], ids[2]));
+    EXPECT_TRUE(isGrey(ids[2]));
+    EXPECT_FALSE(isGrey(ids[0]));
+
+    choose(ids[2]);
+    tap(worn::kWear);
+    EXPECT_TRUE(sees("英雄等级不足"));
+    EXPECT_EQ(socket().sent().count(proto::code::GENERAL_EQUIP), 0);
+
+    choose(ids[0]);
+    EXPECT_EQ(view().chosen(), ids[0]);
+    tap(worn::kWear);
+    wait(0.3);
+    EXPECT_FALSE(feature().wornView());
+    EXPECT_EQ(wornIn(1), ids[0]);
+    EXPECT_EQ(player().cards.equipment().find(ids[0])->state, player::Card::kInUse);
+    EXPECT_EQ(account().heroes(0).newarming().armingid1(), ids[0]);
+}
+
+TEST_F(WornEquipmentTest, ASwapTakesTheWornPieceOffBeforeWearingTheOtherAndTakeOffEmptiesTheSlot) {
+    const std::vector<int> templates{gear(3, true, true), gear(3, true, true)};
+    logInWith(templates, 0);
+    open(3);
+    EXPECT_TRUE(view().listed().empty());
+    tap(worn::kChange);
+    wait(0.3);
+    EXPECT_THAT(view().listed(), ElementsAre(ids[0], ids[1]));
+    choose(ids[0]);
+    EXPECT_FALSE(view().chosen());
+    choose(ids[1]);
+    socket().sent().clear();
+    tap(worn::kWear);
+    wait(0.3);
+    EXPECT_THAT(socket().sent().codes(), ElementsAre(proto::code::GENERAL_UNEQUIP, proto::code::GENERAL_EQUIP));
+    EXPECT_EQ(wornIn(3), ids[1]);
+    EXPECT_EQ(player().cards.equipment().find(ids[0])->state, player::Card::kFree);
+
+    open(3);
+    tap(worn::kTakeOff);
+    wait(0.3);
+    EXPECT_FALSE(feature().wornView());
+    EXPECT_EQ(wornIn(3), 0);
+    EXPECT_EQ(account().heroes(0).newarming().armingid3(), 0);
+}
+
+TEST_F(WornEquipmentTest, StrengtheningShowsTheNewLevelAfterTheFlashAndTheListIconTakesItsBadge) {
+    const std::vector<int> templates{gear(4, true, true), gear(4, true, true)};
+    logInWith(templates, 0);
+    open(4);
+    tap(worn::kStrengthenWorn);
+    ASSERT_TRUE(feature().strengthenView());
+    const int quality = tables().getArmingDataByKey(templates[0])->character;
+    const auto& grow = tables().equipGrow();
+    EXPECT_EQ(widget<gui::Label>(strengthen::kOneStepGold)->text(), std::to_string(grow.getUpGold(quality, 0)));
+    EXPECT_EQ(widget<gui::Label>(strengthen::kLevel)->text(), "强化等级：0");
+    const std::int64_t gold = player().member.gold;
+
+    tap(strengthen::kFiveTimes);
+    wait(0.05);
+    EXPECT_EQ(player().cards.equipment().find(ids[0])->grade, 5);
+    EXPECT_EQ(feature().strengthenView()->iscount(), 5);
+    EXPECT_FALSE(offers(strengthen::kOnce));
+    wait(2);
+    EXPECT_TRUE(offers(strengthen::kOnce));
+    EXPECT_EQ(widget<gui::Label>(strengthen::kLevel)->text(), "强化等级：5");
+    EXPECT_EQ(widget<gui::Label>(strengthen::kNextLevelNumber)->text(), "6");
+    EXPECT_EQ(widget<gui::Label>(strengthen::kOneStepGold)->text(), std::to_string(grow.getUpGold(quality, 5)));
+    std::int64_t five = 0;
+    for (int level = 0; level < 5; ++level) five += grow.getUpGold(quality, level);
+    EXPECT_EQ(player().member.gold, gold - five);
+    EXPECT_TRUE(sees("+5"));
+
+    tap(strengthen::kClose);
+    tap(worn::kChange);
+    wait(0.3);
+    EXPECT_TRUE(sees("+5"));
+    EXPECT_FALSE(isGrey(ids[0]));
+}
+
+TEST_F(WornEquipmentTest, AReplyAfterThePopupsHaveClosedStillWritesTheLevelAndDrawsNothing) {
+    const std::vector<int> templates{gear(5, true, true)};
+    logInWith(templates, 0);
+    open(5);
+    tap(worn::kStrengthenWorn);
+    tap(strengthen::kOnce);
+    // The popups close before the reply is read.
+    feature().strengthenView()->removeFromParent();
+    feature().wornView()->removeFromParent();
+    wait(1);
+    EXPECT_EQ(player().cards.equipment().find(ids[0])->grade, 1);
+    EXPECT_FALSE(feature().strengthenView());
+    EXPECT_FALSE(feature().wornView());
+}
+
+TEST_F(WornEquipmentTest, TheHeroDetailsSlotOpensThePopupAndShowsThePieceOnceItIsWorn) {
+    const std::vector<int> templates{gear(6, true, true)};
+    logInWith(templates);
+    context().navigator.go(core::route::HeroDetail{heroId});
+    wait(0.5);
+    ASSERT_TRUE(game().feature<heroes::Heroes>().detail());
+    tap(std::string(heroes::detail::tag::kEquipSlot) + "6");
+    wait(0.3);
+    ASSERT_TRUE(feature().wornView());
+    EXPECT_EQ(view().armingType(), 6);
+    choose(ids[0]);
+    tap(worn::kWear);
+    wait(0.5);
+    EXPECT_FALSE(feature().wornView());
+    EXPECT_EQ(wornIn(6), ids[0]);
+    EXPECT_TRUE(sees(tables().getArmingDataByKey(templates[0])->name));
+}
+
+} // namespace
+} // namespace equipment

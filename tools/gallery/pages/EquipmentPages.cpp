@@ -1,0 +1,83 @@
+#include "../Pages.h"
+#include "core/routes/Formation.h"
+#include "devserver/Context.h"
+#include "devserver/Server.h"
+#include "features/equipment/strengthen/ArmingStrengthenTags.h"
+#include "features/equipment/worn/WornEquipmentTags.h"
+#include "gui/ScrollView.h"
+#include "tables/Equipment.h"
+#include "tables/HeroTemplate.h"
+#include "tables/Tables.h"
+
+namespace gallery {
+namespace {
+
+namespace worn = equipment::tag::worn;
+namespace strengthen = equipment::tag::strengthen;
+using support::Driver;
+
+constexpr int kLevel = 40;
+
+/// The first hero wears the weapon of the lowest quality, strengthened, and has every other weapon and armour of its
+/// class in the bag.
+void openSlot(Driver& driver, int slot) {
+    driver.logIn({.level = kLevel, .edit = [&driver](devserver::state::Account& account) {
+                      auto& hero = account.mutable_heroes()->at(0);
+                      hero.set_grade(kLevel);
+                      const int heroClass = driver.tables().getGeneralDataByKey(hero.generalid())->soldierType;
+                      bool isWorn = false;
+                      for (const tables::Equipment& kind : driver.tables().equipDataInfo()) {
+                          if (!kind.fits(heroClass) || kind.type > 2) continue;
+                          auto& piece = *account.add_armings();
+                          piece.set_id(driver.server().context().database.newId());
+                          piece.set_armingid(kind.id);
+                          piece.set_type(proto::arming::ARMING_CARD);
+                          piece.set_star(1);
+                          piece.set_grade(kind.character == 2 ? 3 : 0);
+                          if (kind.type != 1 || isWorn) continue;
+                          isWorn = true;
+                          piece.set_grade(7);
+                          piece.set_state(1);
+                          hero.mutable_newarming()->set_armingid1(piece.id());
+                      }
+                  }});
+    driver.context().navigator.go(core::route::WornEquipment{driver.account().heroes(0).id(), slot});
+    driver.wait(0.5);
+}
+
+void chooseSecond(Driver& driver) {
+    const auto list = driver.widget<gui::ScrollView>(worn::kList);
+    driver.tapNode(list->content()->children().at(1));
+    driver.wait(0.5);
+}
+
+void addEquipmentPages(Pages& pages) {
+    pages["equipment-worn"] = [](Driver& driver) { openSlot(driver, 1); };
+    pages["equipment-swap"] = [](Driver& driver) {
+        openSlot(driver, 1);
+        driver.tap(worn::kChange);
+        driver.wait(0.5);
+        chooseSecond(driver);
+    };
+    pages["equipment-empty-slot"] = [](Driver& driver) {
+        openSlot(driver, 2);
+        chooseSecond(driver);
+    };
+    pages["equipment-strengthen"] = [](Driver& driver) {
+        openSlot(driver, 1);
+        driver.tap(worn::kStrengthenWorn);
+        driver.wait(0.5);
+    };
+    pages["equipment-strengthen-hammer"] = [](Driver& driver) {
+        openSlot(driver, 1);
+        driver.tap(worn::kStrengthenWorn);
+        driver.wait(0.5);
+        driver.tap(strengthen::kFiveTimes);
+        driver.wait(0.12);
+    };
+}
+
+const PageFile equipmentPages(addEquipmentPages);
+
+} // namespace
+} // namespace gallery
