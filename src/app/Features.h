@@ -14,6 +14,7 @@
 #include "features/inventory/Inventory.h"
 #include "features/login/Login.h"
 #include "features/mail/Mail.h"
+#include "features/obtain/Obtain.h"
 #include "features/prebattle/Prebattle.h"
 #include "features/skillcards/SkillCards.h"
 #include "features/tutorial/Tutorial.h"
@@ -39,6 +40,7 @@ struct Features {
     Listed<campaign::Campaign> campaign{index, context, player, battles, prebattle, city};
     Listed<heroes::Heroes> heroes{index, context, player};
     Listed<formation::Formation> formation{index, context, player};
+    Listed<obtain::Obtain> obtain{index, context, player, city};
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<activities::Activities> activities{index, context, player, city, login};
     Listed<challenges::Challenges> challenges{index, context, player, battles, prebattle};
