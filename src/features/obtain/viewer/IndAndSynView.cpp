@@ -30,8 +30,8 @@ constexpr int kDropText = 2000301;
 constexpr int kBackText = 6003058;
 constexpr float kCrumbStep = 90;
 constexpr float kRowHeight = 70;
-constexpr gui::Size kListSize{360, 320};
-constexpr gui::Size kRecipeSize{520, 300};
+constexpr gui::Size kListSize{380, 270};
+constexpr gui::Size kRecipeSize{520, 270};
 constexpr float kMaterialScale = 0.9f;
 constexpr gui::Size kIconSize{88, 88};
 constexpr engine::Color kShort{255, 0, 0};
@@ -39,6 +39,8 @@ constexpr engine::Color kStageKind{0, 128, 0};
 constexpr engine::TextStyle kCountStyle{
     .size = 24, .color = {250, 250, 250}, .outline = 1, .outlineColor = {42, 42, 42}};
 constexpr engine::TextStyle kNoteStyle{.size = 24, .color = {250, 240, 220}};
+constexpr float kMarkerScale = 0.45f;
+constexpr float kMarkerDrop = -38; ///< Under the foot of the crumb.
 constexpr auto kMarkerPicture = "newSource/newSource/publicSource/img_7.png";
 
 /// The spacing of the materials in one row, by their number.
@@ -81,6 +83,7 @@ IndAndSynView::IndAndSynView(engine::Engine& engine, Obtain& obtain) : Popup(eng
     const auto marker = engine.make<gui::Image>();
     marker->setImage(kMarkerPicture);
     marker->setTag(tag::kMarker.value);
+    marker->setScale(kMarkerScale);
     get(tag::kMarkerHolder)->addChild(marker);
     showTrail();
 }
@@ -112,8 +115,8 @@ void IndAndSynView::flush() {
     get(tag::kNoSource)->setVisible(false);
     get(tag::kContent)->removeAllChildren();
     const auto& list = m_obtain.showlist();
-    get(tag::kMarker)->setPosition(kCrumbStep * (std::max<int>(1, std::ssize(list)) - 1), 0);
-    get(tag::kMarker)->setVisible(!list.empty());
+    get(tag::kMarker)->setPosition(kCrumbStep * (std::max<int>(1, std::ssize(list)) - 1), kMarkerDrop);
+    get(tag::kMarker)->setVisible(bool(get(tag::kTrail)->childByTag(static_cast<int>(list.size()))));
     if (list.empty()) {
         setTextOf(tag::kTitle, "");
         get(tag::kNoSource)->setVisible(true);
@@ -149,7 +152,7 @@ void IndAndSynView::flushSyn(const std::vector<tables::Award>& materials, int ta
     panel->setSize(kRecipeSize);
     if (const auto icon = widgets::getTipsIconCard(context, {targetType, targetId, 0}, false, true)) {
         icon->setTag(tag::kRecipeTarget.value);
-        icon->setPosition(kRecipeSize.width / 2, kRecipeSize.height - 60);
+        icon->setPosition(kRecipeSize.width / 2, kRecipeSize.height - 64);
         panel->addChild(icon);
     }
     const float spacing = spacingOf(materials.size());
@@ -158,7 +161,7 @@ void IndAndSynView::flushSyn(const std::vector<tables::Award>& materials, int ta
     for (std::size_t i = 0; i < materials.size(); ++i) {
         const tables::Award& material = materials[i];
         const std::int64_t held = m_obtain.player.getByTypeAndKey(material.type, material.subValue);
-        const gui::Vec2 at{first + spacing * static_cast<float>(i), 100};
+        const gui::Vec2 at{first + spacing * static_cast<float>(i), 96};
         if (const auto icon = widgets::getTipsIconCard(context, {material.type, material.subValue, 0}, false, true)) {
             icon->setName(fmt::format("material{}", i + 1));
             icon->setScale(kMaterialScale);
@@ -170,7 +173,7 @@ void IndAndSynView::flushSyn(const std::vector<tables::Award>& materials, int ta
         }
         const auto count = context.engine.make<gui::Label>(fmt::format("{}/{}", held, material.value), kCountStyle);
         count->setName(fmt::format("count{}", i + 1));
-        count->setPosition(at.x, at.y - 62);
+        count->setPosition(at.x, at.y - 58);
         if (held < material.value) {
             count->setColor(kShort);
             enough = false;
