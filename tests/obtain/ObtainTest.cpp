@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "app/Features.h"
 #include "core/routes/Campaign.h"
 #include "core/routes/City.h"
 #include "core/routes/Formation.h"
 #include "core/routes/Heroes.h"
 #include "devserver/state.pb.h"
+#include "engine/armature/Armature.h"
+#include "features/campaign/map/PveView.h"
 #include "features/obtain/Obtain.h"
 #include "features/obtain/viewer/IndAndSynTags.h"
 #include "features/obtain/viewer/IndAndSynView.h"
@@ -16,6 +19,7 @@
 #include "support/GameTest.h"
 #include "tables/Equipment.h"
 #include "tables/Tables.h"
+#include "widgets/MyPageView.h"
 
 namespace {
 
@@ -91,8 +95,6 @@ TEST_F(ObtainTest, TheServerRefusesARecipeThatIsShort) {
 
 TEST_F(ObtainTest, AStageThatDropsItOpensTheChapterMapToComeBackToTheViewer) {
     logInWithPieces({});
-    std::vector<core::route::ChapterMap> maps;
-    context().navigator.standIn<core::route::ChapterMap>([&](const auto& map) { maps.push_back(map); });
     open({kTier1, kArming});
     EXPECT_THAT(widget<gui::Label>(tag::kTitle)->text(), testing::EndsWith(" 掉落"));
     EXPECT_EQ(bottom()->name(), "0");
@@ -103,9 +105,15 @@ TEST_F(ObtainTest, AStageThatDropsItOpensTheChapterMapToComeBackToTheViewer) {
     const int first = stages.front();
     ASSERT_GE(player().pveInfo.maxPveId, first);
     tapNode(widget(tag::kSources)->findByTag(first));
-    ASSERT_EQ(maps.size(), 1u);
-    EXPECT_EQ(maps[0].chapter, 1);
-    EXPECT_EQ(maps[0].backTo, core::route::CityEntry::ObtainViewer);
+    wait(0.5);
+    const auto map = game().features().campaign.chapterMap();
+    ASSERT_TRUE(map);
+    const auto button = map->pageView()->find("map_1")->find(std::to_string(first));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->find<engine::Armature>("guidePointer"));
+    const auto arrow = map->find("arrow1");
+    EXPECT_TRUE(!arrow || !arrow->isVisible());
+    EXPECT_EQ(game().features().campaign.progress.cityEntryOnLeaving, core::route::CityEntry::ObtainViewer);
     EXPECT_TRUE(viewer().isEnter()) << "the viewer waits for the way back";
 }
 

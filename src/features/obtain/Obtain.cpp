@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/Context.h"
 #include "core/routes/Campaign.h"
 #include "core/routes/Heroes.h"
+#include "engine/Actions.h"
 #include "engine/Scene.h"
+#include "engine/armature/Armature.h"
+#include "features/campaign/Campaign.h"
+#include "features/campaign/map/PveView.h"
 #include "features/city/City.h"
 #include "features/obtain/viewer/IndAndSynView.h"
 #include "gui/WhileRunning.h"
@@ -14,6 +20,7 @@
 #include "protocol/transcode.pb.h"
 #include "tables/StageDrops.h"
 #include "tables/Tables.h"
+#include "widgets/MyPageView.h"
 
 namespace obtain {
 namespace {
@@ -24,6 +31,9 @@ namespace code = proto::code;
 constexpr auto kComposedSound = "music/music_wav/hechen.wav";
 constexpr int kHeroBook = 5;
 constexpr int kSkillCardBook = 23;
+constexpr auto kPointer = "newSource/effect/guideFingerMov/guidePointer.ExportJson";
+constexpr int kRaised = 100;
+constexpr float kMapSettles = 0.2f; ///< Its pages are laid out by then.
 
 /// The screen that a record reopens, so that two records of one screen open it once.
 ObtainReturn::Code screenOf(const ObtainReturn& record) {
@@ -33,7 +43,8 @@ ObtainReturn::Code screenOf(const ObtainReturn& record) {
 
 } // namespace
 
-Obtain::Obtain(core::Context& context, player::Player& player, city::City& city) : context(context), player(player) {
+Obtain::Obtain(core::Context& context, player::Player& player, city::City& city, campaign::Campaign& campaign)
+    : context(context), player(player), m_campaign(campaign) {
     context.navigator.on<core::route::ObtainViewer>([this](const core::route::ObtainViewer& route) { open(route); });
     context.socket.bindEvent(code::ARMING_COMPOUND_ARMING, [this] { revSTCCompoundArming(); });
     m_connections.push_back(context.session.loggedOut.connect([this] { closeView(); }));
@@ -164,6 +175,25 @@ void Obtain::gotoIndexMap(int totalStageId) {
     context.sound.playClick();
     const tables::StageAddress address = context.tables.pveMap().totalStageToChapterStage(totalStageId);
     context.navigator.go(core::route::ChapterMap{address.chapter, core::route::CityEntry::ObtainViewer});
+    // The map lays out its pages as it enters the scene.
+    if (view())
+        m_view->run(engine::act::call([this, address, totalStageId] { pointAt(address.chapter, totalStageId); }));
+}
+
+void Obtain::pointAt(int chapter, int totalStageId) {
+    const auto map = m_campaign.chapterMap();
+    const auto page = map ? map->pageView()->find(fmt::format("map_{}", chapter)) : nullptr;
+    if (!page) return;
+    // The map's own marks of the progress would point elsewhere.
+    for (const char* mark : {"arrow1", "arrow2"}) {
+        if (const auto found = map->find(mark)) found->setVisible(false);
+    }
+    const auto button = page->find(std::to_string(totalStageId));
+    if (!button) return;
+    const auto pointer = button->add<engine::Armature>(kPointer);
+    pointer->setName("guidePointer");
+    pointer->play(0);
+    button->setZ(kRaised);
 }
 
 } // namespace obtain

@@ -11,6 +11,9 @@
 namespace core {
 struct Context;
 }
+namespace campaign {
+class Campaign;
+}
 namespace city {
 class City;
 }
@@ -35,7 +38,7 @@ public:
         tables::AwardType type = proto::award::ITEM;
     };
 
-    Obtain(core::Context& context, player::Player& player, city::City& city);
+    Obtain(core::Context& context, player::Player& player, city::City& city, campaign::Campaign& campaign);
 
     /// Puts the viewer on the running scene with the stored trail; marks it open.
     void createAndShowView();
@@ -53,7 +56,7 @@ public:
     void setCloseFun(std::function<void()> callback) { m_closeFun = std::move(callback); }
     /// Of the top target.
     void sendCompound();
-    /// Opens the chapter map on a stage, leaving the viewer marked open to come back to.
+    /// Opens the chapter map on a stage, with a pointer on its button, leaving the viewer marked open to come back to.
     void gotoIndexMap(int totalStageId);
 
     /// The total ids of the stages that drop it, in rising order.
@@ -72,8 +75,10 @@ public:
 private:
     void open(const core::route::ObtainViewer& route);
     void revSTCCompoundArming();
+    void pointAt(int chapter, int totalStageId);
     bool replayOne(std::vector<core::route::ObtainReturn::Code>& opened);
 
+    campaign::Campaign& m_campaign;
     bool m_isEnter = false;
     std::vector<Target> m_showlist;
     std::vector<core::route::ObtainReturn> m_old;

@@ -1,6 +1,7 @@
 #include "../Pages.h"
 #include "core/routes/Formation.h"
 #include "devserver/state.pb.h"
+#include "features/obtain/viewer/IndAndSynTags.h"
 #include "protocol/awardType.pb.h"
 
 namespace gallery {
@@ -27,6 +28,11 @@ void addObtainPages(Pages& pages) {
         driver.wait(0.3);
     };
     pages["obtain-stages"] = [](Driver& driver) { openOn(driver, 40001, proto::award::ARMING); };
+    pages["obtain-stage-jump"] = [](Driver& driver) {
+        openOn(driver, 40001, proto::award::ARMING);
+        driver.tapNode(driver.widget(obtain::tag::kSources)->findByTag(2));
+        driver.wait(0.6);
+    };
     pages["obtain-nothing"] = [](Driver& driver) { openOn(driver, 0, proto::award::ARMING); };
 }
 
