@@ -26,6 +26,7 @@
 #include "devserver/login/Members.h"
 #include "devserver/mail/Mail.h"
 #include "devserver/notices/Notices.h"
+#include "devserver/obtain/Synthesis.h"
 #include "devserver/population/Population.h"
 #include "devserver/skillcards/SkillCards.h"
 #include "devserver/system/System.h"
@@ -62,7 +63,8 @@ struct Features {
     Stores stores{context, campaign};
     Exchange exchange{context};
     Boxes boxes{context, campaign};
-    SkillCards skillCards{context};
+    Synthesis synthesis{context};
+    SkillCards skillCards{context, synthesis};
     Mail mail{context, population};
     Cooldowns cooldowns{context};
     Arena arena{context, population, cooldowns};

@@ -7,6 +7,7 @@
 #include "devserver/Session.h"
 #include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
+#include "devserver/obtain/Synthesis.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/CommonSettings.h"
@@ -50,14 +51,13 @@ void replyStar(Session& session, const arming::ArmingGPB& card) {
 
 } // namespace
 
-SkillCards::SkillCards(Context& context) : m_context(context) {
+SkillCards::SkillCards(Context& context, Synthesis& synthesis) : m_context(context), m_synthesis(synthesis) {
     context.socket.bind(code::ARMING_COMPOUND, this, &SkillCards::compound);
     context.socket.bind(code::ARMING_UP_GRADE, this, &SkillCards::upGrade);
 }
 
-/// Only skill cards: the stand-in makes no equipment from recipes.
 void SkillCards::compound(Session& session, const arming::CTSCompound& request) {
-    require(request.type() == arming::SKILL_CARD, error::ARMING_NOT_TYPE);
+    if (request.type() != arming::SKILL_CARD) return m_synthesis.compose(session, request);
     if (request.mianarmingid() == kNone) return copy(session, request.armingid());
     arming::ArmingGPB* card = findCard(session.account(), request.mianarmingid());
     require(card != nullptr, error::ARMING_NOT_TYPE);

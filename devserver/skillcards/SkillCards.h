@@ -6,11 +6,13 @@ namespace devserver {
 
 struct Context;
 class Session;
+class Synthesis;
 
-/// Grows the player's skill cards: the first compose from fragments, further copies, grades and stars.
+/// Grows the player's skill cards: the first compose from fragments, further copies, grades and stars. The composes of
+/// equipment and items, which share the request, go on to the recipes.
 class SkillCards {
 public:
-    explicit SkillCards(Context& context);
+    SkillCards(Context& context, Synthesis& synthesis);
 
 private:
     void compound(Session& session, const proto::arming::CTSCompound& request);
@@ -20,6 +22,7 @@ private:
     void copy(Session& session, int templateId);
 
     Context& m_context;
+    Synthesis& m_synthesis;
 };
 
 } // namespace devserver

@@ -15,6 +15,7 @@
 #include "features/inventory/Inventory.h"
 #include "features/login/Login.h"
 #include "features/mail/Mail.h"
+#include "features/obtain/Obtain.h"
 #include "features/prebattle/Prebattle.h"
 #include "features/skillcards/SkillCards.h"
 #include "features/tutorial/Tutorial.h"
@@ -41,6 +42,7 @@ struct Features {
     Listed<heroes::Heroes> heroes{index, context, player};
     Listed<formation::Formation> formation{index, context, player};
     Listed<equipment::Equipment> equipment{index, context, player, heroes};
+    Listed<obtain::Obtain> obtain{index, context, player, city, campaign};
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<activities::Activities> activities{index, context, player, city, login};
     Listed<challenges::Challenges> challenges{index, context, player, battles, prebattle};

@@ -48,7 +48,11 @@ TEST_F(SummonTest, EnoughFragmentsSummonTheHeroAndTheBookMovesItOnlyWhenReopened
 TEST_F(SummonTest, WithoutAnyFragmentsTheButtonLooksForThemInsteadOfSummoning) {
     books.logIn(12);
     int looked = 0;
-    context().navigator.standIn<core::route::ObtainViewer>([&] { ++looked; });
+    core::route::ObtainViewer asked;
+    context().navigator.standIn<core::route::ObtainViewer>([&](const core::route::ObtainViewer& route) {
+        ++looked;
+        asked = route;
+    });
     books.openBook();
     openSummonOf(list().back());
     const int need = tables().generalDataInfo().at(list().back().tempId).patch;
@@ -56,6 +60,11 @@ TEST_F(SummonTest, WithoutAnyFragmentsTheButtonLooksForThemInsteadOfSummoning) {
     EXPECT_FALSE(widget(tag::kIconHolder)->find(tag::kLight));
     tap(tag::kSummon);
     EXPECT_EQ(looked, 1);
+    EXPECT_EQ(std::tuple(asked.templateId, asked.awardKind), std::tuple(list().back().tempId, proto::award::GENERAL));
+    ASSERT_EQ(asked.returnTo.size(), 2u) << "no hero detail was open";
+    EXPECT_EQ(asked.returnTo[0].id, core::route::ObtainReturn::Viewer);
+    EXPECT_EQ(std::tuple(asked.returnTo[1].id, asked.returnTo[1].openId),
+              std::tuple(core::route::ObtainReturn::CityButton, 5));
     EXPECT_FALSE(heroes().summon());
     EXPECT_EQ(sent(proto::code::GENERAL_BLEND), 0);
 }

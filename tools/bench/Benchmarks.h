@@ -18,5 +18,6 @@ void measureHeroes(Report& report);
 void measureSkillCards(Report& report);
 void measureSocial(Report& report);
 void measureCardDraw(Report& report);
+void measureObtain(Report& report);
 
 } // namespace bench

@@ -28,6 +28,7 @@ constexpr Benchmark kBenchmarks[]{
     {"activities", bench::measureActivities},
     {"challenges", bench::measureChallenges},
     {"carddraw", bench::measureCardDraw},
+    {"obtain", bench::measureObtain},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 /// The formations, the equipment and where to obtain things.
 namespace core::route {
@@ -14,10 +15,31 @@ struct HeroWeapon {
     int heroTemplateId = 0;
 };
 
-/// Where to obtain or synthesise something, by award kind and template; 0 and 0 when nothing is named.
+/// A screen that lay under the obtain viewer, reopened when the player comes back to the city from a stage.
+struct ObtainReturn {
+    enum Code {
+        Broken = -1,      ///< Ends the replay and forgets the trail.
+        Viewer = 0,       ///< The viewer again, with its trail; the last to replay.
+        CityButton = 1,   ///< `openId` 5 the hero book, 23 the skill-card book.
+        HeroDetail = 2,   ///< `generalId`
+        MaterialSlot = 3, ///< `generalId`, `armingType`
+        SkillCards = 5,
+        TierUp = 6, ///< `generalId`
+    };
+    Code id = Broken;
+    int openId = 0;
+    std::int64_t generalId = 0;
+    int armingType = 0;
+};
+
+/// Where to obtain or synthesise something, by award kind and template; 0 and 0 when nothing is named. The records
+/// name the screens under it, in the order they were opened; with `replay` the viewer and the screens that led to it
+/// open again after a visit to the campaign.
 struct ObtainViewer {
     int templateId = 0;
     int awardKind = 0;
+    std::vector<ObtainReturn> returnTo{};
+    bool replay = false;
 };
 
 /// Closes the quick-equip popups, which a screen laid over them would cover.

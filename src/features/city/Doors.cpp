@@ -100,7 +100,7 @@ void Doors::open(CityEntry entry) const {
         case CityEntry::TrialsAfterBattle: return enter(Building::TrialHall);
         case CityEntry::SkillCards: return go<SkillCards>();
         case CityEntry::ChapterMap: return go<ChapterMap>();
-        case CityEntry::ObtainViewer: return go<ObtainViewer>();
+        case CityEntry::ObtainViewer: return go(ObtainViewer{.replay = true});
         case CityEntry::InstanceDifficulty: return go<InstanceDifficulty>();
         case CityEntry::Achievements: return go(DailyTasks{.achievements = true});
         case CityEntry::Arena: return enter(Building::Arena);

@@ -22,6 +22,8 @@ namespace code = proto::code;
 using namespace proto::arming;
 
 constexpr std::int64_t kNone = -1;
+/// The city's button of the skill-card book.
+constexpr int kCardBookButton = 23;
 
 } // namespace
 
@@ -96,11 +98,15 @@ void SkillCards::sendUpGrade(player::Id cardId) {
     context.socket.send(code::ARMING_UP_GRADE, request);
 }
 
-void SkillCards::goToObtainViewer() {
+void SkillCards::goToObtainViewer(int templateId, int awardKind) {
+    using core::route::ObtainReturn;
     if (gradeUp()) m_gradeUp->removeFromParent();
     if (starUp()) m_starUp->removeFromParent();
     if (popup()) m_popup->removeRoot();
-    context.navigator.go(core::route::ObtainViewer{});
+    context.navigator.go(core::route::ObtainViewer{
+        templateId,
+        awardKind,
+        {{ObtainReturn::Viewer}, {ObtainReturn::SkillCards}, {ObtainReturn::CityButton, kCardBookButton}}});
 }
 
 /// The viewer of materials answers the composes of equipment; this is the skill cards' part of the reply.

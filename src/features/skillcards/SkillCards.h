@@ -47,7 +47,7 @@ public:
     void sendCopy(int templateId);
     void sendUpGrade(player::Id cardId);
     /// Where the material is to be had; the screens close, and the book comes back when the player returns.
-    void goToObtainViewer();
+    void goToObtainViewer(int templateId, int awardKind);
 
     /// The book's order, rebuilt whenever the book opens or is refreshed.
     std::vector<player::SkillCardBookInfo> heroBookInfoList;

@@ -6,6 +6,7 @@
 #include "core/routes/Formation.h"
 #include "engine/Actions.h"
 #include "features/heroes/Heroes.h"
+#include "features/heroes/detail/HeroInfoView.h"
 #include "features/heroes/summon/SummonTags.h"
 #include "gui/Bar.h"
 #include "gui/Label.h"
@@ -27,6 +28,7 @@ namespace tag = summon::tag;
 constexpr auto kSummonSound = "music/music_wav/yingxiongshengxin.wav";
 constexpr auto kLightPicture = "newSource/newSource/publicSource/img_7.png";
 constexpr float kCardScale = 0.7f;
+constexpr int kHeroBookButton = 5;
 constexpr engine::TextStyle kCountStyle{
     .size = 26, .color = {250, 250, 250}, .outline = 1, .outlineColor = {42, 79, 77}};
 
@@ -108,6 +110,17 @@ void HeroCompoundLayer::showCount(const std::string& text) {
     holder->add<gui::Label>(text, kCountStyle);
 }
 
+/// The screens under it come back after a visit to a stage: the book, the detail of the hero shown, then the viewer.
+void HeroCompoundLayer::lookForFragments() {
+    using core::route::ObtainReturn;
+    core::route::ObtainViewer route{m_templateId, proto::award::GENERAL};
+    route.returnTo.push_back({ObtainReturn::Viewer});
+    if (const auto detail = m_heroes.detail())
+        route.returnTo.push_back({.id = ObtainReturn::HeroDetail, .generalId = detail->heroId()});
+    route.returnTo.push_back({.id = ObtainReturn::CityButton, .openId = kHeroBookButton});
+    m_heroes.context.navigator.go(route);
+}
+
 void HeroCompoundLayer::compoundLayer() {
     core::Context& context = m_heroes.context;
     context.sound.playClick();
@@ -115,7 +128,7 @@ void HeroCompoundLayer::compoundLayer() {
     const auto* kind = context.tables.generalDataInfo().find(m_templateId);
     if (!record || (record->star == 0 && kind && record->patch < kind->patch)) {
         removeRoot();
-        context.navigator.go(core::route::ObtainViewer{});
+        lookForFragments();
         return;
     }
     if (!m_isSend || record->star != 0) return;

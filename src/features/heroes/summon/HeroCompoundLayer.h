@@ -25,6 +25,7 @@ protected:
 private:
     void initData();
     void compoundLayer();
+    void lookForFragments();
     void showCount(const std::string& text);
     void flushAll();
 

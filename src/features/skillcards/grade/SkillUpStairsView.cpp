@@ -22,6 +22,9 @@
 namespace skillcards {
 namespace {
 
+/// The item that every grade-up is looked for by.
+constexpr int kGradeUpItem = 10001;
+
 namespace tag = grade::tag;
 
 constexpr int kLevelNeededText = 6003182, kLevelShortText = 6003183, kObtainText = 4000739, kTopGradeText = 4000738;
@@ -127,7 +130,7 @@ void SkillUpStairsView::upStarEvent() {
 
 void SkillUpStairsView::isIndSyn() {
     m_cards.context.sound.playClick();
-    m_cards.goToObtainViewer();
+    m_cards.goToObtainViewer(kGradeUpItem, proto::award::ITEM);
 }
 
 void SkillUpStairsView::backEventBtn() {

@@ -169,9 +169,9 @@ void SkillCardCompoudLayer::setUpCompose(const player::PlayerSkillCard& card) {
     showCount(fmt::format("{}/{}", card.patch, kind->patch));
     if (card.patch < kind->patch) {
         bar->setPercent(static_cast<float>(player::cardFragments(card.patch, kind->patch, 0).percent));
-        compose->onClick([this] {
+        compose->onClick([this, templateId = card.templateId] {
             m_cards.context.sound.playClick();
-            m_cards.goToObtainViewer();
+            m_cards.goToObtainViewer(templateId, proto::award::ARMING);
         });
     } else if (card.star == 0) {
         compose->onClick([this, id = card.id] {
