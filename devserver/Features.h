@@ -15,6 +15,7 @@
 #include "devserver/chat/Chat.h"
 #include "devserver/formation/Placements.h"
 #include "devserver/formation/Weapons.h"
+#include "devserver/friends/Friends.h"
 #include "devserver/heroes/Heroes.h"
 #include "devserver/inventory/Bag.h"
 #include "devserver/inventory/Boxes.h"
@@ -67,6 +68,7 @@ struct Features {
     Tower tower{context, battles, population};
     Instances instances{context, battles, cooldowns};
     CardDraws cardDraws{context};
+    Friends friends{context, population};
 };
 
 } // namespace devserver

@@ -1,0 +1,115 @@
+#include "features/friends/Friends.h"
+
+#include <algorithm>
+
+#include "core/Context.h"
+#include "core/routes/Social.h"
+#include "features/chat/Chat.h"
+#include "features/city/City.h"
+#include "features/friends/AddFriendView.h"
+#include "features/friends/FriendsView.h"
+#include "gui/WhileRunning.h"
+#include "player/Player.h"
+#include "protocol/transcode.pb.h"
+
+namespace friends {
+namespace {
+
+using proto::chat::FriendsGPB;
+using proto::chat::STCGetFriendList;
+
+constexpr int kEmptyNameText = 6003167;
+constexpr const char* kFull = "好友人数达到上限";
+constexpr const char* kSelf = "不能添加自己为好友";
+
+} // namespace
+
+Friends::Friends(core::Context& context, player::Player& player, city::City& city, chat::Chat& chat)
+    : context(context), m_player(player), m_city(city), m_chat(chat) {
+    context.navigator.on<core::route::Friends>([this] { create(); });
+    // An add and a delete are answered with the whole list, whoever asked.
+    for (const auto code :
+         {proto::code::FRIENDS_IFN_MESSAGE, proto::code::FRIENDS_ADD_MESSAGE, proto::code::FRIENDS_DEL_MESSAGE}) {
+        context.socket.bind<STCGetFriendList>(code, [this](const auto& reply) { getFriendCallback(reply); });
+    }
+}
+
+engine::Ref<FriendsView> Friends::panel() const {
+    return gui::whileRunning(m_panel);
+}
+
+engine::Ref<AddFriendView> Friends::addPopup() const {
+    return gui::whileRunning(m_addPopup);
+}
+
+void Friends::create() {
+    m_addPopup.remove();
+    m_panel.remove();
+    m_panel = context.engine.runningScene()->add<FriendsView>(*this);
+}
+
+void Friends::getFriendsList() {
+    context.socket.send(proto::code::FRIENDS_IFN_MESSAGE, proto::chat::CTSGetFriendList());
+}
+
+void Friends::getFriendCallback(const STCGetFriendList& reply) {
+    friendList.assign(reply.frineds().begin(), reply.frineds().end());
+    friendCount = reply.friendcount();
+    leftGetTiliCount = reply.strencount();
+    if (m_panel.isRunning()) m_panel->refreshFriendList();
+    m_addPopup.remove();
+    updateBadge();
+}
+
+bool Friends::checkFriendRedPointShow() const {
+    return m_player.functions.isOpenFun(FUN_FRIEND) && leftGetTiliCount > 0 &&
+           std::ranges::any_of(friendList, [](const FriendsGPB& record) { return record.strength() == 1; });
+}
+
+void Friends::updateBadge() {
+    const bool lit = checkFriendRedPointShow();
+    if (m_city.news.hasFriendStamina == lit) return;
+    m_city.news.hasFriendStamina = lit;
+    m_city.news.changed();
+}
+
+bool Friends::sortFriendByName(const FriendsGPB& first, const FriendsGPB& second) {
+    if (first.isonline() != second.isonline()) return first.isonline() == 1;
+    return first.fgrade() > second.fgrade();
+}
+
+void Friends::sortFriendList(std::vector<FriendsGPB>& list) {
+    if (list.size() > 1) std::ranges::sort(list, sortFriendByName);
+}
+
+const FriendsGPB* Friends::find(const std::string& name) const {
+    const auto found = std::ranges::find(friendList, name, &FriendsGPB::friendname);
+    return found != friendList.end() ? &*found : nullptr;
+}
+
+void Friends::addFriend() {
+    if (m_addPopup.isRunning()) return;
+    m_addPopup = context.engine.runningScene()->add<AddFriendView>(*this);
+}
+
+void Friends::confirmAdd(const std::string& name) {
+    if (name.empty()) return context.toasts.create(context.texts.getbyKey(kEmptyNameText));
+    if (friendList.size() >= kLimit) return context.toasts.create(kFull);
+    if (name == m_player.member.name) return context.toasts.create(kSelf);
+    proto::chat::CTSAddFriend request;
+    request.set_friendname(name);
+    context.socket.send(proto::code::FRIENDS_ADD_MESSAGE, request);
+}
+
+void Friends::privateChat(const std::string& name) {
+    m_chat.privateChatName(name);
+}
+
+void Friends::clear() {
+    m_addPopup.remove();
+    m_panel.remove();
+    friendList.clear();
+    updateBadge();
+}
+
+} // namespace friends

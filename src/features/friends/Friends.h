@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Signal.h"
+#include "engine/Ref.h"
+#include "protocol/chat.pb.h"
+
+namespace core {
+struct Context;
+}
+
+namespace player {
+class Player;
+}
+
+namespace city {
+class City;
+}
+
+namespace chat {
+class Chat;
+}
+
+namespace friends {
+
+class AddFriendView;
+class FriendsView;
+
+/// The friends panel, served on its route, and the friend list, which every friend reply replaces whether the panel
+/// is open or not. The list serves the city's badge and the limit on adding friends.
+class Friends {
+public:
+    static constexpr std::size_t kLimit = 30;
+    static constexpr int FUN_FRIEND = 13;
+
+    Friends(core::Context& context, player::Player& player, city::City& city, chat::Chat& chat);
+
+    /// Each is empty unless it is on screen.
+    engine::Ref<FriendsView> panel() const;
+    engine::Ref<AddFriendView> addPopup() const;
+
+    /// The last list, in the order of the last redraw; empty while the panel is closed.
+    std::vector<proto::chat::FriendsGPB> friendList;
+    int friendCount = 0;
+    int leftGetTiliCount = 0;
+
+    void getFriendsList();
+    /// Whether the city's friends button shows its badge: stamina waits, and takes are left.
+    bool checkFriendRedPointShow() const;
+    /// Online friends first, then the higher level.
+    static bool sortFriendByName(const proto::chat::FriendsGPB& first, const proto::chat::FriendsGPB& second);
+    static void sortFriendList(std::vector<proto::chat::FriendsGPB>& list);
+    /// Null when no listed friend has that name.
+    const proto::chat::FriendsGPB* find(const std::string& name) const;
+
+    /// Opens the add popup, unless a popup is open already.
+    void addFriend();
+    /// Checks the typed name and asks for the friend; the reply closes the popup.
+    void confirmAdd(const std::string& name);
+    void privateChat(const std::string& name);
+
+    /// What the panel's rows and recommendation button ask for, heard by whoever shows it.
+    base::Signal<> recommend;
+    base::Signal<const std::string&> checkFriend;
+    base::Signal<const std::string&> giveStamina;
+    /// Forgets the panel, its popups and the list, but not the counts.
+    void clear();
+
+    core::Context& context;
+
+private:
+    void create();
+    void getFriendCallback(const proto::chat::STCGetFriendList& reply);
+    void updateBadge();
+
+    player::Player& m_player;
+    city::City& m_city;
+    chat::Chat& m_chat;
+    engine::Ref<FriendsView> m_panel;
+    engine::Ref<AddFriendView> m_addPopup;
+};
+
+} // namespace friends

@@ -1,0 +1,98 @@
+#include "features/friends/FriendsView.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/Context.h"
+#include "features/friends/Friends.h"
+#include "features/friends/FriendsTags.h"
+#include "gui/Gui.h"
+#include "widgets/Decorations.h"
+
+namespace friends {
+namespace {
+
+using namespace tag;
+
+constexpr engine::Color kGivenTint{80, 80, 80};
+constexpr const char* kGiven = "已赠送";
+
+} // namespace
+
+FriendsView::FriendsView(engine::Engine& engine, Friends& friends)
+    : Root(engine, "newSource/friendsView.json"), m_friends(friends), m_scroll(get<gui::ScrollView>(kRows)) {
+    get(kClose)->onClick([this] { m_friends.clear(); });
+    get(kAdd)->onClick([this] { m_friends.addFriend(); });
+    get(kRecommend)->onClick([this] { m_friends.recommend(); });
+    get(kEmptyNote)->setVisible(false);
+}
+
+void FriendsView::entered() {
+    Root::entered();
+    m_friends.getFriendsList();
+}
+
+void FriendsView::exited() {
+    Root::exited();
+    // Taken away without its close button, as by a return to login.
+    if (!m_friends.panel()) m_friends.friendList.clear();
+}
+
+void FriendsView::refreshFriendList() {
+    const gui::Ref<gui::Widget> content = m_scroll->content();
+    content->removeAllChildren();
+    m_rows.clear();
+    m_friendListBtn.clear();
+    m_friendHeadBtnList.clear();
+
+    auto& list = m_friends.friendList;
+    const auto online = std::ranges::count(list, 1, &proto::chat::FriendsGPB::isonline);
+    get<gui::Label>(kOnline)->setText(fmt::format("{}/{}", online, m_friends.friendCount));
+    const float height = std::max(m_scroll->size().height, kLineHeight * static_cast<float>(list.size()));
+    m_scroll->setContentSize({kContentWidth, height});
+    Friends::sortFriendList(list);
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const proto::chat::FriendsGPB& record = list[index];
+        const auto row = gui::loadInto(*content, "newSource/friendItem.json");
+        row->setPosition(kContentWidth / 2, height - kLineHeight * static_cast<float>(index + 1) + kLineHeight / 2);
+        row->setName(record.friendname());
+        row->setTextOf(kLevel, std::to_string(record.fgrade()));
+        row->setTextOf(kFightPower, fmt::format("战斗力:{}", record.ffightpower()));
+        row->setTextOf(kName, record.friendname());
+        const auto head = row->get<gui::Image>(kHead);
+        head->setImage(widgets::getHeadPic(m_friends.context, std::to_string(record.fheadpic())));
+        head->setBright(record.isonline() == 1);
+        head->onClick([this, name = record.friendname()] { m_friends.checkFriend(name); });
+        const auto give = row->get<gui::Button>(kGive);
+        if (record.sendstren()) {
+            give->setEnabled(false);
+            give->setTint(kGivenTint);
+            give->setText(kGiven);
+        }
+        give->onClick([this, name = record.friendname()] { m_friends.giveStamina(name); });
+        const auto chatBtn = row->get(kChat);
+        chatBtn->setVisible(record.isonline() == 1);
+        chatBtn->setTouchable(record.isonline() == 1);
+        chatBtn->onClick([this, name = record.friendname()] { m_friends.privateChat(name); });
+        m_friendListBtn.insert(m_friendListBtn.end(), {give, chatBtn, head});
+        m_friendHeadBtnList.push_back(head);
+        m_rows.push_back(row);
+    }
+    get(kEmptyNote)->setVisible(list.empty());
+    m_scroll->scrollToTop();
+}
+
+void FriendsView::setFriendBtnListEnable(bool enabled) {
+    for (const auto& control : m_friendListBtn) {
+        if (control->isVisible()) control->setTouchable(enabled && control->isBright());
+    }
+}
+
+void FriendsView::setFriendHeadBtnListEnable(bool enabled) {
+    for (const auto& head : m_friendHeadBtnList) {
+        if (head->isVisible()) head->setTouchable(enabled);
+    }
+}
+
+} // namespace friends
