@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "devserver/Context.h"
+#include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
 #include "devserver/population/Population.h"
 #include "formulas/Attributes.h"
@@ -32,6 +33,8 @@ Friends::Friends(Context& context, Population& population) : m_context(context),
     });
     context.socket.bind(proto::code::FRIENDS_ADD_MESSAGE, this, &Friends::add);
     context.socket.bind(proto::code::FRIENDS_DEL_MESSAGE, this, &Friends::remove);
+    context.socket.bind(proto::code::FRIENDS_SEND_STRENGTH, this, &Friends::give);
+    context.socket.bind(proto::code::FRIENDS_REC_STRENGTH, this, &Friends::take);
 }
 
 bool Friends::isOnline(std::int64_t accountId) {
@@ -114,6 +117,46 @@ void Friends::remove(Session& session, const CTSDELETEFriend& request) {
     require(found != entries.end(), proto::error::FRIEND_NOT_FIND_MEMBER);
     entries.erase(found);
     session.reply(listOf(account));
+}
+
+state::Friend& Friends::entryNamed(state::Account& account, const std::string& name) {
+    const state::Account* other = m_context.database.findAccountNamed(name);
+    require(other != nullptr, proto::error::FRIEND_NOT_FIND_MEMBER);
+    auto& entries = *friendsOf(account).mutable_friends();
+    const auto found =
+        std::ranges::find_if(entries, [&](const state::Friend& entry) { return entry.accountid() == other->id(); });
+    require(found != entries.end(), proto::error::FRIEND_NOT_FIND_MEMBER);
+    return *found;
+}
+
+/// One gift to each friend; a friend who has the giver as a friend too finds it waiting.
+void Friends::give(Session& session, const CTSSendStrength& request) {
+    state::Account& account = session.account();
+    state::Friend& entry = entryNamed(account, request.friendname());
+    require(!entry.sendstren(), proto::error::FRIEND_MAX_SEND_STREN);
+    entry.set_sendstren(true);
+    if (state::Account* other = m_context.database.findAccount(entry.accountid()); other && other->has_friends()) {
+        for (state::Friend& back : *other->mutable_friends()->mutable_friends()) {
+            if (back.accountid() == account.id()) back.set_strength(1);
+        }
+    }
+    STCSendStrength reply;
+    reply.set_result(1);
+    session.reply(reply);
+}
+
+void Friends::take(Session& session, const CTSRecStrength& request) {
+    state::Account& account = session.account();
+    state::Friend& entry = entryNamed(account, request.friendname());
+    require(entry.strength() == 1, proto::error::FRIEND_NO_RCV_STREN);
+    state::Friends& friends = friendsOf(account);
+    require(friends.strencount() > 0, proto::error::FRIEND_MAX_RCV_STREN);
+    entry.set_strength(2);
+    friends.set_strencount(friends.strencount() - 1);
+    Grant(m_context, account).add(proto::award::ATTACK_TOKEN, kStaminaGift).push(session, 0, proto::award::FRIEND_SEND);
+    STCRecStrength reply;
+    reply.set_result(1);
+    session.reply(reply);
 }
 
 } // namespace devserver

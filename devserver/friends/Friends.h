@@ -15,6 +15,7 @@ class Friends {
 public:
     static constexpr int kLimit = 30;
     static constexpr int kStaminaTakes = 10;
+    static constexpr int kStaminaGift = 2;
 
     Friends(Context& context, Population& population);
 
@@ -27,6 +28,10 @@ private:
     proto::chat::STCGetFriendList listOf(state::Account& account);
     void add(Session& session, const proto::chat::CTSAddFriend& request);
     void remove(Session& session, const proto::chat::CTSDELETEFriend& request);
+    void give(Session& session, const proto::chat::CTSSendStrength& request);
+    void take(Session& session, const proto::chat::CTSRecStrength& request);
+    /// The account's entry for the friend of that name; refused when there is none.
+    state::Friend& entryNamed(state::Account& account, const std::string& name);
 
     Context& m_context;
     Population& m_population;

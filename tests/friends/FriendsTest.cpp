@@ -17,6 +17,7 @@
 #include "features/friends/Friends.h"
 #include "features/friends/FriendsTags.h"
 #include "features/friends/FriendsView.h"
+#include "gui/Button.h"
 #include "gui/CursorTextField.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
@@ -255,6 +256,60 @@ TEST_F(FriendsTest, APrivateChatOpensOverThePanelAndTheSpeakerMenuAddsAFriend) {
     wait(0.5);
     EXPECT_FALSE(sees("未知错误"));
     EXPECT_THAT(names(), Contains(speaker));
+}
+
+TEST_F(FriendsTest, TakingStaminaHidesTheMarkerBringsStaminaAndPutsOutTheBadge) {
+    logInWith(std::vector<int>{0, 1}, 1);
+    player().functions.openFunList.insert(friends::Friends::FUN_FRIEND);
+    account().mutable_friends()->mutable_friends(0)->set_strength(1);
+    openPanel();
+    EXPECT_TRUE(game().feature<city::City>().news.hasFriendStamina);
+    const auto marker = row(residentName(0))->get(kTakeHolder)->find(residentName(0));
+    ASSERT_TRUE(marker);
+    EXPECT_FALSE(row(residentName(1))->get(kTakeHolder)->find(residentName(1)));
+    const int stamina = account().member().attacktoken();
+    tapNode(marker);
+    wait(0.5);
+    EXPECT_FALSE(marker->isVisible());
+    EXPECT_EQ(feature().leftGetTiliCount, 0);
+    EXPECT_EQ(feature().find(residentName(0))->strength(), 2);
+    EXPECT_EQ(account().member().attacktoken(), stamina + devserver::Friends::kStaminaGift);
+    EXPECT_EQ(player().member.attackToken, stamina + devserver::Friends::kStaminaGift);
+    EXPECT_FALSE(game().feature<city::City>().news.hasFriendStamina);
+
+    // With no takes left the marker still shows and may be tapped; the server refuses.
+    account().mutable_friends()->mutable_friends(1)->set_strength(1);
+    feature().getFriendsList();
+    wait(0.5);
+    const auto second = row(residentName(1))->get(kTakeHolder)->find(residentName(1));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(feature().checkFriendRedPointShow());
+    tapNode(second);
+    wait(0.5);
+    EXPECT_TRUE(shown(core::tag::kAlertOk));
+    EXPECT_EQ(account().member().attacktoken(), stamina + devserver::Friends::kStaminaGift);
+}
+
+TEST_F(FriendsTest, AGiftTurnsTheButtonIntoGivenAndTheServerRefusesASecond) {
+    logInWith(std::vector<int>{0, 3});
+    openPanel();
+    const std::string name = residentName(3);
+    tapNode(row(name)->get(kGive));
+    wait(0.5);
+    const auto give = row(name)->get<gui::Button>(kGive);
+    EXPECT_EQ(give->shownText(), "已赠送");
+    EXPECT_FALSE(canTap(give));
+    EXPECT_TRUE(feature().find(name)->sendstren());
+    EXPECT_TRUE(account().friends().friends(1).sendstren());
+    panel()->setFriendBtnListEnable(true);
+    EXPECT_FALSE(canTap(give));
+    EXPECT_TRUE(canTap(row(residentName(0))->get(kGive)));
+
+    CTSSendStrength again;
+    again.set_friendname(name);
+    context().socket.send(code::FRIENDS_SEND_STRENGTH, again);
+    wait(0.5);
+    EXPECT_TRUE(shown(core::tag::kAlertOk));
 }
 
 } // namespace

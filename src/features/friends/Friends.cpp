@@ -21,6 +21,8 @@ using proto::chat::STCGetFriendList;
 constexpr int kEmptyNameText = 6003167;
 constexpr const char* kFull = "好友人数达到上限";
 constexpr const char* kSelf = "不能添加自己为好友";
+constexpr const char* kGiveFailed = "赠送失败";
+constexpr const char* kTakeFailed = "接受失败";
 
 } // namespace
 
@@ -32,6 +34,10 @@ Friends::Friends(core::Context& context, player::Player& player, city::City& cit
          {proto::code::FRIENDS_IFN_MESSAGE, proto::code::FRIENDS_ADD_MESSAGE, proto::code::FRIENDS_DEL_MESSAGE}) {
         context.socket.bind<STCGetFriendList>(code, [this](const auto& reply) { getFriendCallback(reply); });
     }
+    context.socket.bind<proto::chat::STCSendStrength>(proto::code::FRIENDS_SEND_STRENGTH,
+                                                      [this](const auto& reply) { clickGiveFriendTiliCall(reply); });
+    context.socket.bind<proto::chat::STCRecStrength>(proto::code::FRIENDS_REC_STRENGTH,
+                                                     [this](const auto& reply) { clickGetFriendTiliCall(reply); });
 }
 
 engine::Ref<FriendsView> Friends::panel() const {
@@ -105,10 +111,44 @@ void Friends::privateChat(const std::string& name) {
     m_chat.privateChatName(name);
 }
 
+void Friends::clickGiveFriendTili(const std::string& name) {
+    m_giveName = name;
+    proto::chat::CTSSendStrength request;
+    request.set_friendname(name);
+    context.socket.send(proto::code::FRIENDS_SEND_STRENGTH, request);
+}
+
+void Friends::clickGiveFriendTiliCall(const proto::chat::STCSendStrength& reply) {
+    if (reply.result() != 1) return context.toasts.create(kGiveFailed);
+    for (FriendsGPB& record : friendList) {
+        if (record.friendname() == m_giveName) record.set_sendstren(true);
+    }
+    if (m_panel.isRunning()) m_panel->clickGiveFriendTiliCall();
+}
+
+void Friends::clickGetFriendTili(const std::string& name) {
+    m_takeName = name;
+    proto::chat::CTSRecStrength request;
+    request.set_friendname(name);
+    context.socket.send(proto::code::FRIENDS_REC_STRENGTH, request);
+}
+
+void Friends::clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply) {
+    if (reply.result() != 1) return context.toasts.create(kTakeFailed);
+    --leftGetTiliCount;
+    for (FriendsGPB& record : friendList) {
+        if (record.friendname() == m_takeName) record.set_strength(2);
+    }
+    if (m_panel.isRunning()) m_panel->clickGetFriendTiliCall();
+    updateBadge();
+}
+
 void Friends::clear() {
     m_addPopup.remove();
     m_panel.remove();
     friendList.clear();
+    m_giveName.clear();
+    m_takeName.clear();
     updateBadge();
 }
 

@@ -60,11 +60,14 @@ public:
     /// Checks the typed name and asks for the friend; the reply closes the popup.
     void confirmAdd(const std::string& name);
     void privateChat(const std::string& name);
+    /// Give stamina to a friend, or take what the friend gave; the server keeps every limit.
+    void clickGiveFriendTili(const std::string& name);
+    void clickGetFriendTili(const std::string& name);
 
     /// What the panel's rows and recommendation button ask for, heard by whoever shows it.
     base::Signal<> recommend;
     base::Signal<const std::string&> checkFriend;
-    base::Signal<const std::string&> giveStamina;
+
     /// Forgets the panel, its popups and the list, but not the counts.
     void clear();
 
@@ -74,12 +77,17 @@ private:
     void create();
     void getFriendCallback(const proto::chat::STCGetFriendList& reply);
     void updateBadge();
+    void clickGiveFriendTiliCall(const proto::chat::STCSendStrength& reply);
+    void clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply);
 
     player::Player& m_player;
     city::City& m_city;
     chat::Chat& m_chat;
     engine::Ref<FriendsView> m_panel;
     engine::Ref<AddFriendView> m_addPopup;
+    /// The friends of the last give and take, until their replies.
+    std::string m_giveName;
+    std::string m_takeName;
 };
 
 } // namespace friends

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/Context.h"
+#include "engine/Actions.h"
 #include "features/friends/Friends.h"
 #include "features/friends/FriendsTags.h"
 #include "gui/Gui.h"
@@ -17,6 +18,9 @@ using namespace tag;
 
 constexpr engine::Color kGivenTint{80, 80, 80};
 constexpr const char* kGiven = "已赠送";
+constexpr const char* kTakeMarker = "newSource/newSource/chat/text_1.png";
+constexpr gui::Vec2 kMarkerPlace{110, 55};
+constexpr int kMarkerZ = 150;
 
 } // namespace
 
@@ -45,6 +49,8 @@ void FriendsView::refreshFriendList() {
     m_rows.clear();
     m_friendListBtn.clear();
     m_friendHeadBtnList.clear();
+    m_giveTiliBtn = {};
+    m_getTiliBtn = {};
 
     auto& list = m_friends.friendList;
     const auto online = std::ranges::count(list, 1, &proto::chat::FriendsGPB::isonline);
@@ -64,13 +70,13 @@ void FriendsView::refreshFriendList() {
         head->setImage(widgets::getHeadPic(m_friends.context, std::to_string(record.fheadpic())));
         head->setBright(record.isonline() == 1);
         head->onClick([this, name = record.friendname()] { m_friends.checkFriend(name); });
+        if (record.strength() == 1) addTakeMarker(*row, record.friendname());
         const auto give = row->get<gui::Button>(kGive);
-        if (record.sendstren()) {
-            give->setEnabled(false);
-            give->setTint(kGivenTint);
-            give->setText(kGiven);
-        }
-        give->onClick([this, name = record.friendname()] { m_friends.giveStamina(name); });
+        if (record.sendstren()) showGiven(*give);
+        give->onClick([this, give, name = record.friendname()] {
+            m_giveTiliBtn = give;
+            m_friends.clickGiveFriendTili(name);
+        });
         const auto chatBtn = row->get(kChat);
         chatBtn->setVisible(record.isonline() == 1);
         chatBtn->setTouchable(record.isonline() == 1);
@@ -81,6 +87,37 @@ void FriendsView::refreshFriendList() {
     }
     get(kEmptyNote)->setVisible(list.empty());
     m_scroll->scrollToTop();
+}
+
+void FriendsView::addTakeMarker(gui::Widget& row, const std::string& name) {
+    const auto marker = row.get(kTakeHolder)->add<gui::Image>(kTakeMarker);
+    marker->setName(name);
+    marker->setAnchor({0, 0.5F});
+    marker->setPosition(kMarkerPlace);
+    marker->setZ(kMarkerZ);
+    marker->setTouchable(true);
+    marker->run(engine::act::forever(engine::act::sequence({engine::act::fadeOut(1), engine::act::fadeIn(1)})));
+    marker->onClick([this, marker, name] {
+        m_getTiliBtn = marker;
+        m_friends.clickGetFriendTili(name);
+    });
+}
+
+void FriendsView::showGiven(gui::Button& give) {
+    give.setEnabled(false);
+    give.setTint(kGivenTint);
+    give.setText(kGiven);
+}
+
+void FriendsView::clickGiveFriendTiliCall() {
+    if (m_giveTiliBtn) showGiven(*m_giveTiliBtn);
+}
+
+void FriendsView::clickGetFriendTiliCall() {
+    if (!m_getTiliBtn) return;
+    m_getTiliBtn->stopAllActions();
+    m_getTiliBtn->setVisible(false);
+    m_getTiliBtn->setTouchable(false);
 }
 
 void FriendsView::setFriendBtnListEnable(bool enabled) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "gui/Root.h"
 
 namespace gui {
+class Button;
+class Image;
 class ScrollView;
-}
+} // namespace gui
 
 namespace friends {
 
@@ -23,6 +26,11 @@ public:
     void setFriendBtnListEnable(bool enabled);
     void setFriendHeadBtnListEnable(bool enabled);
 
+    /// The gift to the friend of the last tapped give button has gone: that button shows it.
+    void clickGiveFriendTiliCall();
+    /// The stamina of the last tapped take marker has come: the marker goes.
+    void clickGetFriendTiliCall();
+
     /// The rows, top down.
     const std::vector<gui::Ref<gui::Widget>>& rows() const { return m_rows; }
 
@@ -34,11 +42,16 @@ protected:
     void exited() override;
 
 private:
+    void addTakeMarker(gui::Widget& row, const std::string& name);
+    static void showGiven(gui::Button& give);
+
     Friends& m_friends;
     gui::Ref<gui::ScrollView> m_scroll;
     std::vector<gui::Ref<gui::Widget>> m_rows;
     std::vector<gui::Ref<gui::Widget>> m_friendListBtn;
     std::vector<gui::Ref<gui::Widget>> m_friendHeadBtnList;
+    gui::Ref<gui::Button> m_giveTiliBtn;
+    gui::Ref<gui::Image> m_getTiliBtn;
 };
 
 } // namespace friends
