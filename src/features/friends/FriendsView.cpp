@@ -21,6 +21,8 @@ constexpr const char* kGiven = "已赠送";
 constexpr const char* kTakeMarker = "newSource/newSource/chat/text_1.png";
 constexpr gui::Vec2 kMarkerPlace{110, 55};
 constexpr int kMarkerZ = 150;
+constexpr float kMarkerScale = 0.6F;
+constexpr engine::TextStyle kMarkerText{.size = 30, .color = {168, 52, 40}};
 
 } // namespace
 
@@ -95,6 +97,9 @@ void FriendsView::addTakeMarker(gui::Widget& row, const std::string& name) {
     marker->setAnchor({0, 0.5F});
     marker->setPosition(kMarkerPlace);
     marker->setZ(kMarkerZ);
+    marker->setScale(kMarkerScale);
+    const auto words = marker->add<gui::Label>("体力", kMarkerText);
+    words->setPosition(56, 0);
     marker->setTouchable(true);
     marker->run(engine::act::forever(engine::act::sequence({engine::act::fadeOut(1), engine::act::fadeIn(1)})));
     marker->onClick([this, marker, name] {

@@ -26,7 +26,8 @@ void openFriends(Driver& driver, int friends) {
                       }
                   }});
     driver.context().navigator.go(core::route::Friends{});
-    driver.wait(1);
+    // The take markers blink in two seconds: shown whole.
+    driver.wait(2);
 }
 
 void addFriendsPages(Pages& pages) {
