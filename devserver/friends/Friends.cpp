@@ -1,6 +1,8 @@
 #include "devserver/friends/Friends.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "base/Text.h"
 #include "devserver/Context.h"
@@ -15,6 +17,7 @@ namespace {
 using namespace proto::chat;
 
 constexpr int kSeeded = 6;
+constexpr int kNearLevels = 10;
 
 std::int64_t fightPowerOf(const tables::Tables& tables, state::Account& account) {
     std::int64_t power = 0;
@@ -33,6 +36,7 @@ Friends::Friends(Context& context, Population& population) : m_context(context),
     });
     context.socket.bind(proto::code::FRIENDS_ADD_MESSAGE, this, &Friends::add);
     context.socket.bind(proto::code::FRIENDS_DEL_MESSAGE, this, &Friends::remove);
+    context.socket.bind(proto::code::FRIENDS_GROOM_MESSAGE, this, &Friends::recommend);
     context.socket.bind(proto::code::FRIENDS_SEND_STRENGTH, this, &Friends::give);
     context.socket.bind(proto::code::FRIENDS_REC_STRENGTH, this, &Friends::take);
 }
@@ -117,6 +121,34 @@ void Friends::remove(Session& session, const CTSDELETEFriend& request) {
     require(found != entries.end(), proto::error::FRIEND_NOT_FIND_MEMBER);
     entries.erase(found);
     session.reply(listOf(account));
+}
+
+/// Residents who are not friends yet, near the player's level; each batch moves on to the next ones.
+void Friends::recommend(Session& session, const CTSGroomFriend&) {
+    state::Account& account = session.account();
+    state::Friends& friends = friendsOf(account);
+    const int level = account.member().grade();
+    std::vector<const state::Resident*> near;
+    for (const state::Resident& resident : m_population.residents()) {
+        const bool known = std::ranges::any_of(
+            friends.friends(), [&](const state::Friend& entry) { return entry.accountid() == resident.accountid(); });
+        const int grade = m_population.accountOf(resident).member().grade();
+        if (!known && std::abs(grade - level) <= kNearLevels) near.push_back(&resident);
+    }
+    STCGroomFriend reply;
+    const int turn = friends.groomturn();
+    friends.set_groomturn(turn + 1);
+    for (std::size_t index = 0; index < std::min<std::size_t>(kBatch, near.size()); ++index) {
+        const state::Resident& resident = *near[(static_cast<std::size_t>(turn) * kBatch + index) % near.size()];
+        const auto& member = m_population.accountOf(resident).member();
+        GroomFriendsGPB& player = *reply.add_groomfrineds();
+        player.set_fgrade(member.grade());
+        player.set_fheadpic(static_cast<int>(base::parseInteger(member.headportrait()).value_or(0)));
+        player.set_fvipgrade(member.vipgrad());
+        player.set_friendname(member.name());
+        player.set_isonline(isOnline(resident.accountid()));
+    }
+    session.reply(reply);
 }
 
 state::Friend& Friends::entryNamed(state::Account& account, const std::string& name) {

@@ -16,6 +16,7 @@ public:
     static constexpr int kLimit = 30;
     static constexpr int kStaminaTakes = 10;
     static constexpr int kStaminaGift = 2;
+    static constexpr int kBatch = 4;
 
     Friends(Context& context, Population& population);
 
@@ -28,6 +29,7 @@ private:
     proto::chat::STCGetFriendList listOf(state::Account& account);
     void add(Session& session, const proto::chat::CTSAddFriend& request);
     void remove(Session& session, const proto::chat::CTSDELETEFriend& request);
+    void recommend(Session& session, const proto::chat::CTSGroomFriend& request);
     void give(Session& session, const proto::chat::CTSSendStrength& request);
     void take(Session& session, const proto::chat::CTSRecStrength& request);
     /// The account's entry for the friend of that name; refused when there is none.

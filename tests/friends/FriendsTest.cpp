@@ -14,6 +14,8 @@
 #include "features/city/overlay/OverlayTags.h"
 #include "features/friends/AddFriendTags.h"
 #include "features/friends/AddFriendView.h"
+#include "features/friends/CommendFriendsTags.h"
+#include "features/friends/CommendFriendsView.h"
 #include "features/friends/Friends.h"
 #include "features/friends/FriendsTags.h"
 #include "features/friends/FriendsView.h"
@@ -310,6 +312,71 @@ TEST_F(FriendsTest, AGiftTurnsTheButtonIntoGivenAndTheServerRefusesASecond) {
     context().socket.send(code::FRIENDS_SEND_STRENGTH, again);
     wait(0.5);
     EXPECT_TRUE(shown(core::tag::kAlertOk));
+}
+
+} // namespace
+
+namespace {
+
+class CommendTest : public FriendsTest {
+protected:
+    void openCommend() {
+        tap(kRecommend);
+        wait(0.5);
+        ASSERT_TRUE(feature().commendPopup());
+    }
+    std::vector<std::string> commendNames() {
+        std::vector<std::string> shownNames;
+        for (const auto& commendRow : feature().commendPopup()->rows()) shownNames.push_back(commendRow->name());
+        return shownNames;
+    }
+};
+
+TEST_F(CommendTest, RecommendedPlayersAreAddedOneByOneAndTheNewFriendsButtonDims) {
+    logInWith(std::vector<int>{0, 100});
+    openPanel();
+    openCommend();
+    // The rows beneath are off while the popup is open.
+    EXPECT_FALSE(canTap(row(residentName(0))->get(kGive)));
+    const auto batch = commendNames();
+    ASSERT_EQ(batch.size(), 4U);
+    EXPECT_THAT(batch, Not(Contains(residentName(0))));
+    tapNode(feature().commendPopup()->rows()[1]->get(friends::commend::tag::kAdd));
+    wait(0.5);
+    EXPECT_THAT(names(), Contains(batch[1]));
+    EXPECT_FALSE(canTap(feature().commendPopup()->rows()[1]->get(friends::commend::tag::kAdd)));
+    EXPECT_TRUE(canTap(feature().commendPopup()->rows()[0]->get(friends::commend::tag::kAdd)));
+    // Nor does the add popup open over it.
+    feature().addFriend();
+    EXPECT_FALSE(feature().addPopup());
+
+    tap(friends::commend::tag::kAnother);
+    wait(0.5);
+    EXPECT_NE(commendNames(), batch);
+    tap(friends::commend::tag::kExit);
+    wait(0.5);
+    EXPECT_FALSE(feature().commendPopup());
+    EXPECT_TRUE(canTap(row(residentName(0))->get(kGive)));
+}
+
+TEST_F(CommendTest, AddAllSendsOnlyWhatTheLimitLeavesRoomFor) {
+    std::vector<int> many(28);
+    std::iota(many.begin(), many.end(), 100);
+    logInWith(many);
+    openPanel();
+    openCommend();
+    ASSERT_EQ(commendNames().size(), 4U);
+    const int sent = addsSent();
+    tap(friends::commend::tag::kAddAll);
+    wait(0.5);
+    EXPECT_EQ(addsSent(), sent + 2);
+    EXPECT_TRUE(sees("好友人数达到上限"));
+    EXPECT_EQ(feature().friendList.size(), 30U);
+    EXPECT_THAT(names(), IsSupersetOf({commendNames()[0], commendNames()[1]}));
+
+    tap(friends::commend::tag::kAddAll);
+    tapNode(feature().commendPopup()->rows()[3]->get(friends::commend::tag::kAdd));
+    EXPECT_EQ(addsSent(), sent + 2);
 }
 
 } // namespace

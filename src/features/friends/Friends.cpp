@@ -7,6 +7,7 @@
 #include "features/chat/Chat.h"
 #include "features/city/City.h"
 #include "features/friends/AddFriendView.h"
+#include "features/friends/CommendFriendsView.h"
 #include "features/friends/FriendsView.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
@@ -38,6 +39,8 @@ Friends::Friends(core::Context& context, player::Player& player, city::City& cit
                                                       [this](const auto& reply) { clickGiveFriendTiliCall(reply); });
     context.socket.bind<proto::chat::STCRecStrength>(proto::code::FRIENDS_REC_STRENGTH,
                                                      [this](const auto& reply) { clickGetFriendTiliCall(reply); });
+    context.socket.bind<proto::chat::STCGroomFriend>(
+        proto::code::FRIENDS_GROOM_MESSAGE, [this](const auto& reply) { requestCommendFriendCallBack(reply); });
 }
 
 engine::Ref<FriendsView> Friends::panel() const {
@@ -46,6 +49,10 @@ engine::Ref<FriendsView> Friends::panel() const {
 
 engine::Ref<AddFriendView> Friends::addPopup() const {
     return gui::whileRunning(m_addPopup);
+}
+
+engine::Ref<CommendFriendsView> Friends::commendPopup() const {
+    return gui::whileRunning(m_commendPopup);
 }
 
 void Friends::create() {
@@ -65,6 +72,7 @@ void Friends::getFriendCallback(const STCGetFriendList& reply) {
     if (m_panel.isRunning()) m_panel->refreshFriendList();
     m_addPopup.remove();
     updateBadge();
+    if (m_commendPopup.isRunning()) m_commendPopup->markFriends(friendList);
 }
 
 bool Friends::checkFriendRedPointShow() const {
@@ -94,7 +102,7 @@ const FriendsGPB* Friends::find(const std::string& name) const {
 }
 
 void Friends::addFriend() {
-    if (m_addPopup.isRunning()) return;
+    if (m_addPopup.isRunning() || m_commendPopup.isRunning()) return;
     m_addPopup = context.engine.runningScene()->add<AddFriendView>(*this);
 }
 
@@ -102,9 +110,46 @@ void Friends::confirmAdd(const std::string& name) {
     if (name.empty()) return context.toasts.create(context.texts.getbyKey(kEmptyNameText));
     if (friendList.size() >= kLimit) return context.toasts.create(kFull);
     if (name == m_player.member.name) return context.toasts.create(kSelf);
+    sendAdd(name);
+}
+
+void Friends::sendAdd(const std::string& name) {
     proto::chat::CTSAddFriend request;
     request.set_friendname(name);
     context.socket.send(proto::code::FRIENDS_ADD_MESSAGE, request);
+}
+
+void Friends::recommendFriend() {
+    if (m_addPopup.isRunning() || m_commendPopup.isRunning()) return;
+    m_commendPopup = context.engine.runningScene()->add<CommendFriendsView>(*this);
+    requestCommendFriend();
+    if (m_panel.isRunning()) m_panel->setFriendBtnListEnable(false);
+}
+
+void Friends::requestCommendFriend() {
+    context.socket.send(proto::code::FRIENDS_GROOM_MESSAGE, proto::chat::CTSGroomFriend());
+}
+
+void Friends::requestCommendFriendCallBack(const proto::chat::STCGroomFriend& reply) {
+    commendFriendList.assign(reply.groomfrineds().begin(), reply.groomfrineds().end());
+    if (m_commendPopup.isRunning()) m_commendPopup->updateCommendFriendList(commendFriendList);
+}
+
+void Friends::closeCommendFriend() {
+    m_commendPopup.remove();
+    if (m_panel.isRunning()) m_panel->setFriendBtnListEnable(true);
+}
+
+void Friends::clickAddCommendFriend(const std::string& name) {
+    if (friendList.size() >= kLimit) return context.toasts.create(kFull);
+    sendAdd(name);
+}
+
+void Friends::addAllCommendFriend() {
+    for (std::size_t index = 1; index <= commendFriendList.size(); ++index) {
+        if (friendList.size() + index > kLimit) return context.toasts.create(kFull);
+        sendAdd(commendFriendList[index - 1].friendname());
+    }
 }
 
 void Friends::privateChat(const std::string& name) {
@@ -145,6 +190,8 @@ void Friends::clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply) {
 
 void Friends::clear() {
     m_addPopup.remove();
+    m_commendPopup.remove();
+    commendFriendList.clear();
     m_panel.remove();
     friendList.clear();
     m_giveName.clear();

@@ -26,6 +26,7 @@ class Chat;
 namespace friends {
 
 class AddFriendView;
+class CommendFriendsView;
 class FriendsView;
 
 /// The friends panel, served on its route, and the friend list, which every friend reply replaces whether the panel
@@ -40,11 +41,14 @@ public:
     /// Each is empty unless it is on screen.
     engine::Ref<FriendsView> panel() const;
     engine::Ref<AddFriendView> addPopup() const;
+    engine::Ref<CommendFriendsView> commendPopup() const;
 
     /// The last list, in the order of the last redraw; empty while the panel is closed.
     std::vector<proto::chat::FriendsGPB> friendList;
     int friendCount = 0;
     int leftGetTiliCount = 0;
+    /// The players of the last recommendation reply, in its order.
+    std::vector<proto::chat::GroomFriendsGPB> commendFriendList;
 
     void getFriendsList();
     /// Whether the city's friends button shows its badge: stamina waits, and takes are left.
@@ -64,8 +68,15 @@ public:
     void clickGiveFriendTili(const std::string& name);
     void clickGetFriendTili(const std::string& name);
 
-    /// What the panel's rows and recommendation button ask for, heard by whoever shows it.
-    base::Signal<> recommend;
+    /// Opens the recommendation popup, unless a popup is open already.
+    void recommendFriend();
+    void requestCommendFriend();
+    void closeCommendFriend();
+    void clickAddCommendFriend(const std::string& name);
+    /// Asks for the players of the batch in order, as many as the limit leaves room for.
+    void addAllCommendFriend();
+
+    /// A friend's head asks for the friend's info, heard by whoever shows it.
     base::Signal<const std::string&> checkFriend;
 
     /// Forgets the panel, its popups and the list, but not the counts.
@@ -79,12 +90,15 @@ private:
     void updateBadge();
     void clickGiveFriendTiliCall(const proto::chat::STCSendStrength& reply);
     void clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply);
+    void requestCommendFriendCallBack(const proto::chat::STCGroomFriend& reply);
+    void sendAdd(const std::string& name);
 
     player::Player& m_player;
     city::City& m_city;
     chat::Chat& m_chat;
     engine::Ref<FriendsView> m_panel;
     engine::Ref<AddFriendView> m_addPopup;
+    engine::Ref<CommendFriendsView> m_commendPopup;
     /// The friends of the last give and take, until their replies.
     std::string m_giveName;
     std::string m_takeName;

@@ -30,7 +30,7 @@ FriendsView::FriendsView(engine::Engine& engine, Friends& friends)
     : Root(engine, "newSource/friendsView.json"), m_friends(friends), m_scroll(get<gui::ScrollView>(kRows)) {
     get(kClose)->onClick([this] { m_friends.clear(); });
     get(kAdd)->onClick([this] { m_friends.addFriend(); });
-    get(kRecommend)->onClick([this] { m_friends.recommend(); });
+    get(kRecommend)->onClick([this] { m_friends.recommendFriend(); });
     get(kEmptyNote)->setVisible(false);
 }
 
@@ -51,6 +51,7 @@ void FriendsView::refreshFriendList() {
     m_rows.clear();
     m_friendListBtn.clear();
     m_friendHeadBtnList.clear();
+    m_given.clear();
     m_giveTiliBtn = {};
     m_getTiliBtn = {};
 
@@ -74,7 +75,7 @@ void FriendsView::refreshFriendList() {
         head->onClick([this, name = record.friendname()] { m_friends.checkFriend(name); });
         if (record.strength() == 1) addTakeMarker(*row, record.friendname());
         const auto give = row->get<gui::Button>(kGive);
-        if (record.sendstren()) showGiven(*give);
+        if (record.sendstren()) showGiven(give);
         give->onClick([this, give, name = record.friendname()] {
             m_giveTiliBtn = give;
             m_friends.clickGiveFriendTili(name);
@@ -89,6 +90,7 @@ void FriendsView::refreshFriendList() {
     }
     get(kEmptyNote)->setVisible(list.empty());
     m_scroll->scrollToTop();
+    if (m_friends.commendPopup()) setFriendBtnListEnable(false);
 }
 
 void FriendsView::addTakeMarker(gui::Widget& row, const std::string& name) {
@@ -108,14 +110,15 @@ void FriendsView::addTakeMarker(gui::Widget& row, const std::string& name) {
     });
 }
 
-void FriendsView::showGiven(gui::Button& give) {
-    give.setEnabled(false);
-    give.setTint(kGivenTint);
-    give.setText(kGiven);
+void FriendsView::showGiven(const gui::Ref<gui::Button>& give) {
+    give->setEnabled(false);
+    give->setTint(kGivenTint);
+    give->setText(kGiven);
+    m_given.push_back(give);
 }
 
 void FriendsView::clickGiveFriendTiliCall() {
-    if (m_giveTiliBtn) showGiven(*m_giveTiliBtn);
+    if (m_giveTiliBtn) showGiven(m_giveTiliBtn);
 }
 
 void FriendsView::clickGetFriendTiliCall() {
@@ -127,7 +130,8 @@ void FriendsView::clickGetFriendTiliCall() {
 
 void FriendsView::setFriendBtnListEnable(bool enabled) {
     for (const auto& control : m_friendListBtn) {
-        if (control->isVisible()) control->setTouchable(enabled && control->isBright());
+        const bool given = std::ranges::find(m_given, control) != m_given.end();
+        if (control->isVisible()) control->setTouchable(enabled && !given);
     }
 }
 

@@ -43,13 +43,14 @@ protected:
 
 private:
     void addTakeMarker(gui::Widget& row, const std::string& name);
-    static void showGiven(gui::Button& give);
+    void showGiven(const gui::Ref<gui::Button>& give);
 
     Friends& m_friends;
     gui::Ref<gui::ScrollView> m_scroll;
     std::vector<gui::Ref<gui::Widget>> m_rows;
     std::vector<gui::Ref<gui::Widget>> m_friendListBtn;
     std::vector<gui::Ref<gui::Widget>> m_friendHeadBtnList;
+    std::vector<gui::Ref<gui::Widget>> m_given;
     gui::Ref<gui::Button> m_giveTiliBtn;
     gui::Ref<gui::Image> m_getTiliBtn;
 };

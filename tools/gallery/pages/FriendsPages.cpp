@@ -34,6 +34,11 @@ void addFriendsPages(Pages& pages) {
     pages["friends-panel"] = [](Driver& driver) { openFriends(driver, -1); };
     pages["friends-empty"] = [](Driver& driver) { openFriends(driver, 0); };
     pages["friends-full"] = [](Driver& driver) { openFriends(driver, 30); };
+    pages["friends-recommend"] = [](Driver& driver) {
+        openFriends(driver, -1);
+        driver.tap(friends::tag::kRecommend);
+        driver.wait(1);
+    };
     pages["friends-add"] = [](Driver& driver) {
         openFriends(driver, -1);
         driver.tap(friends::tag::kAdd);
