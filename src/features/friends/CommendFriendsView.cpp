@@ -31,7 +31,9 @@ void CommendFriendsView::updateCommendFriendList(const std::vector<proto::chat::
     for (std::size_t index = 0; index < players.size(); ++index) {
         const proto::chat::GroomFriendsGPB& player = players[index];
         const auto row = gui::loadInto(*m_frame, "newSource/commendFriendsItem.json");
-        row->setPosition(kFirstRow.x, kFirstRow.y - kLineHeight * static_cast<float>(index + 1));
+        // Its bottom-left corner 115 lower for each row, the first highest.
+        const gui::Vec2 corner{kFirstRow.x, kFirstRow.y - kLineHeight * static_cast<float>(index + 1)};
+        row->setPosition(corner.x + row->size().width / 2, corner.y + row->size().height / 2);
         row->setName(player.friendname());
         row->setTextOf(kLevel, std::to_string(player.fgrade()));
         row->setTextOf(kName, player.friendname());
