@@ -7,6 +7,7 @@
 #include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "features/chat/Chat.h"
+#include "features/friends/CommendFriendsView.h"
 #include "features/friends/Friends.h"
 #include "features/friends/FriendsView.h"
 #include "features/mail/EmailShowView.h"
@@ -175,6 +176,26 @@ double friendsBuild() {
     return builds.median();
 }
 
+/// The recommendation popup over the full panel, with its batch drawn as its reply does.
+double commendBuild() {
+    FullFriendList player;
+    player.feature().closeCommendFriend();
+    player.feature().recommendFriend();
+    player.wait(1);
+    const auto batch = player.feature().commendFriendList;
+    if (batch.empty()) throw base::Failure("no players are recommended");
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        builds.add(millisecondsOf([&] {
+            player.feature().closeCommendFriend();
+            player.feature().recommendFriend();
+            player.feature().commendPopup()->updateCommendFriendList(batch);
+            step(player);
+        }));
+    }
+    return builds.median();
+}
+
 std::size_t idleFriendsAllocations() {
     FullFriendList player;
     return idleAllocations<core::route::Friends>(player);
@@ -191,6 +212,7 @@ void measureSocial(Report& report) {
     report.add("allocations of the idle chat in 10 s", inFreshProcess(idleChatAllocations), 0, "");
     report.add("opening the friends panel with 30 friends", inFreshProcess(friendsBuild), 50, " ms");
     report.add("allocations of the idle friends panel in 10 s", inFreshProcess(idleFriendsAllocations), 0, "");
+    report.add("opening the recommended players", inFreshProcess(commendBuild), 50, " ms");
 }
 
 } // namespace bench
