@@ -37,6 +37,8 @@ FriendsView::FriendsView(engine::Engine& engine, Friends& friends)
 void FriendsView::entered() {
     Root::entered();
     m_friends.getFriendsList();
+    // A tutorial step that waits for this panel goes on now that it is here.
+    if (!m_friends.context.guide.isFindWidget) m_friends.context.guide.continueGuide();
 }
 
 void FriendsView::exited() {
