@@ -16,6 +16,7 @@
 #include "devserver/formation/Placements.h"
 #include "devserver/equipment/Outfits.h"
 #include "devserver/formation/Weapons.h"
+#include "devserver/friends/Friends.h"
 #include "devserver/heroes/Heroes.h"
 #include "devserver/inventory/Bag.h"
 #include "devserver/inventory/Boxes.h"
@@ -71,6 +72,7 @@ struct Features {
     Tower tower{context, battles, population};
     Instances instances{context, battles, cooldowns};
     CardDraws cardDraws{context};
+    Friends friends{context, population};
 };
 
 } // namespace devserver

@@ -11,6 +11,7 @@
 #include "features/city/City.h"
 #include "features/equipment/Equipment.h"
 #include "features/formation/Formation.h"
+#include "features/friends/Friends.h"
 #include "features/heroes/Heroes.h"
 #include "features/inventory/Inventory.h"
 #include "features/login/Login.h"
@@ -51,6 +52,7 @@ struct Features {
     Listed<skillcards::SkillCards> skillCards{index, context, player};
     Listed<mail::Mail> mail{index, context, player};
     Listed<chat::Chat> chat{index, context, player, city};
+    Listed<friends::Friends> friends{index, context, player, city, chat};
 };
 
 } // namespace app

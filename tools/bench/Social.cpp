@@ -7,6 +7,9 @@
 #include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "features/chat/Chat.h"
+#include "features/friends/CommendFriendsView.h"
+#include "features/friends/Friends.h"
+#include "features/friends/FriendsView.h"
 #include "features/mail/EmailShowView.h"
 #include "features/mail/EmailView.h"
 #include "features/mail/EmailViewTags.h"
@@ -134,6 +137,70 @@ std::size_t idleChatAllocations() {
     return idleAllocations<core::route::Chat>(player);
 }
 
+/// The friends panel with as many friends as the limit lets in, their list already come.
+struct FullFriendList : Player {
+    FullFriendList() {
+        auto& population = server().features().population;
+        auto& list = *account().mutable_friends();
+        list.Clear();
+        list.set_isseeded(true);
+        list.set_strencount(10);
+        for (std::size_t index = 0; index < friends::Friends::kLimit; ++index) {
+            auto& entry = *list.add_friends();
+            entry.set_accountid(population.residents()[static_cast<int>(index * 6)].accountid());
+            entry.set_strength(index % 3 == 0 ? 1 : 0);
+        }
+        context().navigator.go(core::route::Friends{});
+        wait(1);
+        if (feature().friendList.size() != friends::Friends::kLimit) throw base::Failure("the friend list is short");
+    }
+    friends::Friends& feature() { return game().feature<friends::Friends>(); }
+};
+
+/// Opening, and drawing the rows of the full list as its reply does.
+double friendsBuild() {
+    FullFriendList player;
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        const auto kept = player.feature().friendList;
+        builds.add(millisecondsOf([&] {
+            player.context().navigator.go(core::route::Friends{});
+            player.feature().friendList = kept;
+            player.feature().panel()->refreshFriendList();
+            step(player);
+        }));
+        if (player.feature().panel()->rows().size() != friends::Friends::kLimit) {
+            throw base::Failure("the friends panel does not fill");
+        }
+    }
+    return builds.median();
+}
+
+/// The recommendation popup over the full panel, with its batch drawn as its reply does.
+double commendBuild() {
+    FullFriendList player;
+    player.feature().closeCommendFriend();
+    player.feature().recommendFriend();
+    player.wait(1);
+    const auto batch = player.feature().commendFriendList;
+    if (batch.empty()) throw base::Failure("no players are recommended");
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        builds.add(millisecondsOf([&] {
+            player.feature().closeCommendFriend();
+            player.feature().recommendFriend();
+            player.feature().commendPopup()->updateCommendFriendList(batch);
+            step(player);
+        }));
+    }
+    return builds.median();
+}
+
+std::size_t idleFriendsAllocations() {
+    FullFriendList player;
+    return idleAllocations<core::route::Friends>(player);
+}
+
 } // namespace
 
 void measureSocial(Report& report) {
@@ -143,6 +210,9 @@ void measureSocial(Report& report) {
     report.add("allocations of the idle mailbox in 10 s", inFreshProcess(idleMailboxAllocations), 0, "");
     report.add("opening the chat with a full world history", inFreshProcess(chatBuild), 50, " ms");
     report.add("allocations of the idle chat in 10 s", inFreshProcess(idleChatAllocations), 0, "");
+    report.add("opening the friends panel with 30 friends", inFreshProcess(friendsBuild), 50, " ms");
+    report.add("allocations of the idle friends panel in 10 s", inFreshProcess(idleFriendsAllocations), 0, "");
+    report.add("opening the recommended players", inFreshProcess(commendBuild), 50, " ms");
 }
 
 } // namespace bench

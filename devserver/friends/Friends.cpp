@@ -1,0 +1,194 @@
+#include "devserver/friends/Friends.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "base/Text.h"
+#include "devserver/Context.h"
+#include "devserver/account/Grant.h"
+#include "devserver/account/Holdings.h"
+#include "devserver/population/Population.h"
+#include "formulas/Attributes.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto::chat;
+
+constexpr int kSeeded = 6;
+constexpr int kNearLevels = 10;
+
+std::int64_t fightPowerOf(const tables::Tables& tables, state::Account& account) {
+    std::int64_t power = 0;
+    for (const auto& point : lineupOf(account, proto::lineup::pvp).point()) {
+        if (const auto* hero = findHero(account, point.generalid()))
+            power += formulas::getGeneralfFightingForce(tables, heroStateOf(account, *hero, proto::lineup::pvp));
+    }
+    return power;
+}
+
+} // namespace
+
+Friends::Friends(Context& context, Population& population) : m_context(context), m_population(population) {
+    context.socket.bind<CTSGetFriendList>(proto::code::FRIENDS_IFN_MESSAGE, [this](Session& session, const auto&) {
+        session.reply(listOf(session.account()));
+    });
+    context.socket.bind(proto::code::FRIENDS_ADD_MESSAGE, this, &Friends::add);
+    context.socket.bind(proto::code::FRIENDS_DEL_MESSAGE, this, &Friends::remove);
+    context.socket.bind(proto::code::FRIENDS_GROOM_MESSAGE, this, &Friends::recommend);
+    context.socket.bind(proto::code::FRIENDS_SEND_STRENGTH, this, &Friends::give);
+    context.socket.bind(proto::code::FRIENDS_REC_STRENGTH, this, &Friends::take);
+}
+
+bool Friends::isOnline(std::int64_t accountId) {
+    if (m_context.sessions.isOnline(accountId)) return true;
+    return m_population.find(accountId) != nullptr && accountId % 3 != 0;
+}
+
+/// The first look brings a few residents near the player's level, every other one with stamina to take.
+state::Friends& Friends::friendsOf(state::Account& account) {
+    state::Friends& friends = *account.mutable_friends();
+    if (friends.isseeded()) return friends;
+    friends.set_isseeded(true);
+    friends.set_strencount(kStaminaTakes);
+    const auto& residents = m_population.residents();
+    const int level = account.member().grade();
+    int start = 0;
+    while (start + kSeeded < residents.size() && m_population.accountOf(residents[start]).member().grade() < level) {
+        ++start;
+    }
+    start = std::max(0, std::min(start, residents.size() - kSeeded));
+    for (int index = start; index < std::min(start + kSeeded, residents.size()); ++index) {
+        state::Friend& entry = *friends.add_friends();
+        entry.set_accountid(residents[index].accountid());
+        entry.set_strength(index % 2 == 0 ? 1 : 0);
+    }
+    return friends;
+}
+
+FriendsGPB Friends::recordOf(const state::Friend& entry) {
+    FriendsGPB record;
+    state::Account* other = m_context.database.findAccount(entry.accountid());
+    if (other == nullptr) return record;
+    const auto& member = other->member();
+    record.set_fgrade(member.grade());
+    record.set_fheadpic(static_cast<int>(base::parseInteger(member.headportrait()).value_or(0)));
+    record.set_fvipgrade(member.vipgrad());
+    record.set_friendname(member.name());
+    record.set_ffightpower(static_cast<int>(fightPowerOf(m_context.tables, *other)));
+    record.set_isonline(isOnline(entry.accountid()) ? 1 : 0);
+    record.set_strength(entry.strength());
+    record.set_sendstren(entry.sendstren());
+    record.set_rank(0);
+    return record;
+}
+
+STCGetFriendList Friends::listOf(state::Account& account) {
+    state::Friends& friends = friendsOf(account);
+    STCGetFriendList list;
+    for (const state::Friend& entry : friends.friends()) {
+        if (m_context.database.findAccount(entry.accountid()) != nullptr) *list.add_frineds() = recordOf(entry);
+    }
+    list.set_friendcount(list.frineds_size());
+    list.set_strencount(friends.strencount());
+    return list;
+}
+
+void Friends::add(Session& session, const CTSAddFriend& request) {
+    state::Account& account = session.account();
+    state::Friends& friends = friendsOf(account);
+    const state::Account* other = m_context.database.findAccountNamed(request.friendname());
+    require(other != nullptr && other->id() != account.id() && !request.friendname().empty(),
+            proto::error::FRIEND_NOT_FIND_MEMBER);
+    const bool known = std::ranges::any_of(
+        friends.friends(), [&](const state::Friend& entry) { return entry.accountid() == other->id(); });
+    // Asking again for a friend one already has only brings the list.
+    if (!known) {
+        require(friends.friends_size() < kLimit, proto::error::FRIEND_EXCEED);
+        friends.add_friends()->set_accountid(other->id());
+    }
+    session.reply(listOf(account));
+}
+
+void Friends::remove(Session& session, const CTSDELETEFriend& request) {
+    state::Account& account = session.account();
+    auto& entries = *friendsOf(account).mutable_friends();
+    const state::Account* other = m_context.database.findAccountNamed(request.friendname());
+    require(other != nullptr, proto::error::FRIEND_NOT_FIND_MEMBER);
+    const auto found =
+        std::ranges::find_if(entries, [&](const state::Friend& entry) { return entry.accountid() == other->id(); });
+    require(found != entries.end(), proto::error::FRIEND_NOT_FIND_MEMBER);
+    entries.erase(found);
+    session.reply(listOf(account));
+}
+
+/// Residents who are not friends yet, near the player's level; each batch moves on to the next ones.
+void Friends::recommend(Session& session, const CTSGroomFriend&) {
+    state::Account& account = session.account();
+    state::Friends& friends = friendsOf(account);
+    const int level = account.member().grade();
+    std::vector<const state::Resident*> near;
+    for (const state::Resident& resident : m_population.residents()) {
+        const bool known = std::ranges::any_of(
+            friends.friends(), [&](const state::Friend& entry) { return entry.accountid() == resident.accountid(); });
+        const int grade = m_population.accountOf(resident).member().grade();
+        if (!known && std::abs(grade - level) <= kNearLevels) near.push_back(&resident);
+    }
+    STCGroomFriend reply;
+    const int turn = friends.groomturn();
+    friends.set_groomturn(turn + 1);
+    for (std::size_t index = 0; index < std::min<std::size_t>(kBatch, near.size()); ++index) {
+        const state::Resident& resident = *near[(static_cast<std::size_t>(turn) * kBatch + index) % near.size()];
+        const auto& member = m_population.accountOf(resident).member();
+        GroomFriendsGPB& player = *reply.add_groomfrineds();
+        player.set_fgrade(member.grade());
+        player.set_fheadpic(static_cast<int>(base::parseInteger(member.headportrait()).value_or(0)));
+        player.set_fvipgrade(member.vipgrad());
+        player.set_friendname(member.name());
+        player.set_isonline(isOnline(resident.accountid()));
+    }
+    session.reply(reply);
+}
+
+state::Friend& Friends::entryNamed(state::Account& account, const std::string& name) {
+    const state::Account* other = m_context.database.findAccountNamed(name);
+    require(other != nullptr, proto::error::FRIEND_NOT_FIND_MEMBER);
+    auto& entries = *friendsOf(account).mutable_friends();
+    const auto found =
+        std::ranges::find_if(entries, [&](const state::Friend& entry) { return entry.accountid() == other->id(); });
+    require(found != entries.end(), proto::error::FRIEND_NOT_FIND_MEMBER);
+    return *found;
+}
+
+/// One gift to each friend; a friend who has the giver as a friend too finds it waiting.
+void Friends::give(Session& session, const CTSSendStrength& request) {
+    state::Account& account = session.account();
+    state::Friend& entry = entryNamed(account, request.friendname());
+    require(!entry.sendstren(), proto::error::FRIEND_MAX_SEND_STREN);
+    entry.set_sendstren(true);
+    if (state::Account* other = m_context.database.findAccount(entry.accountid()); other && other->has_friends()) {
+        for (state::Friend& back : *other->mutable_friends()->mutable_friends()) {
+            if (back.accountid() == account.id()) back.set_strength(1);
+        }
+    }
+    STCSendStrength reply;
+    reply.set_result(1);
+    session.reply(reply);
+}
+
+void Friends::take(Session& session, const CTSRecStrength& request) {
+    state::Account& account = session.account();
+    state::Friend& entry = entryNamed(account, request.friendname());
+    require(entry.strength() == 1, proto::error::FRIEND_NO_RCV_STREN);
+    state::Friends& friends = friendsOf(account);
+    require(friends.strencount() > 0, proto::error::FRIEND_MAX_RCV_STREN);
+    entry.set_strength(2);
+    friends.set_strencount(friends.strencount() - 1);
+    Grant(m_context, account).add(proto::award::ATTACK_TOKEN, kStaminaGift).push(session, 0, proto::award::FRIEND_SEND);
+    STCRecStrength reply;
+    reply.set_result(1);
+    session.reply(reply);
+}
+
+} // namespace devserver

@@ -1,0 +1,18 @@
+#include "features/friends/AddFriendView.h"
+
+#include "features/friends/AddFriendTags.h"
+#include "features/friends/Friends.h"
+#include "gui/Gui.h"
+
+namespace friends {
+
+using namespace add::tag;
+
+AddFriendView::AddFriendView(engine::Engine& engine, Friends& friends) : Popup(engine, "newSource/addFriend.json") {
+    const auto field = get<gui::CursorTextField>(kNameField);
+    get(kNameHolder)->onTap([field] { field->openIME(); });
+    get(kCancel)->onClick([this] { removeFromParent(); });
+    get(kConfirm)->onClick([&friends, field] { friends.confirmAdd(std::string(field->text())); });
+}
+
+} // namespace friends

@@ -1,0 +1,202 @@
+#include "features/friends/Friends.h"
+
+#include <algorithm>
+
+#include "core/Context.h"
+#include "core/routes/Social.h"
+#include "features/chat/Chat.h"
+#include "features/city/City.h"
+#include "features/friends/AddFriendView.h"
+#include "features/friends/CommendFriendsView.h"
+#include "features/friends/FriendsView.h"
+#include "gui/WhileRunning.h"
+#include "player/Player.h"
+#include "protocol/transcode.pb.h"
+
+namespace friends {
+namespace {
+
+using proto::chat::FriendsGPB;
+using proto::chat::STCGetFriendList;
+
+constexpr int kEmptyNameText = 6003167;
+constexpr const char* kFull = "好友人数达到上限";
+constexpr const char* kSelf = "不能添加自己为好友";
+constexpr const char* kGiveFailed = "赠送失败";
+constexpr const char* kTakeFailed = "接受失败";
+
+} // namespace
+
+Friends::Friends(core::Context& context, player::Player& player, city::City& city, chat::Chat& chat)
+    : context(context), m_player(player), m_city(city), m_chat(chat) {
+    context.navigator.on<core::route::Friends>([this] { create(); });
+    // An add and a delete are answered with the whole list, whoever asked.
+    for (const auto code :
+         {proto::code::FRIENDS_IFN_MESSAGE, proto::code::FRIENDS_ADD_MESSAGE, proto::code::FRIENDS_DEL_MESSAGE}) {
+        context.socket.bind<STCGetFriendList>(code, [this](const auto& reply) { getFriendCallback(reply); });
+    }
+    context.socket.bind<proto::chat::STCSendStrength>(proto::code::FRIENDS_SEND_STRENGTH,
+                                                      [this](const auto& reply) { clickGiveFriendTiliCall(reply); });
+    context.socket.bind<proto::chat::STCRecStrength>(proto::code::FRIENDS_REC_STRENGTH,
+                                                     [this](const auto& reply) { clickGetFriendTiliCall(reply); });
+    context.socket.bind<proto::chat::STCGroomFriend>(
+        proto::code::FRIENDS_GROOM_MESSAGE, [this](const auto& reply) { requestCommendFriendCallBack(reply); });
+}
+
+engine::Ref<FriendsView> Friends::panel() const {
+    return gui::whileRunning(m_panel);
+}
+
+engine::Ref<AddFriendView> Friends::addPopup() const {
+    return gui::whileRunning(m_addPopup);
+}
+
+engine::Ref<CommendFriendsView> Friends::commendPopup() const {
+    return gui::whileRunning(m_commendPopup);
+}
+
+void Friends::create() {
+    m_addPopup.remove();
+    m_panel.remove();
+    m_panel = context.engine.runningScene()->add<FriendsView>(*this);
+}
+
+void Friends::getFriendsList() {
+    context.socket.send(proto::code::FRIENDS_IFN_MESSAGE, proto::chat::CTSGetFriendList());
+}
+
+void Friends::getFriendCallback(const STCGetFriendList& reply) {
+    friendList.assign(reply.frineds().begin(), reply.frineds().end());
+    friendCount = reply.friendcount();
+    leftGetTiliCount = reply.strencount();
+    if (m_panel.isRunning()) m_panel->refreshFriendList();
+    m_addPopup.remove();
+    updateBadge();
+    if (m_commendPopup.isRunning()) m_commendPopup->markFriends(friendList);
+}
+
+bool Friends::checkFriendRedPointShow() const {
+    return m_player.functions.isOpenFun(FUN_FRIEND) && leftGetTiliCount > 0 &&
+           std::ranges::any_of(friendList, [](const FriendsGPB& record) { return record.strength() == 1; });
+}
+
+void Friends::updateBadge() {
+    const bool lit = checkFriendRedPointShow();
+    if (m_city.news.hasFriendStamina == lit) return;
+    m_city.news.hasFriendStamina = lit;
+    m_city.news.changed();
+}
+
+bool Friends::sortFriendByName(const FriendsGPB& first, const FriendsGPB& second) {
+    if (first.isonline() != second.isonline()) return first.isonline() == 1;
+    return first.fgrade() > second.fgrade();
+}
+
+void Friends::sortFriendList(std::vector<FriendsGPB>& list) {
+    if (list.size() > 1) std::ranges::sort(list, sortFriendByName);
+}
+
+const FriendsGPB* Friends::find(const std::string& name) const {
+    const auto found = std::ranges::find(friendList, name, &FriendsGPB::friendname);
+    return found != friendList.end() ? &*found : nullptr;
+}
+
+void Friends::addFriend() {
+    if (m_addPopup.isRunning() || m_commendPopup.isRunning()) return;
+    m_addPopup = context.engine.runningScene()->add<AddFriendView>(*this);
+}
+
+void Friends::confirmAdd(const std::string& name) {
+    if (name.empty()) return context.toasts.create(context.texts.getbyKey(kEmptyNameText));
+    if (friendList.size() >= kLimit) return context.toasts.create(kFull);
+    if (name == m_player.member.name) return context.toasts.create(kSelf);
+    sendAdd(name);
+}
+
+void Friends::sendAdd(const std::string& name) {
+    proto::chat::CTSAddFriend request;
+    request.set_friendname(name);
+    context.socket.send(proto::code::FRIENDS_ADD_MESSAGE, request);
+}
+
+void Friends::recommendFriend() {
+    if (m_addPopup.isRunning() || m_commendPopup.isRunning()) return;
+    m_commendPopup = context.engine.runningScene()->add<CommendFriendsView>(*this);
+    requestCommendFriend();
+    if (m_panel.isRunning()) m_panel->setFriendBtnListEnable(false);
+}
+
+void Friends::requestCommendFriend() {
+    context.socket.send(proto::code::FRIENDS_GROOM_MESSAGE, proto::chat::CTSGroomFriend());
+}
+
+void Friends::requestCommendFriendCallBack(const proto::chat::STCGroomFriend& reply) {
+    commendFriendList.assign(reply.groomfrineds().begin(), reply.groomfrineds().end());
+    if (m_commendPopup.isRunning()) m_commendPopup->updateCommendFriendList(commendFriendList);
+}
+
+void Friends::closeCommendFriend() {
+    m_commendPopup.remove();
+    if (m_panel.isRunning()) m_panel->setFriendBtnListEnable(true);
+}
+
+void Friends::clickAddCommendFriend(const std::string& name) {
+    if (friendList.size() >= kLimit) return context.toasts.create(kFull);
+    sendAdd(name);
+}
+
+void Friends::addAllCommendFriend() {
+    for (std::size_t index = 1; index <= commendFriendList.size(); ++index) {
+        if (friendList.size() + index > kLimit) return context.toasts.create(kFull);
+        sendAdd(commendFriendList[index - 1].friendname());
+    }
+}
+
+void Friends::privateChat(const std::string& name) {
+    m_chat.privateChatName(name);
+}
+
+void Friends::clickGiveFriendTili(const std::string& name) {
+    m_giveName = name;
+    proto::chat::CTSSendStrength request;
+    request.set_friendname(name);
+    context.socket.send(proto::code::FRIENDS_SEND_STRENGTH, request);
+}
+
+void Friends::clickGiveFriendTiliCall(const proto::chat::STCSendStrength& reply) {
+    if (reply.result() != 1) return context.toasts.create(kGiveFailed);
+    for (FriendsGPB& record : friendList) {
+        if (record.friendname() == m_giveName) record.set_sendstren(true);
+    }
+    if (m_panel.isRunning()) m_panel->clickGiveFriendTiliCall();
+}
+
+void Friends::clickGetFriendTili(const std::string& name) {
+    m_takeName = name;
+    proto::chat::CTSRecStrength request;
+    request.set_friendname(name);
+    context.socket.send(proto::code::FRIENDS_REC_STRENGTH, request);
+}
+
+void Friends::clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply) {
+    if (reply.result() != 1) return context.toasts.create(kTakeFailed);
+    --leftGetTiliCount;
+    for (FriendsGPB& record : friendList) {
+        if (record.friendname() == m_takeName) record.set_strength(2);
+    }
+    if (m_panel.isRunning()) m_panel->clickGetFriendTiliCall();
+    updateBadge();
+}
+
+void Friends::clear() {
+    m_addPopup.remove();
+    m_commendPopup.remove();
+    commendFriendList.clear();
+    m_panel.remove();
+    friendList.clear();
+    m_giveName.clear();
+    m_takeName.clear();
+    updateBadge();
+}
+
+} // namespace friends

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Signal.h"
+#include "engine/Ref.h"
+#include "protocol/chat.pb.h"
+
+namespace core {
+struct Context;
+}
+
+namespace player {
+class Player;
+}
+
+namespace city {
+class City;
+}
+
+namespace chat {
+class Chat;
+}
+
+namespace friends {
+
+class AddFriendView;
+class CommendFriendsView;
+class FriendsView;
+
+/// The friends panel, served on its route, and the friend list, which every friend reply replaces whether the panel
+/// is open or not. The list serves the city's badge and the limit on adding friends.
+class Friends {
+public:
+    static constexpr std::size_t kLimit = 30;
+    static constexpr int FUN_FRIEND = 13;
+
+    Friends(core::Context& context, player::Player& player, city::City& city, chat::Chat& chat);
+
+    /// Each is empty unless it is on screen.
+    engine::Ref<FriendsView> panel() const;
+    engine::Ref<AddFriendView> addPopup() const;
+    engine::Ref<CommendFriendsView> commendPopup() const;
+
+    /// The last list, in the order of the last redraw; empty while the panel is closed.
+    std::vector<proto::chat::FriendsGPB> friendList;
+    int friendCount = 0;
+    int leftGetTiliCount = 0;
+    /// The players of the last recommendation reply, in its order.
+    std::vector<proto::chat::GroomFriendsGPB> commendFriendList;
+
+    void getFriendsList();
+    /// Whether the city's friends button shows its badge: stamina waits, and takes are left.
+    bool checkFriendRedPointShow() const;
+    /// Online friends first, then the higher level.
+    static bool sortFriendByName(const proto::chat::FriendsGPB& first, const proto::chat::FriendsGPB& second);
+    static void sortFriendList(std::vector<proto::chat::FriendsGPB>& list);
+    /// Null when no listed friend has that name.
+    const proto::chat::FriendsGPB* find(const std::string& name) const;
+
+    /// Opens the add popup, unless a popup is open already.
+    void addFriend();
+    /// Checks the typed name and asks for the friend; the reply closes the popup.
+    void confirmAdd(const std::string& name);
+    void privateChat(const std::string& name);
+    /// Give stamina to a friend, or take what the friend gave; the server keeps every limit.
+    void clickGiveFriendTili(const std::string& name);
+    void clickGetFriendTili(const std::string& name);
+
+    /// Opens the recommendation popup, unless a popup is open already.
+    void recommendFriend();
+    void requestCommendFriend();
+    void closeCommendFriend();
+    void clickAddCommendFriend(const std::string& name);
+    /// Asks for the players of the batch in order, as many as the limit leaves room for.
+    void addAllCommendFriend();
+
+    /// A friend's head asks for the friend's info, heard by whoever shows it.
+    base::Signal<const std::string&> checkFriend;
+
+    /// Forgets the panel, its popups and the list, but not the counts.
+    void clear();
+
+    core::Context& context;
+
+private:
+    void create();
+    void getFriendCallback(const proto::chat::STCGetFriendList& reply);
+    void updateBadge();
+    void clickGiveFriendTiliCall(const proto::chat::STCSendStrength& reply);
+    void clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply);
+    void requestCommendFriendCallBack(const proto::chat::STCGroomFriend& reply);
+    void sendAdd(const std::string& name);
+
+    player::Player& m_player;
+    city::City& m_city;
+    chat::Chat& m_chat;
+    engine::Ref<FriendsView> m_panel;
+    engine::Ref<AddFriendView> m_addPopup;
+    engine::Ref<CommendFriendsView> m_commendPopup;
+    /// The friends of the last give and take, until their replies.
+    std::string m_giveName;
+    std::string m_takeName;
+};
+
+} // namespace friends

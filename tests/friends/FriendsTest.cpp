@@ -1,0 +1,382 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "core/WindowTags.h"
+#include "core/routes/Social.h"
+#include "devserver/Context.h"
+#include "devserver/Features.h"
+#include "devserver/Server.h"
+#include "features/chat/Chat.h"
+#include "features/chat/ChatTags.h"
+#include "features/chat/ChatView.h"
+#include "features/city/City.h"
+#include "features/city/overlay/OverlayTags.h"
+#include "features/friends/AddFriendTags.h"
+#include "features/friends/AddFriendView.h"
+#include "features/friends/CommendFriendsTags.h"
+#include "features/friends/CommendFriendsView.h"
+#include "features/friends/Friends.h"
+#include "features/friends/FriendsTags.h"
+#include "features/friends/FriendsView.h"
+#include "gui/Button.h"
+#include "gui/CursorTextField.h"
+#include "gui/Image.h"
+#include "gui/Label.h"
+#include "gui/ScrollView.h"
+#include "player/Player.h"
+#include "protocol/chat.pb.h"
+#include "protocol/transcode.pb.h"
+#include "support/GameTest.h"
+
+using namespace testing;
+namespace code = proto::code;
+using namespace proto::chat;
+using namespace friends::tag;
+
+namespace {
+
+constexpr auto kOwnName = "雅典娜";
+
+class FriendsTest : public support::GameTest {
+protected:
+    /// With the friends of the first look, or with exactly these residents as friends, by their index.
+    void logInWith(std::optional<std::vector<int>> residents = std::nullopt, int strenCount = 10) {
+        std::vector<std::int64_t> ids;
+        if (residents) {
+            for (const int index : *residents) ids.push_back(population().residents()[index].accountid());
+        }
+        const bool given = residents.has_value();
+        logIn({.level = 20, .edit = [=](devserver::state::Account& account) {
+                   account.mutable_member()->set_name(kOwnName);
+                   if (!given) return;
+                   auto& friends = *account.mutable_friends();
+                   friends.Clear();
+                   friends.set_isseeded(true);
+                   friends.set_strencount(strenCount);
+                   for (const std::int64_t id : ids) friends.add_friends()->set_accountid(id);
+               }});
+    }
+    devserver::Population& population() { return server().features().population; }
+    std::string residentName(int index) {
+        return population().accountOf(population().residents()[index]).member().name();
+    }
+
+    friends::Friends& feature() { return game().feature<friends::Friends>(); }
+    engine::Ref<friends::FriendsView> panel() { return feature().panel(); }
+
+    void openPanel() {
+        context().navigator.go(core::route::Friends{});
+        wait(1);
+        ASSERT_TRUE(panel());
+    }
+    std::vector<std::string> names() {
+        std::vector<std::string> shown;
+        for (const auto& row : panel()->rows()) shown.push_back(row->name());
+        return shown;
+    }
+    gui::Ref<gui::Widget> row(const std::string& name) {
+        for (const auto& rowWidget : panel()->rows()) {
+            if (rowWidget->name() == name) return rowWidget;
+        }
+        ADD_FAILURE() << "no row " << name;
+        return {};
+    }
+    void typeAndConfirm(const std::string& name) {
+        if (!feature().addPopup()) {
+            tap(kAdd);
+            wait(0.5);
+        }
+        ASSERT_TRUE(feature().addPopup());
+        widget<gui::CursorTextField>(friends::add::tag::kNameField)->setText(name);
+        tap(friends::add::tag::kConfirm);
+        wait(0.5);
+    }
+    int addsSent() { return socket().sent().count(code::FRIENDS_ADD_MESSAGE); }
+};
+
+TEST(FriendsOrder, OnlineFirstThenTheHigherLevel) {
+    const auto record = [](int online, int level) {
+        FriendsGPB friendRecord;
+        friendRecord.set_isonline(online);
+        friendRecord.set_fgrade(level);
+        return friendRecord;
+    };
+    struct Case {
+        FriendsGPB upper, lower;
+    };
+    const Case cases[]{{record(1, 2), record(0, 80)}, {record(1, 30), record(1, 29)}, {record(0, 9), record(0, 8)}};
+    for (const auto& [upper, lower] : cases) {
+        EXPECT_TRUE(friends::Friends::sortFriendByName(upper, lower));
+        EXPECT_FALSE(friends::Friends::sortFriendByName(lower, upper));
+    }
+    EXPECT_FALSE(friends::Friends::sortFriendByName(record(1, 5), record(1, 5)));
+}
+
+TEST_F(FriendsTest, ThePanelListsTheFriendsOnlineFirstAndOfflineOnesGreyWithoutChat) {
+    logInWith();
+    openPanel();
+    const auto& list = feature().friendList;
+    ASSERT_EQ(list.size(), 6U);
+    const auto online = std::ranges::count(list, 1, &FriendsGPB::isonline);
+    ASSERT_GT(online, 0);
+    ASSERT_LT(online, 6);
+    EXPECT_EQ(widget<gui::Label>(kOnline)->shownText(), std::to_string(online) + "/6");
+    EXPECT_TRUE(std::ranges::is_sorted(list, friends::Friends::sortFriendByName));
+    ASSERT_EQ(names().size(), 6U);
+    for (const auto& record : list) {
+        SCOPED_TRACE(record.friendname());
+        const auto friendRow = row(record.friendname());
+        EXPECT_EQ(friendRow->get(kHead)->isBright(), record.isonline() == 1);
+        EXPECT_EQ(friendRow->get(kChat)->isVisible(), record.isonline() == 1);
+        EXPECT_EQ(friendRow->get(kLevel)->shownText(), std::to_string(record.fgrade()));
+        EXPECT_THAT(std::string(friendRow->get(kFightPower)->shownText()), StartsWith("战斗力:"));
+    }
+    EXPECT_GT(list.front().ffightpower(), 0);
+    // Rows stand 115 apart, the first at the top.
+    EXPECT_NEAR(panel()->rows()[0]->position().y - panel()->rows()[1]->position().y, 115, 0.01);
+}
+
+TEST_F(FriendsTest, AnEmptyListShowsNoRowsAndTheViewsHeight) {
+    logInWith(std::vector<int>{});
+    openPanel();
+    EXPECT_TRUE(panel()->rows().empty());
+    EXPECT_EQ(widget<gui::Label>(kOnline)->shownText(), "0/0");
+    const auto scroll = widget<gui::ScrollView>(kRows);
+    EXPECT_EQ(scroll->content()->size().height, scroll->size().height);
+}
+
+TEST_F(FriendsTest, AddingByNameChecksTheInputThenTheLimitThenTheOwnName) {
+    logInWith(std::vector<int>{0, 1});
+    openPanel();
+    int sent = addsSent();
+    typeAndConfirm("");
+    EXPECT_TRUE(sees(context().texts.getbyKey(6003167)));
+    typeAndConfirm(kOwnName);
+    EXPECT_TRUE(sees("不能添加自己为好友"));
+    EXPECT_EQ(addsSent(), sent);
+
+    // No such player: the server refuses, and the popup keeps the name.
+    typeAndConfirm("无此人");
+    EXPECT_EQ(addsSent(), ++sent);
+    EXPECT_TRUE(feature().addPopup());
+    EXPECT_EQ(widget<gui::CursorTextField>(friends::add::tag::kNameField)->text(), "无此人");
+    EXPECT_TRUE(sees("找遍神界也没有这位玩家"));
+    tap(core::tag::kAlertOk);
+    wait(0.5);
+
+    const std::string name = residentName(5);
+    typeAndConfirm(name);
+    EXPECT_FALSE(feature().addPopup());
+    EXPECT_THAT(names(), Contains(name));
+    EXPECT_EQ(account().friends().friends_size(), 3);
+}
+
+TEST_F(FriendsTest, TheLimitOfThirtyHoldsOnBothSides) {
+    std::vector<int> thirty(30);
+    std::iota(thirty.begin(), thirty.end(), 0);
+    logInWith(std::vector<int>(thirty.begin(), thirty.end() - 1));
+    openPanel();
+    ASSERT_EQ(feature().friendList.size(), 29U);
+    typeAndConfirm(residentName(40));
+    EXPECT_EQ(feature().friendList.size(), 30U);
+
+    const int sent = addsSent();
+    typeAndConfirm(residentName(41));
+    EXPECT_TRUE(sees("好友人数达到上限"));
+    EXPECT_EQ(addsSent(), sent);
+    // An empty name is told first, even with the list full.
+    typeAndConfirm("");
+    EXPECT_TRUE(sees(context().texts.getbyKey(6003167)));
+
+    // The server holds the same limit for requests the panel never checked.
+    CTSAddFriend request;
+    request.set_friendname(residentName(42));
+    context().socket.send(code::FRIENDS_ADD_MESSAGE, request);
+    wait(0.5);
+    EXPECT_EQ(account().friends().friends_size(), 30);
+    EXPECT_TRUE(shown(core::tag::kAlertOk));
+}
+
+TEST_F(FriendsTest, ADeleteIsAnsweredWithTheList) {
+    logInWith(std::vector<int>{0, 1, 2});
+    openPanel();
+    CTSDELETEFriend request;
+    request.set_friendname(residentName(1));
+    context().socket.send(code::FRIENDS_DEL_MESSAGE, request);
+    wait(0.5);
+    EXPECT_THAT(names(), Not(Contains(residentName(1))));
+    EXPECT_EQ(names().size(), 2U);
+}
+
+TEST_F(FriendsTest, TheBadgeNeedsWaitingStaminaAndTakesLeftAndGoesWhenThePanelCloses) {
+    logInWith(std::vector<int>{0, 1}, 3);
+    player().functions.openFunList.insert(friends::Friends::FUN_FRIEND);
+    account().mutable_friends()->mutable_friends(1)->set_strength(1);
+    openPanel();
+    EXPECT_TRUE(feature().checkFriendRedPointShow());
+    EXPECT_TRUE(game().feature<city::City>().news.hasFriendStamina);
+    tap(kClose);
+    wait(0.5);
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(feature().friendList.empty());
+    EXPECT_EQ(feature().leftGetTiliCount, 3);
+    EXPECT_FALSE(game().feature<city::City>().news.hasFriendStamina);
+
+    account().mutable_friends()->set_strencount(0);
+    openPanel();
+    EXPECT_FALSE(feature().checkFriendRedPointShow());
+}
+
+TEST_F(FriendsTest, APrivateChatOpensOverThePanelAndTheSpeakerMenuAddsAFriend) {
+    logInWith(std::vector<int>{1, 2, 4});
+    openPanel();
+    const auto online = std::ranges::find(feature().friendList, 1, &FriendsGPB::isonline);
+    ASSERT_NE(online, feature().friendList.end());
+    const std::string partner = online->friendname();
+    tapNode(row(partner)->get(kChat));
+    wait(0.5);
+    auto& chat = game().feature<chat::Chat>();
+    ASSERT_TRUE(chat.panel());
+    EXPECT_EQ(chat.alonePlayerName, partner);
+    EXPECT_TRUE(panel());
+
+    // A speaker on the world channel, befriended from the chat.
+    const std::string speaker = residentName(7);
+    STCChatMessage line;
+    line.set_channel(WORLD);
+    line.set_from(speaker);
+    line.set_headportrait(1);
+    line.set_msg("你好");
+    server().context().sessions.push(account().id(), code::CHAT_CHAT_MESSAGE, line);
+    frames(3);
+    tap(chat::tag::kWorldTab);
+    wait(0.5);
+    ASSERT_FALSE(chat.panel()->rows().empty());
+    tapNode(chat.panel()->rows().back()->get(chat::tag::kHead));
+    tap(chat::tag::kAddFriend);
+    wait(0.5);
+    EXPECT_FALSE(sees("未知错误"));
+    EXPECT_THAT(names(), Contains(speaker));
+}
+
+TEST_F(FriendsTest, TakingStaminaHidesTheMarkerBringsStaminaAndPutsOutTheBadge) {
+    logInWith(std::vector<int>{0, 1}, 1);
+    player().functions.openFunList.insert(friends::Friends::FUN_FRIEND);
+    account().mutable_friends()->mutable_friends(0)->set_strength(1);
+    openPanel();
+    EXPECT_TRUE(game().feature<city::City>().news.hasFriendStamina);
+    const auto marker = row(residentName(0))->get(kTakeHolder)->find(residentName(0));
+    ASSERT_TRUE(marker);
+    EXPECT_FALSE(row(residentName(1))->get(kTakeHolder)->find(residentName(1)));
+    const int stamina = account().member().attacktoken();
+    tapNode(marker);
+    wait(0.5);
+    EXPECT_FALSE(marker->isVisible());
+    EXPECT_EQ(feature().leftGetTiliCount, 0);
+    EXPECT_EQ(feature().find(residentName(0))->strength(), 2);
+    EXPECT_EQ(account().member().attacktoken(), stamina + devserver::Friends::kStaminaGift);
+    EXPECT_EQ(player().member.attackToken, stamina + devserver::Friends::kStaminaGift);
+    EXPECT_FALSE(game().feature<city::City>().news.hasFriendStamina);
+
+    // With no takes left the marker still shows and may be tapped; the server refuses.
+    account().mutable_friends()->mutable_friends(1)->set_strength(1);
+    feature().getFriendsList();
+    wait(0.5);
+    const auto second = row(residentName(1))->get(kTakeHolder)->find(residentName(1));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(feature().checkFriendRedPointShow());
+    tapNode(second);
+    wait(0.5);
+    EXPECT_TRUE(shown(core::tag::kAlertOk));
+    EXPECT_EQ(account().member().attacktoken(), stamina + devserver::Friends::kStaminaGift);
+}
+
+TEST_F(FriendsTest, AGiftTurnsTheButtonIntoGivenAndTheServerRefusesASecond) {
+    logInWith(std::vector<int>{0, 3});
+    openPanel();
+    const std::string name = residentName(3);
+    tapNode(row(name)->get(kGive));
+    wait(0.5);
+    const auto give = row(name)->get<gui::Button>(kGive);
+    EXPECT_EQ(give->shownText(), "已赠送");
+    EXPECT_FALSE(canTap(give));
+    EXPECT_TRUE(feature().find(name)->sendstren());
+    EXPECT_TRUE(account().friends().friends(1).sendstren());
+    panel()->setFriendBtnListEnable(true);
+    EXPECT_FALSE(canTap(give));
+    EXPECT_TRUE(canTap(row(residentName(0))->get(kGive)));
+
+    CTSSendStrength again;
+    again.set_friendname(name);
+    context().socket.send(code::FRIENDS_SEND_STRENGTH, again);
+    wait(0.5);
+    EXPECT_TRUE(shown(core::tag::kAlertOk));
+}
+
+} // namespace
+
+namespace {
+
+class CommendTest : public FriendsTest {
+protected:
+    void openCommend() {
+        tap(kRecommend);
+        wait(0.5);
+        ASSERT_TRUE(feature().commendPopup());
+    }
+    std::vector<std::string> commendNames() {
+        std::vector<std::string> shownNames;
+        for (const auto& commendRow : feature().commendPopup()->rows()) shownNames.push_back(commendRow->name());
+        return shownNames;
+    }
+};
+
+TEST_F(CommendTest, RecommendedPlayersAreAddedOneByOneAndTheNewFriendsButtonDims) {
+    logInWith(std::vector<int>{0, 100});
+    openPanel();
+    openCommend();
+    // The rows beneath are off while the popup is open.
+    EXPECT_FALSE(canTap(row(residentName(0))->get(kGive)));
+    const auto batch = commendNames();
+    ASSERT_EQ(batch.size(), 4U);
+    EXPECT_THAT(batch, Not(Contains(residentName(0))));
+    tapNode(feature().commendPopup()->rows()[1]->get(friends::commend::tag::kAdd));
+    wait(0.5);
+    EXPECT_THAT(names(), Contains(batch[1]));
+    EXPECT_FALSE(canTap(feature().commendPopup()->rows()[1]->get(friends::commend::tag::kAdd)));
+    EXPECT_TRUE(canTap(feature().commendPopup()->rows()[0]->get(friends::commend::tag::kAdd)));
+    // Nor does the add popup open over it.
+    feature().addFriend();
+    EXPECT_FALSE(feature().addPopup());
+
+    tap(friends::commend::tag::kAnother);
+    wait(0.5);
+    EXPECT_NE(commendNames(), batch);
+    tap(friends::commend::tag::kExit);
+    wait(0.5);
+    EXPECT_FALSE(feature().commendPopup());
+    EXPECT_TRUE(canTap(row(residentName(0))->get(kGive)));
+}
+
+TEST_F(CommendTest, AddAllSendsOnlyWhatTheLimitLeavesRoomFor) {
+    std::vector<int> many(28);
+    std::iota(many.begin(), many.end(), 100);
+    logInWith(many);
+    openPanel();
+    openCommend();
+    ASSERT_EQ(commendNames().size(), 4U);
+    const int sent = addsSent();
+    tap(friends::commend::tag::kAddAll);
+    wait(0.5);
+    EXPECT_EQ(addsSent(), sent + 2);
+    EXPECT_TRUE(sees("好友人数达到上限"));
+    EXPECT_EQ(feature().friendList.size(), 30U);
+    EXPECT_THAT(names(), IsSupersetOf({commendNames()[0], commendNames()[1]}));
+
+    tap(friends::commend::tag::kAddAll);
+    tapNode(feature().commendPopup()->rows()[3]->get(friends::commend::tag::kAdd));
+    EXPECT_EQ(addsSent(), sent + 2);
+}
+
+} // namespace
