@@ -32,7 +32,11 @@ TEST_F(SettingsTest, RenameBuysTheNameThatIsShown) {
     openSettings(500);
     press(kRename);
     fill("newName", "typed");
-    tap(kRandomName);
+    // The stand-in's residents take names from the same table; one of theirs would be refused.
+    for (int tries = 0; tries < 20; ++tries) {
+        tap(kRandomName);
+        if (!server().context().database.findAccountNamed(shown("newName")->shownText())) break;
+    }
     const std::string name(shown("newName")->shownText());
     EXPECT_NE(name, "typed");
     press(kConfirmName);
