@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "devserver/StandInTest.h"
 #include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
@@ -116,28 +118,33 @@ TEST_F(StandInOutfitsTest, WearingIsRefusedForAnythingThatDoesNotFit) {
 
 TEST_F(StandInOutfitsTest, StrengtheningChargesEachStepBeforeTheReplyAndStopsAtThePlayersLevel) {
     auto& account = logIn(20);
-    ArmingGPB& piece = give(gear(5).id);
-    const int quality = tables().getArmingDataByKey(piece.armingid())->character;
+    const std::int64_t pieceId = give(gear(5).id).id();
+    // Found again each time: the stand-in's replies may move the account's pieces.
+    const auto piece = [&]() -> ArmingGPB& {
+        return *std::ranges::find(*account.mutable_armings(), pieceId, &ArmingGPB::id);
+    };
+    const int quality = tables().getArmingDataByKey(piece().armingid())->character;
     const auto& grow = tables().equipGrow();
     const std::int64_t goldBefore = account.member().silvercoin();
 
-    const auto answer = strengthen(piece.id(), 5);
+    const auto answer = strengthen(piece().id(), 5);
     EXPECT_THAT(answer.codes(), testing::ElementsAre(code::AWARD, code::ARMING_STRENGTHEN));
-    const auto& cost = answer.last<proto::award::AwardRes>(code::AWARD).awardentry().awarditems(0);
+    const auto award = answer.last<proto::award::AwardRes>(code::AWARD);
+    const auto& cost = award.awardentry().awarditems(0);
     std::int64_t five = 0;
     for (int level = 0; level < 5; ++level) five += grow.getUpGold(quality, level);
     EXPECT_EQ(cost.value(), -five);
     EXPECT_EQ(answer.last<proto::arming::STCStrengthen>(code::ARMING_STRENGTHEN).grade(), 5);
     EXPECT_EQ(account.member().silvercoin(), goldBefore - five);
 
-    piece.set_grade(18);
-    EXPECT_EQ(strengthen(piece.id(), 5).last<proto::arming::STCStrengthen>(code::ARMING_STRENGTHEN).grade(), 20);
-    EXPECT_EQ(refusalIn(strengthen(piece.id(), 1)), ARMING_NOT_MORE_MEMBER_GRADE);
-    piece.set_grade(0);
-    EXPECT_EQ(refusalIn(strengthen(piece.id(), 3)), ARMING_NOT_TYPE);
+    piece().set_grade(18);
+    EXPECT_EQ(strengthen(piece().id(), 5).last<proto::arming::STCStrengthen>(code::ARMING_STRENGTHEN).grade(), 20);
+    EXPECT_EQ(refusalIn(strengthen(piece().id(), 1)), ARMING_NOT_MORE_MEMBER_GRADE);
+    piece().set_grade(0);
+    EXPECT_EQ(refusalIn(strengthen(piece().id(), 3)), ARMING_NOT_TYPE);
     account.mutable_member()->set_silvercoin(grow.getUpGold(quality, 0) - 1);
-    EXPECT_NE(refusalIn(strengthen(piece.id(), 1)), 0);
-    EXPECT_EQ(piece.grade(), 0);
+    EXPECT_NE(refusalIn(strengthen(piece().id(), 1)), 0);
+    EXPECT_EQ(piece().grade(), 0);
 }
 
 } // namespace

@@ -125,8 +125,8 @@ HeroWeapon::HeroWeapon(engine::Engine& engine, core::Context& context, player::P
 }
 
 void HeroWeapon::sendOnClick(gui::Tag button, void (Armory::*request)(player::Id)) {
-    get(button)->onClick([this, request] {
-        if (const auto* shown = current()) (m_armory.*request)(shown->id);
+    get(button)->onClick([this, &armory = m_armory, request] {
+        if (const auto* shown = current()) (armory.*request)(shown->id);
     });
 }
 
