@@ -89,6 +89,7 @@ void Node::addChild(const Ref<Node>& child, int z) {
     if (child->m_parent || child->m_running) throw base::Failure("the node is in use elsewhere");
     child->m_z = z;
     child->m_parent = this;
+    ++s_treeRevision;
     detail::retain(*child);
     insertChild(*child);
     if (m_running) child->enter();
@@ -100,6 +101,7 @@ void Node::insertChild(Node& child) {
 
 void Node::setZ(int z) {
     m_z = z;
+    ++s_treeRevision;
     if (!m_parent) return;
     std::erase(m_parent->m_children, this);
     m_parent->insertChild(*this);
@@ -114,6 +116,7 @@ void Node::removeFromParent() {
     auto& siblings = parent->m_children;
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
     m_parent = nullptr;
+    ++s_treeRevision;
     detail::release(*this);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Touch.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,9 @@ public:
     std::size_t childCount() const { return m_children.size(); }
     /// Whether this node is `ancestor` or lies below it.
     bool isWithin(const Node& ancestor) const;
+    /// Moves on whenever any node anywhere is added, removed, reordered or shown or hidden: what was found by walking
+    /// a tree stays true while it stands still.
+    static std::uint64_t treeRevision() { return s_treeRevision; }
     /// Visits this node and all below it, from back to front; `visitor` may change the tree.
     void visit(const std::function<void(Node&)>& visitor);
 
@@ -121,7 +125,10 @@ public:
     // Look
 
     bool isVisible() const { return m_look.visible; }
-    void setVisible(bool visible) { m_look.visible = visible; }
+    void setVisible(bool visible) {
+        if (visible != m_look.visible) ++s_treeRevision;
+        m_look.visible = visible;
+    }
     /// 0 to 255.
     int opacity() const { return m_look.color.a; }
     void setOpacity(int opacity) { m_look.color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
@@ -292,6 +299,7 @@ private:
 
     Engine& m_engine;
     Node* m_parent = nullptr;
+    static inline std::uint64_t s_treeRevision = 0;
     bool m_updating = false;
     TouchRules m_touch;
     int m_tag = kNoTag;

@@ -36,6 +36,31 @@ TEST_F(NodeTest, RemovedNodeLastsTheFrameAndItsHandleThenThrows) {
     EXPECT_EQ(scene->childCount(), 0u);
 }
 
+TEST_F(NodeTest, TreeRevisionMovesWithTheShapeOfTheTreeAndNotWithPlacement) {
+    const auto panel = scene->add<Node>();
+    auto changes = [revision = Node::treeRevision()]() mutable {
+        const bool moved = Node::treeRevision() != revision;
+        revision = Node::treeRevision();
+        return moved;
+    };
+    changes();
+    panel->setPosition(10, 20);
+    panel->setVisible(true); // already shown
+    EXPECT_FALSE(changes());
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } steps[]{
+        {"add", [&] { panel->add<Node>(); }},           {"hide", [&] { panel->setVisible(false); }},
+        {"show", [&] { panel->setVisible(true); }},     {"reorder", [&] { panel->setZ(3); }},
+        {"remove", [&] { panel->removeFromParent(); }},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_TRUE(changes()) << step.what;
+    }
+}
+
 TEST_F(NodeTest, StrongHandleKeepsADetachedNodeForLater) {
     Strong<Node> kept = watched("a");
     const Ref<Node> ref = kept;

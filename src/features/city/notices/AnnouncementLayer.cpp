@@ -24,6 +24,8 @@ void AnnouncementLayer::addAnnouncement(NoticeText text) {
 }
 
 void AnnouncementLayer::reset() {
+    m_spotNode = {};
+    m_spotScene = nullptr;
     m_waiting.clear();
     m_running.clear();
     m_layer.remove();
@@ -32,19 +34,24 @@ void AnnouncementLayer::reset() {
 void AnnouncementLayer::create() {
     const auto scene = m_engine.runningScene();
     m_layer = gui::styled(m_engine, "city.noticeLine");
-    m_layer->setPosition(placeIn(*scene));
+    m_layer->setPosition(place());
     scene->addChild(m_layer, kZ);
     m_layer->keep(m_engine.scheduler().everyFrame([this](float dt) { update(dt); }));
     for (Running& notice : m_running) show(notice);
 }
 
-engine::Vec2 AnnouncementLayer::placeIn(engine::Node& scene) const {
-    // The screen on top knows where the line stays clear of its titles and bars.
-    const engine::Node* topmost = nullptr;
-    scene.visit([&](const engine::Node& node) {
-        if (node.name() == m_spot && node.isVisibleInScene()) topmost = &node;
-    });
-    if (topmost) return topmost->toWorld();
+engine::Vec2 AnnouncementLayer::place() {
+    engine::Node& scene = *m_engine.runningScene();
+    if (&scene != m_spotScene || engine::Node::treeRevision() != m_spotRevision) {
+        // The screen on top knows where the line stays clear of its titles and bars.
+        m_spotNode = {};
+        scene.visit([&](engine::Node& node) {
+            if (node.name() == m_spot && node.isVisibleInScene()) m_spotNode = gui::Ref<engine::Node>(&node);
+        });
+        m_spotScene = &scene;
+        m_spotRevision = engine::Node::treeRevision();
+    }
+    if (m_spotNode) return m_spotNode->toWorld();
     return {m_engine.screenSize().width / 2, m_engine.screenSize().height - m_distanceFromTop};
 }
 
@@ -75,7 +82,7 @@ void AnnouncementLayer::show(Running& notice) {
 
 void AnnouncementLayer::update(float dt) {
     if (m_running.empty()) return;
-    m_layer->setPosition(placeIn(*m_engine.runningScene()));
+    m_layer->setPosition(place());
     const float edge = m_engine.screenSize().width / 2;
     for (Running& notice : m_running) {
         notice.posX -= kSpeed * dt;

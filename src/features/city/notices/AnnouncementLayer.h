@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -30,7 +31,8 @@ private:
     };
 
     void create();
-    engine::Vec2 placeIn(engine::Node& scene) const;
+    /// Where the line runs now. The spot is looked for again only when the scene or its tree has changed.
+    engine::Vec2 place();
     void startNext();
     void show(Running& notice);
     void update(float dt);
@@ -39,6 +41,9 @@ private:
     float m_distanceFromTop;
     std::string m_spot;
     gui::Ref<gui::Widget> m_layer;
+    const engine::Node* m_spotScene = nullptr;
+    std::uint64_t m_spotRevision = 0;
+    gui::Ref<engine::Node> m_spotNode{};
     std::deque<NoticeText> m_waiting;
     std::deque<Running> m_running;
 };
