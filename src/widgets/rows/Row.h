@@ -17,7 +17,7 @@ using Row = gui::Ref<gui::Widget>;
 /// May be empty.
 using RowHandler = std::function<void()>;
 
-constexpr gui::Color kRowGood{110, 240, 100};
-constexpr gui::Color kRowBad{255, 112, 96};
+constexpr gui::Color kRowGood{0, 255, 0};
+constexpr gui::Color kRowBad{255, 0, 0};
 
 } // namespace widgets
