@@ -39,7 +39,7 @@ constexpr float kLoseFade = 0.8f;
 constexpr float kPanelTime = 0.25f;
 constexpr float kPanelStartScale = 0.8f;
 constexpr float kButtonFade = 1;
-constexpr float kIconStep = 96;
+constexpr float kIconStep = 90;
 constexpr float kHeroRowWidth = 690;
 
 } // namespace
