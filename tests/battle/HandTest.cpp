@@ -187,6 +187,13 @@ TEST_F(HandTest, AnEnemyCardTakesItsOwnTimeAndIsThenGreyInTheList) {
         if (node.tag() == 38111) greyed.push_back(node.isGrey());
     });
     EXPECT_THAT(greyed, ElementsAre(true, false));
+    const auto panel = shown(hud::kCardCase)->parent()->parent()->findByTag(38111)->parent()->parent();
+    const engine::Rect bounds = panel->shownBounds();
+    const engine::Size screen = engine().screenSize();
+    EXPECT_FLOAT_EQ(bounds.height, 32 + 91 * 2);
+    EXPECT_FLOAT_EQ(bounds.width, 405);
+    EXPECT_FLOAT_EQ(bounds.x, screen.width - 450);
+    EXPECT_FLOAT_EQ(bounds.y + bounds.height, screen.height - 60);
     engine().input().touchUp(onScreen(2));
     frames();
     EXPECT_FALSE(sees(tables().getSkillCardDataByKey(506)->name));
