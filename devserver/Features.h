@@ -72,7 +72,7 @@ struct Features {
     Tower tower{context, battles, population};
     Instances instances{context, battles, cooldowns};
     CardDraws cardDraws{context};
-    Friends friends{context, population};
+    Friends friends{context, population, arena};
 };
 
 } // namespace devserver

@@ -8,8 +8,12 @@
 #include "devserver/Context.h"
 #include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
+#include "devserver/arena/Arena.h"
+#include "devserver/battle/Battle.h"
+#include "devserver/battle/Roster.h"
+#include "devserver/challenges/Showing.h"
 #include "devserver/population/Population.h"
-#include "formulas/Attributes.h"
+#include "protocol/transcode.pb.h"
 
 namespace devserver {
 namespace {
@@ -19,18 +23,14 @@ using namespace proto::chat;
 constexpr int kSeeded = 6;
 constexpr int kNearLevels = 10;
 
-std::int64_t fightPowerOf(const tables::Tables& tables, state::Account& account) {
-    std::int64_t power = 0;
-    for (const auto& point : lineupOf(account, proto::lineup::pvp).point()) {
-        if (const auto* hero = findHero(account, point.generalid()))
-            power += formulas::getGeneralfFightingForce(tables, heroStateOf(account, *hero, proto::lineup::pvp));
-    }
-    return power;
+bool hasFormation(state::Account& account) {
+    return lineupOf(account, arenaFormationOf(account)).point_size() > 0;
 }
 
 } // namespace
 
-Friends::Friends(Context& context, Population& population) : m_context(context), m_population(population) {
+Friends::Friends(Context& context, Population& population, Arena& arena)
+    : m_context(context), m_population(population), m_arena(arena) {
     context.socket.bind<CTSGetFriendList>(proto::code::FRIENDS_IFN_MESSAGE, [this](Session& session, const auto&) {
         session.reply(listOf(session.account()));
     });
@@ -39,6 +39,8 @@ Friends::Friends(Context& context, Population& population) : m_context(context),
     context.socket.bind(proto::code::FRIENDS_GROOM_MESSAGE, this, &Friends::recommend);
     context.socket.bind(proto::code::FRIENDS_SEND_STRENGTH, this, &Friends::give);
     context.socket.bind(proto::code::FRIENDS_REC_STRENGTH, this, &Friends::take);
+    context.socket.bind(proto::code::PVP_FRIEND_FIGHT, this, &Friends::showOpponent);
+    context.socket.bind(proto::code::PVP_FRIEND_FIGHTSTAR, this, &Friends::duel);
 }
 
 bool Friends::isOnline(std::int64_t accountId) {
@@ -76,11 +78,14 @@ FriendsGPB Friends::recordOf(const state::Friend& entry) {
     record.set_fheadpic(static_cast<int>(base::parseInteger(member.headportrait()).value_or(0)));
     record.set_fvipgrade(member.vipgrad());
     record.set_friendname(member.name());
-    record.set_ffightpower(static_cast<int>(fightPowerOf(m_context.tables, *other)));
+    record.set_ffightpower(static_cast<int>(fightingOf(m_context.tables, *other, arenaFormationOf(*other))));
+    if (hasFormation(*other)) {
+        *record.mutable_lineupgpb() = shownFormation(m_context.tables, *other, arenaFormationOf(*other));
+    }
     record.set_isonline(isOnline(entry.accountid()) ? 1 : 0);
     record.set_strength(entry.strength());
     record.set_sendstren(entry.sendstren());
-    record.set_rank(0);
+    record.set_rank(m_arena.rankOf(other->id()));
     return record;
 }
 
@@ -188,6 +193,47 @@ void Friends::take(Session& session, const CTSRecStrength& request) {
     Grant(m_context, account).add(proto::award::ATTACK_TOKEN, kStaminaGift).push(session, 0, proto::award::FRIEND_SEND);
     STCRecStrength reply;
     reply.set_result(1);
+    session.reply(reply);
+}
+
+state::Account& Friends::otherNamed(state::Account& account, const std::string& name) {
+    state::Account* other = m_context.database.findAccountNamed(name);
+    require(other != nullptr && other->id() != account.id(), proto::error::FRIEND_NOT_FIND_MEMBER);
+    return *other;
+}
+
+void Friends::showOpponent(Session& session, const proto::pvp::CTSFriendFight& request) {
+    state::Account& other = otherNamed(session.account(), request.friendname());
+    require(hasFormation(other), proto::error::FRIEND_NOT_FIND_MEMBER);
+    proto::pvp::STCFriendFight reply;
+    *reply.mutable_lineupgpb() = shownFormation(m_context.tables, other, arenaFormationOf(other));
+    session.reply(reply);
+}
+
+/// The whole battle in one reply. A win's gold comes as an award of its own, before the reply that shows it.
+void Friends::duel(Session& session, const proto::pvp::CTSFriendAttack& request) {
+    state::Account& account = session.account();
+    state::Account& other = otherNamed(account, request.friendname());
+    require(hasFormation(other), proto::error::FRIEND_NOT_FIND_MEMBER);
+    Battle battle(m_context.tables, armyOf(m_context.tables, account, arenaFormationOf(account)),
+                  armyOf(m_context.tables, other, arenaFormationOf(other)), m_context.random.next());
+    proto::pvp::STCFriendAttack reply;
+    *reply.mutable_step() = battle.playAll();
+    *reply.mutable_battlegpb() = battle.record();
+    state::Friends& friends = friendsOf(account);
+    const int today = dayOf(m_context.now());
+    if (friends.duelday() != today) {
+        friends.set_duelday(today);
+        friends.set_duelwins(0);
+    }
+    if (battle.leftWon() && friends.duelwins() < kPaidDuels) {
+        friends.set_duelwins(friends.duelwins() + 1);
+        proto::award::AwardRes pushed;
+        *pushed.mutable_awardentry() =
+            Grant(m_context, account).add(proto::award::SILVER, kDuelPurse).take(session, Grant::kSilent);
+        *reply.mutable_award() = pushed.awardentry();
+        session.push(proto::code::AWARD, pushed);
+    }
     session.reply(reply);
 }
 

@@ -2,23 +2,28 @@
 
 #include "devserver/state.pb.h"
 #include "protocol/chat.pb.h"
+#include "protocol/pvp.pb.h"
 
 namespace devserver {
 
 struct Context;
+class Arena;
 class Population;
 class Session;
 
 /// Each account's friends: a few other players at the first look, some of them with stamina waiting, and whomever the
-/// player adds by name. Every change is answered with the whole list.
+/// player adds by name. Every change is answered with the whole list. Any player may be challenged to a duel, which
+/// is fought at once and pays gold for the first wins of a day.
 class Friends {
 public:
     static constexpr int kLimit = 30;
     static constexpr int kStaminaTakes = 10;
     static constexpr int kStaminaGift = 2;
     static constexpr int kBatch = 4;
+    static constexpr int kPaidDuels = 5;
+    static constexpr int kDuelPurse = 500;
 
-    Friends(Context& context, Population& population);
+    Friends(Context& context, Population& population, Arena& arena);
 
     /// Whether another player shows as online: one logged in, or a resident whose turn it is.
     bool isOnline(std::int64_t accountId);
@@ -32,11 +37,16 @@ private:
     void recommend(Session& session, const proto::chat::CTSGroomFriend& request);
     void give(Session& session, const proto::chat::CTSSendStrength& request);
     void take(Session& session, const proto::chat::CTSRecStrength& request);
+    void showOpponent(Session& session, const proto::pvp::CTSFriendFight& request);
+    void duel(Session& session, const proto::pvp::CTSFriendAttack& request);
+    /// Another player's account; refused when there is none of that name, or it is the asker's own.
+    state::Account& otherNamed(state::Account& account, const std::string& name);
     /// The account's entry for the friend of that name; refused when there is none.
     state::Friend& entryNamed(state::Account& account, const std::string& name);
 
     Context& m_context;
     Population& m_population;
+    Arena& m_arena;
 };
 
 } // namespace devserver

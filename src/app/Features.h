@@ -52,7 +52,7 @@ struct Features {
     Listed<skillcards::SkillCards> skillCards{index, context, player};
     Listed<mail::Mail> mail{index, context, player};
     Listed<chat::Chat> chat{index, context, player, city};
-    Listed<friends::Friends> friends{index, context, player, city, chat};
+    Listed<friends::Friends> friends{index, context, player, city, chat, battles, prebattle};
 };
 
 } // namespace app

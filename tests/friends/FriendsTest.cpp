@@ -7,6 +7,7 @@
 #include "devserver/Context.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "features/battle/Battles.h"
 #include "features/chat/Chat.h"
 #include "features/chat/ChatTags.h"
 #include "features/chat/ChatView.h"
@@ -14,11 +15,18 @@
 #include "features/city/overlay/OverlayTags.h"
 #include "features/friends/AddFriendTags.h"
 #include "features/friends/AddFriendView.h"
+#include "features/friends/ChallengeFriendsTags.h"
+#include "features/friends/ChallengeFriendsView.h"
 #include "features/friends/CommendFriendsTags.h"
 #include "features/friends/CommendFriendsView.h"
 #include "features/friends/Friends.h"
 #include "features/friends/FriendsTags.h"
 #include "features/friends/FriendsView.h"
+#include "features/prebattle/Prebattle.h"
+#include "features/prebattle/Tags.h"
+#include "features/prebattle/result/BattleResult.h"
+#include "features/prebattle/screen/FightBeginView.h"
+#include "gui/BitmapLabel.h"
 #include "gui/Button.h"
 #include "gui/CursorTextField.h"
 #include "gui/Image.h"
@@ -26,6 +34,7 @@
 #include "gui/ScrollView.h"
 #include "player/Player.h"
 #include "protocol/chat.pb.h"
+#include "protocol/pvp.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
 
@@ -377,6 +386,174 @@ TEST_F(CommendTest, AddAllSendsOnlyWhatTheLimitLeavesRoomFor) {
     tap(friends::commend::tag::kAddAll);
     tapNode(feature().commendPopup()->rows()[3]->get(friends::commend::tag::kAdd));
     EXPECT_EQ(addsSent(), sent + 2);
+}
+
+} // namespace
+
+namespace {
+
+namespace challenge = friends::challenge::tag;
+
+class DuelTest : public FriendsTest {
+protected:
+    void openCard(const std::string& name) {
+        tapNode(row(name)->get(kHead));
+        wait(0.5);
+        ASSERT_TRUE(feature().challengePopup());
+        ASSERT_EQ(feature().selFriend->friendname(), name);
+    }
+    prebattle::Prebattle& prebattle() { return game().feature<prebattle::Prebattle>(); }
+};
+
+TEST_F(DuelTest, AHeadOpensTheFriendsCardBesideThePanelWhileTheOtherHeadsStillAnswer) {
+    logInWith(std::vector<int>{60, 80, 120});
+    openPanel();
+    const std::string first = feature().friendList[0].friendname();
+    const std::string second = feature().friendList[1].friendname();
+    openCard(first);
+    const FriendsGPB& record = *feature().find(first);
+    EXPECT_TRUE(sees(first));
+    EXPECT_EQ(widget<gui::Label>(challenge::kFightPower)->shownText(), std::to_string(record.ffightpower()));
+    EXPECT_GT(record.rank(), 0);
+    EXPECT_EQ(widget<gui::Label>(challenge::kRank)->shownText(), std::to_string(record.rank()));
+    ASSERT_GT(record.lineupgpb().location_size(), 0);
+    EXPECT_EQ(std::ssize(feature().challengePopup()->heroIcons()), record.lineupgpb().location_size());
+    // The panel's buttons are off, its heads are not.
+    EXPECT_FALSE(canTap(row(first)->get(kGive)));
+    EXPECT_TRUE(canTap(row(second)->get(kHead)));
+
+    openCard(second);
+    EXPECT_EQ(widget<gui::Label>(challenge::kName)->text(), second);
+    tap(challenge::kExit);
+    wait(0.5);
+    EXPECT_FALSE(feature().challengePopup());
+    EXPECT_TRUE(canTap(row(first)->get(kGive)));
+}
+
+TEST_F(DuelTest, TheFormationStandsInCentredRowsAndAnUnknownTemplateKeepsItsPlace) {
+    logInWith(std::vector<int>{150});
+    openPanel();
+    const FriendsGPB resident = feature().friendList.at(0);
+    const auto& location = resident.lineupgpb().location(0).battlegeneral();
+    ASSERT_GT(resident.lineupgpb().skillcard_size(), 0);
+    const auto& card = resident.lineupgpb().skillcard(0);
+    const auto lineupOf = [&](std::vector<int> heroIds, int cards) {
+        FriendsGPB record = resident;
+        auto& lineup = *record.mutable_lineupgpb();
+        lineup.clear_location();
+        lineup.clear_skillcard();
+        for (int index = 0; const int id : heroIds) {
+            auto& hero = *lineup.add_location()->mutable_battlegeneral();
+            hero = location;
+            hero.set_generalid(id);
+            hero.set_star(++index);
+        }
+        for (int index = 0; index < cards; ++index) *lineup.add_skillcard() = card;
+        return record;
+    };
+    const int known = location.generalid();
+    const struct {
+        std::vector<int> heroes;
+        int cards;
+        std::vector<std::optional<float>> heroXs;
+    } cases[]{
+        {{known, known, known, known, known}, 5, {-148, -74, 0, 74, 148}},
+        {{known}, 1, {0}},
+        {{}, 0, {}},
+        {{known, 999999, known}, 2, {-74, std::nullopt, 74}},
+    };
+    for (const auto& [heroes, cards, heroXs] : cases) {
+        SCOPED_TRACE(heroes.size());
+        const auto view = context().engine.make<friends::ChallengeFriendsView>(feature(), lineupOf(heroes, cards));
+        const auto& icons = view->heroIcons();
+        ASSERT_EQ(icons.size(), heroXs.size());
+        for (std::size_t index = 0; index < icons.size(); ++index) {
+            ASSERT_EQ(bool(icons[index]), heroXs[index].has_value());
+            if (!icons[index]) continue;
+            EXPECT_EQ(icons[index]->position(), (gui::Vec2{*heroXs[index], -6}));
+            EXPECT_FLOAT_EQ(icons[index]->scale().x, 0.8f);
+            // Stars beyond the first blink as "+n"; the lineup above gives hero i the star i.
+            const auto beyond = icons[index]->findByName(challenge::kStarsBeyond);
+            EXPECT_EQ(bool(beyond), index > 0);
+            if (beyond) {
+                EXPECT_EQ(beyond.as<gui::BitmapLabel>()->text(), "+" + std::to_string(index));
+            }
+        }
+        ASSERT_EQ(std::ssize(view->cardIcons()), cards);
+        for (int index = 0; index < cards; ++index) {
+            EXPECT_EQ(view->cardIcons()[index]->position(), (gui::Vec2{-37.f * (cards - 1) + 74.f * index, -125}));
+        }
+    }
+}
+
+TEST_F(DuelTest, ADuelGoesThroughThePreBattleScreenAndEndsInTheCityWithTheGoldOnce) {
+    logInWith(std::vector<int>{10, 30});
+    openPanel();
+    const std::string name = feature().friendList[0].friendname();
+    openCard(name);
+    tap(challenge::kChallenge);
+    waitFor(prebattle::tag::kAttack);
+    EXPECT_EQ(prebattle().engagement().isFightType, battle::Kind::Friend);
+    EXPECT_EQ(prebattle().engagement().lineup.name(), name);
+    // Above the card, which waits for the way back.
+    EXPECT_TRUE(feature().challengePopup());
+    wait(0.5);
+    const auto gold = account().member().silvercoin();
+    tap(prebattle::tag::kAttack);
+    wait(0.5);
+    EXPECT_EQ(socket().sent().last<proto::pvp::CTSFriendAttack>(code::PVP_FRIEND_FIGHTSTAR).friendname(), name);
+    EXPECT_FALSE(feature().panel());
+    EXPECT_TRUE(feature().friendList.empty());
+    waitUntil([&] { return bool(prebattle().battleResult()); }, 240);
+    const bool won = account().member().silvercoin() > gold;
+    EXPECT_EQ(account().member().silvercoin(), won ? gold + devserver::Friends::kDuelPurse : gold);
+    const auto ok = prebattle().battleResult()->get(prebattle::BattleResult::kOk);
+    waitUntil([&] { return canTap(ok); }, 6);
+    const int lists = socket().sent().count(code::FRIENDS_IFN_MESSAGE);
+    tapNode(ok);
+    waitUntil([&] { return bool(game().feature<city::City>().scene()); });
+    wait(1);
+    EXPECT_FALSE(feature().panel());
+    EXPECT_EQ(socket().sent().count(code::FRIENDS_IFN_MESSAGE), lists + 1);
+    EXPECT_EQ(feature().friendList.size(), 2U);
+    // Shown on the result, granted by the server once, and kept for no later screen.
+    EXPECT_EQ(player().member.gold, account().member().silvercoin());
+    EXPECT_FALSE(game().feature<battle::Battles>().award.curBattleAward);
+}
+
+TEST_F(DuelTest, TheDeleteButtonAsksFirstAndTheNewListClosesTheCard) {
+    logInWith(std::vector<int>{3, 4, 5});
+    openPanel();
+    const std::string name = feature().friendList[1].friendname();
+    openCard(name);
+    const int deletes = socket().sent().count(code::FRIENDS_DEL_MESSAGE);
+    tap(challenge::kDelete);
+    EXPECT_TRUE(sees("确定要删除好友"));
+    tap(core::tag::kConfirmCancel);
+    wait(0.5);
+    EXPECT_EQ(socket().sent().count(code::FRIENDS_DEL_MESSAGE), deletes);
+    EXPECT_TRUE(feature().challengePopup());
+
+    tap(challenge::kDelete);
+    tap(core::tag::kConfirmOk);
+    wait(0.5);
+    EXPECT_FALSE(feature().challengePopup());
+    EXPECT_THAT(names(), Not(Contains(name)));
+    EXPECT_EQ(names().size(), 2U);
+    EXPECT_TRUE(canTap(row(names()[0])->get(kGive)));
+}
+
+TEST_F(DuelTest, TheServerRefusesADuelWithNobodyOrOneself) {
+    logInWith(std::vector<int>{});
+    for (const std::string name : {"无此人", kOwnName}) {
+        SCOPED_TRACE(name);
+        feature().requestChallengeData(name);
+        wait(0.5);
+        EXPECT_TRUE(shown(core::tag::kAlertOk));
+        EXPECT_FALSE(prebattle().fightBeginView());
+        tap(core::tag::kAlertOk);
+        wait(0.5);
+    }
 }
 
 } // namespace

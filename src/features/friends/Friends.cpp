@@ -4,11 +4,14 @@
 
 #include "core/Context.h"
 #include "core/routes/Social.h"
+#include "features/battle/Battles.h"
 #include "features/chat/Chat.h"
 #include "features/city/City.h"
 #include "features/friends/AddFriendView.h"
+#include "features/friends/ChallengeFriendsView.h"
 #include "features/friends/CommendFriendsView.h"
 #include "features/friends/FriendsView.h"
+#include "features/prebattle/Prebattle.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
@@ -24,11 +27,14 @@ constexpr const char* kFull = "好友人数达到上限";
 constexpr const char* kSelf = "不能添加自己为好友";
 constexpr const char* kGiveFailed = "赠送失败";
 constexpr const char* kTakeFailed = "接受失败";
+constexpr const char* kConfirmDelete = "确定要删除好友";
+constexpr int kArenaFormation = 2;
 
 } // namespace
 
-Friends::Friends(core::Context& context, player::Player& player, city::City& city, chat::Chat& chat)
-    : context(context), m_player(player), m_city(city), m_chat(chat) {
+Friends::Friends(core::Context& context, player::Player& player, city::City& city, chat::Chat& chat,
+                 battle::Battles& battles, prebattle::Prebattle& prebattle)
+    : context(context), m_player(player), m_city(city), m_chat(chat), m_battles(battles), m_prebattle(prebattle) {
     context.navigator.on<core::route::Friends>([this] { create(); });
     // An add and a delete are answered with the whole list, whoever asked.
     for (const auto code :
@@ -41,6 +47,12 @@ Friends::Friends(core::Context& context, player::Player& player, city::City& cit
                                                      [this](const auto& reply) { clickGetFriendTiliCall(reply); });
     context.socket.bind<proto::chat::STCGroomFriend>(
         proto::code::FRIENDS_GROOM_MESSAGE, [this](const auto& reply) { requestCommendFriendCallBack(reply); });
+    // The guild's member list asks for duels too, and the pre-battle screen sends the attack.
+    context.socket.bind<proto::pvp::STCFriendFight>(proto::code::PVP_FRIEND_FIGHT,
+                                                    [this](const auto& reply) { requestChallengeDataCall(reply); });
+    context.socket.bind<proto::pvp::STCFriendAttack>(proto::code::PVP_FRIEND_FIGHTSTAR,
+                                                     [this](const auto& reply) { challengeFriendCall(reply); });
+    m_onCheckFriend = checkFriend.connect([this](const std::string& name) { onCheckFriend(name); });
 }
 
 engine::Ref<FriendsView> Friends::panel() const {
@@ -53,6 +65,10 @@ engine::Ref<AddFriendView> Friends::addPopup() const {
 
 engine::Ref<CommendFriendsView> Friends::commendPopup() const {
     return gui::whileRunning(m_commendPopup);
+}
+
+engine::Ref<ChallengeFriendsView> Friends::challengePopup() const {
+    return gui::whileRunning(m_challengeWidget);
 }
 
 void Friends::create() {
@@ -70,6 +86,7 @@ void Friends::getFriendCallback(const STCGetFriendList& reply) {
     friendCount = reply.friendcount();
     leftGetTiliCount = reply.strencount();
     if (m_panel.isRunning()) m_panel->refreshFriendList();
+    if (challengePopup()) closeChallenge();
     m_addPopup.remove();
     updateBadge();
     if (m_commendPopup.isRunning()) m_commendPopup->markFriends(friendList);
@@ -188,7 +205,63 @@ void Friends::clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply) {
     updateBadge();
 }
 
+void Friends::onCheckFriend(const std::string& name) {
+    m_challengeWidget.remove();
+    if (const FriendsGPB* record = find(name)) selFriend = *record;
+    updateChallengeInfo();
+}
+
+void Friends::updateChallengeInfo() {
+    if (!panel() || commendPopup() || addPopup() || challengePopup() || !selFriend) return;
+    m_challengeWidget = m_panel->add<ChallengeFriendsView>(*this, *selFriend);
+    // Another head may be tapped while the card is open.
+    m_panel->setFriendBtnListEnable(false);
+    m_panel->setFriendHeadBtnListEnable(true);
+}
+
+void Friends::closeChallenge() {
+    m_challengeWidget.remove();
+    if (panel()) m_panel->setFriendBtnListEnable(true);
+}
+
+void Friends::deleteFriend(const std::string& name) {
+    context.alerts.showOkTipsView(kConfirmDelete, {}, [this, name] {
+        proto::chat::CTSDELETEFriend request;
+        request.set_friendname(name);
+        context.socket.send(proto::code::FRIENDS_DEL_MESSAGE, request);
+    });
+}
+
+void Friends::requestChallengeData(const std::string& name) {
+    proto::pvp::CTSFriendFight request;
+    request.set_friendname(name);
+    context.socket.send(proto::code::PVP_FRIEND_FIGHT, request);
+}
+
+void Friends::requestChallengeDataCall(const proto::pvp::STCFriendFight& reply) {
+    // The arena's formation, or the campaign's while the arena has none, as in the arena itself.
+    const int formation =
+        m_player.formations.placedHeroes(kArenaFormation).empty() ? player::kPveFormation : kArenaFormation;
+    m_prebattle.open({.isFightType = battle::Kind::Friend, .curLineType = formation, .lineup = reply.lineupgpb()});
+}
+
+void Friends::challengeFriendCall(const proto::pvp::STCFriendAttack& reply) {
+    m_prebattle.closeFun();
+    m_battles.start({.kind = battle::Kind::Friend,
+                     .record = reply.battlegpb(),
+                     .steps = reply.step(),
+                     .onFinish = [this](bool won) {
+                         m_prebattle.showResult(won);
+                         // Only shown: the server has granted it already.
+                         m_battles.award.curBattleAward.reset();
+                     }});
+    m_prebattle.receiveResult(reply.award());
+    clear();
+}
+
 void Friends::clear() {
+    m_challengeWidget.remove();
+    selFriend.reset();
     m_addPopup.remove();
     m_commendPopup.remove();
     commendFriendList.clear();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Signal.h"
 #include "engine/Ref.h"
 #include "protocol/chat.pb.h"
+#include "protocol/pvp.pb.h"
 
 namespace core {
 struct Context;
@@ -23,9 +25,18 @@ namespace chat {
 class Chat;
 }
 
+namespace battle {
+class Battles;
+}
+
+namespace prebattle {
+class Prebattle;
+}
+
 namespace friends {
 
 class AddFriendView;
+class ChallengeFriendsView;
 class CommendFriendsView;
 class FriendsView;
 
@@ -36,12 +47,14 @@ public:
     static constexpr std::size_t kLimit = 30;
     static constexpr int FUN_FRIEND = 13;
 
-    Friends(core::Context& context, player::Player& player, city::City& city, chat::Chat& chat);
+    Friends(core::Context& context, player::Player& player, city::City& city, chat::Chat& chat,
+            battle::Battles& battles, prebattle::Prebattle& prebattle);
 
     /// Each is empty unless it is on screen.
     engine::Ref<FriendsView> panel() const;
     engine::Ref<AddFriendView> addPopup() const;
     engine::Ref<CommendFriendsView> commendPopup() const;
+    engine::Ref<ChallengeFriendsView> challengePopup() const;
 
     /// The last list, in the order of the last redraw; empty while the panel is closed.
     std::vector<proto::chat::FriendsGPB> friendList;
@@ -76,8 +89,17 @@ public:
     /// Asks for the players of the batch in order, as many as the limit leaves room for.
     void addAllCommendFriend();
 
-    /// A friend's head asks for the friend's info, heard by whoever shows it.
+    /// A friend's head asks for the friend's card, which opens in place of an open one.
     base::Signal<const std::string&> checkFriend;
+    /// The friend whose card is shown, or was last.
+    std::optional<proto::chat::FriendsGPB> selFriend;
+    /// Opens the card of `selFriend`, unless a popup is open already.
+    void updateChallengeInfo();
+    void closeChallenge();
+    /// Asks to delete the friend, once the player confirms.
+    void deleteFriend(const std::string& name);
+    /// Asks for the player's formation, to duel it on the pre-battle screen. Any player can be challenged so.
+    void requestChallengeData(const std::string& name);
 
     /// Forgets the panel, its popups and the list, but not the counts.
     void clear();
@@ -92,16 +114,24 @@ private:
     void clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply);
     void requestCommendFriendCallBack(const proto::chat::STCGroomFriend& reply);
     void sendAdd(const std::string& name);
+    void onCheckFriend(const std::string& name);
+    void requestChallengeDataCall(const proto::pvp::STCFriendFight& reply);
+    void challengeFriendCall(const proto::pvp::STCFriendAttack& reply);
 
     player::Player& m_player;
     city::City& m_city;
     chat::Chat& m_chat;
+    battle::Battles& m_battles;
+    prebattle::Prebattle& m_prebattle;
     engine::Ref<FriendsView> m_panel;
     engine::Ref<AddFriendView> m_addPopup;
     engine::Ref<CommendFriendsView> m_commendPopup;
+    engine::Ref<ChallengeFriendsView> m_challengeWidget;
     /// The friends of the last give and take, until their replies.
     std::string m_giveName;
     std::string m_takeName;
+    base::Connection m_onCheckFriend;
+    base::Connection m_onLeaving;
 };
 
 } // namespace friends

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "gui/Root.h"
+#include "protocol/chat.pb.h"
+
+namespace friends {
+
+class Friends;
+
+/// A friend's card beside the friends panel: who, how strong, the formation and its skill cards, and the buttons
+/// that challenge or delete the friend. It takes no touches outside its frame, so the panel's heads still answer.
+class ChallengeFriendsView : public gui::Root {
+public:
+    ChallengeFriendsView(engine::Engine& engine, Friends& friends, const proto::chat::FriendsGPB& record);
+
+    /// In the order of the lineup; empty where a template is unknown.
+    const std::vector<gui::Ref<gui::Widget>>& heroIcons() const { return m_heroIcons; }
+    const std::vector<gui::Ref<gui::Widget>>& cardIcons() const { return m_cardIcons; }
+
+    static constexpr float kIconStep = 74;
+    static constexpr float kIconScale = 0.8f;
+    static constexpr float kHeroesY = -6;
+    static constexpr float kCardsY = -125;
+    /// Left of the window's centre, clear of the panel.
+    static constexpr float kBesidePanel = -210;
+
+protected:
+    void screenResized(gui::Size before) override;
+
+private:
+    void place();
+    void showFormation(const proto::battle::BattleLineupGPB& lineup);
+
+    Friends& m_friends;
+    std::vector<gui::Ref<gui::Widget>> m_heroIcons;
+    std::vector<gui::Ref<gui::Widget>> m_cardIcons;
+};
+
+} // namespace friends
