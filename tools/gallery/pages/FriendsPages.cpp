@@ -3,7 +3,11 @@
 #include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "features/friends/AddFriendTags.h"
+#include "features/friends/ChallengeFriendsTags.h"
+#include "features/friends/Friends.h"
 #include "features/friends/FriendsTags.h"
+#include "features/friends/FriendsView.h"
+#include "features/prebattle/Tags.h"
 
 namespace gallery {
 namespace {
@@ -37,6 +41,20 @@ void addFriendsPages(Pages& pages) {
     pages["friends-recommend"] = [](Driver& driver) {
         openFriends(driver, -1);
         driver.tap(friends::tag::kRecommend);
+        driver.wait(1);
+    };
+    // The strongest friend's card: five heroes with their stars, and the cards.
+    const auto openCard = [](Driver& driver) {
+        openFriends(driver, 30);
+        const auto& rows = driver.game().feature<friends::Friends>().panel()->rows();
+        driver.tapNode(rows.front()->get(friends::tag::kHead));
+        driver.wait(2);
+    };
+    pages["friends-card"] = openCard;
+    pages["friends-duel"] = [openCard](Driver& driver) {
+        openCard(driver);
+        driver.tap(friends::challenge::tag::kChallenge);
+        driver.waitFor(prebattle::tag::kAttack);
         driver.wait(1);
     };
     pages["friends-add"] = [](Driver& driver) {
