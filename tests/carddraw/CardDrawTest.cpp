@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "devserver/state.pb.h"
+#include "engine/armature/ArmatureCache.h"
 #include "features/carddraw/CardDraw.h"
 #include "features/carddraw/CardDrawGuide.h"
 #include "features/carddraw/altar/DrawCardTags.h"
@@ -14,9 +15,11 @@
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
+#include "tables/AnimationPaths.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Tables.h"
 #include "widgets/Decorations.h"
+#include "widgets/Figures.h"
 
 namespace {
 
@@ -90,6 +93,27 @@ TEST_F(CardDrawTest, AFreeOneDrawAsksNothingAndAppliesItsPrizeOnceWhenTheRevealE
     tapNode(altar().get(tag::kClose));
     wait(0.2);
     EXPECT_FALSE(cardDraw().altar());
+}
+
+TEST_F(CardDrawTest, AWholeHerosFigureIsReadAsTheReplyComesBeforeItsCardRises) {
+    logInWith(0, 0);
+    openAltar();
+    // A hero that the player does not have, whose figure nothing has shown yet.
+    const tables::HeroTemplate& hero = *std::prev(context().tables.generalDataInfo().end());
+    const std::string figure = tables::rolePath(widgets::figureNameOf(context(), hero.headPic));
+    auto& figures = context().engine.service<engine::ArmatureCache>();
+    ASSERT_FALSE(figures.contains(figure));
+    socket().edit<draw::STCChoose>(proto::code::CHOOSE_CARD_CHOOSE, [&](draw::STCChoose& reply) {
+        auto& prize = *reply.mutable_award()->add_awarditems();
+        prize.set_type(proto::award::GENERAL);
+        prize.set_subvalue(hero.id);
+        prize.set_value(0);
+    });
+    tapNode(altar().get(tag::kDiamondOne));
+    waitUntil([&] { return socket().received().count(proto::code::CHOOSE_CARD_CHOOSE) > 0; });
+    EXPECT_TRUE(figures.contains(figure));
+    EXPECT_FALSE(altar().find(tag::kPrize));
+    waitForTheReveal();
 }
 
 TEST_F(CardDrawTest, ATenDrawIsConfirmedPaidOnceAndLaysOutTenPrizes) {

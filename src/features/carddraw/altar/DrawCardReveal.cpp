@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureCache.h"
 #include "features/carddraw/CardDraw.h"
 #include "features/carddraw/altar/DrawCardTags.h"
 #include "features/carddraw/altar/DrawCardView.h"
@@ -14,6 +15,7 @@
 #include "gui/Panel.h"
 #include "player/Player.h"
 #include "protocol/chooseCard.pb.h"
+#include "tables/AnimationPaths.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
@@ -90,7 +92,13 @@ bool isCard(core::Context& context, const proto::award::AwardItemGPB& prize) {
     const int templateId = static_cast<int>(prize.subvalue());
     if (prize.type() == proto::award::GENERAL) {
         const auto* hero = context.tables.getGeneralDataByKey(templateId);
-        return hero && (prize.value() == 0 || prize.value() >= hero->patch);
+        const bool isWhole = hero && (prize.value() == 0 || prize.value() >= hero->patch);
+        // Its figure rises with the large card, and is read now so that the reveal does not wait for it.
+        if (isWhole) {
+            context.engine.service<engine::ArmatureCache>().load(
+                tables::rolePath(widgets::figureNameOf(context, hero->headPic)));
+        }
+        return isWhole;
     }
     if (prize.type() == proto::award::ARMING || prize.type() == proto::award::SKILLCARD) {
         const auto* card = context.tables.getSkillCardDataByKey(templateId);
@@ -104,6 +112,9 @@ void DrawCardView::revSend(const draw::STCChoose& reply) {
     m_waitTimeOut = {};
     m_revAward = reply.award();
     m_isRevealing = true;
+    for (const auto& prize : m_revAward.awarditems()) {
+        if (isShownPrize(prize) && isHero(prize)) isCard(m_owner.context, prize);
+    }
     startEff();
 }
 

@@ -103,7 +103,7 @@ private:
 /// A prize's icon with its name label, kept under the name "lab", 60 below the centre; the label is empty where the
 /// prize has no name.
 gui::Ref<gui::Widget> getShowCard(core::Context& context, int templateId, int awardKind, std::int64_t count);
-/// A whole hero or skill card, or enough fragments for one.
+/// A whole hero or skill card, or enough fragments for one. A whole hero's figure is read into the cache.
 bool isCard(core::Context& context, const proto::award::AwardItemGPB& prize);
 
 } // namespace carddraw
