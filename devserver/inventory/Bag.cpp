@@ -7,6 +7,7 @@
 #include "devserver/Session.h"
 #include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
+#include "devserver/inventory/Boxes.h"
 #include "formulas/Gear.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
@@ -35,6 +36,15 @@ Bag::Bag(Context& context) : m_context(context) {
 
 void Bag::useItem(Session& session, const item::CTSUesdItem& request) {
     const tables::Item* item = m_context.tables.itemDataInfo().find(request.item().type());
+    // A treasure box of the bag opens with its goods, which come as an opened box's.
+    if (item && item->isTreasureBox() && request.item().count() > 0) {
+        Grant grant(m_context, session.account());
+        grant.charge(award::ITEM, request.item().count(), item->id);
+        for (int opened = 0; opened < request.item().count(); ++opened) {
+            for (const tables::Award& goods : contentsOf(item->id)) grant.add(goods);
+        }
+        return grant.push(session, 0, kOpenedBox);
+    }
     require(item && item->isUse && request.item().count() > 0, error::PARAM);
     // What the game's usable items give is stamina.
     Grant(m_context, session.account())

@@ -17,8 +17,6 @@ namespace {
 
 using namespace proto;
 
-/// The award source of an opened treasure box.
-constexpr int kOpenedBox = 1;
 constexpr int kBronzeBox = 301, kSilverBox = 302, kGoldBox = 303;
 /// Bronze ones are the commonest.
 const std::array kDrops{kBronzeBox, kBronzeBox, kSilverBox, kGoldBox};
@@ -31,16 +29,25 @@ struct Told {
     std::int64_t accountId = 0;
 };
 
-std::vector<tables::Award> contentsOf(int itemId) {
+} // namespace
+
+std::vector<tables::Award> contentsOf(int boxItemId) {
     using enum award::AwardType;
-    switch (itemId) {
+    switch (boxItemId) {
         case kSilverBox: return {{ITEM, 2, 2}, {ITEM, 786, 3}};
-        case kGoldBox: return {{ITEM, 3, 1}, {ITEM, 10003, 5}, {ARMING, 10021, 0}};
+        case kGoldBox: return {{ITEM, 3, 1}, {ITEM, 10003, 5}, {ARMING, 10021, 1}};
+        // The rewards of the daily activity and of the first top-up.
+        case 981: return {{ITEM, 1, 3}, {ITEM, 201, 1}, {ITEM, 10001, 2}};
+        case 982: return {{ITEM, 2, 3}, {ITEM, 202, 1}, {ITEM, 10002, 2}, {ITEM, 786, 2}};
+        case 983: return {{ITEM, 3, 3}, {ITEM, 10003, 3}, {ITEM, 786, 5}, {ARMING, 10021, 1}};
+        case 984: return {{ITEM, 3, 5}, {ITEM, 10001, 5}, {ITEM, 10002, 5}, {ITEM, 10003, 5}, {ARMING, 10111, 1}};
+        case 985: return {{ARMING, 10011, 1}, {ARMING, 10021, 1}, {ARMING, 10111, 1}};
+        case 986:
+            return {{ITEM, 1, 5},     {ITEM, 2, 5},     {ITEM, 3, 5},     {ITEM, 202, 3},     {ITEM, 786, 5},
+                    {ITEM, 10001, 5}, {ITEM, 10002, 5}, {ITEM, 10003, 5}, {ARMING, 10011, 1}, {ARMING, 10021, 1}};
         default: return {{ITEM, 1, 2}, {ITEM, 201, 1}};
     }
 }
-
-} // namespace
 
 Boxes::Boxes(Context& context, Campaign& campaign)
     : m_context(context),

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Connection.h"
 #include "protocol/item.pb.h"
+#include "tables/Award.h"
 
 namespace devserver {
 
 struct Context;
 class Campaign;
 class Session;
+
+/// The award source of an opened treasure box.
+constexpr int kOpenedBox = 1;
+
+/// The goods of one treasure box of the item table; opened boxes give no currency.
+std::vector<tables::Award> contentsOf(int boxItemId);
 
 /// The treasure boxes that drop into the city: those waiting are told at each login that has some, a new one when a
 /// treasure card of the campaign is turned over, and a box picked up gives its goods but no currency.

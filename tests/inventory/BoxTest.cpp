@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "app/Features.h"
+#include "core/WindowTags.h"
 #include "devserver/Context.h"
 #include "devserver/Session.h"
 #include "features/city/City.h"
 #include "features/inventory/Inventory.h"
+#include "features/inventory/box/BoxScreen.h"
+#include "features/inventory/box/BoxTags.h"
+#include "gui/Label.h"
 #include "player/Player.h"
+#include "protocol/error.pb.h"
 #include "protocol/item.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
@@ -107,6 +112,91 @@ TEST_F(BoxTest, EveryCityShowsTheBuildingWhileBoxesWait) {
     tapBuilding();
     EXPECT_THAT(picked(), ElementsAre(101, 102));
     EXPECT_FALSE(buildingShown());
+}
+
+class BoxScreenTest : public support::GameTest {
+protected:
+    void logInWithItems(std::map<int, std::int64_t> items) {
+        logIn({.level = 30, .edit = [items](devserver::state::Account& account) {
+                   for (const auto& [id, count] : items) (*account.mutable_items())[id] = count;
+               }});
+        context().navigator.go(core::route::BoxScreen{});
+        wait(0.5);
+        ASSERT_TRUE(screen());
+    }
+    engine::Ref<inventory::BoxScreen> screen() { return game().feature<inventory::Inventory>().boxes.screen(); }
+    std::vector<std::string> rowNames() {
+        std::vector<std::string> names;
+        for (const auto& row : screen()->rows()) names.push_back(row->name());
+        return names;
+    }
+    int usesSent() { return socket().sent().count(proto::code::ITEM_UESD_ITEM); }
+};
+
+TEST_F(BoxScreenTest, OnlyTreasureBoxesAreListedAndTheFirstIsChosen) {
+    logInWithItems({{1, 4}, {302, 2}, {981, 1}, {786, 3}});
+    EXPECT_THAT(rowNames(), ElementsAre("302", "981"));
+    EXPECT_EQ(screen()->chosen(), 302);
+    EXPECT_TRUE(sees("白银宝箱"));
+    EXPECT_EQ(screen()->get<gui::Label>(inventory::tag::box::kCount)->text(), "拥有：2");
+    EXPECT_TRUE(screen()->rows()[0]->get(inventory::tag::box::kRowSelection)->isVisible());
+    tapNode(screen()->rows()[1]);
+    EXPECT_EQ(screen()->chosen(), 981);
+    EXPECT_TRUE(sees("勇士的犒赏"));
+    EXPECT_FALSE(screen()->rows()[0]->get(inventory::tag::box::kRowSelection)->isVisible());
+}
+
+TEST_F(BoxScreenTest, OpeningShakesTheBoxAndUsesOneASecondLaterWhoseGoodsComeOutOverIt) {
+    logInWithItems({{302, 2}, {2, 1}});
+    const auto tickets = player().cards.itemCount(786);
+    tap(inventory::tag::box::kOpen);
+    wait(0.5);
+    EXPECT_EQ(usesSent(), 0);
+    EXPECT_FALSE(canTap(widget<gui::Widget>(inventory::tag::box::kOpen)));
+    wait(1);
+    EXPECT_EQ(usesSent(), 1);
+    const auto use = socket().sent().last<proto::item::CTSUesdItem>(proto::code::ITEM_UESD_ITEM);
+    EXPECT_EQ(use.item().type(), 302);
+    EXPECT_EQ(use.item().count(), 1);
+    wait(1);
+    // A silver box: two of potion 2 and three sweep tickets; the box itself is not shown.
+    ASSERT_EQ(screen()->prizes().size(), 2U);
+    EXPECT_EQ(player().cards.itemCount(302), 1);
+    EXPECT_EQ(player().cards.itemCount(2), 3);
+    EXPECT_EQ(player().cards.itemCount(786), tickets + 3);
+    EXPECT_EQ(account().items().at(302), 1);
+    EXPECT_EQ(screen()->get<gui::Label>(inventory::tag::box::kCount)->text(), "拥有：1");
+    EXPECT_FALSE(screen()->isOpening());
+
+    // The last one: the list empties.
+    tap(inventory::tag::box::kOpen);
+    wait(2.5);
+    EXPECT_EQ(player().cards.itemCount(302), 0);
+    EXPECT_TRUE(screen()->rows().empty());
+    EXPECT_TRUE(shown(inventory::tag::box::kEmptyNote));
+    EXPECT_FALSE(shown(inventory::tag::box::kOpen));
+}
+
+TEST_F(BoxScreenTest, ABoxOfManyGoodsShowsTenInTwoRowsAndARefusalClosesTheBoxAgain) {
+    logInWithItems({{986, 1}, {981, 1}});
+    tapNode(screen()->rows()[1]);
+    ASSERT_EQ(screen()->chosen(), 986);
+    tap(inventory::tag::box::kOpen);
+    wait(2.5);
+    const auto& prizes = screen()->prizes();
+    ASSERT_EQ(prizes.size(), 10U);
+    EXPECT_EQ(prizes[0]->position(), (gui::Vec2{-180, 60}));
+    EXPECT_EQ(prizes[9]->position(), (gui::Vec2{180, -60}));
+    EXPECT_EQ(screen()->chosen(), 981);
+
+    socket().refuse(proto::code::ITEM_UESD_ITEM, proto::error::PARAM);
+    tap(inventory::tag::box::kOpen);
+    wait(2);
+    EXPECT_TRUE(shown(core::tag::kAlertOk));
+    EXPECT_FALSE(screen()->isOpening());
+    EXPECT_EQ(player().cards.itemCount(981), 1);
+    tap(core::tag::kAlertOk);
+    EXPECT_TRUE(canTap(widget<gui::Widget>(inventory::tag::box::kOpen)));
 }
 
 } // namespace

@@ -8,6 +8,8 @@ namespace core::route {
 
 struct Bag {};
 struct TreasureBox {};
+/// The treasure boxes in the bag, to open one by one.
+struct BoxScreen {};
 struct CardDraw {};
 
 /// The store panel over the running scene. Its kinds are those of proto::secreStore::StoreType.

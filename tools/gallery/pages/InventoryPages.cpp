@@ -5,8 +5,11 @@
 #include "devserver/state.pb.h"
 #include "features/city/City.h"
 #include "features/city/scene/MainScene.h"
+#include "features/inventory/Inventory.h"
 #include "features/inventory/bag/BagTags.h"
 #include "features/inventory/bag/ItembagPage.h"
+#include "features/inventory/box/BoxScreen.h"
+#include "features/inventory/box/BoxTags.h"
 #include "features/inventory/store/StoreTags.h"
 #include "protocol/item.pb.h"
 #include "protocol/transcode.pb.h"
@@ -162,6 +165,24 @@ void addInventoryPages(Pages& pages) {
             box.set_count(1);
             driver.socket().session().push(proto::code::GET_TREASURE_BOX, message);
             driver.wait(2);
+        };
+        const auto openBoxes = [width](Driver& driver) {
+            driver.setScreenWidth(width);
+            driver.logIn({.level = 30, .edit = [](auto& account) {
+                              for (const int box : {301, 302, 303, 981, 982, 983, 984, 986}) {
+                                  (*account.mutable_items())[box] = box % 4 + 1;
+                              }
+                          }});
+            driver.context().navigator.go(core::route::BoxScreen{});
+            driver.wait(0.8);
+        };
+        pages["box-screen" + suffix] = openBoxes;
+        pages["box-opened" + suffix] = [openBoxes](Driver& driver) {
+            openBoxes(driver);
+            // The richest box, at the end of the list.
+            driver.game().feature<inventory::Inventory>().boxes.screen()->select(986);
+            driver.tap(tag::box::kOpen);
+            driver.wait(3);
         };
         pages["bag-sale" + suffix] = [width](Driver& driver) {
             openBag(driver, width);

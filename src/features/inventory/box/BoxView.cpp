@@ -7,7 +7,9 @@
 #include "engine/Actions.h"
 #include "features/city/City.h"
 #include "features/city/scene/MainScene.h"
+#include "features/inventory/box/BoxScreen.h"
 #include "gui/Gui.h"
+#include "gui/WhileRunning.h"
 #include "player/Player.h"
 #include "protocol/award.pb.h"
 #include "protocol/awardType.pb.h"
@@ -28,11 +30,22 @@ BoxView::BoxView(core::Context& context, player::Player& player, city::City& cit
     context.socket.bind<proto::item::STCGetTreasureBox>(proto::code::GET_TREASURE_BOX,
                                                         [this](const auto& message) { getNewDropBoxCall(message); });
     context.navigator.on<core::route::TreasureBox>([this] { pickAnyOneBox(); });
+    context.navigator.on<core::route::BoxScreen>([this] {
+        m_screen.remove();
+        m_screen = m_context.engine.runningScene()->add<BoxScreen>(m_context, m_player);
+    });
+    m_onRefused = context.alerts.requestRefused.connect([this](int code) {
+        if (code == proto::code::ITEM_UESD_ITEM && screen()) m_screen->openFailed();
+    });
     m_onBox = player.awards.boxOpened.connect([this](const auto& entry) { saveAward(entry); });
     m_onLogout = context.session.loggedOut.connect([this] {
         m_boxTable.clear();
         m_isFirstSend = true;
     });
+}
+
+engine::Ref<BoxScreen> BoxView::screen() const {
+    return gui::whileRunning(m_screen);
 }
 
 void BoxView::getNewDropBoxCall(const proto::item::STCGetTreasureBox& message) {
@@ -94,6 +107,7 @@ void BoxView::saveAward(const proto::award::AwardEntryGPB& entry) {
             m_player.cards.refreshItemFromService(static_cast<int>(line.subvalue()), line.value());
         }
     }
+    if (screen() && m_screen->isOpening()) m_screen->reveal(entry);
 }
 
 } // namespace inventory

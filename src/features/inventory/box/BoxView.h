@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Connection.h"
+#include "engine/Ref.h"
 #include "protocol/item.pb.h"
 
 namespace core {
@@ -20,8 +21,11 @@ class AwardEntryGPB;
 
 namespace inventory {
 
+class BoxScreen;
+
 /// The treasure boxes that the server drops: queued, shown as the city's box building or falling into the city, and
-/// picked up with a tap. An opened box's goods are added to the collections without a word.
+/// picked up with a tap. An opened box's goods are added to the collections without a word, and come out on the box
+/// screen when it is open. The box screen lists the boxes in the bag; nothing in the city leads to it.
 class BoxView {
 public:
     BoxView(core::Context& context, player::Player& player, city::City& city);
@@ -31,6 +35,9 @@ public:
 
     /// The box building: picks the newest box.
     void pickAnyOneBox();
+
+    /// Empty unless it is open.
+    engine::Ref<BoxScreen> screen() const;
 
 private:
     void getNewDropBoxCall(const proto::item::STCGetTreasureBox& message);
@@ -44,9 +51,11 @@ private:
     player::Player& m_player;
     city::City& m_city;
     std::vector<proto::item::TreasureBoxGPB> m_boxTable;
+    engine::Ref<BoxScreen> m_screen;
     bool m_isFirstSend = true;
     base::Connection m_onBox;
     base::Connection m_onLogout;
+    base::Connection m_onRefused;
 };
 
 } // namespace inventory
