@@ -7,8 +7,10 @@
 #include "devserver/Context.h"
 #include "devserver/Session.h"
 #include "devserver/account/Grant.h"
+#include "features/inventory/bag/BagPopView.h"
 #include "features/inventory/bag/BagTags.h"
 #include "features/inventory/bag/ItembagPage.h"
+#include "gui/CursorTextField.h"
 #include "gui/Label.h"
 #include "player/Player.h"
 #include "protocol/arming.pb.h"
@@ -153,6 +155,40 @@ TEST_F(BagTest, SellingPartOfAStackBooksItAsASale) {
     EXPECT_FALSE(bag().saleView());
     EXPECT_FALSE(bag().pane().isMove());
     EXPECT_FALSE(game().feature<widgets::AwardToasts>().isSellItem);
+}
+
+TEST_F(BagTest, TheOlderItemPopupSellsTheCountTypedWithinWhatIsHeldAndUsesOne) {
+    openBag({{kCopperApple, 5}, {kStaminaBottle, 2}});
+    auto& bagFeature = game().feature<inventory::Inventory>().bag;
+    const auto gold = player().member.gold;
+    const struct {
+        const char* typed;
+        std::int64_t sold;
+    } cases[]{{"2", 2}, {"", 1}, {"0", 1}, {"99", 1}};
+    for (const auto& [typed, sold] : cases) {
+        SCOPED_TRACE(typed);
+        bagFeature.bagPopView(kCopperApple);
+        frames(2);
+        const auto held = player().cards.itemCount(kCopperApple);
+        EXPECT_EQ(widget<gui::Label>(tag::bag::kPopOwned)->text(), "拥有：" + std::to_string(held));
+        EXPECT_FALSE(canTap(widget<gui::Widget>(tag::bag::kPopUse)));
+        widget<gui::CursorTextField>(tag::bag::kPopCount)->setText(typed);
+        tap(tag::bag::kPopSell);
+        frames(3);
+        EXPECT_EQ(player().cards.itemCount(kCopperApple), held - sold);
+    }
+    EXPECT_EQ(player().member.gold, gold + 5 * 10000);
+    // The last ones sold, the popup has gone.
+    EXPECT_FALSE(bagFeature.popView());
+
+    bagFeature.bagPopView(kStaminaBottle);
+    frames(2);
+    const auto stamina = player().member.attackToken;
+    tap(tag::bag::kPopUse);
+    frames(3);
+    EXPECT_GT(player().member.attackToken, stamina);
+    EXPECT_EQ(widget<gui::Label>(tag::bag::kPopOwned)->text(), "拥有：1");
+    EXPECT_EQ(player().cards.itemCount(kStaminaBottle), account().items().at(kStaminaBottle));
 }
 
 TEST_F(BagTest, SellingAStrengthenedPieceGivesTheTemplatePriceAndFourFifthsOfItsStrengthening) {

@@ -184,6 +184,11 @@ void addInventoryPages(Pages& pages) {
             driver.tap(tag::box::kOpen);
             driver.wait(3);
         };
+        pages["bag-pop" + suffix] = [width](Driver& driver) {
+            openBag(driver, width);
+            driver.game().feature<inventory::Inventory>().bag.bagPopView(201);
+            driver.wait(0.5);
+        };
         pages["bag-sale" + suffix] = [width](Driver& driver) {
             openBag(driver, width);
             tapCell(driver, 101);

@@ -4,6 +4,7 @@
 #include "core/routes/Formation.h"
 #include "core/routes/Inventory.h"
 #include "engine/Scene.h"
+#include "features/inventory/bag/BagPopView.h"
 #include "features/inventory/bag/ItembagPage.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
@@ -38,6 +39,16 @@ void Bag::hideFun() {
     m_page.remove();
 }
 
+engine::Ref<BagPopView> Bag::popView() const {
+    return gui::whileRunning(m_popView);
+}
+
+void Bag::bagPopView(int itemId) {
+    m_popView.remove();
+    m_popView = m_context.engine.runningScene()->add<BagPopView>(
+        m_context, m_player, itemId, [this](const SaleOffer& offer, std::int64_t count) { sell(offer, count); });
+}
+
 void Bag::create() {
     m_context.navigator.go(core::route::CloseQuickEquip{});
     m_page.remove();
@@ -61,6 +72,7 @@ void Bag::sell(const SaleOffer& offer, std::int64_t count) {
 
 void Bag::lineApplied(const player::AwardLine& line) {
     if (line.type != proto::award::ITEM || line.value == 0) return;
+    if (const auto pop = popView(); pop && pop->itemId() == line.templateId) pop->updata();
     const auto page = this->page();
     if (!page) return;
     if (page->saleView()) page->afterSale();

@@ -19,6 +19,7 @@ class AwardToasts;
 
 namespace inventory {
 
+class BagPopView;
 class ItembagPage;
 struct SaleOffer;
 
@@ -32,6 +33,12 @@ public:
     /// Closes the bag, if it is open.
     void hideFun();
 
+    /// The older popup of one item over the running scene, which sells and uses it as the bag's pane does. The bag
+    /// keeps it ready, but nothing in the game opens it.
+    void bagPopView(int itemId);
+    /// Empty unless it is open.
+    engine::Ref<BagPopView> popView() const;
+
 private:
     void create();
     void sell(const SaleOffer& offer, std::int64_t count);
@@ -42,6 +49,7 @@ private:
     player::Player& m_player;
     widgets::AwardToasts& m_toasts;
     engine::Ref<ItembagPage> m_page;
+    engine::Ref<BagPopView> m_popView;
     base::Connection m_onLine;
 };
 

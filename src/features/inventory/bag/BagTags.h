@@ -41,6 +41,18 @@ constexpr gui::Tag kSaleMaximum{3707};
 constexpr gui::Tag kSaleConfirm{3686};
 constexpr gui::Tag kSaleCancel{3754};
 
+// The older item popup
+constexpr gui::Tag kPopClose{52020};
+constexpr gui::Tag kPopPicture{52021};
+constexpr gui::Tag kPopName{52022};
+constexpr gui::Tag kPopOwned{52023};
+constexpr gui::Tag kPopPrice{52024};
+constexpr gui::Tag kPopNote{52025};
+constexpr gui::Tag kPopCountHolder{52026};
+constexpr gui::Tag kPopCount{52027};
+constexpr gui::Tag kPopSell{52028};
+constexpr gui::Tag kPopUse{52029};
+
 constexpr gui::LaidTag kLaidTags[]{
     {"newSource/backpackView.json", kGridFrame, gui::Kind::Image},
     {"newSource/backpackView.json", kAllTab, gui::Kind::Button},
@@ -70,6 +82,15 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/backpackItemSale.json", kSaleMaximum, gui::Kind::Button},
     {"newSource/backpackItemSale.json", kSaleConfirm, gui::Kind::Button},
     {"newSource/backpackItemSale.json", kSaleCancel, gui::Kind::Button},
+    {"newSource/bagPopView.json", kPopClose, gui::Kind::Button},
+    {"newSource/bagPopView.json", kPopPicture, gui::Kind::Image},
+    {"newSource/bagPopView.json", kPopName, gui::Kind::Label},
+    {"newSource/bagPopView.json", kPopOwned, gui::Kind::Label},
+    {"newSource/bagPopView.json", kPopPrice, gui::Kind::Label},
+    {"newSource/bagPopView.json", kPopNote, gui::Kind::Label},
+    {"newSource/bagPopView.json", kPopCountHolder, gui::Kind::Image},
+    {"newSource/bagPopView.json", kPopSell, gui::Kind::Button},
+    {"newSource/bagPopView.json", kPopUse, gui::Kind::Button},
 };
 
 } // namespace inventory::tag::bag
