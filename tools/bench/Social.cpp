@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/routes/Social.h"
 #include "Benchmarks.h"
 #include "Player.h"
@@ -7,6 +9,7 @@
 #include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "features/chat/Chat.h"
+#include "features/friends/ChallengeFriendsView.h"
 #include "features/friends/CommendFriendsView.h"
 #include "features/friends/Friends.h"
 #include "features/friends/FriendsView.h"
@@ -89,8 +92,9 @@ double mailBuild() {
 /// Of the screen that the route opens, once the server has forgotten the login and no news can come; frames that
 /// send a heartbeat are not idle.
 template <class Route>
-std::size_t idleAllocations(support::Driver& player) {
+std::size_t idleAllocations(support::Driver& player, const std::function<void()>& then = {}) {
     player.context().navigator.go(Route{});
+    if (then) then();
     player.socket().session().logIn(0);
     for (int frame = 0; frame < kWarmUp; ++frame) step(player);
     std::size_t made = 0;
@@ -196,6 +200,40 @@ double commendBuild() {
     return builds.median();
 }
 
+/// The card of the strongest friend with five heroes, all of three stars so that each blinks its "+2", over the full
+/// panel.
+void openFullCard(FullFriendList& player) {
+    player.frames();
+    auto& record = player.feature().friendList.front();
+    auto& lineup = *record.mutable_lineupgpb();
+    if (lineup.location_size() == 0) throw base::Failure("the friend has no formation");
+    while (lineup.location_size() < 5) *lineup.add_location() = lineup.location(0);
+    for (auto& place : *lineup.mutable_location()) place.mutable_battlegeneral()->set_star(3);
+    player.feature().checkFriend(record.friendname());
+    if (!player.feature().challengePopup()) throw base::Failure("the friend's card does not open");
+}
+
+double friendCardBuild() {
+    FullFriendList player;
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        player.feature().closeChallenge();
+        builds.add(millisecondsOf([&] {
+            openFullCard(player);
+            step(player);
+        }));
+    }
+    return builds.median();
+}
+
+std::size_t idleFriendCardAllocations() {
+    FullFriendList player;
+    return idleAllocations<core::route::Friends>(player, [&] {
+        player.wait(1);
+        openFullCard(player);
+    });
+}
+
 std::size_t idleFriendsAllocations() {
     FullFriendList player;
     return idleAllocations<core::route::Friends>(player);
@@ -213,6 +251,8 @@ void measureSocial(Report& report) {
     report.add("opening the friends panel with 30 friends", inFreshProcess(friendsBuild), 50, " ms");
     report.add("allocations of the idle friends panel in 10 s", inFreshProcess(idleFriendsAllocations), 0, "");
     report.add("opening the recommended players", inFreshProcess(commendBuild), 50, " ms");
+    report.add("opening a friend's card of five heroes and five cards", inFreshProcess(friendCardBuild), 50, " ms");
+    report.add("allocations of the idle friend's card in 10 s", inFreshProcess(idleFriendCardAllocations), 0, "");
 }
 
 } // namespace bench
