@@ -428,6 +428,12 @@ TEST_F(DuelTest, AHeadOpensTheFriendsCardBesideThePanelWhileTheOtherHeadsStillAn
     wait(0.5);
     EXPECT_FALSE(feature().challengePopup());
     EXPECT_TRUE(canTap(row(first)->get(kGive)));
+    // The back key closes the card first, as its exit does.
+    openCard(first);
+    pressBack();
+    wait(0.5);
+    EXPECT_FALSE(feature().challengePopup());
+    EXPECT_TRUE(panel());
 }
 
 TEST_F(DuelTest, TheFormationStandsInCentredRowsAndAnUnknownTemplateKeepsItsPlace) {
@@ -541,6 +547,33 @@ TEST_F(DuelTest, TheDeleteButtonAsksFirstAndTheNewListClosesTheCard) {
     EXPECT_THAT(names(), Not(Contains(name)));
     EXPECT_EQ(names().size(), 2U);
     EXPECT_TRUE(canTap(row(names()[0])->get(kGive)));
+}
+
+TEST_F(DuelTest, TwoPlayersBefriendAndOneDuelsTheOthersFormationWhileItPlaysOn) {
+    support::Driver partner(*this, [](std::string_view line) { ADD_FAILURE() << "the partner's client: " << line; });
+    partner.logIn({.level = 20, .edit = [](auto& account) { account.mutable_member()->set_name("赫拉"); }});
+    logInWith(std::vector<int>{});
+    openPanel();
+    typeAndConfirm("赫拉");
+    ASSERT_THAT(names(), ElementsAre("赫拉"));
+    EXPECT_EQ(feature().friendList[0].isonline(), 1);
+    openCard("赫拉");
+    const auto& lineup = feature().selFriend->lineupgpb();
+    EXPECT_EQ(std::ssize(feature().challengePopup()->heroIcons()), lineup.location_size());
+    std::vector<int> theirs;
+    for (const auto& point : partner.player().formations.placedHeroes(1)) theirs.push_back(point->templateId);
+    std::vector<int> shownHeroes;
+    for (const auto& place : lineup.location()) shownHeroes.push_back(place.battlegeneral().generalid());
+    EXPECT_THAT(shownHeroes, UnorderedElementsAreArray(theirs));
+
+    tap(challenge::kChallenge);
+    waitFor(prebattle::tag::kAttack);
+    wait(0.5);
+    tap(prebattle::tag::kAttack);
+    waitUntil([&] { return bool(prebattle().battleResult()); }, 240);
+    // The one challenged hears nothing of it.
+    EXPECT_EQ(partner.socket().received().count(code::PVP_FRIEND_FIGHTSTAR), 0);
+    EXPECT_TRUE(partner.game().feature<city::City>().scene());
 }
 
 TEST_F(DuelTest, TheServerRefusesADuelWithNobodyOrOneself) {

@@ -1,3 +1,4 @@
+#include "features/inventory/Inventory.h"
 #include "Benchmarks.h"
 #include "Builds.h"
 #include "Idle.h"
@@ -5,7 +6,6 @@
 #include "Process.h"
 #include "Samples.h"
 #include "devserver/state.pb.h"
-#include "features/inventory/Inventory.h"
 #include "features/inventory/bag/BagPopView.h"
 #include "features/inventory/bag/ItembagPage.h"
 #include "features/inventory/box/BoxScreen.h"

@@ -1,10 +1,10 @@
 #include <functional>
 
-#include "core/routes/Social.h"
 #include "Benchmarks.h"
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
+#include "core/routes/Social.h"
 #include "devserver/Context.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"

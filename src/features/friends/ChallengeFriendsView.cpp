@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/friends/ChallengeFriendsTags.h"
@@ -81,6 +82,7 @@ ChallengeFriendsView::ChallengeFriendsView(engine::Engine& engine, Friends& frie
     : Root(engine, "newSource/challengeFriends.json"), m_friends(friends) {
     core::Context& context = friends.context;
     get(kExit)->onClick([this] { m_friends.closeChallenge(); });
+    core::backTaps(*this, {get(kExit)});
     get(kChallenge)->onClick([this, name = record.friendname()] { m_friends.requestChallengeData(name); });
     get(kDelete)->onClick([this, name = record.friendname()] { m_friends.deleteFriend(name); });
     setTextOf(kName, record.friendname());
