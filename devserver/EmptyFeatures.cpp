@@ -2,7 +2,6 @@
 
 #include "devserver/Context.h"
 #include "protocol/gift.pb.h"
-#include "protocol/guild.pb.h"
 #include "protocol/sys.pb.h"
 #include "protocol/worldBoss.pb.h"
 
@@ -43,9 +42,6 @@ EmptyFeatures::EmptyFeatures(Context& context) {
     worldBoss::STCGetBoss boss;
     boss.set_remainseconds(0);
     answerWith(context, code::WORLD_BOSS_GET, boss);
-    guild::STCGuildInfo guild;
-    guild.set_isguildmember(false);
-    answerWith(context, code::GUILD_GET_INFO, guild);
 }
 
 } // namespace devserver

@@ -17,6 +17,7 @@
 #include "devserver/formation/Placements.h"
 #include "devserver/formation/Weapons.h"
 #include "devserver/friends/Friends.h"
+#include "devserver/guild/Guilds.h"
 #include "devserver/heroes/Heroes.h"
 #include "devserver/inventory/Bag.h"
 #include "devserver/inventory/Boxes.h"
@@ -73,6 +74,7 @@ struct Features {
     Instances instances{context, battles, cooldowns};
     CardDraws cardDraws{context};
     Friends friends{context, population, arena};
+    Guilds guilds{context, population, friends};
 };
 
 } // namespace devserver

@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "devserver/Context.h"
+#include "devserver/guild/Guilds.h"
 #include "devserver/population/Population.h"
 
 namespace devserver {
@@ -52,8 +53,8 @@ void Chat::say(Session& session, const CTSChatMessage& request) {
         });
         return;
     }
-    require(request.channel() == PRIVATE_CHAT,
-            request.channel() == GUILD ? proto::error::GUILD_NOTFOUND_YOURGUILD : proto::error::PARAM);
+    if (request.channel() == GUILD) return sayToGuild(session, request);
+    require(request.channel() == PRIVATE_CHAT, proto::error::PARAM);
     const state::Account* partner = m_context.database.findAccountNamed(request.target());
     require(partner != nullptr && partner->id() != sender.id(), proto::error::CHAT_NOT_FIND_MEMBER);
     const state::Resident* resident = m_population.find(partner->id());
@@ -68,6 +69,19 @@ void Chat::say(Session& session, const CTSChatMessage& request) {
         const std::string& answer = lines[static_cast<int>(m_spoken++ % static_cast<std::uint64_t>(lines.size()))];
         session.pushAfter(kAnswerDelay, proto::code::CHAT_CHAT_MESSAGE,
                           lineOf(partner->member(), PRIVATE_CHAT, answer));
+    }
+}
+
+/// The speaker's guild hears it, those of its members who are logged in.
+void Chat::sayToGuild(Session& session, const CTSChatMessage& request) {
+    const state::Guild* guild = guildOfMember(m_context.database.world(), session.accountId());
+    require(guild != nullptr, proto::error::GUILD_NOTFOUND_YOURGUILD);
+    const STCChatMessage line = lineOf(session.account().member(), GUILD, request.msg());
+    session.reply(line);
+    for (const state::GuildMember& member : guild->members()) {
+        if (member.accountid() != session.accountId()) {
+            m_context.sessions.push(member.accountid(), proto::code::CHAT_CHAT_MESSAGE, line);
+        }
     }
 }
 

@@ -15,7 +15,7 @@ class Session;
 
 /// The world channel, which every logged-in player hears and where the residents talk now and then, and private lines
 /// between players who are both logged in. A resident who is spoken to privately answers. Only the world channel has a
-/// cooldown. Guilds are not kept yet, so nobody is in one to talk to.
+/// cooldown. A guild's line reaches the members of the speaker's guild.
 class Chat {
 public:
     static constexpr std::chrono::seconds kWorldCooldown{30};
@@ -24,6 +24,7 @@ public:
 
 private:
     void say(Session& session, const proto::chat::CTSChatMessage& request);
+    void sayToGuild(Session& session, const proto::chat::CTSChatMessage& request);
     proto::chat::STCChatMessage lineOf(const proto::member::MemberGPB& speaker, int channel, const std::string& text);
     /// A resident says one of its lines on the world channel, every little while.
     void chatter();
