@@ -242,8 +242,8 @@ void Guilds::cancel(Session& session, const CTSCancelApply& request) {
     state::Guild* guild = find(request.id());
     require(guild != nullptr, error::GUILD_NOTFOUND);
     const auto& applications = guild->applications();
-    require(std::ranges::any_of(applications,
-                                [&](const auto& application) { return application.accountid() == session.accountId(); }),
+    require(std::ranges::any_of(
+                applications, [&](const auto& application) { return application.accountid() == session.accountId(); }),
             error::GUILD_NOTFOUND_APPLY);
     eraseIf(*guild->mutable_applications(),
             [&](const state::GuildApplication& application) { return application.accountid() == session.accountId(); });
@@ -257,7 +257,8 @@ void Guilds::quit(Session& session, const CTSQuitGuild&) {
     state::Guild& guild = ownGuild(session);
     const state::GuildMember* self = memberOf(guild, session.accountId());
     require(self->position() != MemberPosition_President || guild.members_size() == 1, error::GUILD_INHERIT_FIRST);
-    eraseIf(*guild.mutable_members(), [&](const state::GuildMember& member) { return isNamed(member, session.accountId()); });
+    eraseIf(*guild.mutable_members(),
+            [&](const state::GuildMember& member) { return isNamed(member, session.accountId()); });
     if (guild.members().empty()) {
         eraseIf(*guilds().mutable_guilds(), [&](const state::Guild& kept) { return kept.id() == guild.id(); });
     }
@@ -272,8 +273,8 @@ void Guilds::found(Session& session, const CTSSetUp& request) {
     guilds();
     require(guildOfMember(m_context.database.world(), account.id()) == nullptr, error::PARAM);
     require(account.member().grade() >= kFoundingLevel, error::GUILD_NOTENOUGH_LEVEL);
-    const bool taken = std::ranges::any_of(guilds().guilds(),
-                                           [&](const state::Guild& guild) { return guild.name() == request.guildname(); });
+    const bool taken = std::ranges::any_of(
+        guilds().guilds(), [&](const state::Guild& guild) { return guild.name() == request.guildname(); });
     require(!taken, error::GUILD_EXIST_GUILDNAME);
     STCSetUp reply;
     // A name too long to show is declined.

@@ -12,6 +12,7 @@
 #include "features/equipment/Equipment.h"
 #include "features/formation/Formation.h"
 #include "features/friends/Friends.h"
+#include "features/guild/Guild.h"
 #include "features/heroes/Heroes.h"
 #include "features/inventory/Inventory.h"
 #include "features/login/Login.h"
@@ -53,6 +54,7 @@ struct Features {
     Listed<mail::Mail> mail{index, context, player};
     Listed<chat::Chat> chat{index, context, player, city};
     Listed<friends::Friends> friends{index, context, player, city, chat, battles, prebattle};
+    Listed<guild::Guild> guild{index, context, player, friends, chat};
 };
 
 } // namespace app

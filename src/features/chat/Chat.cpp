@@ -237,4 +237,9 @@ void Chat::forgetIfAnotherPlayer() {
     m_lastPlayer = id;
 }
 
+void Chat::setGuild(bool known) {
+    m_hasGuild = known;
+    if (!known && curChannel == proto::chat::GUILD && m_panel.isRunning()) m_panel->showWordChannel();
+}
+
 } // namespace chat

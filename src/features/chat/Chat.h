@@ -76,7 +76,10 @@ public:
     /// Refuses empty and blank texts and, on the world channel, a message within the cooldown.
     void sendmsg(const std::string& text);
     const std::string& playerName() const;
-    bool hasGuild() const { return false; }
+    bool hasGuild() const { return m_hasGuild; }
+    /// Told by the guild, which keeps the player's guild record: whether there is one. Without it the panel leaves the
+    /// guild channel.
+    void setGuild(bool known);
 
     void panelEntered();
     void panelLeft();
@@ -105,6 +108,7 @@ private:
     /// The sends whose copy or refusal has yet to come, oldest first.
     std::deque<Sent> m_sent;
     player::Id m_lastPlayer = 0;
+    bool m_hasGuild = false;
     base::Connection m_cdTimer;
     base::Connection m_onMember;
     base::Connection m_onLogout;
