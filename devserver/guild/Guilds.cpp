@@ -21,7 +21,6 @@ using proto::error::ExceptionType;
 namespace error = proto::error;
 
 constexpr int kMembersPerLevel = 4;
-constexpr int kTopSeededLevel = 5;
 constexpr int kApplicantLevel = 10;
 constexpr std::int64_t kHour = 3600 * 1000;
 constexpr std::int64_t kLongestAbsence = 240;
@@ -101,7 +100,7 @@ void Guilds::seed(state::Guilds& guilds) {
             member.set_accountid(resident->accountid());
             member.set_position(guild.members_size() == 2 ? MemberPosition_Manager : MemberPosition_Normal);
         }
-        guild.set_level(std::min(kTopSeededLevel, 1 + guild.members_size() / kMembersPerLevel));
+        guild.set_level(std::min(kTopLevel, 1 + guild.members_size() / kMembersPerLevel));
         while (guild.members_size() > capOf(guild)) guild.mutable_members()->RemoveLast();
         for (state::GuildMember& member : *guild.mutable_members()) {
             member.set_contribution(static_cast<int>(member.accountid() % 997) + 50 * guild.level());

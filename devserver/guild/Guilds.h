@@ -21,6 +21,8 @@ state::Guild* guildOfMember(state::World& world, std::int64_t accountId);
 class Guilds {
 public:
     static constexpr int kPageSize = 4;
+    /// The highest level a guild reaches, which has the most members.
+    static constexpr int kTopLevel = 5;
     static constexpr int kFoundingLevel = 15;
     static constexpr std::int64_t kFoundingGold = 50000;
     /// In characters.

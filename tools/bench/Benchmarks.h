@@ -17,6 +17,7 @@ void measureMemory(Report& report);
 void measureHeroes(Report& report);
 void measureSkillCards(Report& report);
 void measureSocial(Report& report);
+void measureGuild(Report& report);
 void measureCardDraw(Report& report);
 void measureObtain(Report& report);
 

@@ -25,6 +25,7 @@ constexpr Benchmark kBenchmarks[]{
     {"bag", bench::measureBag},
     {"skillcards", bench::measureSkillCards},
     {"social", bench::measureSocial},
+    {"guild", bench::measureGuild},
     {"activities", bench::measureActivities},
     {"challenges", bench::measureChallenges},
     {"carddraw", bench::measureCardDraw},

@@ -1,0 +1,110 @@
+#include "features/guild/Guild.h"
+#include "Benchmarks.h"
+#include "Builds.h"
+#include "Idle.h"
+#include "Player.h"
+#include "Process.h"
+#include "core/routes/Social.h"
+#include "devserver/Features.h"
+#include "devserver/Server.h"
+#include "features/guild/home/GuildHomeView.h"
+#include "features/guild/list/GuildListView.h"
+#include "features/guild/members/GuildMemberListView.h"
+#include "features/guild/members/GuildMemberTags.h"
+#include "protocol/guild.pb.h"
+
+namespace bench {
+namespace {
+
+constexpr int kMinute = 3600; ///< In frames.
+
+/// The president of the strongest guild, filled to the most members that a guild may have.
+struct President : Player {
+    President()
+        : Player({.level = 30, .edit = [this](devserver::state::Account& account) {
+                      auto& guilds = server().features().guilds;
+                      auto& top = *guilds.ranking().front();
+                      top.set_level(devserver::Guilds::kTopLevel);
+                      for (auto& member : *top.mutable_members()) {
+                          member.set_position(proto::guild::MemberPosition_Normal);
+                      }
+                      auto& self = *top.add_members();
+                      self.set_accountid(account.id());
+                      self.set_position(proto::guild::MemberPosition_President);
+                      for (const auto& resident : server().features().population.residents()) {
+                          if (top.members_size() >= devserver::Guilds::capOf(top)) break;
+                          if (devserver::guildOfMember(server().context().database.world(), resident.accountid())) {
+                              continue;
+                          }
+                          top.add_members()->set_accountid(resident.accountid());
+                      }
+                  }}) {
+        context().navigator.go(core::route::Guild{});
+        wait(1);
+        if (!guild().home()) throw base::Failure("the guild's home does not open");
+    }
+    guild::Guild& guild() { return game().feature<guild::Guild>(); }
+};
+
+double homeBuild() {
+    President player;
+    return buildTime(player, [&] {
+        player.guild().closeHome();
+        player.context().navigator.go(core::route::Guild{});
+    });
+}
+
+double memberListBuild() {
+    President player;
+    const double time = buildTime(player, [&] { player.guild().sendGetMemberInfo(); });
+    if (player.guild().members.memberInfoList.size() !=
+        static_cast<std::size_t>(devserver::Guilds::capOf(*player.server().features().guilds.ranking().front()))) {
+        throw base::Failure("the member list is short");
+    }
+    return time;
+}
+
+double memberSort() {
+    President player;
+    player.guild().sendGetMemberInfo();
+    player.wait(1);
+    const auto list = player.guild().memberList();
+    return buildTime(player, [&] { list->get(guild::members::tag::kSortByPower)->fire(); });
+}
+
+/// A player outside any guild, with a full page of the ranking.
+double rankingBuild() {
+    Player player;
+    player.context().navigator.go(core::route::Guild{});
+    player.wait(1);
+    if (!player.game().feature<guild::Guild>().list()) throw base::Failure("the ranking does not open");
+    return buildTime(player, [&] {
+        player.game().feature<guild::Guild>().list()->removeFromParent();
+        player.context().navigator.go(core::route::Guild{});
+    });
+}
+
+double idleHomeFrames() {
+    President player;
+    return idleAllocations(player, kMinute, kMinute).framesWithAny;
+}
+
+double idleMemberListFrames() {
+    President player;
+    player.guild().sendGetMemberInfo();
+    player.wait(1);
+    return idleAllocations(player, kMinute, kMinute).framesWithAny;
+}
+
+} // namespace
+
+void measureGuild(Report& report) {
+    report.add("opening the guild's home", inFreshProcess(homeBuild), 50, " ms");
+    report.add("opening the member list of a full guild", inFreshProcess(memberListBuild), 50, " ms");
+    report.add("sorting it", inFreshProcess(memberSort), 50, " ms");
+    report.add("opening the guild ranking", inFreshProcess(rankingBuild), 50, " ms");
+    report.add("frames of the idle guild home that allocate", inFreshProcess(idleHomeFrames), 0, "");
+    report.add("frames of the idle member list that allocate", inFreshProcess(idleMemberListFrames), 0, "");
+}
+
+} // namespace bench
