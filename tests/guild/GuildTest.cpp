@@ -12,6 +12,7 @@
 #include "features/chat/ChatTags.h"
 #include "features/chat/ChatView.h"
 #include "features/city/overlay/OverlayTags.h"
+#include "features/friends/Friends.h"
 #include "features/guild/Guild.h"
 #include "features/guild/apply/GuildApplyTags.h"
 #include "features/guild/apply/GuildApplyView.h"
@@ -37,6 +38,7 @@
 #include "protocol/awardType.pb.h"
 #include "protocol/chat.pb.h"
 #include "protocol/guild.pb.h"
+#include "protocol/pvp.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
 
@@ -182,6 +184,9 @@ TEST_F(GuildTest, TheCitysFirstBuildKeepsTheRecordQuietlyAndTheGuildButtonOpensT
 TEST_F(GuildTest, WithoutAGuildTheRankingPagesAppliesAndWithdraws) {
     logIn(named(kOwnName));
     EXPECT_FALSE(feature().guildInfo());
+    // The city's first request kept the first page and opened nothing.
+    EXPECT_EQ(feature().pages.infoGuildList.size(), 4U);
+    EXPECT_FALSE(feature().list());
     hand.open();
     ASSERT_TRUE(feature().list());
     const int count = static_cast<int>(guilds().ranking().size());
@@ -444,8 +449,26 @@ TEST_F(GuildTest, TheMemberListPagesSortsAndOffersWhatTheViewersRankAllows) {
                                        {guild::members::tag::kChat, false}}) {
         EXPECT_EQ(canTap(menu->get(tag)), offered) << tag.value;
     }
+    // A spar asks for the member's formation and leaves the menu open; a friend request closes it.
+    tapNode(menu->get(guild::members::tag::kSpar));
+    EXPECT_EQ(socket().sent().last<proto::pvp::CTSFriendFight>(code::PVP_FRIEND_FIGHT).friendname(), president);
+    EXPECT_TRUE(feature().memberList()->clickItem());
+    if (shown(core::tag::kAlertOk)) tap(core::tag::kAlertOk);
+    tapNode(menu->get(guild::members::tag::kAddFriend));
+    wait(0.5);
+    EXPECT_EQ(socket().sent().last<proto::chat::CTSAddFriend>(code::FRIENDS_ADD_MESSAGE).friendname(), president);
+    EXPECT_FALSE(feature().memberList()->clickItem());
+    // With thirty friends known, nothing goes.
+    auto& known = game().feature<friends::Friends>().friendList;
+    known.resize(friends::Friends::kLimit);
+    tapNode(feature().memberList()->rows()[0]->get(guild::members::tag::kBackground));
+    tapNode(feature().memberList()->clickItem()->get(guild::members::tag::kAddFriend));
+    EXPECT_TRUE(sees("好友人数达到上限"));
+    EXPECT_EQ(socket().sent().count(code::FRIENDS_ADD_MESSAGE), 1);
+    ASSERT_TRUE(feature().memberList()->clickItem());
+
     // A vice-president may not expel the president: the server says so.
-    tapNode(menu->get(guild::members::tag::kKick));
+    tapNode(feature().memberList()->clickItem()->get(guild::members::tag::kKick));
     wait(0.5);
     EXPECT_TRUE(shown(core::tag::kAlertOk));
     EXPECT_EQ(feature().members.memberInfoList.size(), static_cast<std::size_t>(count));

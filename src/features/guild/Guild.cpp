@@ -305,11 +305,15 @@ void Guild::getAppointCall(const STCAppoint& reply) {
     if (m_memberList.isRunning()) m_memberList->redrawAfterAction();
 }
 
-void Guild::addFriend(const std::string& name) {
-    if (m_friends.friendList.size() >= friends::Friends::kLimit) return context.toasts.create(kFriendsFull);
+bool Guild::addFriend(const std::string& name) {
+    if (m_friends.friendList.size() >= friends::Friends::kLimit) {
+        context.toasts.create(kFriendsFull);
+        return false;
+    }
     proto::chat::CTSAddFriend request;
     request.set_friendname(name);
     context.socket.send(code::FRIENDS_ADD_MESSAGE, request);
+    return true;
 }
 
 void Guild::spar(const std::string& name) {

@@ -102,8 +102,8 @@ public:
     void sendGetMemberInfo();
     void sendFireGuildMember(std::int64_t id);
     void sendAppointMember(std::int64_t id, int type);
-    /// Refused with a toast when the friend list is full.
-    void addFriend(const std::string& name);
+    /// Refused with a toast when the friend list is full; whether the request went.
+    bool addFriend(const std::string& name);
     void spar(const std::string& name);
     void sendChangeNotice(const std::string& text);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "gui/Gui.h"
@@ -19,6 +20,18 @@ std::string lastOnlineOf(std::int64_t milliseconds) {
 void showLastOnline(gui::Widget& row, gui::Tag label, gui::Tag background, std::int64_t milliseconds) {
     row.setTextOf(label, lastOnlineOf(milliseconds));
     if (milliseconds != 0) row.get<gui::Image>(background)->setImage(kAbsentGround);
+}
+
+void bindPaging(gui::Widget& screen, gui::Tag previous, gui::Tag next, int& currPage, const int& countPage,
+                std::function<void()> redraw) {
+    screen.get(previous)->onClick([&currPage, redraw] {
+        currPage = std::max(1, currPage - 1);
+        redraw();
+    });
+    screen.get(next)->onClick([&currPage, &countPage, redraw] {
+        currPage = std::min(countPage, currPage + 1);
+        redraw();
+    });
 }
 
 } // namespace guild

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "gui/Tag.h"
@@ -19,5 +20,10 @@ constexpr const char* kAbsentGround = "newSource/newSource/guild/apply_bg.png";
 std::string lastOnlineOf(std::int64_t milliseconds);
 /// Shows when a player was last online in the label of that tag, and marks an absent one's row by its background.
 void showLastOnline(gui::Widget& row, gui::Tag label, gui::Tag background, std::int64_t milliseconds);
+
+/// Binds the previous and next buttons of a list whose pages are cut on the client: each turns the page within 1 and
+/// the count, then redraws.
+void bindPaging(gui::Widget& screen, gui::Tag previous, gui::Tag next, int& currPage, const int& countPage,
+                std::function<void()> redraw);
 
 } // namespace guild

@@ -40,6 +40,14 @@ void open(Driver& driver) {
     driver.wait(1);
 }
 
+/// Taps a button of the home of a member of that rank.
+void openFromHome(Driver& driver, int position, gui::Tag button) {
+    logIn(driver, position);
+    open(driver);
+    driver.tap(button);
+    driver.wait(1);
+}
+
 guild::Guild& feature(Driver& driver) {
     return driver.game().feature<guild::Guild>();
 }
@@ -48,7 +56,8 @@ void addGuildPages(Pages& pages) {
     pages["guild-home"] = [](Driver& driver) {
         logIn(driver, proto::guild::MemberPosition_President);
         open(driver);
-        driver.wait(5);
+        // The cloud has drifted into sight.
+        driver.wait(15);
     };
     pages["guild-list"] = [](Driver& driver) {
         logIn(driver, 0);
@@ -78,31 +87,19 @@ void addGuildPages(Pages& pages) {
         driver.wait(1);
     };
     pages["guild-members"] = [](Driver& driver) {
-        logIn(driver, proto::guild::MemberPosition_President);
-        open(driver);
-        driver.tap(guild::home::tag::kHall);
-        driver.wait(1);
+        openFromHome(driver, proto::guild::MemberPosition_President, guild::home::tag::kHall);
     };
     pages["guild-members-menu"] = [](Driver& driver) {
-        logIn(driver, proto::guild::MemberPosition_President);
-        open(driver);
-        driver.tap(guild::home::tag::kHall);
-        driver.wait(1);
+        openFromHome(driver, proto::guild::MemberPosition_President, guild::home::tag::kHall);
         const auto rows = feature(driver).memberList()->rows();
         driver.tapNode(rows.at(1)->get(guild::members::tag::kBackground));
         driver.wait(0.5);
     };
     pages["guild-notice"] = [](Driver& driver) {
-        logIn(driver, proto::guild::MemberPosition_Manager);
-        open(driver);
-        driver.tap(guild::home::tag::kNotice);
-        driver.wait(1);
+        openFromHome(driver, proto::guild::MemberPosition_Manager, guild::home::tag::kNotice);
     };
     pages["guild-notice-edit"] = [](Driver& driver) {
-        logIn(driver, proto::guild::MemberPosition_Manager);
-        open(driver);
-        driver.tap(guild::home::tag::kNotice);
-        driver.wait(1);
+        openFromHome(driver, proto::guild::MemberPosition_Manager, guild::home::tag::kNotice);
         driver.tap(guild::notice::tag::kEdit);
         driver.wait(0.5);
     };

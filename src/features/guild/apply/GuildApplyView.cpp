@@ -16,15 +16,7 @@ using namespace apply::tag;
 
 GuildApplyView::GuildApplyView(engine::Engine& engine, Guild& guild)
     : Popup(engine, "newSource/GuildApplyListView.json"), m_guild(guild) {
-    GuildApplies& applies = guild.applies;
-    get(kPrevious)->onClick([this, &applies] {
-        applies.currPage = std::max(1, applies.currPage - 1);
-        updateMenber();
-    });
-    get(kNext)->onClick([this, &applies] {
-        applies.currPage = std::min(applies.countPage, applies.currPage + 1);
-        updateMenber();
-    });
+    bindPaging(*this, kPrevious, kNext, guild.applies.currPage, guild.applies.countPage, [this] { updateMenber(); });
     get(kClose)->onClick([this] { removeFromParent(); });
     core::backTaps(*this, {get(kClose)});
     updateMenber();

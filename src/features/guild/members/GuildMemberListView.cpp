@@ -59,15 +59,7 @@ void sortBy(std::vector<GuildMemberInfo>& list, gui::Tag column) {
 
 GuildMemberListView::GuildMemberListView(engine::Engine& engine, Guild& guild)
     : Popup(engine, "newSource/GuildMemberListView.json"), m_guild(guild) {
-    GuildMembers& members = guild.members;
-    get(kPrevious)->onClick([this, &members] {
-        members.currPage = std::max(1, members.currPage - 1);
-        updateMenber();
-    });
-    get(kNext)->onClick([this, &members] {
-        members.currPage = std::min(members.countPage, members.currPage + 1);
-        updateMenber();
-    });
+    bindPaging(*this, kPrevious, kNext, guild.members.currPage, guild.members.countPage, [this] { updateMenber(); });
     for (const gui::Tag column :
          {kSortByName, kSortByLevel, kSortByPower, kSortByPosition, kSortByContribution, kSortByLastOnline}) {
         get(column)->onClick([this, column] { btnRankClick(column); });
@@ -178,8 +170,8 @@ void GuildMemberListView::btnMemberOperatorClick(gui::Tag button) {
     if (member == nullptr) return;
     const std::int64_t id = member->id();
     if (button == kAddFriend) {
-        m_guild.addFriend(member->name());
-        return cleanClickIten();
+        if (m_guild.addFriend(member->name())) cleanClickIten();
+        return;
     }
     if (button == kSpar) return m_guild.spar(member->name());
     if (button == kKick) return m_guild.sendFireGuildMember(id);
