@@ -131,7 +131,12 @@ protected:
     void logInToTopGuild(int position) {
         logIn({.level = 20, .edit = [this, position](devserver::state::Account& account) {
                    account.mutable_member()->set_name(kOwnName);
-                   auto& member = *guilds().ranking().front()->add_members();
+                   auto& top = *guilds().ranking().front();
+                   // One president and one vice-president.
+                   for (auto& other : *top.mutable_members()) {
+                       if (other.position() == position) other.set_position(pb::MemberPosition_Normal);
+                   }
+                   auto& member = *top.add_members();
                    member.set_accountid(account.id());
                    member.set_position(position);
                    member.set_contribution(5);
@@ -419,6 +424,12 @@ TEST_F(GuildTest, TheMemberListPagesSortsAndOffersWhatTheViewersRankAllows) {
     const int count = top.members_size();
     ASSERT_GT(count, 8);
     hand.open();
+    // The vice-president, known by name, sees the applications and may edit the notice.
+    EXPECT_EQ(feature().guildInfo()->guildmanager(), kOwnName);
+    EXPECT_TRUE(offers(guild::home::tag::kApplications));
+    tap(guild::home::tag::kNotice);
+    EXPECT_TRUE(offers(guild::notice::tag::kEdit));
+    tap(guild::notice::tag::kClose);
     hand.openMembers();
     const int pages = (count + 3) / 4;
     EXPECT_TRUE(sees(fmt::format("1/{}", pages)));
