@@ -150,6 +150,8 @@ void GuildMemberListView::clickMenber(std::int64_t id, gui::Vec2 touched) {
     if (rank == pb::MemberPosition_Normal) shown = {kAddFriend, kSpar};
     const gui::Size size{m_clickItem->size().width, kMenuMargin * 2 + kMenuStep * static_cast<float>(shown.size())};
     m_clickItem->setSize(size);
+    // It hangs from the touch, but not below the screen.
+    m_clickItem->setPosition(m_clickItem->position().x, std::max(m_clickItem->position().y, size.height));
     for (const gui::Tag tag : all) {
         const auto button = m_clickItem->get<gui::Button>(tag);
         const auto place = std::ranges::find(shown, tag);
