@@ -460,11 +460,16 @@ TEST_F(GuildTest, TheMemberListPagesSortsAndOffersWhatTheViewersRankAllows) {
                                        {guild::members::tag::kChat, false}}) {
         EXPECT_EQ(canTap(menu->get(tag)), offered) << tag.value;
     }
-    // A spar asks for the member's formation and leaves the menu open; a friend request closes it.
+    // A spar brings the member's formation into the duel's pre-battle screen over the list, whose menu stays open; a
+    // friend request closes it.
     tapNode(menu->get(guild::members::tag::kSpar));
+    wait(1);
     EXPECT_EQ(socket().sent().last<proto::pvp::CTSFriendFight>(code::PVP_FRIEND_FIGHT).friendname(), president);
+    EXPECT_TRUE(sees("开始战斗"));
+    pressBack();
+    wait(0.5);
+    EXPECT_FALSE(sees("开始战斗"));
     EXPECT_TRUE(feature().memberList()->clickItem());
-    if (shown(core::tag::kAlertOk)) tap(core::tag::kAlertOk);
     tapNode(menu->get(guild::members::tag::kAddFriend));
     wait(0.5);
     EXPECT_EQ(socket().sent().last<proto::chat::CTSAddFriend>(code::FRIENDS_ADD_MESSAGE).friendname(), president);
