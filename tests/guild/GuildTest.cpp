@@ -324,6 +324,38 @@ TEST_F(GuildTest, AnOfficerAcceptsAppointsKicksHandsOverAndQuits) {
     EXPECT_FALSE(game().feature<chat::Chat>().hasGuild());
 }
 
+TEST_F(GuildTest, ApplicationsPageByEightAndAnAnswerLeavesTheLastPageEmptyWithItsCount) {
+    logIn(named(kOwnName));
+    hand.found(kGuildName);
+    // Six more residents without a guild ask to join.
+    auto& applications =
+        *devserver::guildOfMember(server().context().database.world(), account().id())->mutable_applications();
+    for (const auto& resident : population().residents()) {
+        if (applications.size() == 9) break;
+        const bool asked = std::ranges::any_of(
+            applications, [&](const auto& application) { return application.accountid() == resident.accountid(); });
+        if (asked || devserver::guildOfMember(server().context().database.world(), resident.accountid())) continue;
+        auto& application = *applications.Add();
+        application.set_id(server().context().database.newId());
+        application.set_accountid(resident.accountid());
+    }
+    tap(guild::home::tag::kApplications);
+    wait(1);
+    EXPECT_TRUE(sees("1/2"));
+    EXPECT_EQ(feature().applications()->rows().size(), 8U);
+    tap(guild::apply::tag::kNext);
+    EXPECT_TRUE(sees("2/2"));
+    ASSERT_EQ(feature().applications()->rows().size(), 1U);
+    const std::string last = feature().applications()->rows()[0]->name();
+    EXPECT_EQ(last, nameOf(applications.rbegin()->accountid()));
+    tapNode(feature().applications()->rows()[0]->get(guild::apply::tag::kApprove));
+    wait(0.5);
+    EXPECT_TRUE(feature().applications()->rows().empty());
+    EXPECT_TRUE(sees("2/2"));
+    tap(guild::apply::tag::kPrevious);
+    EXPECT_EQ(feature().applications()->rows().size(), 8U);
+}
+
 TEST_F(GuildTest, ASecondPlayerIsAcceptedHearsTheGuildAndLosesItAllWhenExpelled) {
     logIn(named(kOwnName));
     support::Driver partner(*this, [](std::string_view line) { ADD_FAILURE() << "the partner's client: " << line; });
