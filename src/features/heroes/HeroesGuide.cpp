@@ -81,4 +81,37 @@ Target detailCloseButton(const Heroes& heroes) {
     return detail ? detail->find(widgets::MyPanel::kClose) : nullptr;
 }
 
+Target shownPanel(const Heroes& heroes) {
+    const auto detail = heroes.detail();
+    return detail ? detail->shownPanel() : nullptr;
+}
+
+Target infoPanel(const Heroes& heroes) {
+    const auto detail = heroes.detail();
+    return detail ? detail->infoPanel() : nullptr;
+}
+
+Target normalButtons(const Heroes& heroes) {
+    const auto detail = heroes.detail();
+    return detail ? detail->normalButtons() : nullptr;
+}
+
+Target backButtons(const Heroes& heroes) {
+    const auto detail = heroes.detail();
+    return detail ? detail->backButtons() : nullptr;
+}
+
+void setShownPanel(Heroes& heroes, const Target& panel) {
+    if (const auto detail = heroes.detail()) detail->setShownPanel(panel);
+}
+
+bool effAction(const Heroes& heroes) {
+    const auto detail = heroes.detail();
+    return detail && detail->effAction;
+}
+
+void setEffAction(Heroes& heroes, bool moving) {
+    if (const auto detail = heroes.detail()) detail->effAction = moving;
+}
+
 } // namespace heroes::guide
