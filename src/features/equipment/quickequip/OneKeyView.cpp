@@ -29,6 +29,7 @@ constexpr int kPopupZ = 500;
 constexpr float kRowHeight = 85;
 constexpr float kListHeight = 360;
 constexpr float kHeroScale = 0.85f;
+constexpr gui::Size kIconSize{88, 88};
 constexpr float kToastDelay = 0.1f;
 
 bool isEmpty(const std::map<int, player::Id>& slots, int slot) {
@@ -120,7 +121,7 @@ void OneKeyView::removeBoth() {
 
 void OneKeyView::createMainView() {
     m_mainView.remove();
-    const auto view = m_context.engine.runningScene()->add<gui::Root>(onekey::kLayout);
+    const auto view = m_context.engine.make<gui::Root>(onekey::kLayout);
     view->setZ(kPopupZ);
     view->get(onekey::kWear)->onClick([this] { createheroView(); });
     view->get(onekey::kClose)->onClick([this] { closeView(); });
@@ -133,6 +134,7 @@ void OneKeyView::createMainView() {
         m_isSend = false;
         m_showTime = 0;
     });
+    m_context.engine.runningScene()->addChild(view);
     m_mainView = view;
 }
 
@@ -157,10 +159,12 @@ void OneKeyView::closeView() {
 void OneKeyView::createheroView() {
     if (heroView()) return;
     m_heroView.remove();
-    const auto view = m_context.engine.runningScene()->add<gui::Root>(onekey::kHeroLayout);
+    const auto view = m_context.engine.make<gui::Root>(onekey::kHeroLayout);
     view->setZ(kPopupZ);
+    // Its list has its place and size once it has entered.
+    view->onEnter([this] { fillHeroes(); });
     m_heroView = view;
-    fillHeroes();
+    m_context.engine.runningScene()->addChild(view);
 }
 
 void OneKeyView::fillHeroes() {
@@ -183,6 +187,7 @@ void OneKeyView::fillHeroes() {
             widgets::add_Star_Icon(*icon, kind->initstar);
         icon->setName(std::string(onekey::kHeroRow) + std::to_string(place));
         icon->setTag(place);
+        icon->setSize(kIconSize);
         icon->setScale(kHeroScale);
         icon->setPosition(width / 2, height - kRowHeight * (static_cast<float>(place) - 0.5f));
         icon->setTouchable(true);
