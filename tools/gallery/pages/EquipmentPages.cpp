@@ -2,7 +2,10 @@
 #include "core/routes/Formation.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
+#include "devserver/account/Grant.h"
+#include "features/equipment/quickequip/OneKeyTags.h"
 #include "features/equipment/strengthen/ArmingStrengthenTags.h"
+#include "player/Player.h"
 #include "features/equipment/worn/WornEquipmentTags.h"
 #include "gui/ScrollView.h"
 #include "tables/Equipment.h"
@@ -51,7 +54,23 @@ void chooseSecond(Driver& driver) {
     driver.wait(0.5);
 }
 
+/// Two pieces of class gear come in one award; the second waits while the first is offered, with its heroes listed.
+void offerGear(Driver& driver) {
+    driver.logIn({.level = 20});
+    const auto placed = driver.player().formations.placedHeroes();
+    const int heroClass = driver.tables().getGeneralDataByKey(placed.front()->templateId)->soldierType;
+    devserver::Grant grant(driver.server().context(), driver.account());
+    for (const tables::Equipment& kind : driver.tables().equipDataInfo()) {
+        if (kind.fits(heroClass) && kind.type <= 2 && kind.character == 2) grant.add(proto::award::ARMING, 1, kind.id);
+    }
+    grant.push(driver.socket().session());
+    driver.wait(0.5);
+    driver.tap(equipment::tag::onekey::kWear);
+    driver.wait(0.5);
+}
+
 void addEquipmentPages(Pages& pages) {
+    pages["equipment-quick-equip"] = offerGear;
     pages["equipment-worn"] = [](Driver& driver) { openSlot(driver, 1); };
     pages["equipment-swap"] = [](Driver& driver) {
         openSlot(driver, 1);

@@ -65,7 +65,10 @@ void OneKeyView::pushData(player::Id pieceId) {
     m_armings.push_back(piece->templateId);
     // Again on top of whatever screen runs now; the list of heroes waits for the wear button.
     removeBoth();
-    if (m_getedEquipment) createMainView();
+    if (m_getedEquipment) {
+        createMainView();
+        drawOffer();
+    }
     updateShow();
 }
 
