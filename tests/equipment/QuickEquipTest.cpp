@@ -6,6 +6,7 @@
 #include "devserver/Server.h"
 #include "devserver/account/Grant.h"
 #include "features/equipment/Equipment.h"
+#include "features/equipment/EquipmentGuide.h"
 #include "features/equipment/quickequip/OneKeyTags.h"
 #include "features/equipment/quickequip/OneKeyView.h"
 #include "features/heroes/Heroes.h"
@@ -14,6 +15,7 @@
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
+#include "support/RecordingGuides.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 
@@ -134,7 +136,8 @@ TEST_F(QuickEquipTest, WithNoNewPieceOfTheTemplateLeftTheTapSendsNothingAndTheNe
     grant({gear(2), gear(1)});
     ASSERT_EQ(popup().getedEquipment(), gear(2));
     for (const auto& piece : player().cards.unwornOfTemplate(gear(2)))
-        player().cards.refreshArmingFromService(piece->id, [](player::PlayerEquipmentCard& record) { record.grade = 1; });
+        player().cards.refreshArmingFromService(piece->id,
+                                                [](player::PlayerEquipmentCard& record) { record.grade = 1; });
     tap(onekey::kWear);
     tap("hero1");
     EXPECT_EQ(sent(proto::code::GENERAL_EQUIP), 0);
@@ -145,13 +148,13 @@ TEST_F(QuickEquipTest, WithNoNewPieceOfTheTemplateLeftTheTapSendsNothingAndTheNe
 TEST_F(QuickEquipTest, WearingTheMissingTierPieceCutsTheWayBackAtItsMaterialPopup) {
     int visits = 0;
     context().navigator.standIn<core::route::HeroTierUp>([&] { ++visits; });
-    context().navigator.go(core::route::ObtainViewer{
-        .templateId = tierPiece(1),
-        .awardKind = proto::award::ARMING,
-        .returnTo = {{.id = ObtainReturn::MaterialSlot, .generalId = hero, .armingType = 1},
-                     {.id = ObtainReturn::TierUp, .generalId = hero},
-                     {.id = ObtainReturn::HeroDetail, .generalId = hero},
-                     {.id = ObtainReturn::CityButton, .openId = 5}}});
+    context().navigator.go(
+        core::route::ObtainViewer{.templateId = tierPiece(1),
+                                  .awardKind = proto::award::ARMING,
+                                  .returnTo = {{.id = ObtainReturn::MaterialSlot, .generalId = hero, .armingType = 1},
+                                               {.id = ObtainReturn::TierUp, .generalId = hero},
+                                               {.id = ObtainReturn::HeroDetail, .generalId = hero},
+                                               {.id = ObtainReturn::CityButton, .openId = 5}}});
     wait(0.3);
     changeScene(); // into a stage
     grant({tierPiece(1)});
@@ -170,6 +173,29 @@ TEST_F(QuickEquipTest, WearingTheMissingTierPieceCutsTheWayBackAtItsMaterialPopu
     EXPECT_FALSE(game().feature<heroes::Heroes>().materialPopup());
     EXPECT_FALSE(viewer().view());
     EXPECT_FALSE(viewer().isEnter()) << "the way back ends where it was broken";
+}
+
+TEST_F(QuickEquipTest, AWearWhileTheFirstTierAdvanceIsDueStartsItAndThenAGuideKeepsThePopupShut) {
+    support::RecordingGuides guides(context().guide);
+    guides.due = {core::Guide::kFirstTierAdvance};
+    int told = 0;
+    const auto listening = guide::firstTierAdvanceStarted(game().feature<Equipment>()).connect([&] { ++told; });
+    context().navigator.go(core::route::ObtainViewer{
+        .templateId = tierPiece(1), .awardKind = proto::award::ARMING, .returnTo = {{.id = ObtainReturn::Viewer}}});
+    wait(0.3);
+    changeScene();
+    grant({gear(1)});
+    tap(onekey::kWear);
+    tap("hero1");
+    wait(0.3);
+    EXPECT_THAT(guides.started, ElementsAre(core::Guide::kFirstTierAdvance));
+    EXPECT_EQ(context().guide.nextGuide, core::Guide::kFirstSkillUp);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(viewer().old().empty());
+
+    grant({gear(2)});
+    EXPECT_FALSE(popup().mainView()) << "nothing is offered while a guide runs";
+    EXPECT_TRUE(popup().armings().empty());
 }
 
 } // namespace

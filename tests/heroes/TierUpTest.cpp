@@ -1,17 +1,18 @@
 #include "HeroesTest.h"
 #include "core/AttributeText.h"
+#include "core/routes/City.h"
 #include "devserver/account/Holdings.h"
+#include "features/campaign/Campaign.h"
 #include "features/heroes/tierup/AddArmingView.h"
 #include "features/heroes/tierup/HeroUpStairsView.h"
 #include "features/heroes/tierup/TierUpTags.h"
-#include "core/routes/City.h"
-#include "features/campaign/Campaign.h"
 #include "features/obtain/Obtain.h"
 #include "features/obtain/viewer/IndAndSynTags.h"
 #include "features/obtain/viewer/IndAndSynView.h"
 #include "formulas/Gear.h"
 #include "gui/Button.h"
 #include "player/Player.h"
+#include "support/RecordingGuides.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
 
@@ -268,6 +269,19 @@ TEST_F(TierUpTest, AfterAStageTheBookTheDetailTheTierUpScreenAndThePopupWithItsV
     EXPECT_FALSE(viewer().view());
     EXPECT_FALSE(viewer().isEnter());
     EXPECT_TRUE(viewer().old().empty());
+}
+
+TEST_F(TierUpTest, ClosingTheMaterialPopupStartsTheFirstTierAdvanceGuideWhenItIsDue) {
+    logInWith(false);
+    openTierUp();
+    support::RecordingGuides guides(context().guide);
+    for (const bool due : {false, true}) {
+        if (due) guides.due = {core::Guide::kFirstTierAdvance};
+        tap("01");
+        tap(tag::kPopupClose);
+    }
+    EXPECT_THAT(guides.started, testing::ElementsAre(core::Guide::kFirstTierAdvance));
+    EXPECT_EQ(context().guide.nextGuide, core::Guide::kFirstSkillUp);
 }
 
 TEST_F(TierUpTest, AHeroAtTheTopTierHasNoTierUpScreenNorMaterialPopup) {

@@ -19,5 +19,6 @@ void measureSkillCards(Report& report);
 void measureSocial(Report& report);
 void measureCardDraw(Report& report);
 void measureObtain(Report& report);
+void measureQuickEquip(Report& report);
 
 } // namespace bench
