@@ -175,6 +175,20 @@ TEST_F(QuickEquipTest, WearingTheMissingTierPieceCutsTheWayBackAtItsMaterialPopu
     EXPECT_FALSE(viewer().isEnter()) << "the way back ends where it was broken";
 }
 
+TEST_F(QuickEquipTest, ItsOwnWearOfATierPieceLeavesTheMaterialPopupOpen) {
+    grant({tierPiece(2)});
+    ASSERT_TRUE(popup().mainView());
+    auto& heroes = game().feature<heroes::Heroes>();
+    heroes.openMaterial(hero, 2);
+    frames(2);
+    ASSERT_TRUE(heroes.materialPopup());
+    tap(onekey::kWear);
+    tap("hero1");
+    wait(0.3);
+    EXPECT_TRUE(player().cards.heroes().find(hero)->armings.contains(2));
+    EXPECT_TRUE(heroes.materialPopup());
+}
+
 TEST_F(QuickEquipTest, AWearWhileTheFirstTierAdvanceIsDueStartsItAndThenAGuideKeepsThePopupShut) {
     support::RecordingGuides guides(context().guide);
     guides.due = {core::Guide::kFirstTierAdvance};

@@ -25,6 +25,11 @@ Target inDetail(const Heroes& heroes, Panel panel, gui::Tag key) {
     return panel == Panel::Info ? detail->find(key) : resting->find(key);
 }
 
+Target partOfDetail(const Heroes& heroes, gui::Ref<gui::Widget> (HeroInfoView::*part)() const) {
+    const auto detail = heroes.detail();
+    return detail ? (detail.get()->*part)() : nullptr;
+}
+
 } // namespace
 
 Target heroCard(const Heroes& heroes, std::int64_t id) {
@@ -82,23 +87,19 @@ Target detailCloseButton(const Heroes& heroes) {
 }
 
 Target shownPanel(const Heroes& heroes) {
-    const auto detail = heroes.detail();
-    return detail ? detail->shownPanel() : nullptr;
+    return partOfDetail(heroes, &HeroInfoView::shownPanel);
 }
 
 Target infoPanel(const Heroes& heroes) {
-    const auto detail = heroes.detail();
-    return detail ? detail->infoPanel() : nullptr;
+    return partOfDetail(heroes, &HeroInfoView::infoPanel);
 }
 
 Target normalButtons(const Heroes& heroes) {
-    const auto detail = heroes.detail();
-    return detail ? detail->normalButtons() : nullptr;
+    return partOfDetail(heroes, &HeroInfoView::normalButtons);
 }
 
 Target backButtons(const Heroes& heroes) {
-    const auto detail = heroes.detail();
-    return detail ? detail->backButtons() : nullptr;
+    return partOfDetail(heroes, &HeroInfoView::backButtons);
 }
 
 void setShownPanel(Heroes& heroes, const Target& panel) {

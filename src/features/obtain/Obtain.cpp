@@ -171,9 +171,11 @@ bool Obtain::replayOne(std::vector<ObtainReturn::Code>& opened) {
             m_heroes.openMaterial(record.generalId, record.armingType);
             if (const auto popup = m_heroes.materialPopup()) {
                 showBeside(*popup);
-            } else {
-                createAndShowView();
+                return false;
             }
+            // A hero at the top tier has no material popup: the next record, or the viewer alone.
+            if (m_openOldPointer > 0) return true;
+            createAndShowView();
             return false;
         case ObtainReturn::Viewer: createAndShowView(); return false;
         case ObtainReturn::Broken: return false;

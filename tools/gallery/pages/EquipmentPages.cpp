@@ -1,4 +1,5 @@
 #include "../Pages.h"
+#include "core/routes/Campaign.h"
 #include "core/routes/Formation.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
@@ -55,8 +56,12 @@ void chooseSecond(Driver& driver) {
 }
 
 /// Two pieces of class gear come in one award; the second waits while the first is offered, with its heroes listed.
-void offerGear(Driver& driver) {
+void offerGear(Driver& driver, bool onStage) {
     driver.logIn({.level = 20});
+    if (onStage) {
+        driver.context().navigator.go(core::route::EnterStage{1, 1});
+        driver.waitUntil([&driver] { return driver.sees("前进"); });
+    }
     const auto placed = driver.player().formations.placedHeroes();
     const int heroClass = driver.tables().getGeneralDataByKey(placed.front()->templateId)->soldierType;
     devserver::Grant grant(driver.server().context(), driver.account());
@@ -70,7 +75,8 @@ void offerGear(Driver& driver) {
 }
 
 void addEquipmentPages(Pages& pages) {
-    pages["equipment-quick-equip"] = offerGear;
+    pages["equipment-quick-equip"] = [](Driver& driver) { offerGear(driver, false); };
+    pages["equipment-quick-equip-stage"] = [](Driver& driver) { offerGear(driver, true); };
     pages["equipment-worn"] = [](Driver& driver) { openSlot(driver, 1); };
     pages["equipment-swap"] = [](Driver& driver) {
         openSlot(driver, 1);
