@@ -264,7 +264,8 @@ TEST_F(TierUpTest, AfterAStageTheBookTheDetailTheTierUpScreenAndThePopupWithItsV
         EXPECT_EQ(viewer().showlist().size(), 1u);
         if (visit == 1) changeScene();
     }
-    tap(tag::kPopupClose);
+    pressBack(); // the popup stands above the viewer
+
     EXPECT_FALSE(heroes().materialPopup());
     EXPECT_FALSE(viewer().view());
     EXPECT_FALSE(viewer().isEnter());

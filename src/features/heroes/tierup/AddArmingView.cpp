@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/heroes/Heroes.h"
@@ -29,6 +30,7 @@ constexpr int kWearText = 6003059, kLevelShortText = 6003188;
 AddArmingView::AddArmingView(engine::Engine& engine, Heroes& heroes, player::Id generalId, int armingType)
     : Popup(engine, tag::kPopupLayout), m_heroes(heroes), m_generalId(generalId), m_armingType(armingType) {
     get(tag::kPopupClose)->onClick([this] { closeView(); });
+    core::backTaps(*this, {get(tag::kPopupClose)});
     initFun();
 }
 

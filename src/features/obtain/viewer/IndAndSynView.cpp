@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/obtain/Obtain.h"
 #include "features/obtain/viewer/IndAndSynTags.h"
@@ -82,6 +83,7 @@ Template lookUp(const tables::Tables& tables, const Obtain::Target& target) {
 
 IndAndSynView::IndAndSynView(engine::Engine& engine, Obtain& obtain) : Popup(engine, tag::kLayout), m_obtain(obtain) {
     get(tag::kClose)->onClick([this] { m_obtain.closeView(); });
+    core::backTaps(*this, {get(tag::kClose)});
     get(tag::kBottom)->onClick([this] { downBtn(); });
     const auto marker = engine.make<gui::Image>();
     marker->setImage(kMarkerPicture);
