@@ -5,6 +5,7 @@
 #include "core/routes/Heroes.h"
 #include "devserver/Server.h"
 #include "devserver/account/Grant.h"
+#include "features/campaign/stage/StageTags.h"
 #include "features/equipment/Equipment.h"
 #include "features/equipment/EquipmentGuide.h"
 #include "features/equipment/quickequip/OneKeyTags.h"
@@ -14,10 +15,12 @@
 #include "features/obtain/Obtain.h"
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
+#include "support/Explorer.h"
 #include "support/GameTest.h"
 #include "support/RecordingGuides.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
+#include "tables/Item.h"
 
 namespace equipment {
 namespace {
@@ -210,6 +213,32 @@ TEST_F(QuickEquipTest, AWearWhileTheFirstTierAdvanceIsDueStartsItAndThenAGuideKe
     grant({gear(2)});
     EXPECT_FALSE(popup().mainView()) << "nothing is offered while a guide runs";
     EXPECT_TRUE(popup().armings().empty());
+}
+
+class QuickEquipDropTest : public support::GameTest {};
+
+TEST_F(QuickEquipDropTest, GearSweptFromAnEarlyStageIsOfferedOverTheStageAndWornInOneTap) {
+    support::Explorer explorer{*this};
+    logIn({.level = 11, .edit = [](devserver::state::Account& account) {
+               account.mutable_member()->set_vipgrad(1);
+               (*account.mutable_items())[tables::item::kSweepTicket] = 10;
+           }});
+    explorer.enter(2);
+    explorer.tapWhenPossible(campaign::tag::kSweep);
+    tapText("扫荡十次");
+    auto& popup = game().feature<Equipment>().oneKeyView();
+    waitUntil([&] { return static_cast<bool>(popup.mainView()); });
+    const int offered = *popup.getedEquipment();
+    tap(onekey::kWear);
+    const player::Id wearer = popup.heros().front();
+    const auto before = player().cards.heroes().find(wearer);
+    const std::size_t worn = before->armings.size() + before->newArmings.size();
+    tap("hero1");
+    wait(0.5);
+    const auto after = player().cards.heroes().find(wearer);
+    EXPECT_EQ(after->armings.size() + after->newArmings.size(), worn + 1);
+    EXPECT_TRUE(std::ranges::any_of(player().cards.equipment().ofTemplate(offered),
+                                    [](const auto& piece) { return piece->state == player::Card::kInUse; }));
 }
 
 } // namespace
