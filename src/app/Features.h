@@ -43,8 +43,8 @@ struct Features {
     Listed<campaign::Campaign> campaign{index, context, player, battles, prebattle, city};
     Listed<heroes::Heroes> heroes{index, context, player};
     Listed<formation::Formation> formation{index, context, player};
-    Listed<equipment::Equipment> equipment{index, context, player, heroes};
-    Listed<obtain::Obtain> obtain{index, context, player, city, campaign};
+    Listed<obtain::Obtain> obtain{index, context, player, city, campaign, heroes};
+    Listed<equipment::Equipment> equipment{index, context, player, heroes, obtain};
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<activities::Activities> activities{index, context, player, city, login};
     Listed<challenges::Challenges> challenges{index, context, player, battles, prebattle};

@@ -12,6 +12,9 @@ class Guide {
 public:
     static constexpr int kFirstBattle = 10000;
     static constexpr int kFirstBoss = 10003;
+    /// Neither has steps of its own: their checks steer the city.
+    static constexpr int kFirstTierAdvance = 100001;
+    static constexpr int kFirstSkillUp = 100003;
     static constexpr int kHeroLevelUp = 100004;
     static constexpr int kSecondHero = 100007;
 

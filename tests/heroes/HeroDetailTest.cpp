@@ -61,6 +61,30 @@ TEST_F(HeroDetailTest, BondNamesAreGreenOnlyForAHeroOfTheCampaignFormationWithIt
     EXPECT_TRUE(offers(tag::kLevelUpTab));
 }
 
+TEST_F(HeroDetailTest, AGuideCanMoveThePanelsBackToTheInformationItselfAndMarkItsMove) {
+    books.logIn(12);
+    openLevelUp();
+    EXPECT_EQ(guide::shownPanel(heroes()), books.detail().levelUpPanel());
+    EXPECT_FALSE(offers(tag::kLevelUpTab));
+    // As the first hero guide does it, without animation.
+    guide::setEffAction(heroes(), true);
+    guide::shownPanel(heroes())->setPosition(0, -666);
+    guide::backButtons(heroes())->setPosition(0, -150);
+    guide::normalButtons(heroes())->setPosition(0, 0);
+    guide::infoPanel(heroes())->setPosition(0, 0);
+    guide::setShownPanel(heroes(), guide::infoPanel(heroes()));
+    EXPECT_TRUE(guide::effAction(heroes()));
+    guide::setEffAction(heroes(), false);
+    frames(2);
+    EXPECT_EQ(books.detail().restingPanel(), books.detail().infoPanel());
+    EXPECT_TRUE(offers(tag::kLevelUpTab));
+    EXPECT_TRUE(offers(tag::kSkillsTab));
+    guide::setEffAction(heroes(), true);
+    tap(widgets::MyPanel::kClose);
+    EXPECT_FALSE(guide::effAction(heroes())) << "no move runs on a closed detail";
+    EXPECT_FALSE(guide::shownPanel(heroes()));
+}
+
 TEST_F(HeroDetailTest, APotionRaisesTheHeroAndTheCountAndTheBookFollow) {
     books.logIn(30, [](Record& account) {
         for (auto& hero : *account.mutable_heroes()) hero.set_grade(22);

@@ -1,12 +1,18 @@
 #include "HeroesTest.h"
 #include "core/AttributeText.h"
+#include "core/routes/City.h"
 #include "devserver/account/Holdings.h"
+#include "features/campaign/Campaign.h"
 #include "features/heroes/tierup/AddArmingView.h"
 #include "features/heroes/tierup/HeroUpStairsView.h"
 #include "features/heroes/tierup/TierUpTags.h"
+#include "features/obtain/Obtain.h"
+#include "features/obtain/viewer/IndAndSynTags.h"
+#include "features/obtain/viewer/IndAndSynView.h"
 #include "formulas/Gear.h"
 #include "gui/Button.h"
 #include "player/Player.h"
+#include "support/RecordingGuides.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
 
@@ -21,10 +27,11 @@ constexpr int kHero = 600001;
 class TierUpTest : public HeroesTest {
 protected:
     /// The seeded hero at tier 0 with the seeded tier-1 pieces, worn into its advance slots or not.
-    void logInWith(bool worn) {
-        books.logIn(10, [this, worn](devserver::state::Account& account) {
+    void logInWith(bool worn, const std::function<void(devserver::state::Account&)>& edit = {}) {
+        books.logIn(10, [this, worn, edit](devserver::state::Account& account) {
             auto& hero = *devserver::findHeroOfTemplate(account, kHero);
             hero.set_soldiersgrade(0);
+            if (edit) edit(account);
             if (!worn) return;
             std::vector<std::int64_t> pieces;
             for (const int templateId : firstAdvance().equipWear) {
@@ -59,6 +66,8 @@ protected:
     }
     gui::Ref<gui::Widget> holder(int slot) { return heroes().tierUp()->get(tag::kHolders)->get(std::to_string(slot)); }
     const tables::TierAdvance& firstAdvance() { return *tables().generalDataInfo().at(kHero).advanceTo(1); }
+    obtain::Obtain& viewer() { return game().feature<obtain::Obtain>(); }
+    float xOf(const gui::Ref<gui::Widget>& root) { return root->get("content")->position().x; }
 
     player::Id heroId = 0;
 };
@@ -176,6 +185,104 @@ TEST_F(TierUpTest, AMaterialIsWornFromAnOwnedPieceOrLookedForAndAWornOneOffersNo
     tap("01");
     EXPECT_EQ(heroes().materialPopup()->get(tag::kAction)->name(), "0");
     EXPECT_FALSE(shown(tag::kAction)) << "a worn piece offers no action";
+}
+
+TEST_F(TierUpTest, TheViewerBesideThePopupComposesTheMissingPieceWhichThePopupThenWears) {
+    // At tier 3 the next pieces are of the second quality, each made of two of the first.
+    constexpr int kTier = 3;
+    const int piece = tables().generalDataInfo().at(kHero).advanceTo(kTier + 1)->equipWear[0];
+    logInWith(false, [&](devserver::state::Account& account) {
+        devserver::findHeroOfTemplate(account, kHero)->set_soldiersgrade(kTier);
+        for (const tables::Award& part : tables().getArmingDataByKey(piece)->synthesis) {
+            auto& record = *account.add_armings();
+            record.set_id(9'100'000 + part.subValue);
+            record.set_armingid(part.subValue);
+            record.set_star(1);
+            record.set_type(1);
+        }
+    });
+    openTierUp();
+    EXPECT_TRUE(holder(1)->find(tag::kMarker)) << "it can be made";
+    tap("01");
+    const auto popup = heroes().materialPopup();
+    const float middle = xOf(popup);
+    tap(tag::kAction);
+    wait(0.3);
+    const auto side = viewer().view();
+    ASSERT_TRUE(side);
+    EXPECT_FLOAT_EQ(xOf(popup), middle - AddArmingView::kAside);
+    EXPECT_GT(xOf(side), 0);
+    EXPECT_FALSE(shown(tag::kAction));
+    EXPECT_FALSE(popup->get(tag::kPopupShade)->isVisible());
+    EXPECT_EQ(viewer().old().size(), 4u);
+
+    tap(obtain::tag::kBottom);
+    waitUntil([this] { return !viewer().view(); });
+    wait(0.3);
+    ASSERT_TRUE(heroes().materialPopup());
+    EXPECT_FLOAT_EQ(xOf(popup), middle) << "back in the middle";
+    EXPECT_TRUE(popup->get(tag::kPopupShade)->isVisible());
+    EXPECT_EQ(widget<gui::Button>(tag::kAction)->text(), "穿戴");
+    EXPECT_TRUE(sees("当前拥有1件"));
+    EXPECT_TRUE(viewer().old().empty());
+    tap(tag::kAction);
+    wait(0.5);
+    EXPECT_FALSE(heroes().materialPopup());
+    EXPECT_TRUE(hero().armings.contains(1));
+    EXPECT_FALSE(holder(1)->find(tag::kMarker));
+}
+
+TEST_F(TierUpTest, AfterAStageTheBookTheDetailTheTierUpScreenAndThePopupWithItsViewerComeBackAndCloseTogether) {
+    logInWith(false, [&](devserver::state::Account& account) {
+        const int piece = firstAdvance().equipWear[0];
+        auto& armings = *account.mutable_armings();
+        armings.erase(std::remove_if(armings.begin(), armings.end(),
+                                     [piece](const auto& record) { return record.armingid() == piece; }),
+                      armings.end());
+    });
+    openTierUp();
+    tap("01");
+    tap(tag::kAction);
+    wait(0.3);
+    const int stage = viewer().stagesDropping({firstAdvance().equipWear[0], proto::award::ARMING}).front();
+    tapNode(widget(obtain::tag::kSources)->findByTag(stage));
+    wait(0.5);
+    ASSERT_TRUE(game().feature<campaign::Campaign>().chapterMap());
+    changeScene(); // into the stage
+
+    for (int visit = 1; visit <= 2; ++visit) {
+        context().navigator.go(core::route::City{core::route::CityEntry::ObtainViewer});
+        waitUntil([this] { return static_cast<bool>(viewer().view()); });
+        wait(0.3);
+        EXPECT_TRUE(heroes().book()) << visit;
+        ASSERT_TRUE(heroes().detail()) << visit;
+        EXPECT_EQ(heroes().detail()->heroId(), heroId);
+        ASSERT_TRUE(heroes().tierUp()) << visit;
+        ASSERT_TRUE(heroes().materialPopup()) << visit;
+        EXPECT_EQ(heroes().materialPopup()->armingType(), 1);
+        EXPECT_TRUE(heroes().materialPopup()->isBesideViewer());
+        EXPECT_EQ(viewer().showlist().size(), 1u);
+        if (visit == 1) changeScene();
+    }
+    pressBack(); // the popup stands above the viewer
+
+    EXPECT_FALSE(heroes().materialPopup());
+    EXPECT_FALSE(viewer().view());
+    EXPECT_FALSE(viewer().isEnter());
+    EXPECT_TRUE(viewer().old().empty());
+}
+
+TEST_F(TierUpTest, ClosingTheMaterialPopupStartsTheFirstTierAdvanceGuideWhenItIsDue) {
+    logInWith(false);
+    openTierUp();
+    support::RecordingGuides guides(context().guide);
+    for (const bool due : {false, true}) {
+        if (due) guides.due = {core::Guide::kFirstTierAdvance};
+        tap("01");
+        tap(tag::kPopupClose);
+    }
+    EXPECT_THAT(guides.started, testing::ElementsAre(core::Guide::kFirstTierAdvance));
+    EXPECT_EQ(context().guide.nextGuide, core::Guide::kFirstSkillUp);
 }
 
 TEST_F(TierUpTest, AHeroAtTheTopTierHasNoTierUpScreenNorMaterialPopup) {

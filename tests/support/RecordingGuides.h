@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "core/Guide.h"
@@ -13,9 +14,12 @@ public:
     ~RecordingGuides() override { m_guide.setController(nullptr); }
 
     std::vector<int> started;
+    /// The guides whose checks hold.
+    std::set<int> due;
 
 private:
     bool hasGuide(int) const override { return true; }
+    bool isOpenHelp(int guideId) const override { return due.contains(guideId); }
     void starGuide(int guideId) override { m_guide.curGuide = started.emplace_back(guideId); }
     void continueGuide() override {}
     void finishDragStep() override {}

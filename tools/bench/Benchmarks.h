@@ -20,5 +20,6 @@ void measureSocial(Report& report);
 void measureGuild(Report& report);
 void measureCardDraw(Report& report);
 void measureObtain(Report& report);
+void measureQuickEquip(Report& report);
 
 } // namespace bench

@@ -5,10 +5,13 @@
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
+#include "core/routes/Formation.h"
 #include "core/routes/Heroes.h"
 #include "devserver/account/Grant.h"
+#include "features/heroes/tierup/AddArmingView.h"
 #include "features/heroes/tierup/HeroUpStairsView.h"
 #include "player/Player.h"
+#include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 
 namespace bench {
@@ -55,6 +58,37 @@ double tierUpBuild() {
     return time;
 }
 
+/// The tier-up material popup of the first slot with the viewer beside it, on the piece's recipe or its stages.
+void openMaterialBeside(Collector& player) {
+    const auto id = player.player().cards.ownedHeroes().front()->id;
+    player.context().navigator.go(core::route::HeroDetail{id});
+    player.context().navigator.go(core::route::HeroTierUp{id});
+    player.heroes().openMaterial(id, 1);
+    player.frames(2);
+}
+
+void lookBeside(Collector& player) {
+    const auto popup = player.heroes().materialPopup();
+    if (!popup || !popup->material()) throw base::Failure("no material popup");
+    player.context().navigator.go(core::route::ObtainViewer{
+        .templateId = popup->material()->id, .awardKind = proto::award::ARMING, .beside = true});
+}
+
+double besideBuild() {
+    Collector player;
+    openMaterialBeside(player);
+    const double time = buildTime(player, [&] { lookBeside(player); });
+    if (!player.heroes().materialPopup()->isBesideViewer()) throw base::Failure("the viewer is not beside the popup");
+    return time;
+}
+
+double besideIdle() {
+    Collector player;
+    openMaterialBeside(player);
+    lookBeside(player);
+    return idleAllocations(player, kMinute, kMinute).framesWithAny;
+}
+
 /// Over a minute of the screens standing open, after a minute in which every animation has been seen.
 double idleFrames(bool withTierUp) {
     Collector player;
@@ -74,6 +108,9 @@ void measureHeroes(Report& report) {
     report.add("frames of the open hero book and detail that allocate",
                inFreshProcess([] { return idleFrames(false); }), 0, "");
     report.add("frames of the open tier-up screen that allocate", inFreshProcess([] { return idleFrames(true); }), 0,
+               "");
+    report.add("opening the obtain viewer beside the tier-up material popup", inFreshProcess(besideBuild), 50, " ms");
+    report.add("frames of the material popup and the viewer beside it that allocate", inFreshProcess(besideIdle), 0,
                "");
 }
 

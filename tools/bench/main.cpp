@@ -30,6 +30,7 @@ constexpr Benchmark kBenchmarks[]{
     {"challenges", bench::measureChallenges},
     {"carddraw", bench::measureCardDraw},
     {"obtain", bench::measureObtain},
+    {"quickequip", bench::measureQuickEquip},
 };
 
 } // namespace

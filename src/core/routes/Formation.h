@@ -34,12 +34,14 @@ struct ObtainReturn {
 
 /// Where to obtain or synthesise something, by award kind and template; 0 and 0 when nothing is named. The records
 /// name the screens under it, in the order they were opened; with `replay` the viewer and the screens that led to it
-/// open again after a visit to the campaign.
+/// open again after a visit to the campaign. With `beside` it stands to the right of the tier-up material popup, which
+/// moves to the left, and the two close together.
 struct ObtainViewer {
     int templateId = 0;
     int awardKind = 0;
     std::vector<ObtainReturn> returnTo{};
     bool replay = false;
+    bool beside = false;
 };
 
 /// Closes the quick-equip popups, which a screen laid over them would cover.

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/routes/Formation.h"
 #include "engine/Scene.h"
+#include "features/equipment/quickequip/OneKeyView.h"
 #include "features/equipment/strengthen/ArmingStrengthenView.h"
 #include "features/equipment/worn/NewArmingView.h"
 #include "features/heroes/Heroes.h"
@@ -16,12 +17,16 @@
 
 namespace equipment {
 
-Equipment::Equipment(core::Context& context, player::Player& player, heroes::Heroes& heroes)
-    : m_context(context), m_player(player), m_heroes(heroes), m_onLogout(context.session.loggedOut.connect([this] {
+Equipment::Equipment(core::Context& context, player::Player& player, heroes::Heroes& heroes, obtain::Obtain& obtain)
+    : m_context(context),
+      m_player(player),
+      m_heroes(heroes),
+      m_onLogout(context.session.loggedOut.connect([this] {
           m_worn.remove();
           m_strengthen.remove();
           m_isSendArmingId.reset();
-      })) {
+      })),
+      m_oneKey(std::make_unique<OneKeyView>(context, player, *this, heroes, obtain)) {
     context.navigator.on<core::route::WornEquipment>(
         [this](const core::route::WornEquipment& route) { openWornEquipment(route.heroId, route.slot); });
     context.socket.bind<proto::general::STCequip>(
@@ -48,6 +53,8 @@ Equipment::Equipment(core::Context& context, player::Player& player, heroes::Her
             strengthened(piece->id);
         });
 }
+
+Equipment::~Equipment() = default;
 
 void Equipment::openWornEquipment(player::Id heroId, int slot) {
     if (wornView() || !m_player.cards.heroes().find(heroId) || slot < 1 || slot > 6) return;
@@ -127,8 +134,11 @@ void Equipment::equipped(player::Id heroId, player::Id pieceId) {
             detail->showAddEquipmentEff(kind->id);
             detail->playEquipOnEffect(kind->type);
         }
-    } else {
+    } else if (!m_oneKey->isSend()) {
+        // The quick-equip popup's own wear leaves the material popup and its viewer as they are.
         m_heroes.equipCallBack(heroId);
+    } else if (const auto detail = m_heroes.detail(); detail && detail->heroId() == heroId) {
+        detail->refreshHeroProp();
     }
     heroChanged(heroId);
     worn(heroId, pieceId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "base/Signal.h"
@@ -15,6 +16,9 @@ class Player;
 namespace heroes {
 class Heroes;
 }
+namespace obtain {
+class Obtain;
+}
 namespace tables {
 struct Equipment;
 }
@@ -23,6 +27,7 @@ namespace equipment {
 
 class NewArmingView;
 class ArmingStrengthenView;
+class OneKeyView;
 
 /// What the heroes wear. It serves the worn equipment popup of a hero's slot, sends the wear, take-off and
 /// strengthening requests and applies their replies, whoever sent them, to the player's records before any screen
@@ -30,7 +35,8 @@ class ArmingStrengthenView;
 /// wear request.
 class Equipment {
 public:
-    Equipment(core::Context& context, player::Player& player, heroes::Heroes& heroes);
+    Equipment(core::Context& context, player::Player& player, heroes::Heroes& heroes, obtain::Obtain& obtain);
+    ~Equipment();
 
     /// Over the running scene; nothing happens while one is open.
     void openWornEquipment(player::Id heroId, int slot);
@@ -38,6 +44,9 @@ public:
     /// Empty unless it is open.
     engine::Ref<NewArmingView> wornView() const;
     engine::Ref<ArmingStrengthenView> strengthenView() const;
+    /// The quick-equip popup, which offers each piece granted to a hero of the campaign formation.
+    OneKeyView& oneKeyView() { return *m_oneKey; }
+    const OneKeyView& oneKeyView() const { return *m_oneKey; }
 
     void sendEquip(player::Id heroId, player::Id pieceId);
     /// With a piece to wear once the reply is in, or none.
@@ -47,7 +56,7 @@ public:
     /// After a record has changed: the hero whose slots or attributes may read differently.
     base::Signal<player::Id> heroChanged;
     /// A piece of either kind has been put on that hero, after the hero detail and the tier-up screens have heard of
-    /// it; the quick-equip popup goes on from here.
+    /// it; the quick-equip popup goes on from here (`OneKeyView::revaddArming`).
     base::Signal<player::Id, player::Id> worn;
     /// A piece has taken its new strengthening level.
     base::Signal<player::Id> strengthened;
@@ -68,6 +77,7 @@ private:
     engine::Ref<ArmingStrengthenView> m_strengthen;
     std::optional<player::Id> m_isSendArmingId;
     base::Connection m_onLogout;
+    std::unique_ptr<OneKeyView> m_oneKey;
 };
 
 } // namespace equipment

@@ -24,6 +24,8 @@ namespace {
 
 namespace route = core::route;
 
+constexpr int kHeroBookButton = 5;
+
 bool isPotion(int templateId) {
     return std::ranges::find(tables::item::kExpPotions, templateId) != tables::item::kExpPotions.end();
 }
@@ -61,6 +63,7 @@ engine::Ref<HeroInfoView> Heroes::detail() const {
 }
 
 void Heroes::openBook() {
+    context.navigator.go(route::CloseQuickEquip{});
     m_book.remove();
     m_book = context.engine.runningScene()->add<HeroPageView>(*this);
 }
@@ -158,7 +161,21 @@ void Heroes::equipCallBack(player::Id heroId) {
 }
 
 void Heroes::lookForTierMaterial(AddArmingView& popup) {
-    context.navigator.go(route::ObtainViewer{popup.material() ? popup.material()->id : 0, proto::award::ARMING});
+    using route::ObtainReturn;
+    const player::Id hero = popup.generalId();
+    // Replayed from the last: the book, the detail, the tier-up screen, then this popup with the viewer beside it.
+    context.navigator.go(route::ObtainViewer{
+        .templateId = popup.material() ? popup.material()->id : 0,
+        .awardKind = proto::award::ARMING,
+        .returnTo = {{.id = ObtainReturn::MaterialSlot, .generalId = hero, .armingType = popup.armingType()},
+                     {.id = ObtainReturn::TierUp, .generalId = hero},
+                     {.id = ObtainReturn::HeroDetail, .generalId = hero},
+                     {.id = ObtainReturn::CityButton, .openId = kHeroBookButton}},
+        .beside = true});
+}
+
+void Heroes::materialPopupClosed() {
+    if (context.guide.startIfDue(core::Guide::kFirstTierAdvance)) context.guide.nextGuide = core::Guide::kFirstSkillUp;
 }
 
 /// The client charges the advance itself, from the new tier's materials and the old tier's gold.

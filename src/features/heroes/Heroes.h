@@ -41,11 +41,14 @@ public:
     engine::Ref<AddArmingView> materialPopup() const;
     /// The popup of a tier-up material over the tier-up screen; nothing for a hero without a next tier.
     void openMaterial(player::Id heroId, int slot);
-    /// A tier material has been worn into its advance slot, by whichever screen asked: the popup closes and the
-    /// tier-up screen and the detail redraw.
+    /// A tier material has been worn into its advance slot at the popup's or the worn equipment's request (not the
+    /// quick-equip popup's): the popup closes, with the viewer beside it, and the tier-up screen and the detail redraw.
     void equipCallBack(player::Id heroId);
-    /// The material popup has no piece of its slot: the viewer shows where one is found.
+    /// The material popup has no piece of its slot: the viewer shows beside it where one is found. Coming back from a
+    /// stage reopens the book, the detail, the tier-up screen and this popup with the viewer.
     void lookForTierMaterial(AddArmingView& popup);
+    /// After the popup has gone: the first tier-advance guide may be due.
+    void materialPopupClosed();
     /// A summon popup that summoned its hero has closed: the detail and the book show it.
     void heroSummoned();
 

@@ -25,6 +25,11 @@ Target inDetail(const Heroes& heroes, Panel panel, gui::Tag key) {
     return panel == Panel::Info ? detail->find(key) : resting->find(key);
 }
 
+Target partOfDetail(const Heroes& heroes, gui::Ref<gui::Widget> (HeroInfoView::*part)() const) {
+    const auto detail = heroes.detail();
+    return detail ? (detail.get()->*part)() : nullptr;
+}
+
 } // namespace
 
 Target heroCard(const Heroes& heroes, std::int64_t id) {
@@ -79,6 +84,35 @@ void hideSkillBoard(Heroes& heroes) {
 Target detailCloseButton(const Heroes& heroes) {
     const auto detail = heroes.detail();
     return detail ? detail->find(widgets::MyPanel::kClose) : nullptr;
+}
+
+Target shownPanel(const Heroes& heroes) {
+    return partOfDetail(heroes, &HeroInfoView::shownPanel);
+}
+
+Target infoPanel(const Heroes& heroes) {
+    return partOfDetail(heroes, &HeroInfoView::infoPanel);
+}
+
+Target normalButtons(const Heroes& heroes) {
+    return partOfDetail(heroes, &HeroInfoView::normalButtons);
+}
+
+Target backButtons(const Heroes& heroes) {
+    return partOfDetail(heroes, &HeroInfoView::backButtons);
+}
+
+void setShownPanel(Heroes& heroes, const Target& panel) {
+    if (const auto detail = heroes.detail()) detail->setShownPanel(panel);
+}
+
+bool effAction(const Heroes& heroes) {
+    const auto detail = heroes.detail();
+    return detail && detail->effAction;
+}
+
+void setEffAction(Heroes& heroes, bool moving) {
+    if (const auto detail = heroes.detail()) detail->effAction = moving;
 }
 
 } // namespace heroes::guide

@@ -15,7 +15,8 @@ class Heroes;
 /// their touch gate (`core::Guide::addGate`) while a guide runs. The book calls `core::Guide::screenReady` when it has
 /// shown its first page, after every turn that `showHeroPage` asks for and after its entries are refreshed; the summon
 /// popup when its buttons have come in and after a summon; the detail when it opens, when its level-up or skill panel
-/// has moved in and when the skill board has opened.
+/// has moved in and when the skill board has opened. Closing the tier-up material popup starts the first tier-advance
+/// guide when it is due (`startIfDue`), with the first skill-up guide to follow.
 namespace guide {
 
 using Target = gui::Ref<gui::Widget>;
@@ -44,6 +45,18 @@ Target skillLevelUpButton(const Heroes& heroes);
 void hideSkillBoard(Heroes& heroes);
 /// The detail's close button.
 Target detailCloseButton(const Heroes& heroes);
+
+/// For a guide that moves the detail back to its information panel itself: the panel shown (or moving in), the
+/// information panel and the two button groups, which rest at (0, 0); out of view a panel lies at (0, -666) and a
+/// group at (0, -150). `setShownPanel` names the panel that the guide has brought in, and `setEffAction` marks its
+/// move as under way; `effAction` is false while the detail is closed.
+Target shownPanel(const Heroes& heroes);
+Target infoPanel(const Heroes& heroes);
+Target normalButtons(const Heroes& heroes);
+Target backButtons(const Heroes& heroes);
+void setShownPanel(Heroes& heroes, const Target& panel);
+bool effAction(const Heroes& heroes);
+void setEffAction(Heroes& heroes, bool moving);
 
 } // namespace guide
 } // namespace heroes

@@ -13,6 +13,9 @@
 #include "features/campaign/Campaign.h"
 #include "features/campaign/map/PveView.h"
 #include "features/city/City.h"
+#include "features/heroes/Heroes.h"
+#include "features/heroes/tierup/AddArmingView.h"
+#include "features/heroes/tierup/HeroUpStairsView.h"
 #include "features/obtain/viewer/IndAndSynView.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
@@ -34,6 +37,9 @@ constexpr int kSkillCardBook = 23;
 constexpr auto kPointer = "newSource/effect/guideFingerMov/guidePointer.ExportJson";
 constexpr int kRaised = 100;
 constexpr float kMapSettles = 0.2f; ///< Its pages are laid out by then.
+/// Beside the tier-up material popup, which stands above it.
+constexpr int kBesideZ = 10;
+constexpr auto kViewerContent = "content";
 
 /// The screen that a record reopens, so that two records of one screen open it once.
 ObtainReturn::Code screenOf(const ObtainReturn& record) {
@@ -43,8 +49,9 @@ ObtainReturn::Code screenOf(const ObtainReturn& record) {
 
 } // namespace
 
-Obtain::Obtain(core::Context& context, player::Player& player, city::City& city, campaign::Campaign& campaign)
-    : context(context), player(player), m_campaign(campaign) {
+Obtain::Obtain(core::Context& context, player::Player& player, city::City& city, campaign::Campaign& campaign,
+               heroes::Heroes& heroes)
+    : context(context), player(player), m_campaign(campaign), m_heroes(heroes) {
     context.navigator.on<core::route::ObtainViewer>([this](const core::route::ObtainViewer& route) { open(route); });
     context.socket.bindEvent(code::ARMING_COMPOUND_ARMING, [this] { revSTCCompoundArming(); });
     m_connections.push_back(context.session.loggedOut.connect([this] { closeView(); }));
@@ -61,9 +68,34 @@ engine::Ref<IndAndSynView> Obtain::view() const {
 void Obtain::open(const core::route::ObtainViewer& route) {
     if (route.replay) return openOldView();
     closeView();
-    createAndShowView();
+    const auto popup = route.beside ? m_heroes.materialPopup() : nullptr;
+    if (popup) {
+        showBeside(*popup);
+    } else {
+        createAndShowView();
+    }
     for (const ObtainReturn& record : route.returnTo) addOldInfo(record);
     pushData(route.templateId, static_cast<tables::AwardType>(route.awardKind));
+}
+
+void Obtain::showBeside(heroes::AddArmingView& popup) {
+    createAndShowView();
+    m_view->setTouch(false);
+    m_view->setZ(kBesideZ);
+    popup.setZ(kBesideZ + 1);
+    popup.standBesideViewer([this] { closeView(); });
+    setCloseFun([this] {
+        if (const auto open = m_heroes.materialPopup()) open->InSyClose();
+    });
+    const engine::Ref<IndAndSynView> view = m_view;
+    view->get(kViewerContent)
+        ->run(engine::act::sequence(
+            engine::act::moveBy(heroes::AddArmingView::kAsideTime, {heroes::AddArmingView::kAside, 0}),
+            engine::act::call([view] {
+                view->setTouch(true);
+                // Its shade dims the screen for both; a tap outside the two goes to the screen beneath.
+                view->layout()->setTouchable(false);
+            })));
 }
 
 void Obtain::createAndShowView() {
@@ -92,6 +124,18 @@ void Obtain::backTo(int count) {
 void Obtain::addOldInfo(ObtainReturn record) {
     m_old.push_back(record);
     m_openOldPointer = static_cast<int>(m_old.size());
+}
+
+void Obtain::clearOldInfo() {
+    m_old.clear();
+    m_openOldPointer = 0;
+}
+
+void Obtain::breakReturnChain() {
+    if (m_old.empty()) return;
+    m_old.front() = ObtainReturn{ObtainReturn::Broken};
+    m_showlist.clear();
+    if (view()) m_view->showTrail();
 }
 
 void Obtain::openOldView() {
@@ -124,7 +168,13 @@ bool Obtain::replayOne(std::vector<ObtainReturn::Code>& opened) {
         case ObtainReturn::HeroDetail: context.navigator.go(core::route::HeroDetail{record.generalId}); return true;
         case ObtainReturn::TierUp: context.navigator.go(core::route::HeroTierUp{record.generalId}); return true;
         case ObtainReturn::MaterialSlot:
-            // The tier-up material popup has no route yet; its side panel, the viewer, opens alone.
+            m_heroes.openMaterial(record.generalId, record.armingType);
+            if (const auto popup = m_heroes.materialPopup()) {
+                showBeside(*popup);
+                return false;
+            }
+            // A hero at the top tier has no material popup: the next record, or the viewer alone.
+            if (m_openOldPointer > 0) return true;
             createAndShowView();
             return false;
         case ObtainReturn::Viewer: createAndShowView(); return false;
@@ -157,6 +207,8 @@ void Obtain::revSTCCompoundArming() {
     context.sound.playSoundEffect(kComposedSound);
     if (m_showlist.size() > 1) return popData();
     closeView();
+    if (const auto popup = m_heroes.materialPopup()) popup->pieceComposed();
+    if (const auto tierUp = m_heroes.tierUp()) tierUp->updateEquipWear();
 }
 
 std::vector<int> Obtain::stagesDropping(const Target& target) const {

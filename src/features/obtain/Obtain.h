@@ -17,6 +17,10 @@ class Campaign;
 namespace city {
 class City;
 }
+namespace heroes {
+class Heroes;
+class AddArmingView;
+} // namespace heroes
 namespace player {
 class Player;
 }
@@ -38,7 +42,8 @@ public:
         tables::AwardType type = proto::award::ITEM;
     };
 
-    Obtain(core::Context& context, player::Player& player, city::City& city, campaign::Campaign& campaign);
+    Obtain(core::Context& context, player::Player& player, city::City& city, campaign::Campaign& campaign,
+           heroes::Heroes& heroes);
 
     /// Puts the viewer on the running scene with the stored trail; marks it open.
     void createAndShowView();
@@ -48,6 +53,10 @@ public:
     /// Back to the k-th target from 1.
     void backTo(int count);
     void addOldInfo(core::route::ObtainReturn record);
+    /// Forgets the return records; the trail stays.
+    void clearOldInfo();
+    /// The way back ends at the first record, and the trail is forgotten: what it was looked for has been found.
+    void breakReturnChain();
     /// Reopens the recorded screens, from the last recorded down, and then the viewer. A screen that this replay has
     /// opened already is not opened twice.
     void openOldView();
@@ -58,6 +67,9 @@ public:
     void sendCompound();
     /// Opens the chapter map on a stage, with a pointer on its button, leaving the viewer marked open to come back to.
     void gotoIndexMap(int totalStageId);
+    /// Puts the viewer on the running scene to the right of the tier-up material popup, which moves left; the two
+    /// close together, and the viewer's touches wake when it has come to rest.
+    void showBeside(heroes::AddArmingView& popup);
 
     /// The total ids of the stages that drop it, in rising order.
     std::vector<int> stagesDropping(const Target& target) const;
@@ -79,6 +91,7 @@ private:
     bool replayOne(std::vector<core::route::ObtainReturn::Code>& opened);
 
     campaign::Campaign& m_campaign;
+    heroes::Heroes& m_heroes;
     bool m_isEnter = false;
     std::vector<Target> m_showlist;
     std::vector<core::route::ObtainReturn> m_old;

@@ -1,10 +1,14 @@
 #include "../Pages.h"
+#include "core/routes/Campaign.h"
 #include "core/routes/Formation.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
+#include "devserver/account/Grant.h"
+#include "features/equipment/quickequip/OneKeyTags.h"
 #include "features/equipment/strengthen/ArmingStrengthenTags.h"
 #include "features/equipment/worn/WornEquipmentTags.h"
 #include "gui/ScrollView.h"
+#include "player/Player.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Tables.h"
@@ -51,7 +55,28 @@ void chooseSecond(Driver& driver) {
     driver.wait(0.5);
 }
 
+/// Two pieces of class gear come in one award; the second waits while the first is offered, with its heroes listed.
+void offerGear(Driver& driver, bool onStage) {
+    driver.logIn({.level = 20});
+    if (onStage) {
+        driver.context().navigator.go(core::route::EnterStage{1, 1});
+        driver.waitUntil([&driver] { return driver.sees("前进"); });
+    }
+    const auto placed = driver.player().formations.placedHeroes();
+    const int heroClass = driver.tables().getGeneralDataByKey(placed.front()->templateId)->soldierType;
+    devserver::Grant grant(driver.server().context(), driver.account());
+    for (const tables::Equipment& kind : driver.tables().equipDataInfo()) {
+        if (kind.fits(heroClass) && kind.type <= 2 && kind.character == 2) grant.add(proto::award::ARMING, 1, kind.id);
+    }
+    grant.push(driver.socket().session());
+    driver.wait(0.5);
+    driver.tap(equipment::tag::onekey::kWear);
+    driver.wait(0.5);
+}
+
 void addEquipmentPages(Pages& pages) {
+    pages["equipment-quick-equip"] = [](Driver& driver) { offerGear(driver, false); };
+    pages["equipment-quick-equip-stage"] = [](Driver& driver) { offerGear(driver, true); };
     pages["equipment-worn"] = [](Driver& driver) { openSlot(driver, 1); };
     pages["equipment-swap"] = [](Driver& driver) {
         openSlot(driver, 1);

@@ -67,6 +67,13 @@ void addHeroesPages(Pages& pages) {
         driver.wait(0.5);
         driver.tap("01");
     });
+    // The next piece is of the second quality, not owned: the viewer beside the popup shows its recipe.
+    add("tier-up-beside", [=](Driver& driver, support::HeroBooks& books) {
+        openTierUp(driver, books);
+        driver.wait(0.5);
+        driver.tap("01");
+        driver.tap(heroes::tierup::tag::kAction);
+    });
     // The seeded hero back at tier 0 with two of its first pieces worn: both markers, and counts that suffice.
     add("tier-up-seeded", openTierUp, [](devserver::state::Account& account) {
         for (auto& hero : *account.mutable_heroes()) hero.set_soldiersgrade(0);

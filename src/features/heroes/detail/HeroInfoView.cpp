@@ -380,6 +380,14 @@ gui::Ref<gui::Widget> HeroInfoView::restingPanel() const {
     return isActionEventHandler ? nullptr : curPanel;
 }
 
+void HeroInfoView::setShownPanel(gui::Ref<gui::Widget> panel) {
+    curPanel = std::move(panel);
+    if (curPanel != m_heroInfoPanel) return;
+    const auto levelUpTab = m_view->get(tag::kLevelUpTab);
+    levelUpTab->setVisible(true);
+    levelUpTab->setTouchable(true);
+}
+
 void HeroInfoView::eventHandler(gui::Tag button) {
     core::Context& context = m_heroes.context;
     context.sound.playClick();

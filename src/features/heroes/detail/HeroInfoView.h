@@ -64,6 +64,15 @@ public:
     gui::Ref<gui::Widget> skillBoard() const;
     void hideSkillBoard();
 
+    /// The panel shown, or moving in, and the two button groups: the tabs beside the information panel and the back
+    /// button beside the others. A guide that moves them itself names the panel that it has brought in.
+    gui::Ref<gui::Widget> shownPanel() const { return curPanel; }
+    gui::Ref<gui::Widget> normalButtons() const { return normalBtnPanel; }
+    gui::Ref<gui::Widget> backButtons() const { return backBtnPanel; }
+    void setShownPanel(gui::Ref<gui::Widget> panel);
+    /// Set by a guide while its own move of the panels runs.
+    bool effAction = false;
+
 protected:
     void entered() override;
 

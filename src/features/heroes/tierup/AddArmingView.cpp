@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
+#include "core/BackKey.h"
 #include "core/Context.h"
+#include "engine/Actions.h"
 #include "features/heroes/Heroes.h"
 #include "features/heroes/tierup/TierUpTags.h"
 #include "gui/Button.h"
@@ -28,6 +30,7 @@ constexpr int kWearText = 6003059, kLevelShortText = 6003188;
 AddArmingView::AddArmingView(engine::Engine& engine, Heroes& heroes, player::Id generalId, int armingType)
     : Popup(engine, tag::kPopupLayout), m_heroes(heroes), m_generalId(generalId), m_armingType(armingType) {
     get(tag::kPopupClose)->onClick([this] { closeView(); });
+    core::backTaps(*this, {get(tag::kPopupClose)});
     initFun();
 }
 
@@ -66,11 +69,16 @@ void AddArmingView::initFun() {
     action->setTouchable(isEmpty);
     if (!isEmpty) return;
     if (owned > 0) {
-        action->setText(context.texts.getbyKey(kWearText));
-        action->onClick([this] { selectArming(); });
+        bindWear();
     } else {
         action->onClick([this] { showIndAndSyn(); });
     }
+}
+
+void AddArmingView::bindWear() {
+    const auto action = get<gui::Button>(tag::kAction);
+    action->setText(m_heroes.context.texts.getbyKey(kWearText));
+    action->onClick([this] { selectArming(); });
 }
 
 void AddArmingView::selectArming() {
@@ -97,7 +105,43 @@ void AddArmingView::showIndAndSyn() {
 }
 
 void AddArmingView::closeView() {
+    if (const auto closeViewer = std::exchange(m_closeViewer, {})) closeViewer();
     removeFromParent();
+    m_heroes.materialPopupClosed();
+}
+
+void AddArmingView::standBesideViewer(std::function<void()> closeViewer) {
+    const bool wasBeside = isBesideViewer();
+    m_closeViewer = std::move(closeViewer);
+    const auto action = get(tag::kAction);
+    action->setVisible(false);
+    action->setTouchable(false);
+    get(tag::kPopupShade)->setVisible(false);
+    // Beside the viewer, a tap outside the two goes to the screen beneath.
+    layout()->setTouchable(false);
+    if (!wasBeside) slide(-kAside);
+}
+
+void AddArmingView::InSyClose() {
+    if (!std::exchange(m_closeViewer, {}) || !isRunning()) return;
+    get(tag::kPopupShade)->setVisible(true);
+    layout()->setTouchable(true);
+    slide(kAside);
+    const auto action = get(tag::kAction);
+    const bool belongs = action->name() == "1";
+    action->setVisible(belongs);
+    action->setTouchable(belongs);
+}
+
+void AddArmingView::pieceComposed() {
+    const auto* piece = material();
+    if (!piece) return;
+    bindWear();
+    setTextOf(tag::kOwned, fmt::format("当前拥有{}件", std::ssize(m_heroes.player.cards.unwornOfTemplate(piece->id))));
+}
+
+void AddArmingView::slide(float dx) {
+    get(tag::kPopupContent)->run(engine::act::moveBy(kAsideTime, {dx, 0}));
 }
 
 } // namespace heroes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "player/Records.h"
 #include "widgets/Popup.h"
 
@@ -22,16 +24,34 @@ public:
     void initFun();
     /// Wears any one owned piece of the slot's material.
     void selectArming();
-    /// Opens the viewer on the material.
+    /// Opens the viewer on the material, beside the popup.
     void showIndAndSyn();
+    /// Closes the viewer too while it stands beside the popup.
     void closeView();
     /// The piece that the slot takes at the hero's next tier.
     const tables::Equipment* material() const;
 
+    /// The viewer has come to stand on the right, and closes with `closeViewer`: the popup gives up its shade and its
+    /// action and moves to the left.
+    void standBesideViewer(std::function<void()> closeViewer);
+    /// The viewer beside it has closed: the popup comes back to the middle with its shade and its action.
+    void InSyClose();
+    /// The viewer has composed the missing piece: the action wears it now.
+    void pieceComposed();
+    bool isBesideViewer() const { return static_cast<bool>(m_closeViewer); }
+
+    /// How far either moves aside, and how fast.
+    static constexpr float kAside = 230;
+    static constexpr float kAsideTime = 0.1f;
+
 private:
+    void bindWear();
+    void slide(float dx);
+
     Heroes& m_heroes;
     player::Id m_generalId;
     int m_armingType;
+    std::function<void()> m_closeViewer;
 };
 
 } // namespace heroes

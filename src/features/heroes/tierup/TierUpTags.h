@@ -31,8 +31,9 @@ constexpr gui::Tag kOwned{465};
 constexpr gui::Tag kNeededLevel{466};
 /// Wears an owned piece, or looks for one; its name is "1" while it belongs on screen.
 constexpr gui::Tag kAction{658};
-/// The popup's shade, hidden while the viewer stands beside it.
+/// The popup's shade, hidden while the viewer stands beside it, and its box, which moves aside.
 constexpr auto kPopupShade = "shade";
+constexpr auto kPopupContent = "content";
 
 constexpr gui::LaidTag kLaidTags[]{
     {kLayout, kRings[0], gui::Kind::Image},         {kLayout, kRings[1], gui::Kind::Image},

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/obtain/Obtain.h"
 #include "features/obtain/viewer/IndAndSynTags.h"
@@ -31,7 +32,7 @@ constexpr int kBackText = 6003058;
 constexpr float kCrumbStep = 90;
 constexpr float kRowHeight = 70;
 constexpr gui::Size kListSize{380, 270};
-constexpr gui::Size kRecipeSize{520, 270};
+constexpr gui::Size kRecipeSize{440, 270};
 constexpr float kMaterialScale = 0.9f;
 constexpr gui::Size kIconSize{88, 88};
 constexpr engine::Color kShort{255, 0, 0};
@@ -39,9 +40,12 @@ constexpr engine::Color kStageKind{0, 128, 0};
 constexpr engine::TextStyle kCountStyle{
     .size = 24, .color = {250, 250, 250}, .outline = 1, .outlineColor = {42, 42, 42}};
 constexpr engine::TextStyle kNoteStyle{.size = 24, .color = {250, 240, 220}};
-constexpr float kMarkerScale = 0.45f;
-constexpr float kMarkerDrop = -38; ///< Under the foot of the crumb.
-constexpr auto kMarkerPicture = "newSource/newSource/publicSource/img_7.png";
+constexpr float kMarkerScale = 0.7f;
+constexpr float kMarkerDrop = -46; ///< Under the foot of the crumb, pointing up at it.
+constexpr auto kMarkerPicture = "newSource/newSource/synthesis/synImg0.png";
+/// By the number of materials: sockets for them and for what they make, joined.
+constexpr auto kBoardPicture = "newSource/newSource/synthesis/synImg{}.png";
+constexpr std::size_t kLargestRecipe = 4;
 
 /// The spacing of the materials in one row, by their number.
 float spacingOf(std::size_t count) {
@@ -79,6 +83,7 @@ Template lookUp(const tables::Tables& tables, const Obtain::Target& target) {
 
 IndAndSynView::IndAndSynView(engine::Engine& engine, Obtain& obtain) : Popup(engine, tag::kLayout), m_obtain(obtain) {
     get(tag::kClose)->onClick([this] { m_obtain.closeView(); });
+    core::backTaps(*this, {get(tag::kClose)});
     get(tag::kBottom)->onClick([this] { downBtn(); });
     const auto marker = engine.make<gui::Image>();
     marker->setImage(kMarkerPicture);
@@ -150,6 +155,13 @@ void IndAndSynView::flushSyn(const std::vector<tables::Award>& materials, int ta
     const auto panel = context.engine.make<gui::Widget>();
     panel->setTag(tag::kRecipe.value);
     panel->setSize(kRecipeSize);
+    if (materials.size() >= 1 && materials.size() <= kLargestRecipe) {
+        const auto board = context.engine.make<gui::Image>(fmt::format(kBoardPicture, materials.size()));
+        board->setAnchor({0.5f, 0.5f});
+        board->setPosition(kRecipeSize.width / 2, kRecipeSize.height / 2);
+        board->setZ(-1);
+        panel->addChild(board);
+    }
     if (const auto icon = widgets::getTipsIconCard(context, {targetType, targetId, 0}, false, true)) {
         icon->setTag(tag::kRecipeTarget.value);
         icon->setPosition(kRecipeSize.width / 2, kRecipeSize.height - 64);
