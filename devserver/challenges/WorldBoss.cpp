@@ -33,7 +33,6 @@ constexpr int kBossBulk = 40; ///< Its hit points in a battle, as so many ordina
 constexpr int kRanked = 10;
 constexpr int kSeededRivals = 8;
 constexpr int kDiamondBoost = 20, kDiamondStep = 10, kGoldBoost = 50000, kGoldStep = 5;
-constexpr int kClearPricePerMinute = 2;
 constexpr int kHeroShown = 600003; ///< Whose fragments the event shows among its awards.
 constexpr int kItemShown = 101;
 constexpr std::int64_t kMsPerMinute = 60'000;
@@ -133,10 +132,15 @@ void WorldBoss::sendBoss(Session& session, const CTSGetBoss&) {
     reply.set_curhp(static_cast<int>(event->curhp()));
     reply.set_maxhp(static_cast<int>(event->maxhp()));
     reply.set_pic(looks.figure);
+    auto& shownAwards = *reply.mutable_award();
+    shownAwards.set_id(0);
+    shownAwards.set_awardid(0);
+    shownAwards.set_type(0);
+    shownAwards.set_srcid(0);
     for (const tables::Award& shown :
          {tables::Award{award::GENERAL, kHeroShown, 10}, tables::Award{award::SILVER, 0, 100'000},
           tables::Award{award::ITEM, kItemShown, 5}, tables::Award{award::GOLD, 0, 50}}) {
-        auto& item = *reply.mutable_award()->add_awarditems();
+        auto& item = *shownAwards.add_awarditems();
         item.set_type(shown.type);
         item.set_subvalue(shown.subValue);
         item.set_value(shown.value);
@@ -218,8 +222,7 @@ void WorldBoss::clearWait(Session& session, const CTSClearCD&) {
     const std::int64_t left = msToWait(account);
     reply.set_result(left > 0 ? 1 : 0);
     if (left > 0) {
-        const std::int64_t minutes = (left + kMsPerMinute - 1) / kMsPerMinute;
-        Grant(m_context, account).charge(award::GOLD, minutes * kClearPricePerMinute).push(session);
+        Grant(m_context, account).charge(award::GOLD, kClearPrice).push(session);
         account.mutable_bossfighter()->set_readyat(0);
     }
     session.reply(reply);

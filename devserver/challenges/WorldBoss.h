@@ -21,14 +21,15 @@ class Session;
 
 /// The boss that all players from level 30 fight together, twice a day for half an hour or until it falls. Each
 /// attack is a whole battle against it; what it loses counts for the ranking, and a boost bought with diamonds or
-/// gold makes it lose more. After each attack the player waits a minute, which diamonds cut short.
+/// gold makes it lose more. After each attack the player waits five minutes, which ten diamonds cut short.
 class WorldBoss {
 public:
     static constexpr int kLevel = 30;
     static constexpr int kStartHours[]{12, 20};
     static constexpr int kMinutes = 30;
     static constexpr int kMaxIncHarm = 100;
-    static constexpr int kWaitSeconds = 60;
+    static constexpr int kWaitSeconds = 300;
+    static constexpr int kClearPrice = 10; ///< Diamonds, however long the wait.
 
     WorldBoss(Context& context, Population& population);
 

@@ -53,7 +53,8 @@ void addTrialPages(Pages& pages) {
     pages["worldboss-cooldown"] = [](Driver& driver) {
         openBoss(driver, {.level = 45, .edit = [&driver](auto& account) {
                               const auto now = driver.server().context().now();
-                              const auto noon = std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(12);
+                              const devserver::Time noon =
+                                  std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(12);
                               auto& fighter = *account.mutable_bossfighter();
                               fighter.set_event(noon.time_since_epoch().count());
                               fighter.set_incharm(30);
