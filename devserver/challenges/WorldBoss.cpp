@@ -30,7 +30,7 @@ constexpr int kBossLevel = 60;
 constexpr std::int64_t kMaxHP = 3'000'000;
 constexpr double kBossStrength = 1.5;
 constexpr int kBossBulk = 40; ///< Its hit points in a battle, as so many ordinary monsters'.
-constexpr int kRanked = 10;
+constexpr int kRanked = 5;
 constexpr int kSeededRivals = 8;
 constexpr int kDiamondBoost = 20, kDiamondStep = 10, kGoldBoost = 50000, kGoldStep = 5;
 constexpr int kHeroShown = 600003; ///< Whose fragments the event shows among its awards.
