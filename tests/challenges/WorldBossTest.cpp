@@ -55,8 +55,8 @@ TEST_F(WorldBossTest, TheButtonOpensTheScreenOnceTheBossIsKnownAndItsRowsAndAwar
     EXPECT_EQ(textOf(btag::kName), "独眼巨人王");
     EXPECT_THAT(textOf(btag::kHitPoints), testing::EndsWith("/3000000"));
     EXPECT_EQ(textOf(btag::kBoost), "+0%");
-    // Eight others have struck already; the player has not, so has no rank but still a row.
-    EXPECT_EQ(rows(), 8u);
+    // The five best of those who have struck already; the player has not, so has no rank but still a row.
+    EXPECT_EQ(rows(), 5u);
     EXPECT_EQ(textOf(btag::kMyRank), "");
     EXPECT_EQ(boss().view()->get(btag::kMyRank)->children().size(), 1u);
     // A hero, gold, an item and diamonds: four slots, no fifth for the hero.
