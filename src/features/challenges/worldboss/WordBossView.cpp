@@ -40,9 +40,12 @@ gui::Ref<gui::Widget> rankRow(engine::Engine& engine, const proto::worldBoss::Me
 } // namespace
 
 WordBossView::WordBossView(engine::Engine& engine, WorldBoss& boss)
-    : Popup(engine, "newSource/WorldBossView.json"), m_boss(boss) {
-    setTextOf(btag::kCooldown, "");
-    get(btag::kCooldownCaption)->setVisible(false);
+    : Popup(engine, "newSource/WorldBossView.json"),
+      m_boss(boss),
+      m_cooldown(get<gui::Label>(btag::kCooldown)),
+      m_caption(get(btag::kCooldownCaption)) {
+    m_cooldown->setText("");
+    m_caption->setVisible(false);
     bindButtons();
     get<gui::CheckBox>(btag::kAutoClear)->setSelected(boss.checkBoxState);
     core::backTaps(*this, {get(btag::kClose)});
@@ -87,8 +90,8 @@ void WordBossView::showBoost() {
 
 void WordBossView::showCooldown() {
     const bool counting = m_boss.m_scheduleID.connected() && m_boss.coolTime > 0;
-    get(btag::kCooldownCaption)->setVisible(counting);
-    setTextOf(btag::kCooldown, counting ? fmt::format("{}秒", m_boss.coolTime) : "");
+    m_caption->setVisible(counting);
+    m_cooldown->setText(counting ? fmt::format("{}秒", m_boss.coolTime) : "");
 }
 
 void WordBossView::showRanking() {
@@ -119,8 +122,10 @@ void WordBossView::showFigure() {
     holder->removeAllChildren();
     const auto figure = widgets::createFigure(m_boss.context, pic);
     figure->setScale(figure->scale().x * kFigureScale, figure->scale().y * kFigureScale);
-    figure->onMovementEnd(
-        [figure = figure.get()](engine::Armature::End, auto) { figure->play(widgets::GENERAL_ANIMATION_WAIT); });
+    // A looping movement goes on by itself; one that has ended starts again.
+    figure->onMovementEnd([figure = figure.get()](engine::Armature::End end, auto) {
+        if (end == engine::Armature::End::Complete) figure->play(widgets::GENERAL_ANIMATION_WAIT);
+    });
     figure->play(widgets::GENERAL_ANIMATION_WAIT);
     holder->addChild(figure);
 }

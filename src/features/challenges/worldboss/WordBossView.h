@@ -4,6 +4,10 @@
 
 #include "widgets/Popup.h"
 
+namespace gui {
+class Label;
+}
+
 namespace challenges {
 
 class WorldBoss;
@@ -29,6 +33,8 @@ private:
     void showAwards();
 
     WorldBoss& m_boss;
+    gui::Ref<gui::Label> m_cooldown;
+    gui::Ref<gui::Widget> m_caption;
     std::string m_pic; ///< Of the figure shown.
 };
 

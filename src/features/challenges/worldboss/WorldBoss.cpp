@@ -156,9 +156,12 @@ void WorldBoss::writeRemainTime() {
     m_city.news.worldBossTime = fmt::format("{:02}:{:02}", remainSeconds / 60, remainSeconds % 60);
     const auto hub = m_city.scene();
     if (!hub) return;
-    if (const auto label = gui::find<gui::Label>(*hub, city::tag::kWorldBossTime)) {
-        label->setText(m_city.news.worldBossTime);
+    // Looked up once for each city, not every second.
+    if (hub != m_labelHub) {
+        m_labelHub = hub;
+        m_timeLabel = gui::find<gui::Label>(*hub, city::tag::kWorldBossTime);
     }
+    if (m_timeLabel) m_timeLabel->setText(m_city.news.worldBossTime);
 }
 
 void WorldBoss::create() {

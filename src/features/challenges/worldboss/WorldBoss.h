@@ -21,6 +21,10 @@ class Prebattle;
 }
 namespace city {
 class City;
+class MainScene;
+} // namespace city
+namespace gui {
+class Label;
 }
 
 namespace challenges {
@@ -84,6 +88,8 @@ private:
     prebattle::Prebattle& m_prebattle;
     city::City& m_city;
     engine::Ref<WordBossView> m_view;
+    engine::Ref<city::MainScene> m_labelHub;
+    engine::Ref<gui::Label> m_timeLabel; ///< The city's, on the button.
     base::Connection m_remainSecondsID;
     base::Connection m_scheduleID;
     bool m_opensOnArrival = false;
