@@ -10,6 +10,7 @@
 #include "devserver/battle/Battles.h"
 #include "devserver/battle/Roster.h"
 #include "devserver/challenges/Cooldowns.h"
+#include "devserver/challenges/Today.h"
 #include "protocol/transcode.pb.h"
 #include "protocol/trial.pb.h"
 #include "tables/HeroTemplate.h"
@@ -36,15 +37,6 @@ struct Spoils {
 constexpr std::array kSpoils{Spoils{trialWoman, award::ITEM, 101}, Spoils{trialPHY, award::SKILLCARD, 0},
                              Spoils{trialMGC, award::GENERAL, 0}};
 
-state::Trials& usedToday(Context& context, state::Account& account) {
-    state::Trials& used = *account.mutable_trials();
-    if (used.day() != dayOf(context.now())) {
-        used.set_day(dayOf(context.now()));
-        used.clear_attemptsused();
-    }
-    return used;
-}
-
 } // namespace
 
 Trials::Trials(Context& context, Battles& battles, Cooldowns& cooldowns)
@@ -65,7 +57,7 @@ int Trials::stateOn(int trialType, int day) {
 }
 
 TrialGPB Trials::recordOf(state::Account& account, int trialType) {
-    const auto& used = usedToday(m_context, account).attemptsused();
+    const auto& used = usedToday(m_context, *account.mutable_trials()).attemptsused();
     const tables::HeroTrial* row = nullptr;
     for (const auto& entry : m_context.tables.heroTrialConfig()) {
         if (entry.type == trialType) row = &entry;
@@ -124,7 +116,7 @@ void Trials::attack(Session& session, const CTSAttack& request) {
     m_cooldowns.requireOver(account, request.type());
     Army player = armyOf(m_context.tables, account, request.type());
     Grant(m_context, account).charge(award::ATTACK_TOKEN, row.attackToken).push(session);
-    ++(*usedToday(m_context, account).mutable_attemptsused())[request.type()];
+    ++(*usedToday(m_context, *account.mutable_trials()).mutable_attemptsused())[request.type()];
     m_cooldowns.start(session, request.type());
     STCAtack reply;
     *reply.mutable_battle() =

@@ -64,18 +64,13 @@ Allocations idleIn(bool boss) {
     return idleAllocations(player, 2 * kMinute, kMinute);
 }
 
-void addIdle(Report& report, std::string_view screen, const Allocations& found) {
-    report.add(fmt::format("frames of the idle {} that allocate", screen), found.framesWithAny, 0, "",
-               fmt::format("{} allocations in {} frames", found.total, kMinute));
-}
-
 } // namespace
 
 void measureChallengeEvents(Report& report) {
     report.add("building the hero trials", inFreshProcess(trialsBuild), 50, " ms");
-    addIdle(report, "hero trials", inFreshProcess([] { return idleIn(false); }));
+    addIdle(report, "hero trials", inFreshProcess([] { return idleIn(false); }), kMinute);
     report.add("building the world boss", inFreshProcess(bossBuild), 50, " ms");
-    addIdle(report, "world boss", inFreshProcess([] { return idleIn(true); }));
+    addIdle(report, "world boss", inFreshProcess([] { return idleIn(true); }), kMinute);
 }
 
 } // namespace bench
