@@ -10,6 +10,7 @@
 #include "devserver/battle/Battle.h"
 #include "devserver/battle/Roster.h"
 #include "devserver/population/Population.h"
+#include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
 #include "protocol/worldBoss.pb.h"
 
@@ -36,6 +37,7 @@ constexpr int kDiamondBoost = 20, kDiamondStep = 10, kGoldBoost = 50000, kGoldSt
 constexpr int kHeroShown = 600003; ///< Whose fragments the event shows among its awards.
 constexpr int kItemShown = 101;
 constexpr std::int64_t kMsPerMinute = 60'000;
+constexpr int kKilledNotice = 11;
 
 std::int64_t msOf(Time time) {
     return time.time_since_epoch().count();
@@ -213,6 +215,13 @@ void WorldBoss::attack(Session& session, const CTSAttack&) {
                                  .add(award::ITEM, 1, kItemShown)
                                  .take(session);
     session.reply(reply);
+    if (event.curhp() == 0) {
+        // Everyone hears who struck the last blow.
+        chat::STCWorldNotice notice;
+        notice.set_type(kKilledNotice);
+        notice.set_name(account.member().name());
+        m_context.sessions.forEachLoggedIn([&notice](Session& other) { other.push(code::SEND_WORLD_NOTICE, notice); });
+    }
 }
 
 void WorldBoss::clearWait(Session& session, const CTSClearCD&) {

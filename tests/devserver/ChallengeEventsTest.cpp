@@ -4,6 +4,7 @@
 #include "devserver/challenges/Trials.h"
 #include "devserver/challenges/WorldBoss.h"
 #include "protocol/cd.pb.h"
+#include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
 #include "protocol/trial.pb.h"
 #include "protocol/worldBoss.pb.h"
@@ -155,6 +156,19 @@ TEST_F(WorldBossStandInTest, AnAttackCarriesItsStepsAndAwardCountsForTheRankingA
     const auto again = request(code::WORLD_BOSS_CLEAR_CD, worldBoss::CTSClearCD());
     EXPECT_EQ(again.last<worldBoss::STCClearCD>(code::WORLD_BOSS_CLEAR_CD).result(), 0);
     EXPECT_EQ(boss().cd(), 0);
+}
+
+TEST_F(WorldBossStandInTest, TheLastBlowIsToldToEveryoneAndEndsTheEvent) {
+    at(12, 10);
+    auto& account = logIn(40);
+    ASSERT_GT(boss().remainseconds(), 0);
+    context.database.world().mutable_worldboss()->set_curhp(1);
+    const auto answers = request(code::WORLD_BOSS_ATTACK, worldBoss::CTSAttack());
+    const auto notice = answers.last<chat::STCWorldNotice>(code::SEND_WORLD_NOTICE);
+    EXPECT_EQ(notice.type(), 11);
+    EXPECT_EQ(notice.name(), account.member().name());
+    EXPECT_EQ(boss().remainseconds(), 0);
+    EXPECT_EQ(refusalIn(request(code::WORLD_BOSS_ATTACK, worldBoss::CTSAttack())), error::WORLD_BOSS_NOT_FOUND);
 }
 
 TEST_F(WorldBossStandInTest, BoostsArePaidAndCapped) {
