@@ -51,6 +51,8 @@ TEST_F(TrialsTest, OnlyTheTrialsOpenTodayCanBeEnteredAndNoneBeforeTheServerSays)
     EXPECT_FALSE(trials().popup()->find("HeroTrial_7")->isGrey());
     EXPECT_TRUE(sees("神之墓地"));
     EXPECT_TRUE(sees("每周一、三、五、日，00:00开启"));
+    pressBack();
+    EXPECT_FALSE(trials().popup());
 }
 
 TEST_F(TrialsTest, ABattleCostsItsStaminaAndAnAttemptAndComesBackToItsPanel) {

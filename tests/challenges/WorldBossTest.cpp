@@ -3,6 +3,7 @@
 #include "app/Features.h"
 #include "core/Session.h"
 #include "core/routes/Challenges.h"
+#include "core/routes/City.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/challenges/WorldBoss.h"
@@ -121,6 +122,16 @@ TEST_F(WorldBossTest, AutomaticClearingSendsOneClearWhenTheWaitStarts) {
     wait(2);
     EXPECT_EQ(sent(code::WORLD_BOSS_CLEAR_CD), before + 1);
     EXPECT_TRUE(widget<gui::CheckBox>(btag::kAutoClear)->isSelected());
+}
+
+TEST_F(WorldBossTest, TheCitysEntryCodeOpensTheScreenAtOnceAndTheBackKeyClosesIt) {
+    openBoss();
+    tap(btag::kClose);
+    context().navigator.go(core::route::City{core::route::CityEntry::WorldBoss});
+    waitUntil([&] { return boss().view() && offers(btag::kAttack); });
+    EXPECT_FALSE(boss().isOpen);
+    pressBack();
+    EXPECT_FALSE(boss().view());
 }
 
 TEST_F(WorldBossTest, NoEventNoButtonAndNoScreenLater) {

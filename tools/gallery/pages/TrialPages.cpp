@@ -17,8 +17,8 @@ namespace {
 
 using support::Driver;
 
-void openTrials(Driver& driver) {
-    driver.logIn({.level = 50});
+void openTrials(Driver& driver, const Driver::Account& account = {.level = 50}) {
+    driver.logIn(account);
     driver.context().navigator.go(core::route::City{core::route::CityEntry::Trials});
     driver.wait(1.2);
 }
@@ -35,7 +35,7 @@ void openBoss(Driver& driver, const Driver::Account& account = {.level = 45}) {
 }
 
 void addTrialPages(Pages& pages) {
-    pages["trials-popup"] = openTrials;
+    pages["trials-popup"] = [](Driver& driver) { openTrials(driver); };
     pages["trials-hint"] = [](Driver& driver) {
         openTrials(driver);
         const auto figure =
@@ -44,12 +44,28 @@ void addTrialPages(Pages& pages) {
         figure->fire(gui::Phase::PushDown);
         driver.wait(0.3);
     };
+    pages["trials-waiting"] = [](Driver& driver) {
+        const auto later = driver.server().context().now() + std::chrono::minutes(12);
+        openTrials(driver, {.level = 50, .edit = [later](auto& account) {
+                                (*account.mutable_cooldowns()->mutable_endsat())[5] = later.time_since_epoch().count();
+                                account.mutable_trials()->set_day(devserver::dayOf(later));
+                                (*account.mutable_trials()->mutable_attemptsused())[7] = 5;
+                            }});
+    };
     pages["trials-panel"] = [](Driver& driver) {
         openTrials(driver);
         driver.tap("1");
         driver.wait(0.8);
     };
     pages["worldboss-screen"] = [](Driver& driver) { openBoss(driver); };
+    pages["worldboss-city"] = [](Driver& driver) {
+        auto& clock = driver.world().clock;
+        clock.set(std::chrono::floor<std::chrono::days>(clock.now()) + std::chrono::hours(20) +
+                  std::chrono::minutes(1));
+        driver.logIn({.level = 45});
+        driver.waitUntil([&] { return driver.offers(city::tag::kWorldBoss); });
+        driver.wait(2);
+    };
     pages["worldboss-cooldown"] = [](Driver& driver) {
         openBoss(driver, {.level = 45, .edit = [&driver](auto& account) {
                               const auto now = driver.server().context().now();
