@@ -66,6 +66,36 @@ TEST_F(WorldBossTest, TheButtonOpensTheScreenOnceTheBossIsKnownAndItsRowsAndAwar
     }
 }
 
+TEST_F(WorldBossTest, TheAwardSlotsShowFourAtMostAndAHeroOnceMoreWhereOneIsFree) {
+    openBoss();
+    using proto::award::GENERAL, proto::award::SILVER, proto::award::ITEM, proto::award::GOLD;
+    const struct Case {
+        std::vector<std::pair<proto::award::AwardType, int>> items;
+        int filled;
+    } cases[]{{{{GENERAL, 600003}, {SILVER, 0}, {ITEM, 101}}, 4},
+              {{{SILVER, 0}, {ITEM, 101}}, 2},
+              {{{GENERAL, 600003}, {SILVER, 0}, {ITEM, 101}, {GOLD, 0}}, 4},
+              {{{SILVER, 0}, {ITEM, 101}, {GOLD, 0}, {ITEM, 102}, {ITEM, 103}}, 4},
+              {{{GENERAL, -600003}}, 2},
+              {{{GENERAL, 999}, {SILVER, 0}}, 1}};
+    for (const auto& [items, filled] : cases) {
+        auto& award = *boss().bossInfo->mutable_award();
+        award.clear_awarditems();
+        for (const auto& [type, templateId] : items) {
+            auto& item = *award.add_awarditems();
+            item.set_type(type);
+            item.set_subvalue(templateId);
+            item.set_value(1);
+        }
+        boss().view()->update();
+        int shown = 0;
+        for (int slot = 0; slot < btag::kAwardSlots; ++slot) {
+            shown += static_cast<int>(boss().view()->get(btag::kFirstAward + slot)->children().size());
+        }
+        EXPECT_EQ(shown, filled) << items.size() << " items, the first of kind " << items.front().first;
+    }
+}
+
 TEST_F(WorldBossTest, AnAttackPaysItsAwardOnceWhenTheResultIsLeftAndTheScreenComesBack) {
     openBoss();
     tap(btag::kDiamondBoost);

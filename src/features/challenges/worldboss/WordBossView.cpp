@@ -154,9 +154,10 @@ void WordBossView::showAwards() {
             place(widgets::getTipsIconCard(context, {award.type, award.subValue, 0}));
             continue;
         }
+        // A negative id stands for the same hero.
         const tables::HeroTemplate* hero = context.tables.generalDataInfo().find(std::abs(award.subValue));
         if (hero && place(widgets::get_Hero_Icon(context, hero->headPic, hero->initstar, std::nullopt, 0))) {
-            lastHero = award;
+            lastHero = tables::Award{award.type, hero->id, award.value};
         }
     }
     // A hero also shows as a piece whose tips tell about it.
