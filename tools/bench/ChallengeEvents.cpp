@@ -15,7 +15,7 @@ namespace {
 constexpr int kMinute = 3600; ///< In frames.
 
 /// An account of level 50 in the city, at noon: the boss is up and the trials of a Wednesday are open.
-/// With `waiting`, the player's next attack on the boss waits five minutes.
+/// With `waiting`, the player's next attack on the boss waits five minutes, and the first trial twelve.
 struct Challenger : support::Driver {
     explicit Challenger(bool waiting = false)
         : Driver([](std::string_view line) { fmt::print(stderr, "{}\n", line); }) {
@@ -26,7 +26,9 @@ struct Challenger : support::Driver {
                    if (!waiting) return;
                    auto& fighter = *account.mutable_bossfighter();
                    fighter.set_event(std::chrono::milliseconds(noon.time_since_epoch()).count());
-                   fighter.set_readyat(std::chrono::milliseconds(clock.now().time_since_epoch()).count() + 300'000);
+                   const auto now = std::chrono::milliseconds(clock.now().time_since_epoch()).count();
+                   fighter.set_readyat(now + 300'000);
+                   (*account.mutable_cooldowns()->mutable_endsat())[5] = now + 720'000;
                }});
     }
 
@@ -52,8 +54,8 @@ double bossBuild() {
 }
 
 Allocations idleIn(bool boss) {
-    // An attack's wait is counted down every second.
-    Challenger player(boss);
+    // The waits are counted down every second.
+    Challenger player(true);
     if (boss) {
         player.openBoss();
         player.waitUntil([&] { return player.bossOpen(); });
