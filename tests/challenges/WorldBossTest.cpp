@@ -60,6 +60,12 @@ TEST_F(WorldBossTest, TheButtonOpensTheScreenOnceTheBossIsKnownAndItsRowsAndAwar
     EXPECT_EQ(rows(), 5u);
     EXPECT_EQ(textOf(btag::kMyRank), "");
     EXPECT_EQ(boss().view()->get(btag::kMyRank)->children().size(), 1u);
+    // A longer ranking shows as much as the list has room for, and a redraw draws it afresh.
+    for (int extra = 0; extra < 20; ++extra) boss().bossInfo->add_memberharm()->set_name("x");
+    boss().view()->update();
+    boss().view()->update();
+    EXPECT_EQ(rows(), 5u);
+    EXPECT_EQ(boss().view()->get(btag::kMyRank)->children().size(), 1u);
     // A hero, gold, an item and diamonds: four slots, no fifth for the hero.
     for (int slot = 0; slot < btag::kAwardSlots; ++slot) {
         EXPECT_EQ(boss().view()->get(btag::kFirstAward + slot)->children().size(), 1u) << slot;

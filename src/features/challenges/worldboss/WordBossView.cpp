@@ -22,6 +22,7 @@ namespace {
 namespace btag = bossTag;
 
 constexpr auto kTransparent = "newSource/newSource/commonUIRes/alpha0.png";
+constexpr int kRankRows = 5;
 constexpr float kRowStep = 33, kDamageOffset = 123, kOwnRowOffset = 46;
 constexpr float kFigureScale = 1.4f, kIconScale = 0.8f;
 
@@ -106,7 +107,8 @@ void WordBossView::showRanking() {
     const auto own = rankRow(engine(), harms[0]);
     own->setPosition(kOwnRowOffset, 0);
     mine->addChild(own);
-    for (int index = 1; index < harms.size(); ++index) {
+    // As many as the list has room for.
+    for (int index = 1; index < std::min(harms.size(), kRankRows + 1); ++index) {
         const auto row = rankRow(engine(), harms[index]);
         row->setPosition(0, -kRowStep * static_cast<float>(index - 1));
         others->addChild(row);
