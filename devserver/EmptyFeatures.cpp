@@ -3,7 +3,6 @@
 #include "devserver/Context.h"
 #include "protocol/gift.pb.h"
 #include "protocol/sys.pb.h"
-#include "protocol/worldBoss.pb.h"
 
 namespace devserver {
 namespace {
@@ -38,10 +37,6 @@ EmptyFeatures::EmptyFeatures(Context& context) {
     }
     echoType<gift::CTSGetGiftInfo, gift::STCGetGiftInfo>(context, code::GIFT_GET_GIFT_INFO);
     echoType<member::CTSGetVipUsedCount, member::STCGetVipUsedCount>(context, code::MEMBER_VIP_FUNCTION_COUNT);
-
-    worldBoss::STCGetBoss boss;
-    boss.set_remainseconds(0);
-    answerWith(context, code::WORLD_BOSS_GET, boss);
 }
 
 } // namespace devserver

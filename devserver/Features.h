@@ -12,6 +12,8 @@
 #include "devserver/challenges/Cooldowns.h"
 #include "devserver/challenges/Instances.h"
 #include "devserver/challenges/Tower.h"
+#include "devserver/challenges/Trials.h"
+#include "devserver/challenges/WorldBoss.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/equipment/Outfits.h"
 #include "devserver/formation/Placements.h"
@@ -72,6 +74,8 @@ struct Features {
     Arena arena{context, population, cooldowns};
     Tower tower{context, battles, population};
     Instances instances{context, battles, cooldowns};
+    Trials trials{context, battles, cooldowns};
+    WorldBoss worldBoss{context, population};
     CardDraws cardDraws{context};
     Friends friends{context, population, arena};
     Guilds guilds{context, population, friends};

@@ -7,6 +7,7 @@
 #include "devserver/battle/Battles.h"
 #include "devserver/battle/Roster.h"
 #include "devserver/challenges/Cooldowns.h"
+#include "devserver/challenges/Today.h"
 #include "protocol/activeEctype.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/ActivityInstances.h"
@@ -22,15 +23,6 @@ constexpr int kInstances = 2;
 constexpr int kGoldPerDifficulty = 1500;
 constexpr int kCells[]{2, 5, 8};
 
-state::Instances& usedToday(Context& context, state::Account& account) {
-    state::Instances& used = *account.mutable_instances();
-    if (used.day() != dayOf(context.now())) {
-        used.set_day(dayOf(context.now()));
-        used.clear_attemptsused();
-    }
-    return used;
-}
-
 } // namespace
 
 Instances::Instances(Context& context, Battles& battles, Cooldowns& cooldowns)
@@ -45,7 +37,7 @@ int Instances::cooldownOf(int id) {
 }
 
 ActiveEctypeGPB Instances::recordOf(state::Account& account, int id) {
-    const auto& used = usedToday(m_context, account).attemptsused();
+    const auto& used = usedToday(m_context, *account.mutable_instances()).attemptsused();
     ActiveEctypeGPB record;
     record.set_id(id);
     record.set_count(kAttemptsADay - (used.contains(id) ? used.at(id) : 0));
@@ -88,7 +80,7 @@ void Instances::attack(Session& session, const CTSAttack& request) {
     m_cooldowns.requireOver(account, cooldownOf(request.id()));
     Army player = armyOf(m_context.tables, account, kFormation);
     Grant(m_context, account).charge(award::ATTACK_TOKEN, kStamina).push(session);
-    auto& used = *usedToday(m_context, account).mutable_attemptsused();
+    auto& used = *usedToday(m_context, *account.mutable_instances()).mutable_attemptsused();
     ++used[request.id()];
     m_cooldowns.start(session, cooldownOf(request.id()));
     STCAtack reply;

@@ -47,7 +47,7 @@ struct Features {
     Listed<equipment::Equipment> equipment{index, context, player, heroes, obtain};
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<activities::Activities> activities{index, context, player, city, login};
-    Listed<challenges::Challenges> challenges{index, context, player, battles, prebattle};
+    Listed<challenges::Challenges> challenges{index, context, player, battles, prebattle, city};
     Listed<carddraw::CardDraw> cardDraw{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
     Listed<skillcards::SkillCards> skillCards{index, context, player};

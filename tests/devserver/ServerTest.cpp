@@ -39,16 +39,20 @@ TEST_F(ServerTest, RequestsThatCannotBeHandledGetAnErrorReport) {
 
 TEST_F(ServerTest, AFeatureTakesOverTheAnswerThatStoodInForIt) {
     const auto timeIn = [this] {
-        return request(WORLD_BOSS_GET, CTSBeat()).last<proto::worldBoss::STCGetBoss>(WORLD_BOSS_GET);
+        return request(kSpareCode, CTSBeat()).last<proto::worldBoss::STCGetBoss>(kSpareCode);
     };
+    const auto answer = [](int seconds) {
+        return [seconds](Session& session, const CTSBeat&) {
+            proto::worldBoss::STCGetBoss boss;
+            boss.set_remainseconds(seconds);
+            session.reply(boss);
+        };
+    };
+    context.socket.bindUntilBuilt<CTSBeat>(kSpareCode, answer(0));
     EXPECT_EQ(timeIn().remainseconds(), 0);
-    context.socket.bind<CTSBeat>(WORLD_BOSS_GET, [](Session& session, const CTSBeat&) {
-        proto::worldBoss::STCGetBoss boss;
-        boss.set_remainseconds(600);
-        session.reply(boss);
-    });
+    context.socket.bind<CTSBeat>(kSpareCode, answer(600));
     EXPECT_EQ(timeIn().remainseconds(), 600);
-    EXPECT_THROW(context.socket.bind<CTSBeat>(WORLD_BOSS_GET, [](Session&, const CTSBeat&) {}), base::Failure);
+    EXPECT_THROW(context.socket.bind<CTSBeat>(kSpareCode, [](Session&, const CTSBeat&) {}), base::Failure);
 }
 
 TEST_F(ServerTest, RefusalUndoesWhatTheHandlerDid) {

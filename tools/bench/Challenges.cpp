@@ -59,11 +59,6 @@ Allocations idleIn(const std::function<bool(Challenger&)>& isOpen) {
     return idleAllocations(player, 2 * kMinute, kMinute);
 }
 
-void addIdle(Report& report, std::string_view screen, const Allocations& found) {
-    report.add(fmt::format("frames of the idle {} that allocate", screen), found.framesWithAny, 0, "",
-               fmt::format("{} allocations in {} frames", found.total, kMinute));
-}
-
 } // namespace
 
 void measureChallenges(Report& report) {
@@ -71,11 +66,13 @@ void measureChallenges(Report& report) {
     report.add("building the arena's ranking of 50", inFreshProcess(rankingBuild), 50, " ms");
     addIdle(report, "arena", inFreshProcess([] {
                 return idleIn<core::route::Arena>([](Challenger& player) { return bool(player.modes().arena.view()); });
-            }));
+            }),
+            kMinute);
     report.add("building the tower", inFreshProcess(towerBuild), 50, " ms");
     addIdle(report, "tower", inFreshProcess([] {
                 return idleIn<core::route::Tower>([](Challenger& player) { return bool(player.modes().tower.view()); });
-            }));
+            }),
+            kMinute);
     report.add("building the activity instances", inFreshProcess(instancesBuild), 50, " ms");
 }
 

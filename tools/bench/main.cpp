@@ -28,6 +28,7 @@ constexpr Benchmark kBenchmarks[]{
     {"guild", bench::measureGuild},
     {"activities", bench::measureActivities},
     {"challenges", bench::measureChallenges},
+    {"trials", bench::measureChallengeEvents},
     {"carddraw", bench::measureCardDraw},
     {"obtain", bench::measureObtain},
     {"quickequip", bench::measureQuickEquip},

@@ -3,6 +3,8 @@
 #include "features/challenges/arena/Arena.h"
 #include "features/challenges/instances/Instances.h"
 #include "features/challenges/tower/Tower.h"
+#include "features/challenges/trials/HeroTrial.h"
+#include "features/challenges/worldboss/WorldBoss.h"
 
 namespace challenges {
 
@@ -10,14 +12,18 @@ namespace challenges {
 class Challenges {
 public:
     Challenges(core::Context& context, player::Player& player, battle::Battles& battles,
-               prebattle::Prebattle& prebattle)
+               prebattle::Prebattle& prebattle, city::City& city)
         : arena(context, player, battles, prebattle),
           tower(context, player, battles, prebattle),
-          instances(context, player, battles, prebattle) {}
+          instances(context, player, battles, prebattle),
+          trials(context, player, battles, prebattle),
+          worldBoss(context, player, battles, prebattle, city) {}
 
     Arena arena;
     Tower tower;
     Instances instances;
+    HeroTrial trials;
+    WorldBoss worldBoss;
 };
 
 } // namespace challenges

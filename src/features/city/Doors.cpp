@@ -108,7 +108,7 @@ void Doors::open(CityEntry entry) const {
         case CityEntry::Instances: return enter(Building::Instances);
         case CityEntry::AuctionHouse: return enter(Building::AuctionHouse);
         case CityEntry::ExplorationStore: return go<ExplorationStore>();
-        case CityEntry::WorldBoss: return go<WorldBoss>();
+        case CityEntry::WorldBoss: return go(WorldBoss{.askFirst = false});
         case CityEntry::Friends: return go<Friends>();
         case CityEntry::Guild: return go<Guild>();
         case CityEntry::None:

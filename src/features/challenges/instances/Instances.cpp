@@ -7,6 +7,7 @@
 #include "core/routes/Challenges.h"
 #include "engine/Scene.h"
 #include "features/battle/Battles.h"
+#include "features/challenges/DifficultyTags.h"
 #include "features/prebattle/Prebattle.h"
 #include "gui/Gui.h"
 #include "gui/Label.h"
@@ -25,12 +26,11 @@ namespace {
 using namespace proto::activeEctype;
 namespace code = proto::code;
 using battle::Kind;
+using namespace difficultyTag;
 
 constexpr gui::Tag kLeftPicture{3}, kRightPicture{4}, kLeftStatus{495}, kRightStatus{496};
-constexpr gui::Tag kFirstGrade{201}, kFirstEnter{901}, kFirstLock{801}, kCount{746}, kCooldown{750}, kCost{749};
 constexpr int kExhaustedText = 6003065, kCountText = 6003092, kCoolingText = 6003145;
 constexpr int kLeftDropsText = 6003085, kRightDropsText = 6003086;
-constexpr int kDifficulties = 6;
 constexpr float kDropStep = 85;
 
 const std::vector<tables::InstanceDifficulty>& levelsOf(const core::Context& context, int id) {

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "app/Features.h"
+#include "core/Session.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
+#include "devserver/Context.h"
+#include "devserver/Server.h"
+#include "devserver/challenges/WorldBoss.h"
+#include "features/challenges/worldboss/WordBossView.h"
+#include "features/challenges/worldboss/WorldBossTags.h"
+#include "features/city/overlay/OverlayTags.h"
+#include "features/prebattle/Tags.h"
+#include "features/prebattle/result/BattleResult.h"
+#include "gui/CheckBox.h"
+#include "gui/Label.h"
+#include "protocol/transcode.pb.h"
+#include "support/GameTest.h"
+
+namespace {
+
+namespace btag = challenges::bossTag;
+namespace code = proto::code;
+constexpr gui::Tag kConfirmOk{3989};
+
+class WorldBossTest : public support::GameTest {
+protected:
+    challenges::WorldBoss& boss() { return game().features().challenges.worldBoss; }
+    long sent(int code) { return std::ranges::count(sentSinceLogin(), code); }
+
+    /// Today at that hour and minute, before logging in; the boss comes at 12:00 and 20:00 for half an hour.
+    void setClock(int hour, int minute) {
+        auto& clock = world().clock;
+        clock.set(std::chrono::floor<std::chrono::days>(clock.now()) + std::chrono::hours(hour) +
+                  std::chrono::minutes(minute));
+    }
+
+    void openBoss(const Account& account = {.level = 40}) {
+        setClock(12, 5);
+        logIn(account);
+        waitUntil([&] { return offers(city::tag::kWorldBoss); });
+        tap(city::tag::kWorldBoss);
+        waitUntil([&] { return boss().view() && offers(btag::kAttack); });
+    }
+
+    std::string textOf(gui::Tag tag) { return widget<gui::Label>(tag)->text(); }
+    std::size_t rows() { return boss().view()->get(btag::kRanking)->children().size(); }
+};
+
+TEST_F(WorldBossTest, TheButtonOpensTheScreenOnceTheBossIsKnownAndItsRowsAndAwardsAreDrawnOnce) {
+    openBoss();
+    EXPECT_THAT(textOf(city::tag::kWorldBossTime), testing::MatchesRegex("2[45]:[0-5][0-9]"));
+    // The screen asks again as it opens, and the second answer draws afresh.
+    waitUntil([&] { return sent(code::WORLD_BOSS_GET) >= 2; });
+    wait(0.5);
+    EXPECT_EQ(textOf(btag::kName), "独眼巨人王");
+    EXPECT_THAT(textOf(btag::kHitPoints), testing::EndsWith("/3000000"));
+    EXPECT_EQ(textOf(btag::kBoost), "+0%");
+    // The five best of those who have struck already; the player has not, so has no rank but still a row.
+    EXPECT_EQ(rows(), 5u);
+    EXPECT_EQ(textOf(btag::kMyRank), "");
+    EXPECT_EQ(boss().view()->get(btag::kMyRank)->children().size(), 1u);
+    // A longer ranking shows as much as the list has room for, and a redraw draws it afresh.
+    for (int extra = 0; extra < 20; ++extra) boss().bossInfo->add_memberharm()->set_name("x");
+    boss().view()->update();
+    boss().view()->update();
+    EXPECT_EQ(rows(), 5u);
+    EXPECT_EQ(boss().view()->get(btag::kMyRank)->children().size(), 1u);
+    // A hero, gold, an item and diamonds: four slots, no fifth for the hero.
+    for (int slot = 0; slot < btag::kAwardSlots; ++slot) {
+        EXPECT_EQ(boss().view()->get(btag::kFirstAward + slot)->children().size(), 1u) << slot;
+    }
+}
+
+TEST_F(WorldBossTest, TheAwardSlotsShowFourAtMostAndAHeroOnceMoreWhereOneIsFree) {
+    openBoss();
+    using proto::award::GENERAL, proto::award::SILVER, proto::award::ITEM, proto::award::GOLD;
+    const struct Case {
+        std::vector<std::pair<proto::award::AwardType, int>> items;
+        int filled;
+    } cases[]{{{{GENERAL, 600003}, {SILVER, 0}, {ITEM, 101}}, 4},
+              {{{SILVER, 0}, {ITEM, 101}}, 2},
+              {{{GENERAL, 600003}, {SILVER, 0}, {ITEM, 101}, {GOLD, 0}}, 4},
+              {{{SILVER, 0}, {ITEM, 101}, {GOLD, 0}, {ITEM, 102}, {ITEM, 103}}, 4},
+              {{{GENERAL, -600003}}, 2},
+              {{{GENERAL, 999}, {SILVER, 0}}, 1}};
+    for (const auto& [items, filled] : cases) {
+        auto& award = *boss().bossInfo->mutable_award();
+        award.clear_awarditems();
+        for (const auto& [type, templateId] : items) {
+            auto& item = *award.add_awarditems();
+            item.set_type(type);
+            item.set_subvalue(templateId);
+            item.set_value(1);
+        }
+        boss().view()->update();
+        int shown = 0;
+        for (int slot = 0; slot < btag::kAwardSlots; ++slot) {
+            shown += static_cast<int>(boss().view()->get(btag::kFirstAward + slot)->children().size());
+        }
+        EXPECT_EQ(shown, filled) << items.size() << " items, the first of kind " << items.front().first;
+    }
+}
+
+TEST_F(WorldBossTest, AnAttackPaysItsAwardOnceWhenTheResultIsLeftAndTheScreenComesBack) {
+    openBoss();
+    tap(btag::kDiamondBoost);
+    tap(kConfirmOk);
+    waitUntil([&] { return textOf(btag::kBoost) == "+10%"; });
+    EXPECT_EQ(player().member.diamond, account().member().gold());
+
+    tap(btag::kAttack);
+    waitFor(prebattle::tag::kAttack);
+    wait(0.5);
+    tap(prebattle::tag::kAttack);
+    waitUntil([&] { return bool(game().features().prebattle.battleResult()); }, 240);
+    const auto ok = game().features().prebattle.battleResult()->get(prebattle::BattleResult::kOk);
+    waitUntil([&] { return canTap(ok); }, 6);
+    // The award is shown, not yet in the mirror.
+    EXPECT_LT(player().member.gold, account().member().silvercoin());
+    tapNode(ok);
+    waitUntil([&] { return boss().view() && offers(btag::kAttack); });
+    EXPECT_EQ(player().member.gold, account().member().silvercoin());
+    EXPECT_FALSE(game().features().battles.award.curBattleAward);
+    EXPECT_TRUE(boss().isBattleResult);
+
+    // The wait after the attack, and what it allows.
+    EXPECT_THAT(textOf(btag::kCooldown), testing::EndsWith("秒"));
+    EXPECT_TRUE(boss().view()->get(btag::kCooldownCaption)->isVisible());
+    tap(btag::kAttack);
+    EXPECT_TRUE(sees("时间冷却中，无法攻击"));
+    const auto diamonds = account().member().gold();
+    tap(btag::kClearCooldown);
+    waitUntil([&] { return textOf(btag::kCooldown).empty(); });
+    EXPECT_EQ(account().member().gold(), diamonds - devserver::WorldBoss::kClearPrice);
+    EXPECT_EQ(player().member.diamond, account().member().gold());
+    EXPECT_FALSE(shown(btag::kCooldownCaption));
+    tap(btag::kClearCooldown);
+    EXPECT_TRUE(sees("不需要清除冷却时间"));
+    tap(btag::kClose);
+    EXPECT_FALSE(boss().view());
+    EXPECT_FALSE(boss().isBattleResult);
+}
+
+TEST_F(WorldBossTest, AutomaticClearingSendsOneClearWhenTheWaitStarts) {
+    openBoss({.level = 40, .edit = [this](auto& account) {
+                  const auto now = world().clock.now();
+                  auto& fighter = *account.mutable_bossfighter();
+                  const devserver::Time noon = std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(12);
+                  fighter.set_event(noon.time_since_epoch().count());
+                  fighter.set_readyat(now.time_since_epoch().count() + 40'000);
+              }});
+    boss().checkBoxState = true;
+    const long before = sent(code::WORLD_BOSS_CLEAR_CD);
+    tap(btag::kClose);
+    context().navigator.go(core::route::WorldBoss{.askFirst = false});
+    waitUntil([&] { return boss().view() && textOf(btag::kCooldown).empty(); });
+    wait(2);
+    EXPECT_EQ(sent(code::WORLD_BOSS_CLEAR_CD), before + 1);
+    EXPECT_TRUE(widget<gui::CheckBox>(btag::kAutoClear)->isSelected());
+}
+
+TEST_F(WorldBossTest, TheCitysEntryCodeOpensTheScreenAtOnceAndTheBackKeyClosesIt) {
+    openBoss();
+    tap(btag::kClose);
+    context().navigator.go(core::route::City{core::route::CityEntry::WorldBoss});
+    waitUntil([&] { return boss().view() && offers(btag::kAttack); });
+    EXPECT_FALSE(boss().isOpen);
+    pressBack();
+    EXPECT_FALSE(boss().view());
+}
+
+TEST_F(WorldBossTest, NoEventNoButtonAndNoScreenLater) {
+    setClock(12, 40);
+    logIn({.level = 40});
+    wait(1);
+    EXPECT_FALSE(shown(city::tag::kWorldBoss));
+    context().navigator.go(core::route::WorldBoss{});
+    wait(1);
+    EXPECT_FALSE(boss().isOpen);
+    EXPECT_FALSE(boss().view());
+}
+
+TEST_F(WorldBossTest, BelowLevelThirtyThereIsNoBossAndALogoutForgetsTheEvent) {
+    setClock(12, 5);
+    logIn({.level = 20});
+    wait(1);
+    EXPECT_FALSE(shown(city::tag::kWorldBoss));
+    EXPECT_EQ(boss().remainSeconds, 0);
+
+    logIn({.level = 40});
+    waitUntil([&] { return offers(city::tag::kWorldBoss); });
+    boss().isOpen = boss().isBattleResult = boss().checkBoxState = true;
+    context().session.loggedOut();
+    EXPECT_EQ(boss().remainSeconds, 0);
+    EXPECT_FALSE(boss().isOpen || boss().isBattleResult || boss().checkBoxState || boss().bossInfo);
+    EXPECT_FALSE(game().features().city.news.hasWorldBoss);
+}
+
+} // namespace
