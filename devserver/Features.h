@@ -10,6 +10,7 @@
 #include "devserver/campaign/Campaign.h"
 #include "devserver/carddraw/CardDraws.h"
 #include "devserver/challenges/Cooldowns.h"
+#include "devserver/challenges/Expedition.h"
 #include "devserver/challenges/Instances.h"
 #include "devserver/challenges/Tower.h"
 #include "devserver/chat/Chat.h"
@@ -72,6 +73,7 @@ struct Features {
     Arena arena{context, population, cooldowns};
     Tower tower{context, battles, population};
     Instances instances{context, battles, cooldowns};
+    Expedition expedition{context, battles};
     CardDraws cardDraws{context};
     Friends friends{context, population, arena};
     Guilds guilds{context, population, friends};

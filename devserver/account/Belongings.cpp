@@ -39,8 +39,14 @@ void Belongings::listItems(Session& session, const item::CTSGetAllItem&) {
 }
 
 void Belongings::listFormations(Session& session, const lineup::CTSgetLineups&) {
+    state::Account& account = session.account();
+    // Each battle kind has a formation and a card case of its own, which begin as copies of the campaign's.
+    for (int type = lineup::LineupType_MIN; type <= lineup::LineupType_MAX; ++type) {
+        lineupOf(account, type);
+        cardCaseOf(account, type);
+    }
     lineup::STCAllLineups reply;
-    for (const auto& [type, formation] : session.account().lineups()) *reply.add_lineups() = formation;
+    for (const auto& [type, formation] : account.lineups()) *reply.add_lineups() = formation;
     session.reply(reply);
 }
 

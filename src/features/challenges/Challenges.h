@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/challenges/arena/Arena.h"
+#include "features/challenges/expedition/Expedition.h"
 #include "features/challenges/instances/Instances.h"
 #include "features/challenges/tower/Tower.h"
 
@@ -13,11 +14,13 @@ public:
                prebattle::Prebattle& prebattle)
         : arena(context, player, battles, prebattle),
           tower(context, player, battles, prebattle),
-          instances(context, player, battles, prebattle) {}
+          instances(context, player, battles, prebattle),
+          expedition(context, player, battles, prebattle) {}
 
     Arena arena;
     Tower tower;
     Instances instances;
+    Expedition expedition;
 };
 
 } // namespace challenges

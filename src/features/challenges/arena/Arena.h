@@ -41,9 +41,6 @@ public:
     engine::Ref<ArenaView> view() const;
     engine::Ref<widgets::MyTitleListView> records() const;
 
-    /// The arena's own formation, or the campaign's while the arena's is empty, as the server fights it.
-    int arenaFormation() const;
-
     void CTSGetPvpInfo();
     /// The opponent at 1 to 3; nothing happens for an empty place.
     void choose(int curind);
