@@ -28,6 +28,7 @@ constexpr Benchmark kBenchmarks[]{
     {"guild", bench::measureGuild},
     {"activities", bench::measureActivities},
     {"challenges", bench::measureChallenges},
+    {"expedition", bench::measureExpedition},
     {"carddraw", bench::measureCardDraw},
     {"obtain", bench::measureObtain},
     {"quickequip", bench::measureQuickEquip},

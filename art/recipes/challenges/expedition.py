@@ -4,9 +4,10 @@ from kit import svg
 from kit.glyphs import glyph
 from kit.ornaments import lettering, wreath
 from kit.outputs import Picture
-from kit.palette import BLUE, CRIMSON, FIRE, GOLD, GREEN, MARBLE, PURPLE, alpha, tinted
+from kit.palette import BLUE, BONE, BRONZE, CRIMSON, FIRE, GOLD, GREEN, MARBLE, PURPLE, tinted
 from kit.paths import UI
 from kit.plates import medallion, ribbon
+from kit.scenery import buildings
 from recipes.places.backdrops import STAGE_HORIZON
 from recipes.places.place import SIZE, ZOOM
 from recipes.places.underworld import CAVE_ROCK, SerpentCave
@@ -15,17 +16,17 @@ BUTTON = (96, 96)
 
 
 class Depths(SerpentCave):
-    """The serpent's cave, lit by torches further down."""
+    """A cave like the serpent's, at whose end a gate leads deeper."""
 
     sky = ("#1a0e16", "#4a2430", "#c0704c")
 
     def distance(self):
-        return [*super().distance(), svg.glow(0, -120, 300, FIRE.mid, 0.45)]
-
-    def foreground(self, depth):
-        ember = tinted(CAVE_ROCK, FIRE.dark, 0.35)
-        return [svg.place(super().foreground(depth), scale=1), svg.glow(60, depth - 160, 120, alpha(FIRE.light, 0.8)),
-                svg.rect(54, depth - 170, 12, 140, ember, 2, 3), svg.circle(60, depth - 176, 14, FIRE.light, 1.5)]
+        # The cave without its serpent: an old gate that leads further down, braziers either side.
+        stone = tinted(CAVE_ROCK, BONE.mid, 0.35)
+        gate = [svg.glow(0, -110, 260, FIRE.mid, 0.5), svg.place(buildings.arcade(3, stone), scale=2.2),
+                svg.place(buildings.doorway(90, 150, FIRE.light, BRONZE), y=-8), buildings.steps(300, 3, 10, stone),
+                svg.mirrored(svg.place(buildings.brazier(stone), 250, 0, 1.2))]
+        return [*super().distance()[:-1], gate]
 
 
 def round_button(colours, emblem, caption):
