@@ -13,6 +13,7 @@
 #include "features/prebattle/Tags.h"
 #include "features/prebattle/result/BattleResult.h"
 #include "gui/Label.h"
+#include "protocol/expedition.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
 #include "widgets/MyPanel.h"
@@ -225,6 +226,23 @@ TEST_F(ExpeditionTest, ALogoutForgetsTheMarch) {
     EXPECT_TRUE(expedition().head.empty());
     EXPECT_TRUE(expedition().one.empty());
     EXPECT_FALSE(expedition().view());
+}
+
+TEST_F(ExpeditionTest, AFormationPushReplacesOnlyItsOwnType) {
+    logIn({.level = 40});
+    const auto campaign = player().formations.lineUp.at(1).location;
+    const player::Id hero = campaign.begin()->second;
+    proto::expedition::STCUpdateLineup push;
+    push.mutable_generals()->set_type(Expedition::kFormation);
+    push.mutable_generals()->set_lineupid(77);
+    auto& point = *push.mutable_generals()->add_point();
+    point.set_location(5);
+    point.set_generalid(hero);
+    socket().session().push(code::EXPEDITION_LINEUP_UPDATE, push);
+    wait(0.2);
+    EXPECT_EQ(player().formations.lineUp.at(Expedition::kFormation).id, 77);
+    EXPECT_EQ(player().formations.lineUp.at(Expedition::kFormation).location, (std::map<int, player::Id>{{5, hero}}));
+    EXPECT_EQ(player().formations.lineUp.at(1).location, campaign);
 }
 
 TEST_F(ExpeditionTest, EveryBattleKindHasItsOwnFormationFromTheFirstLogin) {
