@@ -15,6 +15,7 @@
 #include "gui/Label.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Fights.h"
 #include "support/GameTest.h"
 #include "widgets/MyPanel.h"
 
@@ -58,13 +59,7 @@ protected:
     /// Taps the waiting enemy and watches the battle to its end, back on the march.
     void fight() {
         tap(tag::kCard);
-        waitFor(prebattle::tag::kAttack);
-        wait(0.5);
-        tap(prebattle::tag::kAttack);
-        waitUntil([&] { return bool(game().features().prebattle.battleResult()); }, 240);
-        const auto ok = game().features().prebattle.battleResult()->get(prebattle::BattleResult::kOk);
-        waitUntil([&] { return canTap(ok); }, 6);
-        tapNode(ok);
+        support::attackAndLeaveResult(*this);
         waitUntil([&] { return expedition().view() && offers(tag::kBack); });
         wait(1);
     }

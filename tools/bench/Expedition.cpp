@@ -59,9 +59,7 @@ Allocations idleExpedition() {
 
 void measureExpedition(Report& report) {
     report.add("building the expedition", inFreshProcess(expeditionBuild), 50, " ms");
-    const Allocations idle = inFreshProcess(idleExpedition);
-    report.add("frames of the idle expedition that allocate", idle.framesWithAny, 0, "",
-               fmt::format("{} allocations in {} frames", idle.total, kMinute));
+    reportIdle(report, "expedition", inFreshProcess(idleExpedition), kMinute);
 }
 
 } // namespace bench

@@ -23,4 +23,9 @@ Allocations idleAllocations(support::Driver& player, int warmUpFrames, int frame
     return found;
 }
 
+void reportIdle(Report& report, std::string_view screen, const Allocations& found, int frames) {
+    report.add(fmt::format("frames of the idle {} that allocate", screen), found.framesWithAny, 0, "",
+               fmt::format("{} allocations in {} frames", found.total, frames));
+}
+
 } // namespace bench

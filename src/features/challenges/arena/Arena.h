@@ -5,20 +5,9 @@
 
 #include "base/Connection.h"
 #include "engine/Ref.h"
+#include "features/challenges/Neighbours.h"
 #include "protocol/pvp.pb.h"
 
-namespace core {
-struct Context;
-}
-namespace player {
-class Player;
-}
-namespace battle {
-class Battles;
-}
-namespace prebattle {
-class Prebattle;
-}
 namespace widgets {
 class MyPanel;
 class MyTitleListView;

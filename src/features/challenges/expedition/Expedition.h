@@ -5,21 +5,10 @@
 
 #include "base/Connection.h"
 #include "engine/Ref.h"
+#include "features/challenges/Neighbours.h"
 #include "features/prebattle/Engagement.h"
 #include "player/Records.h"
 
-namespace core {
-struct Context;
-}
-namespace player {
-class Player;
-}
-namespace battle {
-class Battles;
-}
-namespace prebattle {
-class Prebattle;
-}
 namespace proto::award {
 class AwardEntryGPB;
 }
