@@ -7,6 +7,7 @@
 #include "devserver/Refusal.h"
 #include "devserver/Session.h"
 #include "devserver/account/Grant.h"
+#include "devserver/account/Holdings.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/battle/Roster.h"
 #include "protocol/expedition.pb.h"
@@ -45,16 +46,32 @@ Expedition::Expedition(Context& context, Battles& battles) : m_context(context),
     context.socket.bind(code::EXPEDITION_REFRESH, this, &Expedition::refresh);
 }
 
-Army Expedition::bandAt(int step, int playerLevel) {
+Army Expedition::bandAt(int step, int playerLevel, double strength) {
     static const std::vector<std::string_view> figures = monsterFigures();
-    Army band{.name = "远征之敌", .grade = std::max(1, playerLevel - 8 + step)};
+    Army band{.name = "远征之敌", .grade = std::max(1, playerLevel - 4 + step / 2)};
     const int size = std::min<int>(3 + (step - 1) / 5, std::size(kBandCells));
     for (int index = 0; index < size; ++index) {
         const auto figure = figures[static_cast<std::size_t>(step * 5 + index * 3) % figures.size()];
-        band.fighters.push_back(monsterFighter(figure, band.grade, kBandCells[index], 0.7 + 0.04 * step));
+        band.fighters.push_back(monsterFighter(figure, band.grade, kBandCells[index], strength));
         band.fighters.back().unit.set_id(kBandCells[index]);
     }
     return band;
+}
+
+double Expedition::strengthAt(state::Account& account, int step) const {
+    // A monster of strength 1 has 80 + 30 x its level hit points, and hits in proportion.
+    const double monster = 80 + 30.0 * bandAt(step, account.member().grade(), 1).grade;
+    double hitPoints = 0;
+    int heroes = 0;
+    for (const auto& point : lineupOf(account, kFormation).point()) {
+        const auto* hero = findHero(account, point.generalid());
+        if (!hero) continue;
+        hitPoints +=
+            heroFighter(m_context.tables, heroStateOf(account, *hero, kFormation), point.location()).unit.maxhp();
+        ++heroes;
+    }
+    const double likeAHero = heroes == 0 ? 1 : std::max(1.0, hitPoints / heroes / monster);
+    return likeAHero * (0.15 + 0.065 * step);
 }
 
 state::Expedition& Expedition::recordOf(state::Account& account) {
@@ -81,9 +98,11 @@ STCGetInfo Expedition::infoOf(state::Account& account) {
 }
 
 Army Expedition::woundedBand(state::Account& account) {
-    const state::Expedition& record = recordOf(account);
+    state::Expedition& record = recordOf(account);
     require(!record.head().empty(), error::NOT_FOUND_OBJECT);
-    Army band = bandAt(bandOf(record.progress()), account.member().grade());
+    const int step = bandOf(record.progress());
+    if (!record.has_bandstrength()) record.set_bandstrength(strengthAt(account, step));
+    Army band = bandAt(step, account.member().grade(), record.bandstrength());
     for (Fighter& fighter : band.fighters) {
         const auto found = record.enemies().find(fighter.cell);
         if (found == record.enemies().end()) continue;
@@ -102,8 +121,9 @@ void Expedition::go(Session& session, const CTSGo&) {
     state::Expedition& record = recordOf(account);
     require(record.head().empty() && record.progress() < kSteps, error::PARAM);
     record.set_progress(record.progress() + 1);
-    const Army band = bandAt(bandOf(record.progress()), account.member().grade());
-    record.set_head(band.fighters.front().unit.pic());
+    const int step = bandOf(record.progress());
+    record.set_bandstrength(strengthAt(account, step));
+    record.set_head(bandAt(step, account.member().grade(), 1).fighters.front().unit.pic());
     record.clear_enemies();
     STCGo reply;
     reply.set_progress(record.progress());
@@ -142,7 +162,9 @@ void Expedition::finish(Session& session, const Battle& battle) {
     auto& heroes = *record.mutable_heroes();
     auto& enemies = *record.mutable_enemies();
     for (const Fighter& fighter : battle.field()) {
-        if (fighter.side == 0) heroes[fighter.unit.id()] = woundsOf(fighter.unit.id(), fighter);
+        // What a card has summoned leaves with the battle.
+        const bool isHero = fighter.side == 0 && findHero(session.account(), fighter.unit.id());
+        if (isHero) heroes[fighter.unit.id()] = woundsOf(fighter.unit.id(), fighter);
         if (fighter.side == 1) enemies[fighter.cell] = woundsOf(fighter.cell, fighter);
     }
     if (battle.leftWon()) {

@@ -31,8 +31,8 @@ public:
 
     Expedition(Context& context, Battles& battles);
 
-    /// The band that waits at a step, before any wounds.
-    static Army bandAt(int step, int playerLevel);
+    /// The band that waits at a step, before any wounds; `strength` scales its monsters.
+    static Army bandAt(int step, int playerLevel, double strength);
 
 private:
     void sendInfo(Session& session, const proto::expedition::CTSGetInfo& request);
@@ -47,6 +47,8 @@ private:
     proto::expedition::STCGetInfo infoOf(state::Account& account);
     /// The waiting band as its wounds leave it.
     Army woundedBand(state::Account& account);
+    /// The bands grow from a fifth of the formation's strength to a little more than all of it.
+    double strengthAt(state::Account& account, int step) const;
 
     Context& m_context;
     Battles& m_battles;

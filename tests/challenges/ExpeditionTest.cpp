@@ -5,6 +5,8 @@
 #include "devserver/Clock.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
+#include "devserver/battle/Army.h"
+#include "devserver/challenges/Expedition.h"
 #include "devserver/state.pb.h"
 #include "features/campaign/stage/StageTags.h"
 #include "features/challenges/expedition/ExpeditionTags.h"
@@ -26,7 +28,7 @@ namespace code = proto::code;
 using challenges::Expedition;
 
 constexpr gui::Tag kContinue = campaign::tag::kEventContinue;
-using Edit = std::function<void(devserver::state::Expedition&, const devserver::state::Account&)>;
+using Edit = std::function<void(devserver::state::Expedition&, devserver::state::Account&)>;
 
 class ExpeditionTest : public support::GameTest {
 protected:
@@ -110,6 +112,34 @@ TEST_F(ExpeditionTest, AnAdvanceMeetsAnEnemyWhoseDefeatCarriesTheHeroesWoundsOn)
         EXPECT_FALSE(record().enemies().empty());
     }
     EXPECT_FALSE(game().features().prebattle.battleResult());
+}
+
+TEST_F(ExpeditionTest, ABandThatWinsWaitsWithItsWoundsAndTheFallenStayDown) {
+    march([](auto& march, auto&) {
+        march.set_progress(29);
+        march.set_head(std::string(devserver::Expedition::bandAt(15, 40, 1).fighters.front().unit.pic()));
+        march.set_bandstrength(40);
+    });
+    waitForCard();
+    fight();
+    EXPECT_EQ(record().progress(), 29);
+    EXPECT_EQ(expedition().progress, 29);
+    EXPECT_FALSE(record().head().empty());
+    ASSERT_FALSE(record().enemies().empty());
+    EXPECT_TRUE(std::ranges::any_of(record().enemies(), [](const auto& entry) { return entry.second.hp() > 0; }));
+    const auto placed = player().formations.placedHeroes(Expedition::kFormation);
+    const auto hasFallen = [&](const player::HeroPtr& hero) {
+        return expedition().getExpeditionGeneral(hero->id).currHP == 0;
+    };
+    ASSERT_TRUE(std::ranges::any_of(placed, hasFallen));
+    // The same band waits, and the fallen may not go again.
+    waitForCard();
+    tap(tag::kCard);
+    waitFor(prebattle::tag::kAttack);
+    wait(0.5);
+    tap(prebattle::tag::kAttack);
+    EXPECT_TRUE(sees("阵容中有英雄已经倒下，请先换人"));
+    EXPECT_EQ(std::ranges::count(sentSinceLogin(), code::EXPEDITION_ATTACK), 1);
 }
 
 TEST_F(ExpeditionTest, AFallenHeroOnTheFormationKeepsTheBattleFromStarting) {
