@@ -196,6 +196,20 @@ TEST_F(ExpeditionTest, TheChestOfTheDayComesFirstAndTheEnemyBehindItStillWaits) 
     EXPECT_TRUE(hasSent(code::EXPEDITION_GET_NPC_INFO));
 }
 
+TEST_F(ExpeditionTest, AChestAnsweredAfterThePlayerHasLeftIsStillReceived) {
+    march({}, true);
+    waitForCard();
+    const auto spar = account().member().spar();
+    socket().delay(code::EXPEDITION_GET_AWARD, std::chrono::seconds(3));
+    tap(tag::kCard);
+    // The spinner holds the screen, so only something else can take the player away meanwhile.
+    context().navigator.go(core::route::City{});
+    waitUntil([&] { return !expedition().view(); });
+    EXPECT_EQ(player().member.soul, spar);
+    waitUntil([&] { return player().member.soul == spar + 120; }, 10);
+    EXPECT_EQ(account().member().spar(), spar + 120);
+}
+
 TEST_F(ExpeditionTest, AFreshStartHealsEveryoneUntilNoneAreLeft) {
     march([](auto& march, const auto&) {
         march.set_progress(30);

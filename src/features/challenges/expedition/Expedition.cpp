@@ -135,7 +135,10 @@ void Expedition::revSTCAttack(const STCAttack& reply) {
 
 void Expedition::revSTCGetAward(const STCGetAward& reply) {
     state = reply.state();
-    if (view()) m_view->openChest(reply.award());
+    if (view()) return m_view->openChest(reply.award());
+    // The player has left before the chest could open: what it held is theirs all the same.
+    context.analytics.setReason("地下城奖励");
+    player.awards.saveAward(reply.award());
 }
 
 void Expedition::revSTCRefresh(const STCRefresh& reply) {
@@ -144,7 +147,8 @@ void Expedition::revSTCRefresh(const STCRefresh& reply) {
     count = reply.count();
     one.clear();
     two.clear();
-    open();
+    // The march begins again on a screen of its own, unless the player has gone elsewhere meanwhile.
+    if (view()) open();
 }
 
 void Expedition::CTSGetInfo() {
