@@ -58,6 +58,15 @@ protected:
         waitUntil([&] { return offers(tag::kCard); });
     }
 
+    /// Taps the waiting enemy and the attack, which a fallen hero on the formation stops.
+    void attackWithTheFallen() {
+        tap(tag::kCard);
+        waitFor(prebattle::tag::kAttack);
+        wait(0.5);
+        tap(prebattle::tag::kAttack);
+        EXPECT_TRUE(sees("阵容中有英雄已经倒下，请先换人"));
+    }
+
     /// Taps the waiting enemy and watches the battle to its end, back on the march.
     void fight() {
         tap(tag::kCard);
@@ -134,11 +143,7 @@ TEST_F(ExpeditionTest, ABandThatWinsWaitsWithItsWoundsAndTheFallenStayDown) {
     ASSERT_TRUE(std::ranges::any_of(placed, hasFallen));
     // The same band waits, and the fallen may not go again.
     waitForCard();
-    tap(tag::kCard);
-    waitFor(prebattle::tag::kAttack);
-    wait(0.5);
-    tap(prebattle::tag::kAttack);
-    EXPECT_TRUE(sees("阵容中有英雄已经倒下，请先换人"));
+    attackWithTheFallen();
     EXPECT_EQ(std::ranges::count(sentSinceLogin(), code::EXPEDITION_ATTACK), 1);
 }
 
@@ -160,11 +165,7 @@ TEST_F(ExpeditionTest, AFallenHeroOnTheFormationKeepsTheBattleFromStarting) {
     EXPECT_EQ(expedition().getExpeditionGeneral(unhurt).maxHP, 1);
     EXPECT_EQ(expedition().getExpeditionGeneral(unhurt).initMP, 0);
     waitForCard();
-    tap(tag::kCard);
-    waitFor(prebattle::tag::kAttack);
-    wait(0.5);
-    tap(prebattle::tag::kAttack);
-    EXPECT_TRUE(sees("阵容中有英雄已经倒下，请先换人"));
+    attackWithTheFallen();
     EXPECT_FALSE(hasSent(code::EXPEDITION_ATTACK));
 }
 
