@@ -10,6 +10,7 @@
 #include "devserver/campaign/Campaign.h"
 #include "devserver/carddraw/CardDraws.h"
 #include "devserver/challenges/Cooldowns.h"
+#include "devserver/challenges/Expedition.h"
 #include "devserver/challenges/Instances.h"
 #include "devserver/challenges/Tower.h"
 #include "devserver/challenges/Trials.h"
@@ -76,6 +77,7 @@ struct Features {
     Instances instances{context, battles, cooldowns};
     Trials trials{context, battles, cooldowns};
     WorldBoss worldBoss{context, population};
+    Expedition expedition{context, battles};
     CardDraws cardDraws{context};
     Friends friends{context, population, arena};
     Guilds guilds{context, population, friends};

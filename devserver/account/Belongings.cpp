@@ -7,6 +7,19 @@ namespace devserver {
 
 using namespace proto;
 
+namespace {
+
+/// Each battle kind has a formation and a card case of its own, which begin as copies of the campaign's. Both lists
+/// are asked for at every login, in either order.
+void giveEveryKindItsFormation(state::Account& account) {
+    for (int type = lineup::LineupType_MIN; type <= lineup::LineupType_MAX; ++type) {
+        lineupOf(account, type);
+        cardCaseOf(account, type);
+    }
+}
+
+} // namespace
+
 Belongings::Belongings(Context& context) {
     context.socket.bind(code::GENERAL_GET_MEMBER_GENERALS, this, &Belongings::listHeroes);
     context.socket.bind(code::ARMING_GET_ARMINGS, this, &Belongings::listArmings);
@@ -39,12 +52,15 @@ void Belongings::listItems(Session& session, const item::CTSGetAllItem&) {
 }
 
 void Belongings::listFormations(Session& session, const lineup::CTSgetLineups&) {
+    state::Account& account = session.account();
+    giveEveryKindItsFormation(account);
     lineup::STCAllLineups reply;
-    for (const auto& [type, formation] : session.account().lineups()) *reply.add_lineups() = formation;
+    for (const auto& [type, formation] : account.lineups()) *reply.add_lineups() = formation;
     session.reply(reply);
 }
 
 void Belongings::listCardCases(Session& session, const arming::CTSGetCardLoc&) {
+    giveEveryKindItsFormation(session.account());
     arming::STCGetCardLoc reply;
     for (const auto& [type, cardCase] : session.account().cardcases()) *reply.add_cards() = cardCase;
     session.reply(reply);

@@ -33,12 +33,6 @@ constexpr Purse kWinnersPurse{20, 1500}, kLosersPurse{5, 500};
 
 } // namespace
 
-int arenaFormationOf(const state::Account& account) {
-    const auto& lineups = account.lineups();
-    const auto arena = lineups.find(Arena::kArenaFormation);
-    return arena != lineups.end() && arena->second.point_size() > 0 ? Arena::kArenaFormation : lineup::pve;
-}
-
 Arena::Arena(Context& context, Population& population, Cooldowns& cooldowns)
     : m_context(context), m_population(population), m_cooldowns(cooldowns) {
     context.socket.bind(code::PVP_GET_INFO, this, &Arena::sendInfo);
@@ -139,7 +133,7 @@ OpponentInfo Arena::opponentInfo(std::int64_t accountId) {
     info.set_grade(account.member().grade());
     info.set_rank(rankOf(accountId));
     info.set_ismember(isMember(accountId));
-    info.set_fighting(static_cast<int>(fightingOf(m_context.tables, account, arenaFormationOf(account))));
+    info.set_fighting(static_cast<int>(fightingOf(m_context.tables, account, kArenaFormation)));
     info.set_name(account.member().name());
     return info;
 }
@@ -198,7 +192,7 @@ void Arena::resetCount(Session& session, const CTSRefreshPvpInfo&) {
 void Arena::showOpponent(Session& session, const CTSGetOpponentGPB& request) {
     state::Account& opponent = offered(session.account(), request.id());
     STCGetOpponentGPB reply;
-    *reply.mutable_lineupgpb() = shownFormation(m_context.tables, opponent, arenaFormationOf(opponent));
+    *reply.mutable_lineupgpb() = shownFormation(m_context.tables, opponent, kArenaFormation);
     session.reply(reply);
 }
 
@@ -209,8 +203,8 @@ void Arena::attack(Session& session, const CTSAttack& request) {
     m_cooldowns.requireOver(account, Cooldowns::kArena);
     state::Account& opponent = offered(account, request.id());
 
-    Battle battle(m_context.tables, armyOf(m_context.tables, account, arenaFormationOf(account)),
-                  armyOf(m_context.tables, opponent, arenaFormationOf(opponent)), m_context.random.next());
+    Battle battle(m_context.tables, armyOf(m_context.tables, account, kArenaFormation),
+                  armyOf(m_context.tables, opponent, kArenaFormation), m_context.random.next());
     STCAttack reply;
     *reply.mutable_step() = battle.playAll();
     *reply.mutable_battlegpb() = battle.record();
@@ -290,8 +284,8 @@ void Arena::sendRankInfo(Session& session, const CTSGetRankInfo& request) {
     reply.set_name(account->member().name());
     reply.set_pic(portraitOf(*account));
     reply.set_rank(rankOf(account->id()));
-    *reply.mutable_lineupgpb() = shownFormation(m_context.tables, *account, arenaFormationOf(*account));
-    reply.set_fighting(static_cast<int>(fightingOf(m_context.tables, *account, arenaFormationOf(*account))));
+    *reply.mutable_lineupgpb() = shownFormation(m_context.tables, *account, kArenaFormation);
+    reply.set_fighting(static_cast<int>(fightingOf(m_context.tables, *account, kArenaFormation)));
     reply.set_ismember(isMember(account->id()));
     reply.set_vipgrade(account->member().vipgrad());
     session.reply(reply);

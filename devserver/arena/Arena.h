@@ -73,7 +73,4 @@ private:
     Cooldowns& m_cooldowns;
 };
 
-/// The arena's formation, or the campaign's while that is empty.
-int arenaFormationOf(const state::Account& account);
-
 } // namespace devserver

@@ -24,7 +24,7 @@ constexpr int kSeeded = 6;
 constexpr int kNearLevels = 10;
 
 bool hasFormation(state::Account& account) {
-    return lineupOf(account, arenaFormationOf(account)).point_size() > 0;
+    return lineupOf(account, Arena::kArenaFormation).point_size() > 0;
 }
 
 } // namespace
@@ -78,9 +78,9 @@ FriendsGPB Friends::recordOf(const state::Friend& entry) {
     record.set_fheadpic(static_cast<int>(base::parseInteger(member.headportrait()).value_or(0)));
     record.set_fvipgrade(member.vipgrad());
     record.set_friendname(member.name());
-    record.set_ffightpower(static_cast<int>(fightingOf(m_context.tables, *other, arenaFormationOf(*other))));
+    record.set_ffightpower(static_cast<int>(fightingOf(m_context.tables, *other, Arena::kArenaFormation)));
     if (hasFormation(*other)) {
-        *record.mutable_lineupgpb() = shownFormation(m_context.tables, *other, arenaFormationOf(*other));
+        *record.mutable_lineupgpb() = shownFormation(m_context.tables, *other, Arena::kArenaFormation);
     }
     record.set_isonline(isOnline(entry.accountid()) ? 1 : 0);
     record.set_strength(entry.strength());
@@ -206,7 +206,7 @@ void Friends::showOpponent(Session& session, const proto::pvp::CTSFriendFight& r
     state::Account& other = otherNamed(session.account(), request.friendname());
     require(hasFormation(other), proto::error::FRIEND_NOT_FIND_MEMBER);
     proto::pvp::STCFriendFight reply;
-    *reply.mutable_lineupgpb() = shownFormation(m_context.tables, other, arenaFormationOf(other));
+    *reply.mutable_lineupgpb() = shownFormation(m_context.tables, other, Arena::kArenaFormation);
     session.reply(reply);
 }
 
@@ -215,8 +215,8 @@ void Friends::duel(Session& session, const proto::pvp::CTSFriendAttack& request)
     state::Account& account = session.account();
     state::Account& other = otherNamed(account, request.friendname());
     require(hasFormation(other), proto::error::FRIEND_NOT_FIND_MEMBER);
-    Battle battle(m_context.tables, armyOf(m_context.tables, account, arenaFormationOf(account)),
-                  armyOf(m_context.tables, other, arenaFormationOf(other)), m_context.random.next());
+    Battle battle(m_context.tables, armyOf(m_context.tables, account, Arena::kArenaFormation),
+                  armyOf(m_context.tables, other, Arena::kArenaFormation), m_context.random.next());
     proto::pvp::STCFriendAttack reply;
     *reply.mutable_step() = battle.playAll();
     *reply.mutable_battlegpb() = battle.record();

@@ -11,10 +11,9 @@
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/arena/ArenaView.h"
 #include "features/city/Doors.h"
-#include "features/prebattle/Tags.h"
-#include "features/prebattle/result/BattleResult.h"
 #include "gui/Label.h"
 #include "protocol/transcode.pb.h"
+#include "support/Fights.h"
 #include "support/GameTest.h"
 #include "widgets/MyTitleListView.h"
 #include "widgets/rows/ArenaRows.h"
@@ -39,13 +38,7 @@ protected:
     /// Challenges the first opponent and watches the duel to its end, back on the arena screen.
     void duel() {
         tap(tag::kFirstChallenge);
-        waitFor(prebattle::tag::kAttack);
-        wait(0.5);
-        tap(prebattle::tag::kAttack);
-        waitUntil([&] { return bool(game().features().prebattle.battleResult()); }, 240);
-        const auto ok = game().features().prebattle.battleResult()->get(prebattle::BattleResult::kOk);
-        waitUntil([&] { return canTap(ok); }, 6);
-        tapNode(ok);
+        support::attackAndLeaveResult(*this);
         waitUntil([&] { return arena().view() && (offers(tag::kRefresh) || offers(tag::kRankUpOk)); });
     }
 };

@@ -3,6 +3,9 @@
 #include "devserver/Features.h"
 #include "features/battle/Battles.h"
 #include "features/battle/hud/Hud.h"
+#include "features/prebattle/Tags.h"
+#include "features/prebattle/result/BattleResult.h"
+#include "support/Engagements.h"
 #include "support/HandCards.h"
 #include "support/loopback/RandomArmy.h"
 
@@ -121,6 +124,17 @@ battle::Setup Skirmish::whole() const {
     battle::Setup setup{.kind = battle::Kind::Pvp, .record = record, .steps = steps};
     setup.steps.set_result(kPlayer);
     return setup;
+}
+
+void attackAndLeaveResult(Driver& driver) {
+    driver.waitFor(prebattle::tag::kAttack);
+    driver.wait(0.5);
+    driver.tap(prebattle::tag::kAttack);
+    const prebattle::Prebattle& frame = prebattleOf(driver);
+    driver.waitUntil([&] { return bool(frame.battleResult()); }, 240);
+    const auto ok = frame.battleResult()->get(prebattle::BattleResult::kOk);
+    driver.waitUntil([&] { return driver.canTap(ok); }, 6);
+    driver.tapNode(ok);
 }
 
 } // namespace support

@@ -45,9 +45,7 @@ Allocations idleDaily() {
 
 void measureActivities(Report& report) {
     report.add("building the daily activities", inFreshProcess(dailyBuild), 50, " ms");
-    const Allocations idle = inFreshProcess(idleDaily);
-    report.add("frames of the idle daily activities that allocate", idle.framesWithAny, 0, "",
-               fmt::format("{} allocations in {} frames", idle.total, kIdleFrames));
+    addIdle(report, "daily activities", inFreshProcess(idleDaily), kIdleFrames);
 }
 
 } // namespace bench

@@ -7,6 +7,7 @@ namespace bench {
 void measureSprites(Report& report);
 void measureChallenges(Report& report);
 void measureChallengeEvents(Report& report);
+void measureExpedition(Report& report);
 void measureCity(Report& report);
 void measureStage(Report& report);
 void measureFormation(Report& report);

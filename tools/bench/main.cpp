@@ -29,6 +29,7 @@ constexpr Benchmark kBenchmarks[]{
     {"activities", bench::measureActivities},
     {"challenges", bench::measureChallenges},
     {"trials", bench::measureChallengeEvents},
+    {"expedition", bench::measureExpedition},
     {"carddraw", bench::measureCardDraw},
     {"obtain", bench::measureObtain},
     {"quickequip", bench::measureQuickEquip},

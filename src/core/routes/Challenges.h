@@ -9,6 +9,8 @@ struct InstanceDifficulty {};
 struct HeroTrials {};
 struct Tower {};
 struct Arena {};
+/// Asks the server where the march stands; its answer opens the expedition's screen.
+struct Expedition {};
 
 /// The world boss's panel over the running scene.
 struct WorldBoss {

@@ -31,7 +31,11 @@ Armature::Armature(Engine& engine, std::string_view path)
 }
 
 void Armature::play(int index, std::optional<float> length) {
+    // Keeps its place among the updates while it goes on playing: leaving and joining them again allocates.
+    const bool wasUpdating = m_playing;
+    m_playing = false;
     showFrame(index, 0);
+    m_playing = wasUpdating;
     m_nextEvent = 0;
     m_stretchSpeed = length ? movement().length / std::max(*length, kShortestPass) : 1;
     setPlaying(true);
@@ -86,8 +90,13 @@ void Armature::endPass() {
     const ArmatureData::Movement& ended = movement();
     m_time = ended.loops ? 0 : ended.length;
     m_nextEvent = 0;
-    if (!ended.loops) stop();
+    // A handler that plays on keeps the armature among the updates.
+    if (!ended.loops) {
+        m_interrupted = true;
+        m_playing = false;
+    }
     base::notifyGuarded(engine().log(), *m_onEnd, ended.loops ? End::LoopComplete : End::Complete, ended.name);
+    if (!m_playing) setUpdating(false);
 }
 
 void Armature::draw(Canvas& canvas, const Paint& paint) const {
@@ -107,8 +116,9 @@ const ArmatureData::Movement& Armature::movement() const {
 }
 
 void Armature::setPlaying(bool playing) {
+    const bool changes = playing != m_playing;
     m_playing = playing;
-    setUpdating(playing);
+    if (changes) setUpdating(playing);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/challenges/arena/Arena.h"
+#include "features/challenges/expedition/Expedition.h"
 #include "features/challenges/instances/Instances.h"
 #include "features/challenges/tower/Tower.h"
 #include "features/challenges/trials/HeroTrial.h"
@@ -17,13 +18,15 @@ public:
           tower(context, player, battles, prebattle),
           instances(context, player, battles, prebattle),
           trials(context, player, battles, prebattle),
-          worldBoss(context, player, battles, prebattle, city) {}
+          worldBoss(context, player, battles, prebattle, city),
+          expedition(context, player, battles, prebattle) {}
 
     Arena arena;
     Tower tower;
     Instances instances;
     HeroTrial trials;
     WorldBoss worldBoss;
+    Expedition expedition;
 };
 
 } // namespace challenges

@@ -239,10 +239,9 @@ void Friends::requestChallengeData(const std::string& name) {
 }
 
 void Friends::requestChallengeDataCall(const proto::pvp::STCFriendFight& reply) {
-    // The arena's formation, or the campaign's while the arena has none, as in the arena itself.
-    const int formation =
-        m_player.formations.placedHeroes(kArenaFormation).empty() ? player::kPveFormation : kArenaFormation;
-    m_prebattle.open({.isFightType = battle::Kind::Friend, .curLineType = formation, .lineup = reply.lineupgpb()});
+    // A friend is fought with the arena's formation.
+    m_prebattle.open(
+        {.isFightType = battle::Kind::Friend, .curLineType = kArenaFormation, .lineup = reply.lineupgpb()});
 }
 
 void Friends::challengeFriendCall(const proto::pvp::STCFriendAttack& reply) {

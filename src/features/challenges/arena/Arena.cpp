@@ -71,7 +71,7 @@ void Arena::bindDuels() {
         if (curind < 1 || curind > std::ssize(data_curOps)) return;
         const OpponentInfo& opponent = data_curOps[curind - 1];
         m_prebattle.open({.isFightType = Kind::Pvp,
-                          .curLineType = arenaFormation(),
+                          .curLineType = kArenaFormation,
                           .lineup = reply.lineupgpb(),
                           .id = opponent.id(),
                           .isMember = opponent.ismember()});
@@ -86,10 +86,6 @@ void Arena::bindRankings() {
                                 [this](const STCGetRankInfo& reply) { showRankedPlayer(*this, reply); });
     socket.bind<STCGetVideos>(code::PVP_GET_VIDEOS, [this](const STCGetVideos& reply) { revSTCGetVideos(reply); });
     socket.bind<STCGetVideo>(code::PVP_GET_VIDEO, [this](const STCGetVideo& reply) { revSTCGetVideo(reply); });
-}
-
-int Arena::arenaFormation() const {
-    return player.formations.placedHeroes(kArenaFormation).empty() ? player::kPveFormation : kArenaFormation;
 }
 
 void Arena::CTSGetPvpInfo() {

@@ -5,20 +5,9 @@
 
 #include "base/Connection.h"
 #include "engine/Ref.h"
+#include "features/challenges/Neighbours.h"
 #include "protocol/pvp.pb.h"
 
-namespace core {
-struct Context;
-}
-namespace player {
-class Player;
-}
-namespace battle {
-class Battles;
-}
-namespace prebattle {
-class Prebattle;
-}
 namespace widgets {
 class MyPanel;
 class MyTitleListView;
@@ -40,9 +29,6 @@ public:
     /// Empty unless it is on screen.
     engine::Ref<ArenaView> view() const;
     engine::Ref<widgets::MyTitleListView> records() const;
-
-    /// The arena's own formation, or the campaign's while the arena's is empty, as the server fights it.
-    int arenaFormation() const;
 
     void CTSGetPvpInfo();
     /// The opponent at 1 to 3; nothing happens for an empty place.

@@ -88,7 +88,7 @@ void ArenaView::exited() {
 void ArenaView::fullMyGeneralList() {
     core::Context& context = m_arena.context;
     for (int slot = 0; slot < kHeads; ++slot) get(tag::kFirstHead + slot)->removeAllChildren();
-    const auto heroes = m_arena.player.formations.placedHeroes(m_arena.arenaFormation());
+    const auto heroes = m_arena.player.formations.placedHeroes(kArenaFormation);
     for (int slot = 0; slot < kHeads && slot < std::ssize(heroes); ++slot) {
         const player::PlayerGeneralCard& hero = *heroes[slot];
         const tables::HeroTemplate* kind = context.tables.getGeneralDataByKey(hero.templateId);

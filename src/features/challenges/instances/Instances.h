@@ -5,20 +5,9 @@
 
 #include "base/Connection.h"
 #include "engine/Ref.h"
+#include "features/challenges/Neighbours.h"
 #include "protocol/activeEctype.pb.h"
 
-namespace core {
-struct Context;
-}
-namespace player {
-class Player;
-}
-namespace battle {
-class Battles;
-}
-namespace prebattle {
-class Prebattle;
-}
 namespace gui {
 class Root;
 }

@@ -10,20 +10,9 @@
 
 #include "base/Connection.h"
 #include "engine/Ref.h"
+#include "features/challenges/Neighbours.h"
 #include "protocol/award.pb.h"
 
-namespace core {
-struct Context;
-}
-namespace player {
-class Player;
-}
-namespace battle {
-class Battles;
-}
-namespace prebattle {
-class Prebattle;
-}
 namespace proto::undertown {
 class STCAttackResult;
 class STCGetInfo;

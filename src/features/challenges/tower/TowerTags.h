@@ -21,6 +21,7 @@ constexpr auto kReset = "sendCTSReset";
 constexpr auto kSweep = "tiaotaBtn";
 constexpr auto kTowerRanking = "paihangBtn";
 constexpr auto kTowerStore = "shopBtn";
+constexpr auto kExpedition = "expeditionBtn";
 constexpr auto kShutDown = "ShutDownBtn";
 constexpr auto kSelfRole = "SelfRole";
 

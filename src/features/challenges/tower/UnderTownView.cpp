@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/Context.h"
-#include "core/routes/Inventory.h"
+#include "core/routes/Challenges.h"
 #include "engine/Actions.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/armature/Armature.h"
+#include "features/challenges/SparStore.h"
 #include "features/challenges/tower/Tower.h"
 #include "features/challenges/tower/TowerPanels.h"
 #include "features/challenges/tower/TowerTags.h"
@@ -26,7 +27,6 @@ namespace act = engine::act;
 namespace ttag = towerTag;
 
 constexpr int kRows = 13;
-constexpr int kExpeditionStore = 4, kTowerStoreTitle = 6003084;
 constexpr float kFigureScale = 0.5f;
 constexpr float kAwardScale = 0.9f;
 constexpr auto kPlatform = "newSource/newSource/underTown/layerPoint.png";
@@ -222,11 +222,10 @@ void UnderTownView::initBtnEvent() {
         engine().input().blockTouches(0.1f);
         m_tower.sendCTSRank();
     });
-    get(ttag::kTowerStore)->onClick([this] {
-        m_tower.context.navigator.go(core::route::Store{.kind = kExpeditionStore,
-                                                        .titleText = kTowerStoreTitle,
-                                                        .currency = [this] { return m_tower.player.member.soul; },
-                                                        .currencyAward = proto::award::SPAR});
+    get(ttag::kTowerStore)->onClick([this] { openSparStore(m_tower.context, m_tower.player); });
+    get(ttag::kExpedition)->onClick([this] {
+        engine().input().blockTouches(1);
+        m_tower.context.navigator.go(core::route::Expedition{});
     });
 }
 
