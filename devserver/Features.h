@@ -6,6 +6,7 @@
 #include "devserver/account/Stamina.h"
 #include "devserver/activities/Activities.h"
 #include "devserver/arena/Arena.h"
+#include "devserver/auction/AuctionHouse.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
 #include "devserver/carddraw/CardDraws.h"
@@ -75,6 +76,7 @@ struct Features {
     CardDraws cardDraws{context};
     Friends friends{context, population, arena};
     Guilds guilds{context, population, friends};
+    AuctionHouse auctionHouse{context, population, mail};
 };
 
 } // namespace devserver

@@ -3,6 +3,7 @@
 #include "app/Listed.h"
 #include "core/Context.h"
 #include "features/activities/Activities.h"
+#include "features/auction/AuctionHouse.h"
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
 #include "features/carddraw/CardDraw.h"
@@ -55,6 +56,7 @@ struct Features {
     Listed<chat::Chat> chat{index, context, player, city};
     Listed<friends::Friends> friends{index, context, player, city, chat, battles, prebattle};
     Listed<guild::Guild> guild{index, context, player, friends, chat};
+    Listed<auction::AuctionHouse> auction{index, context, player, mail};
 };
 
 } // namespace app
