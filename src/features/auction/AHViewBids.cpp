@@ -79,12 +79,11 @@ void AHView::updateAuctionList() {
         pricePlate(*row, std::to_string(goods.bidPrice()), {kPriceX, middle});
         const auto frame = row->add<gui::Image>(kFieldFrame);
         frame->setPosition(kAmountX, middle);
-        const auto field = frame->add<gui::CursorTextField>();
+        const auto field = frame->add<gui::CursorTextField>(
+            "请输入价格", engine::TextStyle{.size = 16, .color = {255, 248, 230}}, gui::InputClass::Digits);
         field->setName(kRowAmount);
         field->setSize(100, 30);
-        field->setPosition(10, 0);
-        field->setInputClass(gui::InputClass::Digits);
-        field->setPlaceholder("请输入价格");
+        field->setPosition(12, 0);
         field->setPlaceholderColor({176, 148, 132});
         m_auctionInput.push_back(field);
         const auto confirm = gui::styled(engine(), "button.gold").as<gui::Button>();

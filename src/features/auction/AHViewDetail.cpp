@@ -103,7 +103,7 @@ void AHView::showGoodsInfo(int mode, const AuctionGoods& goods) {
         engine::TextStyle{.size = 24, .color = {90, 52, 24}, .wrapWidth = kDescriptionWidth - 2 * kDescriptionMargin});
     text->setName(kDescription);
     text->setAnchor({0, 1});
-    text->setPosition(kDescriptionMargin, kDescriptionHeight - kDescriptionMargin);
+    text->setPosition(kDescriptionMargin - kDescriptionWidth / 2, kDescriptionHeight / 2 - kDescriptionMargin);
     m_info->setTextOf(kName, goodsName(m_house.context.tables, goods, true));
 
     const bool isOwn = goods.seller == m_house.player.member.name;

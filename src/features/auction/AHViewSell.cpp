@@ -282,13 +282,15 @@ void AHView::updateSameGoodsInfo() {
         const auto name = row->add<gui::Label>(goodsName(context.tables, goods, true), kDark);
         name->setAnchor({0, 0.5F});
         name->setPosition(-105, 0);
-        name->setFitWidth(110);
+        name->setFitWidth(96);
         engine::TextStyle gradeStyle = kLight;
         gradeStyle.color = widgets::getColorForStar(goods.data.grade);
-        row->add<gui::Label>(gradeText(goods.data.grade), gradeStyle)->setPosition(31, 0);
-        row->add<gui::Label>(fmt::format("Lv{}", goods.data.grade), kDark)->setPosition(81, 0);
+        row->add<gui::Label>(gradeText(goods.data.grade), gradeStyle)->setPosition(24, 0);
+        row->add<gui::Label>(fmt::format("Lv{}", goods.data.grade), kDark)->setPosition(72, 0);
         const std::int64_t price = goods.takesBids() ? goods.bidPrice() : goods.one_price;
-        row->add<gui::Label>(std::to_string(price), kDark)->setPosition(141, 0);
+        const auto shownPrice = row->add<gui::Label>(std::to_string(price), kDark);
+        shownPrice->setPosition(124, 0);
+        shownPrice->setFitWidth(50);
         m_myCardRows.push_back(row);
     }
     if (same.empty()) {
