@@ -14,6 +14,7 @@
 #include "devserver/challenges/Instances.h"
 #include "devserver/challenges/Tower.h"
 #include "devserver/chat/Chat.h"
+#include "devserver/devpanel/DeveloperCommands.h"
 #include "devserver/equipment/Outfits.h"
 #include "devserver/formation/Placements.h"
 #include "devserver/formation/Weapons.h"
@@ -77,6 +78,7 @@ struct Features {
     Friends friends{context, population, arena};
     Guilds guilds{context, population, friends};
     AuctionHouse auctionHouse{context, population, mail};
+    DeveloperCommands developerCommands{context, chat};
 };
 
 } // namespace devserver

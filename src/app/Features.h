@@ -10,6 +10,7 @@
 #include "features/challenges/Challenges.h"
 #include "features/chat/Chat.h"
 #include "features/city/City.h"
+#include "features/devpanel/DeveloperPanel.h"
 #include "features/equipment/Equipment.h"
 #include "features/formation/Formation.h"
 #include "features/friends/Friends.h"
@@ -57,6 +58,7 @@ struct Features {
     Listed<friends::Friends> friends{index, context, player, city, chat, battles, prebattle};
     Listed<guild::Guild> guild{index, context, player, friends, chat};
     Listed<auction::AuctionHouse> auction{index, context, player, mail};
+    Listed<devpanel::DeveloperPanel> developerPanel{index, context, player};
 };
 
 } // namespace app

@@ -9,6 +9,10 @@ struct InstanceDifficulty {};
 struct HeroTrials {};
 struct Tower {};
 struct Arena {};
+/// The arena's live matching, as the server's answer to a match request has it: seeking, or stopped.
+struct ArenaMatching {
+    bool isSeeking = true;
+};
 
 /// The world boss's panel over the running scene.
 struct WorldBoss {
