@@ -294,6 +294,56 @@ TEST_F(AuctionTest, ABuyOutTakesTheRowAndTheCardArrivesByMail) {
     EXPECT_TRUE(player().emails.byId.contains(mail.record().id()));
 }
 
+TEST_F(AuctionTest, AWonBidAndASoldListingAreSettledByMailWhenTheyRunOut) {
+    logInWithCards();
+    open();
+    // A resident's listing about to end, and a bid on it.
+    const auto row = rowWhere([](const AuctionGoods& goods) { return goods.takesBids(); });
+    ASSERT_TRUE(row);
+    tapRow(row);
+    const AuctionGoods won = house().goodsData.at(static_cast<std::size_t>(house().buyIdx));
+    tap(auction::info::tag::kBid);
+    wait(0.5);
+    const std::int64_t now = server().context().now().time_since_epoch().count();
+    for (auto& listing : *world().mutable_listings()) {
+        if (listing.item().id() != won.objectID) continue;
+        listing.mutable_item()->set_shelvestime(now + 20'000 - listing.item().timelimit());
+    }
+    // The player's own listing, which a resident bids on and which then ends too.
+    tapTab(auction::tag::kSellTab);
+    wait(1);
+    tapAt(centreOf(view()->slotCard(1)));
+    wait(0.5);
+    tapRow(view()->myCardRows()[0]);
+    field(view()->sellItemView(), auction::listing::tag::kFloorPrice)->setText("50");
+    tap(auction::listing::tag::kStart);
+    wait(0.5);
+    tap(auction::listing::tag::kBack);
+    wait(0.5);
+    world().set_lastbotbid(0);
+    wait(2);
+    auto& own = *std::ranges::find_if(*world().mutable_listings(),
+                                      [&](const auto& listing) { return listing.sellerid() == account().id(); });
+    EXPECT_NE(own.bidderid(), 0);
+    own.mutable_item()->set_shelvestime(now + 20'000 - own.item().timelimit());
+    tapTab(auction::tag::kBuyTab);
+    wait(1);
+    const std::int64_t diamonds = player().member.diamond;
+    wait(25);
+    EXPECT_THAT(mailTitles(), IsSupersetOf({"竞拍成功", "拍卖品已售出"}));
+    EXPECT_EQ(player().member.diamond, diamonds + 50);
+    const auto& mails = account().mailbox().mails();
+    const auto prize = std::ranges::find_if(mails, [](const auto& mail) { return mail.record().tite() == "竞拍成功"; });
+    EXPECT_EQ(prize->card().id(), won.data.id);
+    // The new mails mark the hidden sell page for a reload.
+    EXPECT_TRUE(house().needUpdateSellPage);
+    const int asked = socket().sent().count(code::AH_SELLITEMS_CHECK);
+    tapTab(auction::tag::kSellTab);
+    wait(1);
+    EXPECT_EQ(socket().sent().count(code::AH_SELLITEMS_CHECK), asked + 1);
+    EXPECT_TRUE(house().sellData.empty());
+}
+
 TEST_F(AuctionTest, TooFewDiamondsRefuseABuyOutBeforeAnythingIsSent) {
     logInWithCards(0);
     open();

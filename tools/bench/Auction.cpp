@@ -7,7 +7,9 @@
 #include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "devserver/state.pb.h"
+#include "features/auction/AHSellItemViewTags.h"
 #include "features/auction/AHView.h"
+#include "features/auction/AHViewTags.h"
 #include "features/auction/AuctionHouse.h"
 #include "features/devpanel/DeveloperPanel.h"
 #include "widgets/MyPanel.h"
@@ -23,7 +25,7 @@ constexpr int kFirstCard = 66000;
 
 /// The auction house with six own listings, a bid on every listing that takes bids and a full card list to offer.
 struct Player : bench::Player {
-    Player()
+    explicit Player(bool ownListings = true)
         : bench::Player({.level = 45, .edit = [](devserver::state::Account& account) {
                              account.mutable_member()->set_gold(1'000'000);
                              account.mutable_member()->set_silvercoin(1'000'000);
@@ -37,7 +39,7 @@ struct Player : bench::Player {
                              }
                          }}) {
         auto& listings = *server().features().auctionHouse.house().mutable_listings();
-        for (int own = 0; own < auction::AuctionHouse::kSellSlotCnt; ++own) {
+        for (int own = 0; own < (ownListings ? auction::AuctionHouse::kSellSlotCnt : 0); ++own) {
             auto& listing = listings[own];
             listing.set_sellerid(account().id());
             listing.mutable_item()->set_sellermembername(account().member().name());
@@ -85,16 +87,16 @@ double myBidsBuild() {
     return time;
 }
 
-/// The new-listing dialog over a slot, with every listable card of the collection.
+/// The new-listing dialog over an empty slot, with every listable card of the collection.
 double listingBuild() {
-    Player player;
+    Player player(false);
     player.open();
     player.wait(1);
-    player.feature().sellData.clear();
-    player.feature().view()->updateSellView();
-    player.frames();
+    player.tapNode(player.feature().view()->get(auction::tag::kSellTab));
+    player.wait(1);
     const double time = buildTime(player, [&] {
         const auto view = player.feature().view();
+        if (view->isShowingSellItem()) view->sellItemView()->get(auction::listing::tag::kBack)->fire();
         player.tapAt(support::Driver::centreOf(view->slotCard(1)));
     });
     if (player.feature().view()->myCardRows().size() < kListableCards) throw base::Failure("the card list is short");

@@ -24,15 +24,12 @@ namespace auction {
 namespace {
 
 using namespace buy::tag;
+using namespace picture;
 
 constexpr engine::Color kShownTitle{255, 0, 0};
 constexpr engine::Color kOtherTitle{106, 57, 6};
 constexpr float kMoveLimit = 5;
 constexpr float kIconScale = 0.8F;
-constexpr const char* kDiamondFrame = "newSource/newSource/AH/AH_diamendFrame.png";
-constexpr const char* kRowLine = "newSource/newSource/AH/ah_line.png";
-constexpr const char* kBlankBack = "newSource/newSource/commonUIRes/commonUIRes_cardBg2.png";
-constexpr const char* kDiamond = "newSource/newSource/commonResIcon/commonResIcon_diamond_80.png";
 constexpr float kBlankIconScale = 0.28F;
 constexpr float kDiamondSize = 28;
 

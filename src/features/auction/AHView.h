@@ -8,6 +8,9 @@
 #include "features/auction/AuctionGoods.h"
 #include "gui/Root.h"
 
+namespace core {
+struct Context;
+}
 namespace gui {
 class Button;
 class CursorTextField;
@@ -18,6 +21,16 @@ class ScrollView;
 namespace auction {
 
 class AuctionHouse;
+
+/// The pictures that the pages draw beside their layouts.
+namespace picture {
+constexpr const char* kDiamondFrame = "newSource/newSource/AH/AH_diamendFrame.png";
+constexpr const char* kRowLine = "newSource/newSource/AH/ah_line.png";
+constexpr const char* kRowFrame = "newSource/newSource/AH/AH_frame.png";
+constexpr const char* kQuestion = "newSource/newSource/AH/wenhao.png";
+constexpr const char* kBlankBack = "newSource/newSource/commonUIRes/commonUIRes_cardBg2.png";
+constexpr const char* kDiamond = "newSource/newSource/commonResIcon/commonResIcon_diamond_80.png";
+} // namespace picture
 
 /// The auction house over the city: the buy, sell and my-bids pages under three tabs, the listing detail above them
 /// and the new-listing dialog. Rows are hit through a touch layer of its own, which acts only while nothing covers
@@ -73,6 +86,9 @@ public:
     const std::vector<gui::Ref<gui::Widget>>& myCardRows() const { return m_myCardRows; }
     gui::Ref<gui::Widget> slotCard(int slot) const;
 
+    /// A card as the slots, the dialog and the detail draw it; a blank back for a card that no table knows.
+    static gui::Ref<gui::Widget> cardWidget(core::Context& context, const AuctionGoods& goods, float scale);
+
 protected:
     void entered() override;
     void exited() override;
@@ -112,7 +128,6 @@ private:
     void setGoodsInfoBuyControlEnable(bool enabled);
     void clickOnePriceBuy();
     void clickAddPriceBuy();
-    gui::Ref<gui::Widget> bigCard(const AuctionGoods& goods);
     std::string description(const AuctionGoods& goods) const;
 
     // Sell page and dialog
@@ -129,7 +144,7 @@ private:
     void clickTime(int model);
     void clickSureSell();
     void updateSellTime();
-    void drawCardRows(std::size_t count, float height);
+    float drawCardRows(const std::vector<const AuctionGoods*>& cards, bool withPrice);
 
     // My-bids page
     void initAuctionView();

@@ -10,10 +10,9 @@ namespace auction {
 namespace {
 
 using namespace buy::tag;
+using namespace picture;
 
 constexpr engine::TextStyle kDark{.size = 22, .color = {90, 52, 24}};
-constexpr const char* kRowLine = "newSource/newSource/AH/ah_line.png";
-constexpr const char* kFieldFrame = "newSource/newSource/AH/AH_diamendFrame.png";
 
 // Columns of a row, from its left edge.
 constexpr float kIconX = 60;
@@ -77,7 +76,7 @@ void AHView::updateAuctionList() {
         time->setPosition(kTimeX, middle);
         m_auctionTimeLabel.push_back(time);
         pricePlate(*row, std::to_string(goods.bidPrice()), {kPriceX, middle});
-        const auto frame = row->add<gui::Image>(kFieldFrame);
+        const auto frame = row->add<gui::Image>(kDiamondFrame);
         frame->setPosition(kAmountX, middle);
         const auto field = frame->add<gui::CursorTextField>(
             "请输入价格", engine::TextStyle{.size = 16, .color = {255, 248, 230}}, gui::InputClass::Digits);

@@ -10,7 +10,6 @@
 #include "tables/SkillCard.h"
 #include "tables/Table.h"
 #include "tables/Tables.h"
-#include "widgets/Cards.h"
 
 namespace auction {
 namespace {
@@ -21,7 +20,6 @@ constexpr float kCardScale = 0.95F;
 constexpr float kDescriptionWidth = 440;
 constexpr float kDescriptionHeight = 235;
 constexpr float kDescriptionMargin = 12;
-constexpr const char* kBlankBack = "newSource/newSource/commonUIRes/commonUIRes_cardBg2.png";
 
 void setButton(gui::Widget& button, bool enabled) {
     button.setTouchable(enabled);
@@ -59,19 +57,6 @@ void AHView::clickGoods(int index) {
     for (const gui::Tag shown : {kRaiseNote, kPricePlate, kPrice}) m_info->get(shown)->setVisible(true);
 }
 
-gui::Ref<gui::Widget> AHView::bigCard(const AuctionGoods& goods) {
-    core::Context& context = m_house.context;
-    widgets::MaybeFace face;
-    if (goods._type == AuctionGoods::Kind::General) {
-        face = widgets::faceOfHeroTemplate(context.tables, goods.data.templateId);
-        if (face) face->grade = face->quality = goods.data.grade;
-    } else {
-        face = widgets::faceOfSkillCard(context.tables, goods.data.templateId, goods.data.grade, goods.data.star);
-    }
-    if (!face) return engine().make<gui::Image>(kBlankBack).as<gui::Widget>();
-    return widgets::createCardTemplate(context, face);
-}
-
 std::string AHView::description(const AuctionGoods& goods) const {
     const tables::Tables& tables = m_house.context.tables;
     if (goods._type == AuctionGoods::Kind::General) {
@@ -94,9 +79,8 @@ void AHView::showGoodsInfo(int mode, const AuctionGoods& goods) {
     board->removeAllChildren();
     m_showGoodsTime = goods.time;
 
-    const auto card = bigCard(goods);
+    const auto card = cardWidget(m_house.context, goods, kCardScale);
     card->setName(kCard);
-    card->setScale(kCardScale);
     place->addChild(card);
     const auto text = board->add<gui::Label>(
         description(goods),

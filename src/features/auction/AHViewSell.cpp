@@ -20,6 +20,8 @@
 namespace auction {
 namespace {
 
+using namespace picture;
+
 constexpr int kLowestGrade = 4;
 constexpr int kSampleCard = 508;
 constexpr float kSlotPitch = 200;
@@ -31,9 +33,6 @@ constexpr float kQuestionScale = 2.5F;
 constexpr float kRowIconScale = 0.6F;
 constexpr float kMarkerY = 65;
 constexpr float kMarkerX[]{55, 140, 225};
-constexpr const char* kBlankBack = "newSource/newSource/commonUIRes/commonUIRes_cardBg2.png";
-constexpr const char* kQuestion = "newSource/newSource/AH/wenhao.png";
-constexpr const char* kRowFrame = "newSource/newSource/AH/AH_frame.png";
 constexpr engine::TextStyle kDark{.size = 20, .color = {90, 52, 24}};
 constexpr engine::TextStyle kLight{.size = 20, .color = {255, 248, 230}, .outline = 2, .outlineColor = {42, 26, 36}};
 
@@ -51,8 +50,7 @@ void AHView::initSellView() {
     m_sellPage->setTouchGateOpen(false);
 }
 
-/// A card as the slots, the dialog and the detail draw it; a blank back for a card that no table knows.
-static gui::Ref<gui::Widget> sellCard(core::Context& context, const AuctionGoods& goods, float scale) {
+gui::Ref<gui::Widget> AHView::cardWidget(core::Context& context, const AuctionGoods& goods, float scale) {
     widgets::MaybeFace face;
     if (goods._type == AuctionGoods::Kind::General) {
         face = widgets::faceOfHeroTemplate(context.tables, goods.data.templateId);
@@ -82,7 +80,7 @@ void AHView::updateSellView() {
         AuctionGoods sample;
         sample.data = {.templateId = kSampleCard, .star = 0, .grade = 1};
         const AuctionGoods& goods = occupied ? sellData[static_cast<std::size_t>(slot - 1)] : sample;
-        const auto card = sellCard(context, goods, kSlotCardScale);
+        const auto card = cardWidget(context, goods, kSlotCardScale);
         card->setTag(slot);
         card->setPosition(x, 290);
         content->addChild(card);
@@ -194,11 +192,43 @@ void AHView::hideSellItemView() {
     if (m_house.needUpdateSellPage) m_house.getMySellGoods();
 }
 
-void AHView::drawCardRows(std::size_t count, float height) {
-    m_sellItemScroll->content()->removeAllChildren();
+/// One row of 70 for each card, from the top; the same-name listings also show their price. Returns the content's
+/// height.
+float AHView::drawCardRows(const std::vector<const AuctionGoods*>& cards, bool withPrice) {
+    const auto content = m_sellItemScroll->content();
+    content->removeAllChildren();
     m_myCardRows.clear();
+    const float height = core::getScrollViewHight(m_sellItemScroll->size().height, static_cast<int>(cards.size()), 1,
+                                                  kMyCardListSingleH);
     m_sellItemScroll->setContentSize({kCardListWidth, height});
-    (void)count;
+    // Columns from the middle of the row's frame; the price takes room from the others.
+    const float gradeX = withPrice ? 24 : 61;
+    const float levelX = withPrice ? 72 : 125;
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        const AuctionGoods& goods = *cards[index];
+        const auto row = content->add<gui::Image>(kRowFrame);
+        row->setPosition(kCardListWidth / 2, height - kMyCardListSingleH * (static_cast<float>(index) + 0.5F));
+        const auto icon = goodsIcon(goods, kRowIconScale);
+        icon->setPosition(-141, 0);
+        row->addChild(icon);
+        const auto name = row->add<gui::Label>(goodsName(m_house.context.tables, goods, true), kDark);
+        name->setAnchor({0, 0.5F});
+        name->setPosition(-105, 0);
+        name->setFitWidth(withPrice ? 96 : 130);
+        engine::TextStyle gradeStyle = kLight;
+        gradeStyle.color = widgets::getColorForStar(goods.data.grade);
+        row->add<gui::Label>(gradeText(goods.data.grade), gradeStyle)->setPosition(gradeX, 0);
+        row->add<gui::Label>(fmt::format("Lv{}", goods.data.grade), kDark)->setPosition(levelX, 0);
+        if (withPrice) {
+            const std::int64_t price = goods.takesBids() ? goods.bidPrice() : goods.one_price;
+            const auto shownPrice = row->add<gui::Label>(std::to_string(price), kDark);
+            shownPrice->setPosition(124, 0);
+            shownPrice->setFitWidth(50);
+        }
+        m_myCardRows.push_back(row);
+    }
+    m_sellItemScroll->scrollToTop();
+    return height;
 }
 
 void AHView::updateMyCardList() {
@@ -206,37 +236,17 @@ void AHView::updateMyCardList() {
     m_isShowMyCard = true;
     m_sellItemView->setTextOf(kTitle, "选择拍卖物品");
     m_myCardData.clear();
-    core::Context& context = m_house.context;
     for (const auto& card : m_house.player.cards.skillCards().where(
              [](const player::PlayerSkillCard& card) { return card.isOwned() && card.grade >= kLowestGrade; })) {
         AuctionGoods goods;
         goods.data = {.id = card->id, .templateId = card->templateId, .star = card->star, .grade = card->grade};
         m_myCardData.push_back({.id = card->id, .state = card->state, .goods = goods});
     }
-    const float height = core::getScrollViewHight(m_sellItemScroll->size().height,
-                                                  static_cast<int>(m_myCardData.size()), 1, kMyCardListSingleH);
-    drawCardRows(m_myCardData.size(), height);
-    const auto content = m_sellItemScroll->content();
-    for (std::size_t index = 0; index < m_myCardData.size(); ++index) {
-        const AuctionGoods& goods = m_myCardData[index].goods;
-        const auto row = content->add<gui::Image>(kRowFrame);
-        row->setPosition(kCardListWidth / 2, height - kMyCardListSingleH * (static_cast<float>(index) + 0.5F));
-        const auto icon = goodsIcon(goods, kRowIconScale);
-        icon->setPosition(-141, 0);
-        row->addChild(icon);
-        const auto name = row->add<gui::Label>(goodsName(context.tables, goods, true), kDark);
-        name->setAnchor({0, 0.5F});
-        name->setPosition(-105, 0);
-        name->setFitWidth(130);
-        engine::TextStyle gradeStyle = kLight;
-        gradeStyle.color = widgets::getColorForStar(goods.data.grade);
-        row->add<gui::Label>(gradeText(goods.data.grade), gradeStyle)->setPosition(61, 0);
-        row->add<gui::Label>(fmt::format("Lv{}", goods.data.grade), kDark)->setPosition(125, 0);
-        m_myCardRows.push_back(row);
-    }
+    std::vector<const AuctionGoods*> cards;
+    for (const CardRow& row : m_myCardData) cards.push_back(&row.goods);
+    drawCardRows(cards, false);
     m_sellItemView->get(kPurpleHint)->setVisible(m_myCardRows.empty());
     m_sellItemView->get(kPriceCaption)->setVisible(false);
-    m_sellItemScroll->scrollToTop();
 }
 
 void AHView::clickMyCard(int row) {
@@ -245,7 +255,7 @@ void AHView::clickMyCard(int row) {
     const CardRow& card = m_myCardData[static_cast<std::size_t>(row - 1)];
     if (card.state != player::Card::kFree) return m_house.context.toasts.create("不能出售已装备卡牌");
     m_sellChooseData = card;
-    showChosenCard(sellCard(m_house.context, card.goods, kChosenScale));
+    showChosenCard(cardWidget(m_house.context, card.goods, kChosenScale));
     m_sellItemView->setTextOf(kCardName, goodsName(m_house.context.tables, card.goods, false));
     m_dingjiaInput->setEnabled(true);
     m_priceInput->setEnabled(true);
@@ -267,38 +277,15 @@ void AHView::updateSameGoodsInfo() {
     m_sellItemView->get(kPurpleHint)->setVisible(false);
     m_sellItemView->setTextOf(kTitle, "相抵触的拍卖");
     const auto& same = m_house.sameCardData;
-    const float height =
-        core::getScrollViewHight(m_sellItemScroll->size().height, static_cast<int>(same.size()), 1, kMyCardListSingleH);
-    drawCardRows(same.size(), height);
+    std::vector<const AuctionGoods*> cards;
+    for (const AuctionGoods& goods : same) cards.push_back(&goods);
+    const float height = drawCardRows(cards, true);
     const auto content = m_sellItemScroll->content();
-    core::Context& context = m_house.context;
-    for (std::size_t index = 0; index < same.size(); ++index) {
-        const AuctionGoods& goods = same[index];
-        const auto row = content->add<gui::Image>(kRowFrame);
-        row->setPosition(kCardListWidth / 2, height - kMyCardListSingleH * (static_cast<float>(index) + 0.5F));
-        const auto icon = goodsIcon(goods, kRowIconScale);
-        icon->setPosition(-141, 0);
-        row->addChild(icon);
-        const auto name = row->add<gui::Label>(goodsName(context.tables, goods, true), kDark);
-        name->setAnchor({0, 0.5F});
-        name->setPosition(-105, 0);
-        name->setFitWidth(96);
-        engine::TextStyle gradeStyle = kLight;
-        gradeStyle.color = widgets::getColorForStar(goods.data.grade);
-        row->add<gui::Label>(gradeText(goods.data.grade), gradeStyle)->setPosition(24, 0);
-        row->add<gui::Label>(fmt::format("Lv{}", goods.data.grade), kDark)->setPosition(72, 0);
-        const std::int64_t price = goods.takesBids() ? goods.bidPrice() : goods.one_price;
-        const auto shownPrice = row->add<gui::Label>(std::to_string(price), kDark);
-        shownPrice->setPosition(124, 0);
-        shownPrice->setFitWidth(50);
-        m_myCardRows.push_back(row);
-    }
     if (same.empty()) {
         content->add<gui::Label>("未找到相抵触卡牌", engine::TextStyle{.size = 22, .color = {232, 210, 176}})
             ->setPosition(kCardListWidth / 2, height / 2);
     }
     m_sellItemView->get(kPriceCaption)->setVisible(true);
-    m_sellItemScroll->scrollToTop();
 }
 
 void AHView::cleanChooseSell() {
