@@ -391,7 +391,8 @@ TEST_F(AuctionTest, ACardIsListedAndWithdrawnAndComesBackByMail) {
     }
     EXPECT_EQ(socket().sent().count(code::AH_SHELVES_ON), 0);
     field(view()->sellItemView(), kThePrice)->setText("");
-    field(view()->sellItemView(), kFloorPrice)->setText("120");
+    field(view()->sellItemView(), kFloorPrice)->setText("");
+    typeInto(field(view()->sellItemView(), kFloorPrice), "120");
     tap(kTime2);
     const std::int64_t gold = player().member.gold;
     tap(kStart);
