@@ -488,7 +488,7 @@ TEST_F(AuctionTest, AListingWithoutATemplateKeepsItsRowWithABlankCard) {
     EXPECT_EQ(view()->goodsInfo()->get(auction::info::tag::kName)->shownText(), "");
 }
 
-TEST_F(AuctionTest, TheBondsNoteAndTheDiamondLabelsFollowThePlayer) {
+TEST_F(AuctionTest, TheBondsNoteTheDiamondLabelsAndTheBackKey) {
     logInWithCards();
     open();
     tap(auction::tag::kBondsNote);
@@ -497,7 +497,14 @@ TEST_F(AuctionTest, TheBondsNoteAndTheDiamondLabelsFollowThePlayer) {
     player().memberChanged();
     frames();
     EXPECT_EQ(view()->get(auction::tag::kDiamonds)->shownText(), "4321");
-    tap(auction::tag::kExit);
+    // The back key closes the detail first, then the screen.
+    tapRow(view()->goodsRows()[0]);
+    ASSERT_TRUE(view()->isShowingInfo());
+    pressBack();
+    wait(0.5);
+    EXPECT_FALSE(view()->isShowingInfo());
+    EXPECT_EQ(view()->shownPage(), AHView::Page::Buy);
+    pressBack();
     wait(0.5);
     EXPECT_FALSE(view());
 }

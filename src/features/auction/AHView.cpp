@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/ScrollHeight.h"
 #include "features/auction/AHBuyViewTags.h"
@@ -85,6 +86,9 @@ AHView::AHView(engine::Engine& engine, AuctionHouse& house) : Root(engine), m_ho
     initSellView();
     initAuctionView();
     initGoodsInfoLayer();
+    // The key closes whatever lies on top: the detail, the new-listing dialog, or else the screen.
+    core::backTaps(*this, {m_exit});
+    core::backTaps(*m_info, {m_info->get(info::tag::kClose)});
 }
 
 void AHView::entered() {

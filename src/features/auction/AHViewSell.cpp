@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/ScrollHeight.h"
 #include "features/auction/AHGoodsInfoViewTags.h"
@@ -172,6 +173,7 @@ void AHView::initSellItemView() {
     m_sellItemView->get(kPurpleHint)->setVisible(false);
     m_sellItemView->get(kPriceCaption)->setVisible(false);
     m_sellItemView->get(kTimeMarker)->setTouchable(false);
+    core::backTaps(*m_sellItemView, {m_sellItemView->get(kBack)});
 }
 
 void AHView::showSellItemView() {
