@@ -59,7 +59,14 @@ protected:
     }
     DeveloperPanel& feature() { return game().feature<DeveloperPanel>(); }
     gui::Ref<gui::Widget> view() { return feature().panel()->curView(); }
-    void fill(gui::Tag field, const std::string& text) { view()->get<gui::CursorTextField>(field)->setText(text); }
+    /// Types into the emptied field, as the player would.
+    void fill(gui::Tag field, const std::string& text) {
+        const auto target = view()->get<gui::CursorTextField>(field);
+        target->setText("");
+        tapNode(target);
+        type(text);
+        frames(2);
+    }
     /// A hero that the player has none of.
     int newHero() {
         for (const auto& hero : tables().generalDataInfo()) {
@@ -110,9 +117,8 @@ TEST_F(DeveloperPanelTest, ADevelopersBuildOpensThePanelWhoseGrantsReachOnlyTheS
     const std::int64_t gold = player().member.gold;
     const int hero = newHero();
     ASSERT_NE(hero, 0);
-    fill(devpanel::tag::kAmount, "500");
-    view()->get<gui::CheckBox>(devpanel::tag::kFirstBox + 1)->setSelected(true);
-    tapNode(view()->get<gui::CursorTextField>(devpanel::tag::kHero));
+    tapNode(view()->get(devpanel::tag::kFirstBox + 1));
+    EXPECT_TRUE(view()->get<gui::CheckBox>(devpanel::tag::kFirstBox + 1)->isSelected());
     fill(devpanel::tag::kAmount, "0");
     fill(devpanel::tag::kHero, std::to_string(hero));
     tap(devpanel::tag::kSend);
@@ -123,7 +129,7 @@ TEST_F(DeveloperPanelTest, ADevelopersBuildOpensThePanelWhoseGrantsReachOnlyTheS
     EXPECT_EQ(player().member.gold, gold);
     EXPECT_EQ(player().cards.heroes().ofTemplate(hero).size(), 1U);
     fill(devpanel::tag::kAmount, "500");
-    fill(devpanel::tag::kHero, "");
+    view()->get<gui::CursorTextField>(devpanel::tag::kHero)->setText("");
     tap(devpanel::tag::kSend);
     wait(1);
     EXPECT_EQ(player().member.gold, gold + 500);
@@ -140,7 +146,7 @@ TEST_F(DeveloperPanelTest, WithTheOptionOffEveryCommandIsRefusedAndNothingIsGran
     openPanel();
     const std::int64_t gold = player().member.gold;
     fill(devpanel::tag::kAmount, "500");
-    view()->get<gui::CheckBox>(devpanel::tag::kFirstBox + 1)->setSelected(true);
+    tapNode(view()->get(devpanel::tag::kFirstBox + 1));
     tap(devpanel::tag::kSend);
     wait(1);
     EXPECT_EQ(player().member.gold, gold);
