@@ -29,10 +29,9 @@ void echoType(Context& context, code::TransCode code) {
 } // namespace
 
 EmptyFeatures::EmptyFeatures(Context& context) {
-    for (const auto code :
-         {code::GIFT_GET_ACTIVES, code::OPENSERVICE_OPENSERVERWELFARE_INFO, code::OPENSERVICE_ISONGOING,
-          code::AH_AUCTION_CHECK, code::AH_SELLITEMS_CHECK, code::PVP_GET_INFO, code::TASK_GET_ALL,
-          code::GIFT_GET_BOX_ALL, code::CHOOSE_CARD_GET_INFO, code::CD_GET_ALL_CD}) {
+    for (const auto code : {code::GIFT_GET_ACTIVES, code::OPENSERVICE_OPENSERVERWELFARE_INFO,
+                            code::OPENSERVICE_ISONGOING, code::PVP_GET_INFO, code::TASK_GET_ALL, code::GIFT_GET_BOX_ALL,
+                            code::CHOOSE_CARD_GET_INFO, code::CD_GET_ALL_CD}) {
         answerWith(context, code, Nothing());
     }
     echoType<gift::CTSGetGiftInfo, gift::STCGetGiftInfo>(context, code::GIFT_GET_GIFT_INFO);

@@ -6,6 +6,7 @@
 #include "devserver/account/Stamina.h"
 #include "devserver/activities/Activities.h"
 #include "devserver/arena/Arena.h"
+#include "devserver/auction/AuctionHouse.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
 #include "devserver/carddraw/CardDraws.h"
@@ -16,6 +17,7 @@
 #include "devserver/challenges/Trials.h"
 #include "devserver/challenges/WorldBoss.h"
 #include "devserver/chat/Chat.h"
+#include "devserver/devpanel/DeveloperCommands.h"
 #include "devserver/equipment/Outfits.h"
 #include "devserver/formation/Placements.h"
 #include "devserver/formation/Weapons.h"
@@ -81,6 +83,8 @@ struct Features {
     CardDraws cardDraws{context};
     Friends friends{context, population, arena};
     Guilds guilds{context, population, friends};
+    AuctionHouse auctionHouse{context, population, mail};
+    DeveloperCommands developerCommands{context, chat};
 };
 
 } // namespace devserver

@@ -10,6 +10,8 @@ struct Options {
     std::uint64_t seed = 1;
     /// Above 0, new accounts start at this level, with a fitting collection and no tutorial.
     int startLevel = 0;
+    /// Honours the developer commands of the master chat channel. Off, they are refused.
+    bool developerCommands = false;
     int httpPort = 18080;
     int gamePort = 18081;
 };

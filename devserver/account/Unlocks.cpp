@@ -13,6 +13,7 @@ constexpr Unlock kUnlocks[]{
     {10, 1},  // sign-in
     {12, 1},  // mail
     {14, 1},  // bag
+    {15, 1},  // settings
     {20, 1},  // store
     {21, 1},  // formations
     {23, 1},  // skill cards

@@ -41,6 +41,10 @@ STCChatMessage Chat::lineOf(const proto::member::MemberGPB& speaker, int channel
 void Chat::say(Session& session, const CTSChatMessage& request) {
     require(!request.msg().empty(), proto::error::PARAM);
     const proto::member::MemberGPB& sender = session.account().member();
+    if (request.channel() == MASTER) {
+        require(m_onMasterLine != nullptr, proto::error::CHAT_GM_SHUTDOWN);
+        return m_onMasterLine(session, request.msg());
+    }
     if (request.channel() == WORLD) {
         auto& [lastWorldLine] = session.local<Speaker>();
         require(!lastWorldLine || m_context.now() - *lastWorldLine >= kWorldCooldown,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "base/Connection.h"
 #include "devserver/Clock.h"
@@ -22,6 +24,10 @@ public:
 
     Chat(Context& context, Population& population);
 
+    /// Who hears what is said on the master channel, which nobody else hears; without one it is refused.
+    using MasterLine = std::function<void(Session&, const std::string& text)>;
+    void onMasterLine(MasterLine handler) { m_onMasterLine = std::move(handler); }
+
 private:
     void say(Session& session, const proto::chat::CTSChatMessage& request);
     void sayToGuild(Session& session, const proto::chat::CTSChatMessage& request);
@@ -34,6 +40,7 @@ private:
     base::Connection m_onTick;
     std::uint64_t m_spoken = 0;
     std::optional<Time> m_lastChatter;
+    MasterLine m_onMasterLine;
 };
 
 } // namespace devserver

@@ -155,14 +155,19 @@ state::Mail& Mail::file(state::Mailbox& mailbox, const Letter& letter, Time time
         line.set_value(attachment.value);
         line.set_subvalue(attachment.subValue);
     }
-    if (letter.cardTemplate != 0) {
+    if (letter.card || letter.cardTemplate != 0) {
         proto::arming::ArmingGPB& card = *mail.mutable_card();
-        card.set_id(m_context.database.newId());
-        card.set_armingid(letter.cardTemplate);
-        card.set_type(proto::arming::SKILL_CARD);
-        card.set_grade(kCardGrade);
-        card.set_star(1);
-        card.set_patch(0);
+        if (letter.card) {
+            card = *letter.card;
+            card.set_state(0);
+        } else {
+            card.set_id(m_context.database.newId());
+            card.set_armingid(letter.cardTemplate);
+            card.set_type(proto::arming::SKILL_CARD);
+            card.set_grade(kCardGrade);
+            card.set_star(1);
+            card.set_patch(0);
+        }
         auto& line = *record.add_award();
         line.set_type(proto::award::SKILLCARD);
         line.set_value(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
         std::vector<tables::Award> attachments{};
         /// Of a whole skill card, sent as an attachment of kind 60 that names the card.
         int cardTemplate = 0;
+        /// A card that exists already, such as one coming back from the auction house: it travels as it is, with
+        /// its own id, in place of a new card of `cardTemplate`.
+        std::optional<proto::arming::ArmingGPB> card{};
     };
 
     /// Files the mail and, while its player is logged in, tells the client. Returns its id.

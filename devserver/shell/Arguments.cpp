@@ -42,6 +42,7 @@ Arguments Arguments::parse(std::span<const std::string> words) {
         else if (option == "--outdated") arguments.outdatedAddress = value();
         else if (option == "--update") arguments.updateFolder = value();
         else if (option == "--corrupt") arguments.corruptUpdate = true;
+        else if (option == "--developer") arguments.options.developerCommands = true;
         else if (option == "--help") arguments.help = true;
         else throw std::invalid_argument("unknown option " + option);
         // clang-format on

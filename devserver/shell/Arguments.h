@@ -18,7 +18,8 @@ struct Arguments {
   --game-port N   serve the game socket on port N (default: 18081)
   --outdated URL  tell every client to fetch a new package from URL
   --update DIR    offer the files below DIR/assets and DIR/config as an update
-  --corrupt       damage one file of that update)";
+  --corrupt       damage one file of that update
+  --developer     honour the developer commands of the master chat channel)";
 
     /// Throws std::invalid_argument, saying what is wrong.
     static Arguments parse(std::span<const std::string> words);

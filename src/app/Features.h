@@ -3,12 +3,14 @@
 #include "app/Listed.h"
 #include "core/Context.h"
 #include "features/activities/Activities.h"
+#include "features/auction/AuctionHouse.h"
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
 #include "features/carddraw/CardDraw.h"
 #include "features/challenges/Challenges.h"
 #include "features/chat/Chat.h"
 #include "features/city/City.h"
+#include "features/devpanel/DeveloperPanel.h"
 #include "features/equipment/Equipment.h"
 #include "features/formation/Formation.h"
 #include "features/friends/Friends.h"
@@ -55,6 +57,8 @@ struct Features {
     Listed<chat::Chat> chat{index, context, player, city};
     Listed<friends::Friends> friends{index, context, player, city, chat, battles, prebattle};
     Listed<guild::Guild> guild{index, context, player, friends, chat};
+    Listed<auction::AuctionHouse> auction{index, context, player, mail};
+    Listed<devpanel::DeveloperPanel> developerPanel{index, context, player};
 };
 
 } // namespace app

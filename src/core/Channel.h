@@ -18,6 +18,9 @@ struct BuildSwitches {
     std::string canal; ///< Without such a service: a channel label in place of that of the settings table.
     bool useAnalytics = false;
     bool storeBuild = false; ///< The channel store's own build, which has no SDK mode and a login road of its own.
+    /// A developer's build: the city's settings button, which the shipped button table hides, opens the developer
+    /// panel.
+    bool developerPanel = false;
 };
 
 /// The channel through which this build is published, and the state of its account service. Lasts the run.
@@ -30,6 +33,7 @@ public:
     int sdkMode() const { return isStoreBuild() ? 0 : m_switches.sdkMode; }
     bool hasSdk() const { return sdkMode() != 0; }
     bool isStoreBuild() const { return m_switches.storeBuild; }
+    bool hasDeveloperPanel() const { return m_switches.developerPanel; }
     /// The label by which the servers know the channel.
     std::string canal() const;
 

@@ -100,11 +100,11 @@ void Driver::prepareAccount(const Account& wanted) {
 
 void Driver::logIn(const Account& wanted) {
     prepareAccount(wanted);
-    logInAgain();
+    logInAgain(wanted.switches);
 }
 
-void Driver::logInAgain() {
-    launchOnEmptyScene();
+void Driver::logInAgain(core::BuildSwitches switches) {
+    launchOnEmptyScene(std::move(switches));
     login::Login& login = m_game->feature<login::Login>();
     login.service.accounts.getCache();
     login.service.useServerList({{1, "奥林匹斯", devserver::Options::kHost, devserver::Options().gamePort, 2}});

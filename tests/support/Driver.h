@@ -44,13 +44,14 @@ public:
         bool signInDue = false;
         /// Changes the server's record before the login.
         std::function<void(devserver::state::Account&)> edit;
+        core::BuildSwitches switches{.sdkMode = 0};
     };
     /// Gives this device's guest a new account; `launch` and the enter button lead to it.
     void prepareAccount(const Account& account);
     /// Launches the client and logs in to a new account, skipping the login scene. It ends in the city, at rest.
     void logIn(const Account& account);
     /// The same for the account that the device's guest has.
-    void logInAgain();
+    void logInAgain(core::BuildSwitches switches = {.sdkMode = 0});
     /// The server's record of the account that is logged in.
     devserver::state::Account& account() { return socket().session().account(); }
     /// The codes of the requests since `logIn` returned.

@@ -23,5 +23,6 @@ void measureGuild(Report& report);
 void measureCardDraw(Report& report);
 void measureObtain(Report& report);
 void measureQuickEquip(Report& report);
+void measureAuction(Report& report);
 
 } // namespace bench

@@ -33,6 +33,7 @@ constexpr Benchmark kBenchmarks[]{
     {"carddraw", bench::measureCardDraw},
     {"obtain", bench::measureObtain},
     {"quickequip", bench::measureQuickEquip},
+    {"auction", bench::measureAuction},
 };
 
 } // namespace

@@ -8,5 +8,7 @@ struct Chat {};
 struct Friends {};
 struct Guild {};
 struct AuctionHouse {};
+/// The developer's grants, behind the settings button of the city.
+struct DeveloperPanel {};
 
 } // namespace core::route

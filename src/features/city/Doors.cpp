@@ -81,6 +81,7 @@ void Doors::openFunction(int openId) const {
         case button::kFormation: return go<Formation>();
         case button::kBag: return go<Bag>();
         case button::kFriends: return go<Friends>();
+        case button::kSettings: return go<DeveloperPanel>();
         case button::kGuild: return go<Guild>();
         case button::kActivities: return go(Activities{.daily = true});
         case button::kOpenServer: return go<Activities>();

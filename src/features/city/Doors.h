@@ -59,6 +59,7 @@ namespace button {
 constexpr int kHeroes = 5;
 constexpr int kActivities = 10;
 constexpr int kFriends = 13;
+constexpr int kSettings = 15;
 constexpr int kBag = 14;
 constexpr int kOnlineAward = 16;
 constexpr int kOpenServer = 17;

@@ -64,7 +64,9 @@ void MainUI::updatChatRedSpot(bool on) {
 }
 
 void MainUI::addFeatureButtons() {
-    for (const tables::SideButton& row : m_context.tables.rightBtnDataInfo()) {
+    for (tables::SideButton row : m_context.tables.rightBtnDataInfo()) {
+        // The table hides the settings row; a developer's build shows it.
+        if (row.openId == -button::kSettings && m_context.channel.hasDeveloperPanel()) row.openId = button::kSettings;
         if (row.openId < 0 || (row.openId == button::kOpenServer && !m_news.is7DayHuodongOpen)) continue;
         const auto widget = layout()->add<gui::Button>(row.picture());
         widget->setTag(row.tag);
