@@ -23,7 +23,7 @@ using namespace tag::daily;
 
 constexpr engine::Color kDone{0, 255, 0};
 constexpr int kPriceText = 6003169;
-constexpr float kLevelIconStep = 70, kLevelIconScale = 0.8f, kLevelIconsFrom = 100;
+constexpr float kLevelIconStep = 70, kLevelIconScale = 0.8f, kLevelIconsFrom = -39;
 
 void paint(gui::Widget& row, std::initializer_list<gui::Tag> tags, engine::Color color) {
     for (const gui::Tag tag : tags) row.get<gui::Label>(tag)->setColor(color);
@@ -161,7 +161,7 @@ void openActiveLevelLayer(DailyTasks& daily) {
     popup->setTextOf(kLevelText, context.texts.format(kPriceText, next->gold, next->grade));
     for (std::size_t tier = 0; tier < next->groups.size(); ++tier) {
         const auto holder = popup->get(kFirstLevelTier + tier);
-        float x = kLevelIconsFrom - holder->size().width / 2;
+        float x = kLevelIconsFrom;
         for (const tables::Award& award : next->groups[tier]) {
             const auto icon = widgets::getTipsIconCard(context, award);
             if (!icon) continue;

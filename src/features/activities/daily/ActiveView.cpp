@@ -15,7 +15,7 @@ namespace {
 using namespace tag::daily;
 
 constexpr int kActivityTitle = 6003149, kAchievementsTitle = 6003097;
-constexpr float kBoardWidth = 830, kBoardHeight = 530;
+constexpr float kBoardWidth = 810, kBoardHeight = 520;
 constexpr float kButtonStep = 100, kFirstButtonY = 140;
 constexpr gui::Tag kButtonTitle{1336};
 constexpr int kSelectedZ = 1;
@@ -40,6 +40,8 @@ void ActiveView::initAchievementFun(gui::Widget& view) {
     createBtn(kAchievementsTitle, kAchievementsPage);
     m_page2->setVisible(false);
     BtnState(kPageButtonTag);
+    // The view and its side buttons are centred together.
+    addPopView("");
 }
 
 gui::Ref<gui::Widget> ActiveView::createBtn(int titleText, int page) {

@@ -63,7 +63,7 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/activeAwardItem2.json", kTierWord, gui::Kind::Label},
     {"newSource/activeAwardItem2.json", kThreshold, gui::Kind::Label},
     {"newSource/activeAwardItem2.json", kClaimable, gui::Kind::Label},
-    {"newSource/activeAwardItem2.json", kTierAwards, gui::Kind::Image},
+    {"newSource/activeAwardItem2.json", kTierAwards, gui::Kind::Panel},
     {"newSource/activeAwardItem2.json", kTierClaimed, gui::Kind::Image},
     {"newSource/ActiveLevelLayer.json", kLevelBack, gui::Kind::Button},
     {"newSource/ActiveLevelLayer.json", kLevelConfirm, gui::Kind::Button},
