@@ -23,6 +23,8 @@ constexpr float kPageViewHeight = 440;
 constexpr float kPageWidth = 560;
 constexpr float kRankingHeight = 380, kRankingExtra = 120;
 constexpr float kConditionStep = 30;
+constexpr float kConditionsX = -50;
+constexpr float kHeadMargin = 16;
 constexpr int kModels = 4;
 constexpr int kDays = 7;
 constexpr std::string_view kQualities[]{"白色", "绿色", "蓝色", "紫色", "橙色", "金色", "红色"};
@@ -117,19 +119,25 @@ void HuodongView::updateBPPrize(const Entry& entry) {
     int number = 0;
     drawRows(entry, kPageViewHeight, 0, [&](const Reward& row, gui::Widget& frame, gui::Button& button) {
         ++number;
-        float y = 0;
+        // From the row's bottom middle, the lines centred on its height.
+        const float lines = static_cast<float>(row.conditions.size());
+        float y = frame.size().height / 2 + (lines - 1) * kConditionStep / 2;
         for (const Reward::Condition& condition : row.conditions) {
             const std::string_view kind = condition.type == 1 ? "英雄" : condition.type == 2 ? "手牌" : "";
-            const auto line = frame.add<gui::Label>(fmt::format("{}个{}达到", condition.count, kind));
+            const auto line = gui::styled(m_feature.context.engine, "text.body").as<gui::Label>();
+            line->setText(fmt::format("{}个{}达到", condition.count, kind));
             line->setAnchor({0, 0.5f});
-            line->setPosition(frame.size().width / 2 - 20, frame.size().height / 2 + 20 - y);
+            line->setPosition(kConditionsX, y);
+            frame.addChild(line);
             if (condition.quality >= 1 && condition.quality <= static_cast<int>(std::size(kQualities))) {
-                const auto quality = frame.add<gui::Label>(std::string(kQualities[condition.quality - 1]));
+                const auto quality = gui::styled(m_feature.context.engine, "text.light").as<gui::Label>();
+                quality->setText(std::string(kQualities[condition.quality - 1]));
                 quality->setColor(widgets::getColorForStar(condition.quality));
                 quality->setAnchor({0, 0.5f});
-                quality->setPosition(line->position().x + line->size().width, line->position().y);
+                quality->setPosition(kConditionsX + line->size().width, y);
+                frame.addChild(quality);
             }
-            y += kConditionStep;
+            y -= kConditionStep;
         }
         frame.setTextOf(kRewardText, "");
         button.setName(std::to_string(number));
@@ -146,6 +154,7 @@ void HuodongView::updateBPPrize(const Entry& entry) {
 void HuodongView::updateRankingPrize(std::string_view title, std::string_view layout) {
     const auto head = gui::loadInto(*m_board, "newSource/hodongRankHead.json");
     head->setTextOf(kRankTitle, std::string(title));
+    head->setPosition(0, m_board->size().height / 2 - kHeadMargin);
     m_page->setSize(m_page->size().width, kRankingHeight);
     const float height = kRankingHeight + kRankingExtra;
     const auto page = gui::loadInto(*m_page->content(), layout);
