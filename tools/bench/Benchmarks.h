@@ -22,5 +22,6 @@ void measureGuild(Report& report);
 void measureCardDraw(Report& report);
 void measureObtain(Report& report);
 void measureQuickEquip(Report& report);
+void measureRewards(Report& report);
 
 } // namespace bench

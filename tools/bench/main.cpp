@@ -32,6 +32,7 @@ constexpr Benchmark kBenchmarks[]{
     {"carddraw", bench::measureCardDraw},
     {"obtain", bench::measureObtain},
     {"quickequip", bench::measureQuickEquip},
+    {"rewards", bench::measureRewards},
 };
 
 } // namespace
