@@ -1,7 +1,6 @@
 #include "devserver/activities/Rewards.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "devserver/Context.h"
 #include "devserver/Refusal.h"
@@ -23,8 +22,6 @@ namespace code = proto::code;
 using proto::error::ExceptionType;
 namespace award = proto::award;
 
-/// The game's days are those of its servers, eight hours east of UTC.
-constexpr std::chrono::hours kZone{8};
 constexpr int kTaskTypes = 13;
 constexpr int kGiftClaimable = 2, kGiftClaimed = 3;
 constexpr int kBoxClaimable = 0, kBoxClaimed = 1;
@@ -94,13 +91,12 @@ Rewards::Rewards(Context& context)
 }
 
 int Rewards::today() const {
-    return static_cast<int>(std::chrono::floor<std::chrono::days>(m_context.now().time_since_epoch() + kZone).count());
+    return dayOf(m_context.now());
 }
 
 state::Rewards& Rewards::upToDate(const Context& context, state::Account& account) {
     state::Rewards& rewards = *account.mutable_rewards();
-    const int day =
-        static_cast<int>(std::chrono::floor<std::chrono::days>(context.now().time_since_epoch() + kZone).count());
+    const int day = dayOf(context.now());
     if (rewards.day() != day) {
         rewards.set_day(day);
         rewards.clear_done();

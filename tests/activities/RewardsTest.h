@@ -1,7 +1,6 @@
 #pragma once
 
-#include <chrono>
-
+#include "devserver/Clock.h"
 #include "devserver/state.pb.h"
 #include "features/activities/Rewards.h"
 #include "features/activities/daily/ActiveView.h"
@@ -20,10 +19,7 @@ protected:
     activities::ActiveView& panel() { return *rewards().daily.view(); }
 
     /// The stand-in's day, in days since the epoch.
-    int today() {
-        using namespace std::chrono;
-        return static_cast<int>(floor<days>(world().clock.now().time_since_epoch() + hours(8)).count());
-    }
+    int today() { return devserver::dayOf(world().clock.now()); }
 
     /// Opens the daily tasks panel from the city's button and waits for its pages to be drawn.
     void openDailyTasks() {

@@ -1,8 +1,7 @@
-#include <chrono>
-
 #include "../Pages.h"
 #include "core/Context.h"
 #include "core/routes/Activities.h"
+#include "devserver/Clock.h"
 #include "devserver/state.pb.h"
 #include "features/activities/ActivitiesGuide.h"
 #include "features/activities/Rewards.h"
@@ -31,9 +30,7 @@ void addRewardsPages(Pages& pages) {
     const auto add = [&](const std::string& name, int width, std::function<void(Driver&)> show) {
         pages["rewards-" + name] = [=](Driver& driver) {
             driver.setScreenWidth(width);
-            const int day = static_cast<int>(std::chrono::floor<std::chrono::days>(
-                                                 driver.world().clock.now().time_since_epoch() + std::chrono::hours(8))
-                                                 .count());
+            const int day = devserver::dayOf(driver.world().clock.now());
             driver.logIn({.level = 32, .edit = [day](auto& account) {
                               account.mutable_member()->set_gold(2000);
                               auto& rewards = *account.mutable_rewards();
