@@ -77,6 +77,7 @@ const Rewards::Daily Rewards::kDailies[11]{
 
 Rewards::Rewards(Context& context)
     : m_context(context),
+      m_onLogin(context.loggingIn.connect([this](Session& session) { m_following.erase(session.account().id()); })),
       m_onHandled(context.socket.handled.connect([this](Session& session, int code) { count(session, code); })),
       m_onTick(context.ticked.connect([this](Session& session) { followAchievements(session); })) {
     context.socket.bind(code::GIFT_GET_ACTIVES, this, &Rewards::sendActives);
@@ -198,13 +199,14 @@ void Rewards::count(Session& session, int code) {
     }
     if (daily == std::end(kDailies)) return;
     state::Account& account = session.account();
+    const bool isHeard = m_following.contains(account.id());
     state::Rewards& rewards = upToDate(m_context, account);
     const std::vector<GiftGPB> before = tiers(account);
     auto& done = (*rewards.mutable_done())[daily->id];
     done = std::min(done + 1, daily->count);
     const std::vector<GiftGPB> after = tiers(account);
     for (std::size_t tier = 0; tier < after.size() && tier < before.size(); ++tier) {
-        if (before[tier].state() != after[tier].state())
+        if (isHeard && before[tier].state() != after[tier].state())
             session.push(code::GIFT_FETCH_GIFT, updateOf(activeGift, after[tier].id(), after[tier].state()));
     }
 }
@@ -235,7 +237,10 @@ void Rewards::sendGifts(Session& session, const CTSGetGiftInfo& request) {
     STCGetGiftInfo reply;
     reply.set_type(request.type());
     std::vector<GiftGPB> gifts;
-    if (request.type() == activeGift) gifts = tiers(account);
+    if (request.type() == activeGift) {
+        gifts = tiers(account);
+        m_following.insert(account.id());
+    }
     if (request.type() == vipGift) gifts = vipGifts(account);
     for (GiftGPB& gift : gifts) *reply.add_gift() = std::move(gift);
     session.reply(reply);
@@ -299,7 +304,7 @@ TaskGPB Rewards::task(const state::Account& account, int type) const {
 }
 
 void Rewards::followAchievements(Session& session) {
-    if (!session.loggedIn()) return;
+    if (!session.loggedIn() || !m_following.contains(session.account().id())) return;
     state::Account& account = session.account();
     state::Rewards& rewards = *account.mutable_rewards();
     for (int type = 1; type <= kTaskTypes; ++type) {
@@ -317,6 +322,7 @@ void Rewards::followAchievements(Session& session) {
 }
 
 void Rewards::sendTasks(Session& session, const CTSGetAllTask&) {
+    m_following.insert(session.account().id());
     followAchievements(session);
     STCGetAllTask reply;
     for (int type = 1; type <= kTaskTypes; ++type) {

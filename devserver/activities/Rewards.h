@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "base/Connection.h"
 #include "devserver/state.pb.h"
 #include "protocol/gift.pb.h"
@@ -60,6 +62,9 @@ private:
     int today() const;
 
     Context& m_context;
+    /// The accounts whose client has asked for its achievements or tiers in this login, and so hears of their changes.
+    std::set<std::int64_t> m_following;
+    base::Connection m_onLogin;
     base::Connection m_onHandled;
     base::Connection m_onTick;
 };

@@ -5,6 +5,7 @@
 #include "gui/Bar.h"
 #include "gui/Label.h"
 #include "gui/ScrollView.h"
+#include "protocol/member.pb.h"
 #include "protocol/transcode.pb.h"
 
 using namespace testing;
@@ -71,6 +72,22 @@ TEST_F(DailyTasksTest, ThePointsOfFinishedActivitiesFillTheBarAndEachTapClaimsTh
     openDailyTasks();
     EXPECT_THAT(sentSinceLogin(), Contains(proto::code::GIFT_GET_ACTIVES));
     EXPECT_TRUE(isClaimed(3));
+}
+
+TEST_F(DailyTasksTest, AnActivityDoneWhileThePanelIsOpenLightsTheTierItReaches) {
+    logIn({.level = 30, .edit = [day = today()](auto& account) {
+               account.mutable_member()->set_gold(1000);
+               account.mutable_rewards()->set_day(day);
+               (*account.mutable_rewards()->mutable_done())[11] = 2;
+               (*account.mutable_rewards()->mutable_done())[2] = 3;
+           }});
+    openDailyTasks();
+    EXPECT_FALSE(rows(tag::kTierList).at(1)->get(tag::kClaimable)->isVisible()) << "25 points reach only the first";
+    // Gold coins bought for diamonds: the points reach 30.
+    context().socket.send(proto::code::MEMBER_BUY_SILVER, proto::member::CTSBuySilver());
+    waitUntil([this] { return rows(tag::kTierList).at(1)->get(tag::kClaimable)->isVisible(); });
+    EXPECT_TRUE(player().redSpots.isLit(player::kActivityChestDot));
+    EXPECT_EQ(account().rewards().done().at(4), 1);
 }
 
 TEST_F(DailyTasksTest, TheGiftLevelRisesForItsDiamondsOnceThePlayerHasItsLevel) {
