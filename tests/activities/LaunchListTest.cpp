@@ -63,7 +63,10 @@ TEST(LaunchRows, TheServersConfsBecomeRankBracketsThresholdsAndOneRowPerBattlePo
 
     rows.rewriteOpen7DayConfig(Entry::kGiftCode, ranksOf({1}));
     EXPECT_THAT(rows.rowsOf(Entry::kGiftCode), IsEmpty());
-    EXPECT_EQ(activities::launch::create7DayBaseData(8).back().name, "第8天");
+    auto days = activities::launch::create7DayBaseData(8);
+    EXPECT_EQ(days.back().name, "第8天");
+    std::ranges::sort(days, [](const Entry& a, const Entry& b) { return activities::launch::sortByDay(b, a); });
+    EXPECT_EQ(days.front().day, 8);
 }
 
 class LaunchListTest : public ActivitiesTest {
@@ -128,6 +131,9 @@ TEST_F(LaunchListTest, TheSevenDayControlsHideTheDayButtonsAndATabRedrawsFromThe
     view().clickBtnIn7Day(3);
     EXPECT_EQ(view().sevenDayModel(), 3);
     EXPECT_EQ(view().get(tag::kTemplateFocus)->position(), view().get(tag::kFirstTemplateTab + 2)->position());
+    view().clickDayIn7Day(5);
+    EXPECT_EQ(view().sevenDay(), 5);
+    EXPECT_FALSE(view().get(tag::kDayFocus)->isVisible()) << "the day buttons stay hidden, chosen or not";
     tapText("第二天");
     EXPECT_EQ(view().sevenDayModel(), 1) << "a day starts on its first template";
 }

@@ -45,6 +45,9 @@ public:
     /// Chooses template tab 1 to 4 of the seven-day day page and draws it again from its top.
     void clickBtnIn7Day(int model);
     int sevenDayModel() const { return m_7DayCurModel; }
+    /// The hidden day buttons' handler: chooses a day of the welfare and draws the chosen entry again.
+    void clickDayIn7Day(int day);
+    int sevenDay() const { return m_7DayCurDay; }
     /// A reward row of the welfare's style, in `parent` or else the page scroll.
     gui::Ref<gui::Widget> createInfoItemNewFrame(float contentHeight, int row, gui::Widget* parent, float pitch);
     /// Widens a row's board for that many icons.
@@ -95,6 +98,7 @@ private:
     std::optional<engine::Vec2> m_rememberedOffset;
     std::function<void()> m_onExit;
     int m_7DayCurModel = 1; ///< The template tab of the seven-day day page, 1 to 4.
+    int m_7DayCurDay = 1;
     bool m_isScrollInit = true;
 };
 

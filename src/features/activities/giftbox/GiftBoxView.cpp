@@ -50,6 +50,26 @@ std::string GiftBoxView::describe(int type, bool hasValue, int value, const std:
     return hasValue ? base::fillText(*note, value) : *note;
 }
 
+void GiftBoxView::refreshItem(int condition, int state) {
+    if (!m_list) return;
+    if (const auto row = m_list->content()->find(std::to_string(condition)))
+        widgets::refreshItem1(m_context, *row, state);
+}
+
+void GiftBoxView::startScro() {
+    if (!m_list) return;
+    auto rows = m_list->content()->children();
+    const auto number = [](const engine::Ref<engine::Node>& row) {
+        return row->name().empty() ? 0LL : std::stoll(row->name());
+    };
+    std::ranges::stable_sort(rows, {}, number);
+    float top = m_list->contentSize().height;
+    for (const auto& row : rows) {
+        row->setPosition(kWidth / 2, top - kRowPitch / 2);
+        top -= kRowPitch;
+    }
+}
+
 void GiftBoxView::flushAll() {
     if (!m_list) return;
     m_list->content()->removeAllChildren();

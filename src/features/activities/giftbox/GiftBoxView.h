@@ -23,6 +23,9 @@ public:
     GiftBoxView(engine::Engine& engine, core::Context& context, GiftInfo& gifts);
 
     void flushAll();
+    /// Nothing calls these: the row named by a gift's condition takes its state, and the rows line up by name.
+    void refreshItem(int condition, int state);
+    void startScro();
 
 protected:
     void entered() override;

@@ -114,6 +114,14 @@ std::optional<Entry> createLaunchEntry(const tables::Tables& tables, const Launc
     return entry;
 }
 
+bool sortByType(const Entry& first, const Entry& second) {
+    return first.kind < second.kind;
+}
+
+bool sortByDay(const Entry& first, const Entry& second) {
+    return first.day < second.day;
+}
+
 bool checkBpEnough(const player::Player& player, const std::vector<Reward::Condition>& conditions) {
     const auto heroes = player.cards.heroes().all();
     const auto cards = player.cards.skillCards().all();

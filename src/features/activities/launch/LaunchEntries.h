@@ -43,6 +43,10 @@ std::vector<Entry> create7DayBaseData(int days);
 /// the settings do not name.
 std::optional<Entry> createLaunchEntry(const tables::Tables& tables, const LaunchRows& rows, int kind);
 
+/// Orders entries by kind, or by day; nothing orders a list with them.
+bool sortByType(const Entry& first, const Entry& second);
+bool sortByDay(const Entry& first, const Entry& second);
+
 /// The player owns enough heroes and skill cards, not mere fragments, of the qualities that each condition asks.
 bool checkBpEnough(const player::Player& player, const std::vector<Reward::Condition>& conditions);
 

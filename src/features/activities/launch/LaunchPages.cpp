@@ -57,7 +57,11 @@ void HuodongView::bindSevenDayControls() {
         tab->setTouchable(false);
         tab->onClick([this, model] { clickBtnIn7Day(model); });
     }
-    for (int day = 1; day <= kDays; ++day) get(kFirstDayButton + (day - 1))->setName(std::to_string(day));
+    for (int day = 1; day <= kDays; ++day) {
+        const auto button = get(kFirstDayButton + (day - 1));
+        button->setName(std::to_string(day));
+        button->onClick([this, day] { clickDayIn7Day(day); });
+    }
     get<gui::ScrollView>(kSevenDayScroll)->setSize(get(kSevenDayScroll)->size().width, 290);
     setOpen7DayShow(false);
 }
@@ -82,6 +86,13 @@ void HuodongView::clickBtnIn7Day(int model) {
     updateCurInfo();
     const auto focus = get(kTemplateFocus);
     focus->setPosition(get(kFirstTemplateTab + (model - 1))->position());
+}
+
+void HuodongView::clickDayIn7Day(int day) {
+    m_7DayCurDay = day;
+    m_isScrollInit = true;
+    get(kDayFocus)->setPosition(get(kFirstDayButton + (day - 1))->position());
+    updateCurInfo();
 }
 
 gui::Ref<gui::Widget> HuodongView::createInfoItemNewFrame(float contentHeight, int row, gui::Widget* parent,
