@@ -131,6 +131,21 @@ TEST_F(LaunchListTest, TheSevenDayControlsHideTheDayButtonsAndATabRedrawsFromThe
     view().clickBtnIn7Day(3);
     EXPECT_EQ(view().sevenDayModel(), 3);
     EXPECT_EQ(view().get(tag::kTemplateFocus)->position(), view().get(tag::kFirstTemplateTab + 2)->position());
+    // A welfare row given no parent lands in the page scroll, even while the seven-day page shows.
+    const auto row = view().createInfoItemNewFrame(600, 3, nullptr, 114);
+    EXPECT_TRUE(row->isWithin(*view().get(tag::kPage)));
+    EXPECT_FLOAT_EQ(row->position().y, 600 - 342);
+    const std::size_t before = row->childCount();
+    view().addShowNewAward({}, *row, {60, 40});
+    EXPECT_EQ(row->childCount(), before);
+    view().addShowNewAward({{proto::award::GOLD, -1, 10}, {proto::award::SILVER, -1, 500}}, *row, {60, 40}, 0.8f);
+    ASSERT_EQ(row->childCount(), before + 2);
+    const auto icons = row->children();
+    EXPECT_FLOAT_EQ(icons[before]->position().x, 52);
+    EXPECT_FLOAT_EQ(icons[before + 1]->position().x, 129);
+    activities::HuodongView::setItemFrameItemBoardSize(row.get(), 0);
+    EXPECT_FLOAT_EQ(row->get(tag::kRewardBoard)->size().width, 40);
+
     view().clickDayIn7Day(5);
     EXPECT_EQ(view().sevenDay(), 5);
     EXPECT_FALSE(view().get(tag::kDayFocus)->isVisible()) << "the day buttons stay hidden, chosen or not";

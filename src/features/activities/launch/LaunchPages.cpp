@@ -25,6 +25,7 @@ constexpr float kRankingHeight = 380, kRankingExtra = 120;
 constexpr float kConditionStep = 30;
 constexpr float kConditionsX = -50;
 constexpr float kHeadMargin = 16;
+constexpr float kNewAwardStep = 77, kNewAwardShift = 8;
 constexpr int kModels = 4;
 constexpr int kDays = 7;
 constexpr std::string_view kQualities[]{"白色", "绿色", "蓝色", "紫色", "橙色", "金色", "红色"};
@@ -101,6 +102,19 @@ gui::Ref<gui::Widget> HuodongView::createInfoItemNewFrame(float contentHeight, i
     const auto frame = gui::loadInto(into, "newSource/huodongWelfareRow.json");
     frame->setPosition(m_page->size().width / 2, contentHeight - static_cast<float>(row) * pitch);
     return frame;
+}
+
+void HuodongView::addShowNewAward(const std::vector<tables::Award>& awards, gui::Widget& parent, gui::Vec2 start,
+                                  std::optional<float> scale) {
+    float x = start.x - kNewAwardShift;
+    for (const tables::Award& award : awards) {
+        if (const auto icon = widgets::getTipsIconCard(m_feature.context, award)) {
+            if (scale) icon->setScale(*scale);
+            icon->setPosition(x, start.y);
+            parent.addChild(icon);
+        }
+        x += kNewAwardStep;
+    }
 }
 
 void HuodongView::setItemFrameItemBoardSize(gui::Widget* row, int icons, float height) {
