@@ -96,7 +96,9 @@ TEST_F(DailyTasksTest, TheGiftLevelRisesForItsDiamondsOnceThePlayerHasItsLevel) 
     tap(tag::kLevelUp);
     EXPECT_TRUE(sees("花费300钻石提升奖励等级（需主神达到30级）"));
     EXPECT_FALSE(offers(tag::kLevelConfirm));
-    tap(tag::kLevelBack);
+    pressBack();
+    EXPECT_FALSE(shown(tag::kLevelBack)) << "the back key closes the popup";
+    EXPECT_TRUE(rewards().daily.view()) << "and only the popup";
     tap(widgets::MyPanel::kClose);
 
     account().mutable_member()->set_grade(30);

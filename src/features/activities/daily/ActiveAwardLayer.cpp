@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Scene.h"
 #include "features/activities/daily/ActiveViewTags.h"
@@ -155,6 +156,7 @@ void openActiveLevelLayer(DailyTasks& daily) {
     if (!next) return;
     const auto popup = context.engine.runningScene()->add<widgets::Popup>("newSource/ActiveLevelLayer.json");
     popup->get(kLevelBack)->onClick([popup] { popup->removeFromParent(); });
+    core::backTaps(*popup, {popup->get(kLevelBack)});
     const auto confirm = popup->get(kLevelConfirm);
     confirm->onClick([&daily] { daily.getLevelConfirm(); });
     confirm->setEnabled(next->grade <= daily.player.member.grade);
