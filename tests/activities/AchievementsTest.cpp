@@ -4,10 +4,14 @@
 #include "features/activities/achievements/AchievementTips.h"
 #include "features/activities/achievements/NewAchievementView.h"
 #include "features/activities/achievements/NewAchievementViewTags.h"
+#include "features/battle/Battles.h"
+#include "features/prebattle/PrebattleGuide.h"
 #include "gui/Label.h"
 #include "gui/Root.h"
 #include "gui/ScrollView.h"
 #include "protocol/transcode.pb.h"
+#include "support/Engagements.h"
+#include "support/Fights.h"
 
 using namespace testing;
 using proto::task::TaskGPB;
@@ -80,20 +84,21 @@ TEST_F(AchievementsTest, AClaimedTierGivesItsAwardAndTheNextTierTakesItsRow) {
 TEST_F(AchievementsTest, ToastsWaitForTheBattleAndShowEachReachedTaskOnceStackedUp) {
     logIn({.level = 1});
     waitUntil([this] { return gifts().AchievementGift.has_value(); });
-    context().session.isfightScene = true;
+    support::startBattle(*this, support::seededBattle(*this, 1));
     auto& stages = *account().mutable_campaign()->mutable_stages();
     for (const int stage : {1, 2, 3}) stages[stage].set_star(3);
     account().mutable_activities()->set_elitekills(5);
     account().mutable_member()->set_grade(2);
     frames(10);
     EXPECT_THAT(rewards().tips.queued(), SizeIs(3));
-    EXPECT_FALSE(rewards().tips.isShowing()) << "never over a battle";
+    support::prebattleOf(*this).showResult(true);
+    wait(3);
+    EXPECT_FALSE(rewards().tips.isShowing()) << "never over a battle or its result";
 
-    context().session.isfightScene = false;
-    wait(2.1);
+    tapNode(prebattle::guide::resultOkButton(support::prebattleOf(*this)));
+    waitUntil([this] { return !context().session.isfightScene && !support::battlesOf(*this).fightScene(); });
     EXPECT_FALSE(rewards().tips.isShowing()) << "the look that finds the battle gone waits two seconds more";
-    wait(2.1);
-    ASSERT_TRUE(rewards().tips.isShowing());
+    waitUntil([this] { return rewards().tips.isShowing(); }, 4.5);
     EXPECT_THAT(toastTitles(), UnorderedElementsAre("开路先锋", "魔物克星", "登神长阶"));
     std::vector<float> heights;
     for (const auto& toast : rewards().tips.root()->children()) heights.push_back(toast->position().y);
