@@ -5,6 +5,7 @@
 #include "devserver/account/Belongings.h"
 #include "devserver/account/Stamina.h"
 #include "devserver/activities/Activities.h"
+#include "devserver/activities/Rewards.h"
 #include "devserver/arena/Arena.h"
 #include "devserver/auction/AuctionHouse.h"
 #include "devserver/battle/Battles.h"
@@ -63,6 +64,7 @@ struct Features {
     Campaign campaign{context, battles};
     Guides guides{context, campaign};
     Activities activities{context, campaign};
+    Rewards rewards{context};
     Population population{context};
     Chat chat{context, population};
     Heroes heroes{context};

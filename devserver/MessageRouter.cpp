@@ -24,6 +24,7 @@ void MessageRouter::dispatch(Session& session, const base::Frame& request) const
         }
         require(handler != nullptr, proto::error::UNKNOW);
         session.transact(request.code, [&] { (*handler)(session, request.payload); });
+        handled(session, request.code);
     } catch (const Refusal& refusal) {
         refuse(refusal);
     } catch (const std::exception& failure) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/Log.h"
+#include "base/Signal.h"
 #include "devserver/Refusal.h"
 #include "devserver/Session.h"
 #include "protocol/transcode.pb.h"
@@ -34,6 +35,9 @@ public:
 
     /// A refusal, a code without a handler and a handler that fails are all answered with an error report.
     void dispatch(Session& session, const base::Frame& request) const;
+
+    /// A request has been answered, not refused: for what counts the player's doings.
+    base::Signal<Session&, int> handled;
 
 private:
     using RawHandler = std::function<void(Session&, const std::string& payload)>;

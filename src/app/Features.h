@@ -3,6 +3,7 @@
 #include "app/Listed.h"
 #include "core/Context.h"
 #include "features/activities/Activities.h"
+#include "features/activities/Rewards.h"
 #include "features/auction/AuctionHouse.h"
 #include "features/battle/Battles.h"
 #include "features/campaign/Campaign.h"
@@ -48,6 +49,7 @@ struct Features {
     Listed<obtain::Obtain> obtain{index, context, player, city, campaign, heroes};
     Listed<equipment::Equipment> equipment{index, context, player, heroes, obtain};
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
+    Listed<activities::Rewards> rewards{index, context, player, city, prebattle};
     Listed<activities::Activities> activities{index, context, player, city, login};
     Listed<challenges::Challenges> challenges{index, context, player, battles, prebattle, city};
     Listed<carddraw::CardDraw> cardDraw{index, context, player};

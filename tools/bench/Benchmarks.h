@@ -24,5 +24,6 @@ void measureCardDraw(Report& report);
 void measureObtain(Report& report);
 void measureQuickEquip(Report& report);
 void measureAuction(Report& report);
+void measureRewards(Report& report);
 
 } // namespace bench

@@ -34,6 +34,7 @@ constexpr Benchmark kBenchmarks[]{
     {"obtain", bench::measureObtain},
     {"quickequip", bench::measureQuickEquip},
     {"auction", bench::measureAuction},
+    {"rewards", bench::measureRewards},
 };
 
 } // namespace

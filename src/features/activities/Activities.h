@@ -7,6 +7,7 @@
 #include "base/Connection.h"
 #include "engine/Ref.h"
 #include "features/activities/DailyList.h"
+#include "features/activities/launch/LaunchEntries.h"
 
 namespace core {
 struct Context;
@@ -66,6 +67,24 @@ public:
     void buyGrowthFund();
     /// Redeems a gift code at the account endpoint; an empty one is refused here.
     void redeemCode(const std::string& code);
+
+    // The launch list.
+
+    /// The period of the launch activities, in milliseconds since the epoch; 0 until the server tells it.
+    std::int64_t startTime = 0;
+    std::int64_t endTime = 0;
+    /// The reward rows of the launch activities, as the server described them.
+    launch::LaunchRows launchRows;
+    /// What the last launch claim was for, until its reply: its kind (-1 for none) and its two conditions.
+    struct LaunchClaim {
+        int type = -1;
+        int firstCondition = 0;
+        int secondCondition = 0;
+    } getPrizeType;
+    /// Claims the launch recharge reward of that threshold.
+    void getTotalPayPrize(int needPay);
+    /// Claims a battle-power reward row.
+    void clickGetBpPrize(const Reward& row);
 
 private:
     void requestNormalHuodongCall(const proto::routineTask::STCGetAllRoutineTask& reply);

@@ -33,6 +33,11 @@ constexpr gui::Tag kRewardButton{52405};
 constexpr gui::Tag kRechargeBanner{52410};
 constexpr gui::Tag kStageBanner{52412};
 
+/// The ranking pages: their period, their end and the title of their head.
+constexpr gui::Tag kRankPeriod{100};
+constexpr gui::Tag kRankEnd{200};
+constexpr gui::Tag kRankTitle{52422};
+
 /// The growth fund's button that buys it, and its mark once bought.
 constexpr gui::Tag kBuyFund{52406};
 constexpr gui::Tag kFundBought{52407};
@@ -81,6 +86,14 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/huodongRewardRow.json", kRewardBoard, gui::Kind::Image},
     {"newSource/huodongRewardRow.json", kRewardText, gui::Kind::Label},
     {"newSource/huodongRewardRow.json", kRewardButton, gui::Kind::Button},
+    {"newSource/huodongWelfareRow.json", kRewardBoard, gui::Kind::Image},
+    {"newSource/huodongWelfareRow.json", kRewardText, gui::Kind::Label},
+    {"newSource/huodongWelfareRow.json", kRewardButton, gui::Kind::Button},
+    {"newSource/hodong_lvup.json", kRankPeriod, gui::Kind::Label},
+    {"newSource/hodong_lvup.json", kRankEnd, gui::Kind::Label},
+    {"newSource/hodong_jjcup.json", kRankPeriod, gui::Kind::Label},
+    {"newSource/hodong_jjcup.json", kRankEnd, gui::Kind::Label},
+    {"newSource/hodongRankHead.json", kRankTitle, gui::Kind::Label},
     {"newSource/huodongSignIn.json", kSignInCount, gui::Kind::Label},
     {"newSource/RegistrationItem.json", kDayIcon, gui::Kind::Panel},
     {"newSource/RegistrationItem.json", kDayButton, gui::Kind::Button},

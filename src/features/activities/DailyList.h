@@ -33,11 +33,27 @@ struct Reward {
     int conditionType = 0; ///< Limited-time stage: a goal of the daily activities' kinds, and how far it has come.
     int conditionCount = 0;
     int curCount = 0;
+
+    // The launch activities.
+    int startRank = 0; ///< Ranking rewards: the ranks the row pays, first and last.
+    int endRank = 0;
+    int getID = 0; ///< Battle-power surge: the goal's id, with what it asks of the player's heroes or skill cards.
+    struct Condition {
+        int type = 0; ///< 1 heroes, 2 skill cards.
+        int count = 0;
+        int quality = 0;
+    };
+    std::vector<Condition> conditions;
 };
 
 /// One row of the activities list.
 struct Entry {
     enum Kind {
+        kSevenDay = 1,
+        kLevelRanking = 3,
+        kLaunchRecharge = 4,
+        kArenaRanking = 5,
+        kBattlePower = 6,
         kGiftCode = 100,
         kLifeSpring = 110,
         kMonthlySignIn = 130,
@@ -61,6 +77,9 @@ struct Entry {
     bool isDrink = false; ///< Life spring: this meal has been taken.
     int boxID = 0;
     int activityID = 0;
+
+    int day = 0;         ///< A day of the seven-day welfare, from 1.
+    std::string content; ///< Ranking rewards: what the page explains.
 };
 
 /// The entry of a kind as the settings describe it, before the player's progress; none for a kind without a row.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/Context.h"
@@ -9,6 +10,7 @@
 #include "engine/particles/Particles.h"
 #include "features/activities/Activities.h"
 #include "features/activities/ActivitiesTags.h"
+#include "features/activities/launch/LaunchEntries.h"
 #include "gui/Gui.h"
 #include "platform/WallClock.h"
 #include "player/Player.h"
@@ -66,6 +68,7 @@ HuodongView::HuodongView(engine::Engine& engine, Activities& feature)
     get(kPeriod)->setVisible(false);
     get(kSevenDayLayer)->setVisible(false);
     m_titleBoard->setVisible(false);
+    bindSevenDayControls();
     get(kExit)->onClick([this] { exit(); });
     // A touch anywhere but on the page closes a day's tips.
     layout()->onTouch([](gui::Phase, const gui::Sender&) {});
@@ -106,7 +109,18 @@ void HuodongView::updateListScroll() {
 }
 
 bool HuodongView::hasRedDot(const Entry& entry) const {
-    return hasPrizeToGet(entry, m_feature.player.member.grade);
+    const auto& player = m_feature.player;
+    switch (entry.kind) {
+        case Entry::kLaunchRecharge:
+            return std::ranges::any_of(entry.rows, [&](const Reward& row) {
+                return !row.isGet && row.needPay <= player.member.amountGold / 10;
+            });
+        case Entry::kBattlePower:
+            return std::ranges::any_of(entry.rows, [&](const Reward& row) {
+                return !row.isGet && launch::checkBpEnough(player, row.conditions);
+            });
+        default: return hasPrizeToGet(entry, player.member.grade);
+    }
 }
 
 const Entry* HuodongView::selected() const {
@@ -121,6 +135,11 @@ void HuodongView::showHuodong(int index) {
     m_listFocus = index;
     m_showVipPrizeIdx = 1;
     m_rememberedOffset.reset();
+    if (selected()->kind == Entry::kSevenDay) {
+        m_7DayCurModel = 1;
+        m_isScrollInit = true;
+        get(kTemplateFocus)->setPosition(get(kFirstTemplateTab)->position());
+    }
     updateInfoScroll(*selected());
 }
 
@@ -131,7 +150,12 @@ void HuodongView::updateCurInfo() {
 void HuodongView::updateInfoScroll(const Entry& entry) {
     m_page->content()->removeAllChildren();
     clearInfoBg();
+    setOpen7DayShow(false);
     switch (entry.kind) {
+        case Entry::kLevelRanking: updateRankingPrize("冲级奖励", "newSource/hodong_lvup.json"); break;
+        case Entry::kLaunchRecharge: updateTotlePayPrize(entry); break;
+        case Entry::kArenaRanking: updateRankingPrize("竞技场奖励", "newSource/hodong_jjcup.json"); break;
+        case Entry::kBattlePower: updateBPPrize(entry); break;
         case Entry::kGiftCode: updateExchangeCodeLayer(); break;
         case Entry::kLifeSpring: updateLifeSpringLayer(entry); break;
         case Entry::kMonthlySignIn: updateMonthSiginLayer(); break;

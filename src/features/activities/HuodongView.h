@@ -38,6 +38,24 @@ public:
     /// Runs once the screen has left its scene, however it left.
     void onExit(std::function<void()> handler) { m_onExit = std::move(handler); }
 
+    // The launch list: its pages and the seven-day welfare's controls.
+
+    /// Shows the seven-day page and its template tabs, or the page scroll.
+    void setOpen7DayShow(bool isShow);
+    /// Chooses template tab 1 to 4 of the seven-day day page and draws it again from its top.
+    void clickBtnIn7Day(int model);
+    int sevenDayModel() const { return m_7DayCurModel; }
+    /// The hidden day buttons' handler: chooses a day of the welfare and draws the chosen entry again.
+    void clickDayIn7Day(int day);
+    int sevenDay() const { return m_7DayCurDay; }
+    /// A reward row of the welfare's style, in `parent` or else the page scroll.
+    gui::Ref<gui::Widget> createInfoItemNewFrame(float contentHeight, int row, gui::Widget* parent, float pitch);
+    /// The awards of a welfare task as icons 77 apart from `start`, each opening its tips, scaled when asked.
+    void addShowNewAward(const std::vector<tables::Award>& awards, gui::Widget& parent, gui::Vec2 start,
+                         std::optional<float> scale = std::nullopt);
+    /// Widens a row's board for that many icons.
+    static void setItemFrameItemBoardSize(gui::Widget* row, int icons, float height = 88);
+
 protected:
     void exited() override;
 
@@ -60,6 +78,11 @@ private:
                   const std::function<void(const Reward&, gui::Widget& frame, gui::Button& button)>& draw);
     void claimButton(gui::Button& button, int activityId, int boxId, bool isEnabled, std::string title);
     void updateExchangeCodeLayer();
+    // The launch activities' pages.
+    void updateTotlePayPrize(const Entry& entry);
+    void updateBPPrize(const Entry& entry);
+    void updateRankingPrize(std::string_view title, std::string_view layout);
+    void bindSevenDayControls();
     void onShowItemLayer(int day);
 
     /// A reward row, already in the page scroll: its bottom edge `row` pitches below the content's top.
@@ -77,6 +100,9 @@ private:
     /// Where the store's and the growth fund's pages were scrolled at their last claim, until another entry is chosen.
     std::optional<engine::Vec2> m_rememberedOffset;
     std::function<void()> m_onExit;
+    int m_7DayCurModel = 1; ///< The template tab of the seven-day day page, 1 to 4.
+    int m_7DayCurDay = 1;
+    bool m_isScrollInit = true;
 };
 
 } // namespace activities
