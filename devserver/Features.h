@@ -5,6 +5,8 @@
 #include "devserver/account/Belongings.h"
 #include "devserver/account/Stamina.h"
 #include "devserver/activities/Activities.h"
+#include "devserver/activities/Bonuses.h"
+#include "devserver/activities/Launch.h"
 #include "devserver/activities/Rewards.h"
 #include "devserver/arena/Arena.h"
 #include "devserver/auction/AuctionHouse.h"
@@ -76,6 +78,8 @@ struct Features {
     SkillCards skillCards{context, synthesis};
     Mail mail{context, population};
     Cooldowns cooldowns{context};
+    Bonuses bonuses{context, cooldowns};
+    Launch launch{context};
     Arena arena{context, population, cooldowns};
     Tower tower{context, battles, population};
     Instances instances{context, battles, cooldowns};

@@ -56,6 +56,7 @@ void Cooldowns::requireOver(state::Account& account, int id) const {
 void Cooldowns::listAll(Session& session, const cd::CTSGetCds&) {
     cd::STCGetCds reply;
     for (const Wait& wait : kWaits) *reply.add_cds() = recordOf(session.account(), wait.id);
+    for (const auto& listing : m_listings) listing(session.account(), reply);
     session.reply(reply);
 }
 

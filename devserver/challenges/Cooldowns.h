@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "devserver/state.pb.h"
 
 namespace proto::cd {
 class CdGPB;
 class CTSClearMemberCd;
 class CTSGetCds;
+class STCGetCds;
 } // namespace proto::cd
 
 namespace devserver {
@@ -25,6 +29,10 @@ public:
     void start(Session& session, int id);
     /// Refuses the request while the wait runs.
     void requireOver(state::Account& account, int id) const;
+    /// Another feature's waits, which the list at login tells as well.
+    void addListing(std::function<void(const state::Account&, proto::cd::STCGetCds&)> listing) {
+        m_listings.push_back(std::move(listing));
+    }
 
 private:
     void listAll(Session& session, const proto::cd::CTSGetCds& request);
@@ -34,6 +42,7 @@ private:
     std::int64_t msLeft(const state::Account& account, int id) const;
 
     Context& m_context;
+    std::vector<std::function<void(const state::Account&, proto::cd::STCGetCds&)>> m_listings;
 };
 
 } // namespace devserver

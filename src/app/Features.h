@@ -3,6 +3,7 @@
 #include "app/Listed.h"
 #include "core/Context.h"
 #include "features/activities/Activities.h"
+#include "features/activities/Bonuses.h"
 #include "features/activities/Rewards.h"
 #include "features/auction/AuctionHouse.h"
 #include "features/battle/Battles.h"
@@ -51,6 +52,7 @@ struct Features {
     Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
     Listed<activities::Rewards> rewards{index, context, player, city, prebattle};
     Listed<activities::Activities> activities{index, context, player, city, login};
+    Listed<activities::Bonuses> bonuses{index, context, player, city, rewards.gifts};
     Listed<challenges::Challenges> challenges{index, context, player, battles, prebattle, city};
     Listed<carddraw::CardDraw> cardDraw{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};

@@ -159,9 +159,17 @@ TEST_F(LaunchListTest, TheRankingPagesShowThePeriodAndTheLastHourOfTheLastDay) {
     using namespace std::chrono;
     const sys_days day = 2015y / July / 31;
     const auto offset = context().platform.clock.utcOffset(context().platform.clock.now());
-    feature().startTime =
+    const std::int64_t start =
         duration_cast<milliseconds>((sys_days{2015y / July / 25}).time_since_epoch() - offset).count();
-    feature().endTime = duration_cast<milliseconds>((day + hours(23)).time_since_epoch() - offset).count();
+    const std::int64_t end = duration_cast<milliseconds>((day + hours(23)).time_since_epoch() - offset).count();
+    // The period is the first running activity's, as the server tells it.
+    socket().edit<proto::openServiceActivities::STCOServiceActivity>(
+        proto::code::OPENSERVICE_ISONGOING, [=](auto& reply) {
+            for (auto& activity : *reply.mutable_activity()) {
+                activity.set_starttime(start);
+                activity.set_endtime(end);
+            }
+        });
     openWith({launchEntry(Entry::kLevelRanking), launchEntry(Entry::kArenaRanking)});
     EXPECT_TRUE(sees("冲级奖励"));
     EXPECT_TRUE(sees("活动时间:2015/07/25至2015/07/31"));

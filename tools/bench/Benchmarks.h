@@ -12,6 +12,7 @@ void measureCity(Report& report);
 void measureStage(Report& report);
 void measureFormation(Report& report);
 void measureActivities(Report& report);
+void measureBonuses(Report& report);
 void measureBattle(Report& report);
 void measureBag(Report& report);
 void measureLaunch(Report& report);

@@ -27,6 +27,7 @@ constexpr Benchmark kBenchmarks[]{
     {"social", bench::measureSocial},
     {"guild", bench::measureGuild},
     {"activities", bench::measureActivities},
+    {"bonuses", bench::measureBonuses},
     {"challenges", bench::measureChallenges},
     {"trials", bench::measureChallengeEvents},
     {"expedition", bench::measureExpedition},

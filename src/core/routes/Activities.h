@@ -14,5 +14,7 @@ struct DailyTasks {
 struct OnlineAward {};
 struct GiftBoxes {};
 struct FirstTopUp {};
+/// The VIP levels, their privileges and their gifts.
+struct VipPrivilege {};
 
 } // namespace core::route

@@ -35,7 +35,7 @@ SignInRecord recordOf(const Record& message) {
 } // namespace
 
 Activities::Activities(core::Context& context, player::Player& player, city::City& city, login::Login& login)
-    : context(context), player(player), city(city), login(login) {
+    : context(context), player(player), city(city), login(login), launch(context, player, city, *this) {
     context.navigator.on<core::route::Activities>([this](const auto& route) { create(route.daily); });
     context.socket.bind<STCGetAllRoutineTask>(code::ROUTINETASK_GETALL,
                                               [this](const auto& reply) { requestNormalHuodongCall(reply); });
@@ -69,15 +69,15 @@ void Activities::create(bool daily) {
     if (daily) {
         context.socket.send(code::ROUTINETASK_GETALL, CTSGetAllRoutineTask());
     } else {
-        context.socket.send(code::OPENSERVICE_OPENSERVERWELFARE_INFO,
-                            proto::openServiceActivities::CTSGetOpenServerWelfareMES());
-        context.socket.send(code::OPENSERVICE_ISONGOING, proto::openServiceActivities::CTSOServiceActivity());
+        launch.requestOpenerverWelfareMES();
+        launch.requestOpen7DayHuodong();
     }
 }
 
 void Activities::closed() {
     player.redSpots.updateRedSpot();
     huodongList.clear();
+    launch.closed();
 }
 
 void Activities::requestNormalHuodongCall(const STCGetAllRoutineTask& reply) {
@@ -88,10 +88,13 @@ void Activities::requestNormalHuodongCall(const STCGetAllRoutineTask& reply) {
         open->showHuodong(1);
         player.redSpots.updateRedSpot();
     }
-    if (!m_isGetSiginInfo) {
-        m_isGetSiginInfo = true;
-        context.socket.send(code::LOGIN_AWARD_GET_INFO, proto::loginAward::CTSGetLoginInfo());
-    }
+    fetchSignInOnce();
+}
+
+void Activities::fetchSignInOnce() {
+    if (m_isGetSiginInfo) return;
+    m_isGetSiginInfo = true;
+    context.socket.send(code::LOGIN_AWARD_GET_INFO, proto::loginAward::CTSGetLoginInfo());
 }
 
 void Activities::claim(int activityId, int boxId) {

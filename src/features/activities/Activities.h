@@ -7,6 +7,7 @@
 #include "base/Connection.h"
 #include "engine/Ref.h"
 #include "features/activities/DailyList.h"
+#include "features/activities/launch/Launch.h"
 #include "features/activities/launch/LaunchEntries.h"
 
 namespace core {
@@ -85,6 +86,11 @@ public:
     void getTotalPayPrize(int needPay);
     /// Claims a battle-power reward row.
     void clickGetBpPrize(const Reward& row);
+
+    // The launch activities' state and replies, and the welfare
+    Launch launch;
+    /// Asks for the monthly sign-in once a login.
+    void fetchSignInOnce();
 
 private:
     void requestNormalHuodongCall(const proto::routineTask::STCGetAllRoutineTask& reply);

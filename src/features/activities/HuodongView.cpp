@@ -11,6 +11,7 @@
 #include "features/activities/Activities.h"
 #include "features/activities/ActivitiesTags.h"
 #include "features/activities/launch/LaunchEntries.h"
+#include "features/activities/launch/LaunchList.h"
 #include "gui/Gui.h"
 #include "platform/WallClock.h"
 #include "player/Player.h"
@@ -111,6 +112,8 @@ void HuodongView::updateListScroll() {
 bool HuodongView::hasRedDot(const Entry& entry) const {
     const auto& player = m_feature.player;
     switch (entry.kind) {
+        case Entry::kSevenDay:
+            return launch::checkHas7DayPrizeToGet(m_feature.huodongList, m_feature.launch.seveDayInfo, entry.day);
         case Entry::kLaunchRecharge:
             return std::ranges::any_of(entry.rows, [&](const Reward& row) {
                 return !row.isGet && row.needPay <= player.member.amountGold / 10;
@@ -151,7 +154,15 @@ void HuodongView::updateInfoScroll(const Entry& entry) {
     m_page->content()->removeAllChildren();
     clearInfoBg();
     setOpen7DayShow(false);
+    // The launch list's pages show its period, the welfare's days their own.
+    const bool isLaunch = entry.kind >= Entry::kSevenDay && entry.kind <= Entry::kBattlePower;
+    if (const auto& times = m_feature.launch.timeInfo; isLaunch && times) {
+        m_feature.startTime = times->first;
+        m_feature.endTime = times->second;
+        updateHuodongTime();
+    }
     switch (entry.kind) {
+        case Entry::kSevenDay: updateWelfareDay(entry); break;
         case Entry::kLevelRanking: updateRankingPrize("冲级奖励", "newSource/hodong_lvup.json"); break;
         case Entry::kLaunchRecharge: updateTotlePayPrize(entry); break;
         case Entry::kArenaRanking: updateRankingPrize("竞技场奖励", "newSource/hodong_jjcup.json"); break;
@@ -166,7 +177,7 @@ void HuodongView::updateInfoScroll(const Entry& entry) {
         case Entry::kVipDailyGift: updateVipDayPrize(entry); break;
         default: break;
     }
-    updateCurHuodongTime(entry);
+    if (!isLaunch) updateCurHuodongTime(entry);
     if (const auto row = m_list->content()->find(gui::Tag{m_listFocus}))
         row->get(kRowDot)->setVisible(hasRedDot(entry));
 }
@@ -176,6 +187,13 @@ void HuodongView::clearInfoBg() {
     m_page->setSize(m_page->size().width, kPageHeight);
     m_titleBoard->removeAllChildren();
     m_titleBoard->setVisible(false);
+}
+
+void HuodongView::updateHuodongTime() {
+    if (m_feature.startTime == 0 || m_feature.endTime == 0) return;
+    get(kPeriod)->setVisible(true);
+    const core::Context& context = m_feature.context;
+    setTextOf(kPeriod, "活动时间:" + dateOf(context, m_feature.startTime) + "至" + dateOf(context, m_feature.endTime));
 }
 
 void HuodongView::updateCurHuodongTime(const Entry& entry) {

@@ -40,6 +40,11 @@ public:
 
     // The launch list: its pages and the seven-day welfare's controls.
 
+    /// Writes the time label from the launch list's times, when both are known.
+    void updateHuodongTime();
+    /// Draws the welfare's page: of this day from the top, or of the day shown where it was scrolled.
+    void updateNew7DayLayer(std::optional<int> day = std::nullopt);
+
     /// Shows the seven-day page and its template tabs, or the page scroll.
     void setOpen7DayShow(bool isShow);
     /// Chooses template tab 1 to 4 of the seven-day day page and draws it again from its top.
@@ -83,6 +88,8 @@ private:
     void updateBPPrize(const Entry& entry);
     void updateRankingPrize(std::string_view title, std::string_view layout);
     void bindSevenDayControls();
+    /// A day of the welfare: its page, the welfare's period and the seven-day panel.
+    void updateWelfareDay(const Entry& entry);
     void onShowItemLayer(int day);
 
     /// A reward row, already in the page scroll: its bottom edge `row` pitches below the content's top.

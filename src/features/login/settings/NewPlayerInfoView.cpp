@@ -2,6 +2,7 @@
 
 #include "core/BackKey.h"
 #include "core/Context.h"
+#include "core/routes/Activities.h"
 #include "features/login/Login.h"
 #include "features/login/account/AccountForm.h"
 #include "features/login/settings/PlayerInfoTags.h"
@@ -86,6 +87,7 @@ void NewPlayerInfoView::bindButtons() {
     get(kAnnouncements)->onClick([this] { m_login.notice.open(); });
     get(kBind)->onClick([this] { showAccountBangding(); });
     get(kLogInAgain)->onClick([this] { backToLoginBtn(); });
+    get(kVipBadge)->onClick([this] { m_login.context.navigator.go(core::route::VipPrivilege{}); });
     bindSoundSwitch(kMusic, m_login.context.sound.isOpenBgMusic(), switchMusic);
     bindSoundSwitch(kEffects, m_login.context.sound.isOpenSoundEffect(), switchSoundEffects);
 }

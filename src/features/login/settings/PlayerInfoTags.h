@@ -19,6 +19,7 @@ constexpr gui::Tag kChangePortrait{4301};
 constexpr gui::Tag kAnnouncements{4307};
 constexpr gui::Tag kBind{4310};
 constexpr gui::Tag kLogInAgain{4309};
+constexpr gui::Tag kVipBadge{3483}; ///< Opens the VIP privileges.
 
 constexpr gui::LaidTag kLaidTags[]{
     {"newSource/newPlayerInfoView.json", kPortrait, gui::Kind::Image},
@@ -35,6 +36,7 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/newPlayerInfoView.json", kAnnouncements, gui::Kind::Button},
     {"newSource/newPlayerInfoView.json", kBind, gui::Kind::Button},
     {"newSource/newPlayerInfoView.json", kLogInAgain, gui::Kind::Button},
+    {"newSource/newPlayerInfoView.json", kVipBadge, gui::Kind::Image},
 };
 
 } // namespace login::tag::info

@@ -1,0 +1,127 @@
+// The page of a day of the seven-day welfare, on the activities screen.
+#include <fmt/format.h>
+
+#include "core/Context.h"
+#include "core/ScrollHeight.h"
+#include "features/activities/Activities.h"
+#include "features/activities/ActivitiesTags.h"
+#include "features/activities/HuodongView.h"
+#include "features/activities/launch/LaunchList.h"
+#include "gui/Gui.h"
+#include "widgets/AwardIcons.h"
+#include "widgets/Decorations.h"
+
+namespace activities {
+namespace {
+
+using namespace tag;
+using namespace proto::openServiceActivities;
+
+constexpr float kGoalRow = 114, kShopRow = 106;
+constexpr float kContentWidth = 560;
+constexpr float kIconStep = 80, kGoalScale = 0.8f;
+
+std::vector<tables::Award> awardsOf(const google::protobuf::RepeatedPtrField<TaskAwardInfo>& lines) {
+    std::vector<tables::Award> awards;
+    for (const TaskAwardInfo& line : lines) {
+        awards.push_back({static_cast<tables::AwardType>(line.awardtype()), line.sbvalue(), line.value()});
+    }
+    return awards;
+}
+
+} // namespace
+
+void HuodongView::updateWelfareDay(const Entry& entry) {
+    Launch& launch = m_feature.launch;
+    updateNew7DayLayer(entry.day);
+    if (launch.seveInfo) {
+        m_feature.startTime = launch.seveInfo->starttime();
+        m_feature.endTime = launch.seveInfo->endtime();
+        updateHuodongTime();
+    }
+    setOpen7DayShow(true);
+}
+
+void HuodongView::updateNew7DayLayer(std::optional<int> day) {
+    Launch& launch = m_feature.launch;
+    const auto& list = m_feature.huodongList;
+    for (int index = 1; index <= static_cast<int>(list.size()); ++index) {
+        const Entry& entry = list[index - 1];
+        if (entry.kind != Entry::kSevenDay) continue;
+        if (const auto row = m_list->content()->find(gui::Tag{index})) {
+            row->get(kRowDot)->setVisible(launch::checkHas7DayPrizeToGet(list, launch.seveDayInfo, entry.day));
+        }
+    }
+    if (day) {
+        launch.curDay = *day;
+        m_isScrollInit = true;
+    }
+    const bool isInit = std::exchange(m_isScrollInit, false);
+    const auto scroll = get<gui::ScrollView>(kSevenDayScroll);
+    scroll->content()->removeAllChildren();
+    for (int number = 1; number <= launch::kTemplates; ++number) {
+        const auto tab = get<gui::Button>(kFirstTemplateTab + (number - 1));
+        tab->setVisible(false);
+        tab->setTouchable(false);
+    }
+    get(kTemplateFocus)->setVisible(false);
+    if (!launch.seveDayInfo) return;
+    const auto found = launch.seveDayInfo->find(launch.curDay);
+    if (found == launch.seveDayInfo->end()) return;
+    const OneDayInfo& record = found->second;
+    const int model = sevenDayModel();
+    for (int number = 1; number <= std::min(launch::kTemplates, record.modeinfo_size()); ++number) {
+        const TaskModeConfitionInfo& mode = record.modeinfo(number - 1);
+        const auto tab = get<gui::Button>(kFirstTemplateTab + (number - 1));
+        tab->setVisible(true);
+        tab->setTouchable(true);
+        tab->setText(mode.name());
+        widgets::createRedSpot(*tab)->setVisible(launch::hasClaimable(mode));
+        if (number == model) {
+            get(kTemplateFocus)->setVisible(true);
+            get(kTemplateFocus)->setPosition(tab->position());
+        }
+    }
+    if (model > record.modeinfo_size()) return;
+    const TaskModeConfitionInfo& mode = record.modeinfo(model - 1);
+    const bool isShop = mode.modetype() == launch::kShopTemplate;
+    const float pitch = isShop ? kShopRow : kGoalRow;
+    const auto rows = launch::rowOrder(mode);
+    const float height = core::getScrollViewHight(scroll->size().height, static_cast<int>(rows.size()), 1, pitch);
+    int number = 0;
+    for (const TaskConfitionInfo& task : rows) {
+        const auto frame = createInfoItemNewFrame(height, ++number, scroll->content().get(), pitch);
+        frame->setX(kContentWidth / 2);
+        const auto awards = awardsOf(task.awards());
+        setItemFrameItemBoardSize(frame.get(), static_cast<int>(awards.size()), 71);
+        const auto board = frame->get(kRewardBoard);
+        float x = 20 + kIconStep / 2;
+        for (const tables::Award& award : awards) {
+            if (const auto icon = widgets::getTipsIconCard(m_feature.context, award)) {
+                icon->setScale(isShop ? 0.75f : kGoalScale * 0.85f);
+                icon->setPosition(x, board->size().height / 2);
+                board->addChild(icon);
+            }
+            x += kIconStep;
+        }
+        const auto button = frame->get<gui::Button>(kRewardButton);
+        button->setName(std::to_string(task.id()));
+        if (isShop) {
+            const int price = task.needaward_size() > 0 ? task.needaward(0).value() : 0;
+            frame->setTextOf(kRewardText,
+                             fmt::format("{}  ({}/{})  钻石X{}", task.name(), task.value(), task.valuecount(), price));
+            button->setText(task.state() == launch::kClaimed ? "已售完" : "购买");
+        } else {
+            frame->setTextOf(kRewardText, launch::taskTitle(task, mode.modetype()));
+            button->setText(task.state() == launch::kClaimed ? "已领取" : "领取");
+        }
+        button->setEnabled(task.state() == launch::kClaimable);
+        button->onClick([this, id = task.id()] { m_feature.launch.getSevenDayPrize(id); });
+    }
+    if (isInit) {
+        scroll->setContentSize({kContentWidth, height});
+        scroll->scrollToTop();
+    }
+}
+
+} // namespace activities

@@ -1,0 +1,39 @@
+#include "features/activities/vip/VipGifts.h"
+
+#include "core/Context.h"
+#include "engine/Scene.h"
+#include "features/activities/gifts/GiftInfo.h"
+#include "features/activities/vip/VipPrivilegeView.h"
+#include "gui/WhileRunning.h"
+#include "player/Player.h"
+
+namespace activities {
+
+VipGifts::VipGifts(core::Context& context, player::Player& player, GiftInfo& gifts)
+    : context(context), player(player), gifts(gifts) {
+    m_onLogout = context.session.loggedOut.connect([this] { m_view.remove(); });
+    // The page draws the level it shows from the stored states, whichever gift changed.
+    m_onGifts = gifts.vipGiftsChanged.connect([this] {
+        const auto open = view();
+        if (!open) return;
+        if (open->page()) open->page()->revGift();
+        open->updateRedSpot();
+    });
+}
+
+VipGifts::~VipGifts() = default;
+
+void VipGifts::sendGet(int giftId) {
+    gifts.sendCTSFetchGift(proto::gift::vipGift, giftId);
+}
+
+void VipGifts::create() {
+    m_view.remove();
+    m_view = context.engine.runningScene()->add<VipHost>(context, *this);
+}
+
+engine::Ref<VipHost> VipGifts::view() const {
+    return gui::whileRunning(m_view);
+}
+
+} // namespace activities
