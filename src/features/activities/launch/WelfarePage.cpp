@@ -93,9 +93,9 @@ void HuodongView::updateNew7DayLayer(std::optional<int> day) {
         const auto frame = createInfoItemNewFrame(height, ++number, scroll->content().get(), pitch);
         frame->setX(kContentWidth / 2);
         const auto awards = awardsOf(task.awards());
-        setItemFrameItemBoardSize(frame.get(), static_cast<int>(awards.size()), 71);
+        // The long board holds the icons from its left end; its children are placed from its bottom middle.
         const auto board = frame->get(kRewardBoard);
-        float x = 20 + kIconStep / 2;
+        float x = -board->size().width / 2 + 20 + kIconStep / 2;
         for (const tables::Award& award : awards) {
             if (const auto icon = widgets::getTipsIconCard(m_feature.context, award)) {
                 icon->setScale(isShop ? 0.75f : kGoalScale * 0.85f);
