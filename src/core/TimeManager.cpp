@@ -27,8 +27,9 @@ void TimeManager::deleteEvent(const std::string& key) {
 }
 
 void TimeManager::doTimeEvent() {
-    // An event may add and delete events, itself among them.
-    std::vector<std::weak_ptr<TimeManagerEvent>> due;
+    // An event may add and delete events, itself among them. The list keeps its room from tick to tick.
+    std::vector<std::weak_ptr<TimeManagerEvent>>& due = m_due;
+    due.clear();
     for (const auto& [key, event] : m_eventTable) due.push_back(event);
     for (const auto& handle : due) {
         const auto event = handle.lock();

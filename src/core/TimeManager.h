@@ -50,6 +50,7 @@ private:
 
     Context& m_context;
     std::map<std::string, std::shared_ptr<TimeManagerEvent>> m_eventTable;
+    std::vector<std::weak_ptr<TimeManagerEvent>> m_due; ///< Of the tick that runs.
     base::Connection m_ticks;
     base::Connection m_onLogout;
 };

@@ -32,7 +32,11 @@ void addRow(core::Context& context, gui::Widget& area, const proto::gift::BoxGPB
 } // namespace
 
 OnlineAwardView::OnlineAwardView(engine::Engine& engine, core::Context& context, OnlineGifts& gifts)
-    : Popup(engine, kLayout), m_context(context), m_gifts(gifts) {
+    : Popup(engine, kLayout),
+      m_context(context),
+      m_gifts(gifts),
+      m_caption(get(kCaption)),
+      m_countdown(get<gui::Label>(kCountdown)) {
     get(kClaim)->onClick([this] {
         get(kClaim)->setTouchable(false);
         m_gifts.claim();
@@ -76,8 +80,10 @@ void OnlineAwardView::refreshAward() {
 void OnlineAwardView::updateTime() {
     const auto left = m_gifts.timeLeft();
     const bool isWaiting = left && *left > 0;
-    get(kCaption)->setVisible(isWaiting);
-    setTextOf(kCountdown, isWaiting ? core::numToTime(true, *left) : std::string());
+    m_caption->setVisible(isWaiting);
+    // A window that waits for nothing has nothing to write each second.
+    if (!isWaiting && m_countdown->text().empty()) return;
+    m_countdown->setText(isWaiting ? core::numToTime(true, *left) : std::string());
 }
 
 void OnlineAwardView::clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/Label.h"
 #include "widgets/Popup.h"
 
 namespace core {
@@ -28,6 +29,8 @@ private:
 
     core::Context& m_context;
     OnlineGifts& m_gifts;
+    gui::Ref<gui::Widget> m_caption;
+    gui::Ref<gui::Label> m_countdown;
 };
 
 } // namespace activities
