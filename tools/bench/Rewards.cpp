@@ -12,6 +12,7 @@
 #include "features/activities/daily/ActiveView.h"
 #include "features/activities/giftbox/GiftBoxView.h"
 #include "protocol/openServiceActivities.pb.h"
+#include "protocol/transcode.pb.h"
 
 namespace bench {
 namespace {
@@ -77,6 +78,8 @@ double launchBuild() {
         }
     }
     feature.launchRows.rewriteOpen7DayConfig(activities::Entry::kBattlePower, confs);
+    // The list is the one made here, not the stand-in's.
+    player.socket().ignore(proto::code::OPENSERVICE_ISONGOING);
     const double time = buildTime(player, [&] {
         if (const auto view = feature.view()) view->removeFromParent();
         player.frames();
