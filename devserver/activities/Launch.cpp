@@ -200,7 +200,8 @@ void Launch::sendWelfare(Session& session, const CTSGetOpenServerWelfareMES&) {
 
 void Launch::followGoals(Session& session) {
     state::Account& account = session.account();
-    if (today() - account.launch().firstday() >= kDays) return;
+    // Until the client holds the welfare, it has nothing to update.
+    if (account.launch().told().empty() || today() - account.launch().firstday() >= kDays) return;
     const SevenDayInfo welfare = welfareOf(account);
     STCReachAward push;
     auto& told = *account.mutable_launch()->mutable_told();
