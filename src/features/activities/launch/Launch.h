@@ -36,7 +36,7 @@ public:
     /// Something on the launch list may be claimed.
     bool isHaveNogetAward = false;
 
-    int curDay = 1;               ///< The welfare day shown.
+    int curDay = 1;               ///< The welfare day whose page is drawn: the focused entry's.
     bool isInit7DayLayer = false; ///< The day entries are in the open list.
 
     /// Without the welfare asks for it; with it puts the day entries back on the list.

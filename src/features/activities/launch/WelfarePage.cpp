@@ -8,7 +8,6 @@
 #include "features/activities/HuodongView.h"
 #include "features/activities/launch/LaunchList.h"
 #include "gui/Gui.h"
-#include "widgets/AwardIcons.h"
 #include "widgets/Decorations.h"
 
 namespace activities {
@@ -19,7 +18,7 @@ using namespace proto::openServiceActivities;
 
 constexpr float kGoalRow = 114, kShopRow = 106;
 constexpr float kContentWidth = 560;
-constexpr float kIconStep = 80, kGoalScale = 0.8f;
+constexpr float kIconStart = 58, kGoalScale = 0.68f, kShopScale = 0.75f;
 
 std::vector<tables::Award> awardsOf(const google::protobuf::RepeatedPtrField<TaskAwardInfo>& lines) {
     std::vector<tables::Award> awards;
@@ -95,15 +94,8 @@ void HuodongView::updateNew7DayLayer(std::optional<int> day) {
         const auto awards = awardsOf(task.awards());
         // The long board holds the icons from its left end; its children are placed from its bottom middle.
         const auto board = frame->get(kRewardBoard);
-        float x = -board->size().width / 2 + 20 + kIconStep / 2;
-        for (const tables::Award& award : awards) {
-            if (const auto icon = widgets::getTipsIconCard(m_feature.context, award)) {
-                icon->setScale(isShop ? 0.75f : kGoalScale * 0.85f);
-                icon->setPosition(x, board->size().height / 2);
-                board->addChild(icon);
-            }
-            x += kIconStep;
-        }
+        addShowNewAward(awards, *board, {-board->size().width / 2 + kIconStart, board->size().height / 2},
+                        isShop ? kShopScale : kGoalScale);
         const auto button = frame->get<gui::Button>(kRewardButton);
         button->setName(std::to_string(task.id()));
         if (isShop) {
