@@ -33,7 +33,13 @@ TEST_F(LoginQueueTest, FillsTheMirrorOneRequestAtATime) {
     EXPECT_EQ(socket().sent().codes().back(), code::GIFT_GET_ACTIVES);
     waitUntil([&] { return !context().session.loginQueueRuns; }, 3);
 
-    const auto codes = socket().sent().codes();
+    // Three replies of the queue ask for more at once: the launch activities' progress, the sign-in and the online
+    // gift.
+    auto codes = socket().sent().codes();
+    std::erase_if(codes, [](int sent) {
+        return sent == code::OPENSERVICE_MEMBERINFO || sent == code::LOGIN_AWARD_GET_INFO ||
+               sent == code::MEMBER_CHECKONLINEGIFT;
+    });
     EXPECT_EQ(std::ranges::find(codes, code::UNDER_TOWN_INFO) - std::ranges::find(codes, code::GIFT_GET_ACTIVES), 26);
     wait(3);
     EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
