@@ -38,20 +38,8 @@ constexpr int kLevelsPerFollower = 4;
 constexpr double kCommonStrength = 0.72;
 constexpr double kEliteStrength = 1.15;
 constexpr double kBossStrength = 1.7;
-constexpr double kMightPerLevel = 0.015;
-constexpr double kBulk = 2.5;
-constexpr double kBulkPerLevel = 0.025;
 /// Up to the end of the first chapter, the player has few heroes.
 constexpr double kBeginnerEase = 0.55;
-
-/// Past a hero's bare level, foes grow with the stage's level as a player's heroes grow with gear, skills and cards.
-double mightAt(int level) {
-    return 1 + level * kMightPerLevel;
-}
-/// They stand long enough for rage and cards to matter.
-double bulkAt(int level) {
-    return kBulk + level * kBulkPerLevel;
-}
 
 double leaderStrength(StageRun::Card card) {
     if (card == BOSSWAR) return kBossStrength;
@@ -85,13 +73,10 @@ Army foesOf(const tables::Tables& tables, const StageRun& run, StageRun::Card ca
         const auto dweller = habitat.dwellers[(first + index) % habitat.dwellers.size()];
         const double strength = index == 0 ? leaderStrength(card) : kCommonStrength;
         const double ease = run.address.chapter <= 1 ? kBeginnerEase : 1;
-        Fighter& foe =
-            army.fighters.emplace_back(monsterFighter(index == 0 && isLord ? habitat.lord : dweller, run.level(),
-                                                      kCells[index], strength * ease * mightAt(run.level())));
-        if (!run.isTutorial()) {
-            foe.unit.set_maxhp(static_cast<int>(foe.unit.maxhp() * bulkAt(run.level())));
-            foe.unit.set_currhp(foe.unit.maxhp());
-        }
+        const auto figure = index == 0 && isLord ? habitat.lord : dweller;
+        // The tutorial's foes are set for the heroes that it lends.
+        const auto field = run.isTutorial() ? monsterFighter : foeFighter;
+        army.fighters.push_back(field(figure, run.level(), kCells[index], strength * ease));
         if (index < speakers.size()) army.fighters.back().unit.set_generalid(speakers[index]);
     }
     army.name = army.fighters.front().unit.name();
