@@ -5,12 +5,17 @@
 #include "devserver/StandInTest.h"
 #include "devserver/account/Holdings.h"
 #include "devserver/campaign/StageRun.h"
+#include "protocol/activeEctype.pb.h"
 #include "protocol/arming.pb.h"
 #include "protocol/battle.pb.h"
+#include "protocol/expedition.pb.h"
 #include "protocol/general.pb.h"
 #include "protocol/lineup.pb.h"
+#include "protocol/trial.pb.h"
+#include "tables/ActivityInstances.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
+#include "tables/HeroTrial.h"
 #include "tables/Item.h"
 #include "tables/Tables.h"
 
@@ -144,8 +149,8 @@ protected:
                 if (grows) growHeroes();
             }
             placeNewHeroes();
-            if (grows) growHeroes();
         }
+        if (grows) growHeroes();
         return cards;
     }
 
@@ -157,6 +162,62 @@ protected:
             clear(id);
         }
         return account().furtheststage();
+    }
+
+    /// Plays the battle that a request began to its end, on auto.
+    bool playOut(int requestCode, const support::LoopbackSocket::Message& message) {
+        account().mutable_member()->set_attacktoken(100);
+        if (request(requestCode, message).count(code::EXCEPTION_MSG) > 0) return false;
+        proto::battle::CTSReady ready;
+        ready.set_istrusteeship(true);
+        const devserver::Battle& battle = *features.battles.of(session());
+        while (!battle.isOver()) request(code::BATTLE_READY, ready);
+        return battle.leftWon();
+    }
+
+    int towerFloor() {
+        while (playOut(code::UNDER_TOWN_ATTACK, proto::expedition::CTSAttack())) {
+        }
+        return account().tower().maxfloor();
+    }
+
+    /// The hardest difficulty of an instance that is won in three tries, a day apart.
+    int instanceWon(int id) {
+        const auto& levels = id == 1 ? tables().activeConfig().left : tables().activeConfig().right;
+        int won = 0;
+        for (int difficulty = 1; difficulty <= std::ssize(levels); ++difficulty) {
+            if (levels[difficulty - 1].grade > account().member().grade()) break;
+            proto::activeEctype::CTSAttack attack;
+            attack.set_id(id);
+            attack.set_difficulty(difficulty);
+            for (int day = 0; day < 3 && won < difficulty; ++day) {
+                wait(std::chrono::hours(24));
+                if (playOut(code::ACTIVE_ECTYPE_ATTACK, attack)) won = difficulty;
+            }
+        }
+        return won;
+    }
+
+    /// The same for a trial, on the days that it opens.
+    int trialWon(int type) {
+        int won = 0;
+        for (int difficulty = 1; difficulty <= 5; ++difficulty) {
+            proto::trial::CTSAttack attack;
+            attack.set_type(type);
+            attack.set_difficulty(difficulty);
+            for (int day = 0, tries = 0; day < 14 && tries < 3 && won < difficulty; ++day) {
+                wait(std::chrono::hours(24));
+                const bool isOpen =
+                    std::ranges::any_of(request(code::TRIAL_GET_INFO, proto::trial::CTSGetInfo())
+                                            .last<proto::trial::STCGetInfo>(code::TRIAL_GET_INFO)
+                                            .bgp(),
+                                        [&](const auto& trial) { return trial.type() == type && trial.state() == 1; });
+                if (!isOpen) continue;
+                ++tries;
+                if (playOut(code::TRIAL_ATTACK, attack)) won = difficulty;
+            }
+        }
+        return won;
     }
 
     static constexpr int kTries = 3;
@@ -193,6 +254,23 @@ TEST_F(StandInCampaignTest, HeroesGrownOnWhatTheCampaignGivesGoOn) {
     EXPECT_GE(rounds, 3 * battles);
     std::printf("grown: stage %d, %d battles, %d lost, %.1f rounds each\n", furthest, battles, losses,
                 static_cast<double>(rounds) / battles);
+
+    // The modes' foes follow the same rule: the grown heroes climb the tower past their own level and win every
+    // difficulty of the instances and trials that their level opens.
+    const int level = account().member().grade();
+    const auto opened = [&](const auto& gates) {
+        return std::ranges::count_if(gates, [&](int gate) { return gate <= level; });
+    };
+    const int floor = towerFloor();
+    EXPECT_GE(5 + 2 * floor, level);
+    for (const int id : {1, 2}) {
+        std::vector<int> gates;
+        for (const auto& difficulty : id == 1 ? tables().activeConfig().left : tables().activeConfig().right)
+            gates.push_back(difficulty.grade);
+        EXPECT_EQ(instanceWon(id), opened(gates)) << id;
+    }
+    for (const auto& trial : tables().heroTrialConfig()) EXPECT_EQ(trialWon(trial.type), opened(trial.enterTheGrade));
+    std::printf("grown at level %d: tower floor %d\n", level, floor);
 }
 
 TEST_F(StandInCampaignTest, RefusesWhatTheRulesForbid) {
