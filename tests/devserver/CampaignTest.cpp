@@ -273,6 +273,15 @@ TEST_F(StandInCampaignTest, HeroesGrownOnWhatTheCampaignGivesGoOn) {
     std::printf("grown at level %d: tower floor %d\n", level, floor);
 }
 
+TEST_F(StandInCampaignTest, AnAccountMadeAtLevelThirtyFightsBattlesOfSeveralRounds) {
+    logIn(30);
+    placeNewHeroes();
+    const int start = account().furtheststage();
+    clear(start);
+    EXPECT_GT(account().furtheststage(), start);
+    EXPECT_GE(rounds, 3 * battles);
+}
+
 TEST_F(StandInCampaignTest, RefusesWhatTheRulesForbid) {
     logIn(1);
     const struct {
