@@ -9,6 +9,8 @@ namespace {
 using proto::arming::ArmingGPB;
 using proto::general::GeneralGPB;
 
+constexpr int kSlots = 7;
+
 template <class Record>
 Record& ofType(google::protobuf::Map<std::int32_t, Record>& byType, int type) {
     require(proto::lineup::LineupType_IsValid(type), proto::error::PARAM);
@@ -63,9 +65,20 @@ formulas::Company companyOf(state::Account& account, int type) {
     return company;
 }
 
+std::int64_t pieceIn(const proto::general::GeneralArmings& slots, int slot) {
+    const auto* field = proto::general::GeneralArmings::descriptor()->FindFieldByNumber(slot);
+    return field ? slots.GetReflection()->GetInt64(slots, field) : 0;
+}
+
 formulas::HeroState heroStateOf(state::Account& account, const GeneralGPB& hero, int type) {
     formulas::HeroState state{hero.generalid(), hero.grade(), hero.star(), hero.soldiersgrade()};
     for (const auto& skill : hero.lev()) state.skills[skill.id()] = skill.lev();
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (const ArmingGPB* piece = findArming(account, pieceIn(hero.arming(), slot)))
+            state.armings.push_back(piece->armingid());
+        if (const ArmingGPB* piece = findArming(account, pieceIn(hero.newarming(), slot)))
+            state.newArmings.push_back({piece->armingid(), piece->grade()});
+    }
     state.company = companyOf(account, type);
     return state;
 }

@@ -20,7 +20,9 @@ proto::lineup::LineupGPB& lineupOf(state::Account& account, int type);
 proto::arming::SkillCardLocGPB& cardCaseOf(state::Account& account, int type);
 
 formulas::Company companyOf(state::Account& account, int type);
-/// With the bonds of that formation. The stand-in hands out no gear to wear, and no weapons.
+/// The piece in slot 1 to 7, or 0.
+std::int64_t pieceIn(const proto::general::GeneralArmings& slots, int slot);
+/// With the bonds of that formation and the pieces worn in both generations of slots.
 formulas::HeroState heroStateOf(state::Account& account, const proto::general::GeneralGPB& hero, int type);
 
 } // namespace devserver

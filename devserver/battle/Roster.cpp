@@ -29,6 +29,10 @@ constexpr int kMageClass = 5;
 /// A skill that hits few must hit harder to be worth its rage.
 constexpr double kMonsterSpecialOnOne = 170;
 constexpr double kMonsterSpecialOnMany = 85;
+/// What a foe gains on a bare monster of its level, by level; see foeFighter.
+constexpr double kFoeMightPerLevel = 0.015;
+constexpr double kFoeBulk = 2.5;
+constexpr double kFoeBulkPerLevel = 0.025;
 
 struct Monster {
     std::string_view figure;
@@ -134,6 +138,13 @@ Fighter monsterFighter(std::string_view figure, int level, int cell, double stre
     fighter.unit.set_soldierstype(kind->heroClass);
     fighter.unit.set_star(1);
     fighter.unit.set_initstar(1);
+    return fighter;
+}
+
+Fighter foeFighter(std::string_view figure, int level, int cell, double strength) {
+    Fighter fighter = monsterFighter(figure, level, cell, strength * (1 + level * kFoeMightPerLevel));
+    fighter.unit.set_maxhp(static_cast<int>(fighter.unit.maxhp() * (kFoeBulk + level * kFoeBulkPerLevel)));
+    fighter.unit.set_currhp(fighter.unit.maxhp());
     return fighter;
 }
 

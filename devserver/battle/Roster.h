@@ -17,6 +17,9 @@ Fighter heroFighter(const tables::Tables& tables, const formulas::HeroState& her
 
 /// At strength 1, a monster is a little weaker than an unequipped hero of its level.
 Fighter monsterFighter(std::string_view figure, int level, int cell, double strength = 1);
+/// A monster as the game's foes are fielded: past a bare hero of its level, it grows with its level as a player's
+/// heroes grow with gear, skills and cards, and it stands long enough for rage and cards to matter.
+Fighter foeFighter(std::string_view figure, int level, int cell, double strength = 1);
 std::vector<std::string_view> monsterFigures();
 
 /// The card's bonds count as far as `company` meets them.

@@ -73,8 +73,10 @@ Army foesOf(const tables::Tables& tables, const StageRun& run, StageRun::Card ca
         const auto dweller = habitat.dwellers[(first + index) % habitat.dwellers.size()];
         const double strength = index == 0 ? leaderStrength(card) : kCommonStrength;
         const double ease = run.address.chapter <= 1 ? kBeginnerEase : 1;
-        army.fighters.push_back(
-            monsterFighter(index == 0 && isLord ? habitat.lord : dweller, run.level(), kCells[index], strength * ease));
+        const auto figure = index == 0 && isLord ? habitat.lord : dweller;
+        // The tutorial's foes are set for the heroes that it lends.
+        const auto field = run.isTutorial() ? monsterFighter : foeFighter;
+        army.fighters.push_back(field(figure, run.level(), kCells[index], strength * ease));
         if (index < speakers.size()) army.fighters.back().unit.set_generalid(speakers[index]);
     }
     army.name = army.fighters.front().unit.name();

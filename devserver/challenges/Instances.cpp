@@ -55,7 +55,7 @@ Army Instances::foesOf(const state::Account& account, int id, int difficulty) co
     const auto figures = monsterFigures();
     for (int index = 0; index < std::ssize(kCells); ++index) {
         const auto figure = figures[static_cast<std::size_t>(id * 7 + difficulty * 3 + index) % figures.size()];
-        foes.fighters.push_back(monsterFighter(figure, grade, kCells[index], 0.9));
+        foes.fighters.push_back(foeFighter(figure, grade, kCells[index], 0.9));
     }
     return foes;
 }

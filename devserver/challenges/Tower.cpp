@@ -95,7 +95,7 @@ Army Tower::guardOf(int floor) const {
     Army army{.name = std::to_string(floor) + "层守卫", .grade = 5 + 2 * floor};
     const int guards = kGuardsAFloor + (floor % kBoxEvery == 0 ? 1 : 0);
     for (int index = 0; index < guards; ++index) {
-        army.fighters.push_back(monsterFighter(figureOf(floor + index), army.grade, kGuardCells[index], 0.8));
+        army.fighters.push_back(foeFighter(figureOf(floor + index), army.grade, kGuardCells[index], 0.8));
     }
     return army;
 }

@@ -87,7 +87,7 @@ Army Trials::foesOf(const state::Account& account, int trialType, int difficulty
     const auto figures = monsterFigures();
     for (int index = 0; index < std::ssize(kCells); ++index) {
         const auto figure = figures[static_cast<std::size_t>(trialType * 5 + difficulty * 2 + index) % figures.size()];
-        foes.fighters.push_back(monsterFighter(figure, grade, kCells[index], 0.8));
+        foes.fighters.push_back(foeFighter(figure, grade, kCells[index], 0.8));
     }
     return foes;
 }

@@ -33,10 +33,6 @@ const google::protobuf::FieldDescriptor* slotField(int slot) {
     return general::GeneralArmings::descriptor()->FindFieldByNumber(slot);
 }
 
-std::int64_t slotValue(const general::GeneralArmings& slots, int slot) {
-    return slots.GetReflection()->GetInt64(slots, slotField(slot));
-}
-
 void setSlot(general::GeneralArmings& slots, int slot, std::int64_t pieceId) {
     if (pieceId == 0) return slots.GetReflection()->ClearField(&slots, slotField(slot));
     slots.GetReflection()->SetInt64(&slots, slotField(slot), pieceId);
@@ -80,7 +76,7 @@ void Outfits::equip(Session& session, const general::CTSequip& request) {
     }
     require(kind.openGrade <= hero.grade(), error::GENERAL_NOT_MORE_MEMBER_GRADE);
     general::GeneralArmings& worn = slotsFor(hero, kind);
-    require(slotValue(worn, kind.type) == 0, error::ARMING_NOT_STATE);
+    require(pieceIn(worn, kind.type) == 0, error::ARMING_NOT_STATE);
     setSlot(worn, kind.type, piece.id());
     piece.set_state(kInUse);
 
@@ -94,7 +90,7 @@ void Outfits::unequip(Session& session, const general::CTSunequip& request) {
     const auto [hero, piece, kind] =
         lookUp(m_context.tables, session.account(), request.generalid(), request.amringid());
     general::GeneralArmings& worn = slotsFor(hero, kind);
-    require(piece.state() == kInUse && kind.type >= 1 && slotValue(worn, kind.type) == piece.id(),
+    require(piece.state() == kInUse && kind.type >= 1 && pieceIn(worn, kind.type) == piece.id(),
             error::ARMING_NOT_STATE);
     setSlot(worn, kind.type, 0);
     piece.set_state(kFree);

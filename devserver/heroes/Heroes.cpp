@@ -37,19 +37,6 @@ void setAbilities(const tables::Tables& tables, state::Account& account, general
     }
 }
 
-std::int64_t advanceSlot(const general::GeneralArmings& slots, int slot) {
-    switch (slot) {
-        case 1: return slots.armingid1();
-        case 2: return slots.armingid2();
-        case 3: return slots.armingid3();
-        case 4: return slots.armingid4();
-        case 5: return slots.armingid5();
-        case 6: return slots.armingid6();
-        case 7: return slots.armingid7();
-        default: return 0;
-    }
-}
-
 /// What the account holds of a tier material: items by count, a hero by its fragments, else the currency.
 std::int64_t heldOf(state::Account& account, const tables::Award& material) {
     switch (material.type) {
@@ -218,7 +205,7 @@ void Heroes::advanceTier(Session& session, const general::CTSgeneralUpQuarity& r
 
     std::vector<std::int64_t> pieces;
     for (int slot = 1; const int templateId : advance->equipWear) {
-        const std::int64_t worn = advanceSlot(hero->arming(), slot++);
+        const std::int64_t worn = pieceIn(hero->arming(), slot++);
         const auto* piece = worn != 0 ? findArming(account, worn) : nullptr;
         require(piece && piece->armingid() == templateId, error::GENERAL_ARMING_CNT_LACK);
         pieces.push_back(piece->id());

@@ -1,10 +1,22 @@
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 #include "devserver/StandInTest.h"
 #include "devserver/account/Holdings.h"
 #include "devserver/campaign/StageRun.h"
+#include "protocol/activeEctype.pb.h"
+#include "protocol/arming.pb.h"
 #include "protocol/battle.pb.h"
+#include "protocol/expedition.pb.h"
+#include "protocol/general.pb.h"
 #include "protocol/lineup.pb.h"
+#include "protocol/trial.pb.h"
+#include "tables/ActivityInstances.h"
+#include "tables/Equipment.h"
+#include "tables/HeroTemplate.h"
+#include "tables/HeroTrial.h"
+#include "tables/Item.h"
 #include "tables/Tables.h"
 
 namespace {
@@ -31,8 +43,11 @@ protected:
         ask(code::PVE_ATACK, address);
         proto::battle::CTSReady ready;
         ready.set_istrusteeship(true);
-        while (!features.battles.of(session())->isOver()) request(code::BATTLE_READY, ready);
-        return features.battles.of(session())->leftWon();
+        const devserver::Battle& battle = *features.battles.of(session());
+        while (!battle.isOver()) request(code::BATTLE_READY, ready);
+        ++battles;
+        rounds += battle.roundIndex();
+        return battle.leftWon();
     }
 
     /// As a player would who can do nothing but place the heroes that turn up.
@@ -49,38 +64,222 @@ protected:
         }
     }
 
-    /// Explores up to and including the boss, and returns the cards met.
+    /// As a player would who spends what the campaign gives on the heroes placed, through the heroes' screens: the
+    /// potions, the skills, the best gear each may wear and its strengthening. A refusal only means "not yet".
+    void growHeroes() {
+        std::vector<std::int64_t> placed;
+        for (const auto& point : devserver::lineupOf(account(), proto::lineup::pve).point()) {
+            if (devserver::findHero(account(), point.generalid())) placed.push_back(point.generalid());
+        }
+        for (const std::int64_t heroId : placed) {
+            feed(heroId);
+            for (const int skill : {tables::kMainSkillId, 1, 2, 3, 4, 5}) {
+                proto::general::CTSUpSkillLev raise;
+                raise.set_id(heroId);
+                raise.set_skillid(skill);
+                raise.set_isauto(true);
+                request(code::GENERAL_UP_SKILL_LEV, raise);
+            }
+            outfit(heroId);
+        }
+    }
+
+    void feed(std::int64_t heroId) {
+        proto::general::CTSGeneralUPGrade message;
+        message.set_id(heroId);
+        for (const int potion : tables::item::kExpPotions) {
+            if (const int held = devserver::itemCount(account(), potion); held > 0) {
+                auto& item = *message.add_item();
+                item.set_type(potion);
+                item.set_count(held);
+            }
+        }
+        if (!message.item().empty()) request(code::GENERAL_UPGARDE, message);
+    }
+
+    void outfit(std::int64_t heroId) {
+        const auto& hero = *devserver::findHero(account(), heroId);
+        const int heroClass = tables().getGeneralDataByKey(hero.generalid())->soldierType;
+        const auto* reflection = hero.newarming().GetReflection();
+        const auto wornIn = [&](int slot) {
+            const auto* field = hero.newarming().GetDescriptor()->FindFieldByNumber(slot);
+            return field ? reflection->GetInt64(hero.newarming(), field) : 0;
+        };
+        const auto openGradeOf = [&](std::int64_t pieceId) {
+            const auto* piece = devserver::findArming(account(), pieceId);
+            return piece ? tables().equipDataInfo().at(piece->armingid()).openGrade : -1;
+        };
+        std::map<int, std::int64_t> best;
+        for (const auto& piece : account().armings()) {
+            const auto* kind = tables().equipDataInfo().find(piece.armingid());
+            if (piece.state() != 0 || !kind || !kind->fits(heroClass) || kind->openGrade > hero.grade()) continue;
+            auto& chosen = best[kind->type];
+            if (openGradeOf(piece.id()) > openGradeOf(chosen)) chosen = piece.id();
+        }
+        for (const auto& [slot, pieceId] : best) {
+            if (openGradeOf(pieceId) <= openGradeOf(wornIn(slot))) continue;
+            proto::general::CTSequip wear;
+            wear.set_generalid(heroId);
+            wear.set_amringid(pieceId);
+            request(code::GENERAL_EQUIP, wear);
+        }
+        for (int slot = 1; slot <= 7; ++slot) {
+            if (wornIn(slot) == 0) continue;
+            proto::arming::CTSStrengthen strengthen;
+            strengthen.set_armingid(wornIn(slot));
+            strengthen.set_count(10);
+            request(code::ARMING_STRENGTHEN, strengthen);
+        }
+    }
+
+    /// Explores up to and including the boss, and returns the cards met. Gives up once one card has won three times
+    /// running.
     std::vector<int> clear(int totalId) {
         const StageAddress address = tables().pveMap().totalStageToChapterStage(totalId);
         std::vector<int> cards;
-        while (account().furtheststage() == totalId && losses < 100) {
+        while (account().furtheststage() == totalId && !isStopped) {
             account().mutable_member()->set_attacktoken(10);
             const auto step = ask(code::PVE_EXPLORE, address).last<STCExplore>(code::PVE_EXPLORE);
             cards.push_back(step.type());
             EXPECT_EQ(step.type() == BOSSWAR, step.star() == tables().pveLevelInfo().at(totalId).stageamount);
             if (step.type() == ITEMBOX || step.type() == RANDOMEVENT) ask(code::PVE_TURNOVER, address);
-            while (step.has_pic() && !fight(address) && ++losses < 100) {
+            for (int lost = 0; step.has_pic() && !isStopped && !fight(address);) {
+                ++losses;
+                isStopped = ++lost == kTries;
+                if (grows) growHeroes();
             }
             placeNewHeroes();
         }
+        if (grows) growHeroes();
         return cards;
     }
 
+    /// The furthest stage reached from the first.
+    int playCampaign() {
+        for (int id = 2; id <= tables().pveMap().lastStage() && !isStopped; ++id) {
+            EXPECT_EQ(account().furtheststage(), id);
+            EXPECT_GE(account().member().grade(), tables().pveLevelInfo().at(id).grade) << "stage " << id;
+            clear(id);
+        }
+        return account().furtheststage();
+    }
+
+    /// Plays the battle that a request began to its end, on auto.
+    bool playOut(int requestCode, const support::LoopbackSocket::Message& message) {
+        account().mutable_member()->set_attacktoken(100);
+        if (request(requestCode, message).count(code::EXCEPTION_MSG) > 0) return false;
+        proto::battle::CTSReady ready;
+        ready.set_istrusteeship(true);
+        const devserver::Battle& battle = *features.battles.of(session());
+        while (!battle.isOver()) request(code::BATTLE_READY, ready);
+        return battle.leftWon();
+    }
+
+    int towerFloor() {
+        while (playOut(code::UNDER_TOWN_ATTACK, proto::expedition::CTSAttack())) {
+        }
+        return account().tower().maxfloor();
+    }
+
+    /// The hardest difficulty of an instance that is won in three tries, a day apart.
+    int instanceWon(int id) {
+        const auto& levels = id == 1 ? tables().activeConfig().left : tables().activeConfig().right;
+        int won = 0;
+        for (int difficulty = 1; difficulty <= std::ssize(levels); ++difficulty) {
+            if (levels[difficulty - 1].grade > account().member().grade()) break;
+            proto::activeEctype::CTSAttack attack;
+            attack.set_id(id);
+            attack.set_difficulty(difficulty);
+            for (int day = 0; day < 3 && won < difficulty; ++day) {
+                wait(std::chrono::hours(24));
+                if (playOut(code::ACTIVE_ECTYPE_ATTACK, attack)) won = difficulty;
+            }
+        }
+        return won;
+    }
+
+    /// The same for a trial, on the days that it opens.
+    int trialWon(int type) {
+        int won = 0;
+        for (int difficulty = 1; difficulty <= 5; ++difficulty) {
+            proto::trial::CTSAttack attack;
+            attack.set_type(type);
+            attack.set_difficulty(difficulty);
+            for (int day = 0, tries = 0; day < 14 && tries < 3 && won < difficulty; ++day) {
+                wait(std::chrono::hours(24));
+                const bool isOpen =
+                    std::ranges::any_of(request(code::TRIAL_GET_INFO, proto::trial::CTSGetInfo())
+                                            .last<proto::trial::STCGetInfo>(code::TRIAL_GET_INFO)
+                                            .bgp(),
+                                        [&](const auto& trial) { return trial.type() == type && trial.state() == 1; });
+                if (!isOpen) continue;
+                ++tries;
+                if (playOut(code::TRIAL_ATTACK, attack)) won = difficulty;
+            }
+        }
+        return won;
+    }
+
+    static constexpr int kTries = 3;
+    bool grows = false;
+    bool isStopped = false;
     int losses = 0;
+    int battles = 0;
+    int rounds = 0;
 };
 
-TEST_F(StandInCampaignTest, ANewcomerGetsThroughOnWhatTheCampaignGives) {
+TEST_F(StandInCampaignTest, ANewcomerIsLedThroughTheFirstStage) {
     logIn(0);
     EXPECT_THAT(clear(0), testing::ElementsAre(NORMALMONSTER, NORMALMONSTER, RANDOMEVENT, BOSSWAR));
     EXPECT_EQ(losses, 0);
-    for (int id = 2; id <= tables().pveMap().lastStage(); ++id) {
-        ASSERT_EQ(account().furtheststage(), id);
-        ASSERT_GE(account().member().grade(), tables().pveLevelInfo().at(id).grade) << "stage " << id;
-        clear(id);
+}
+
+TEST_F(StandInCampaignTest, HeroesThatNeverGrowAreStoppedWithinTheFirstThreeChapters) {
+    logIn(0);
+    clear(0);
+    const int furthest = playCampaign();
+    EXPECT_TRUE(isStopped);
+    EXPECT_LT(furthest, tables().pveMap().find(4)->minPoint);
+    EXPECT_GE(rounds, 3 * battles);
+    std::printf("never grown: stopped at stage %d, %d battles, %.1f rounds each\n", furthest, battles,
+                static_cast<double>(rounds) / battles);
+}
+
+TEST_F(StandInCampaignTest, HeroesGrownOnWhatTheCampaignGivesGoOn) {
+    logIn(0);
+    clear(0);
+    grows = true;
+    const int furthest = playCampaign();
+    EXPECT_GE(furthest, tables().pveMap().find(4)->minPoint + 9);
+    EXPECT_GE(rounds, 3 * battles);
+    std::printf("grown: stage %d, %d battles, %d lost, %.1f rounds each\n", furthest, battles, losses,
+                static_cast<double>(rounds) / battles);
+
+    // The modes' foes follow the same rule: the grown heroes climb the tower past their own level and win every
+    // difficulty of the instances and trials that their level opens.
+    const int level = account().member().grade();
+    const auto opened = [&](const auto& gates) {
+        return std::ranges::count_if(gates, [&](int gate) { return gate <= level; });
+    };
+    const int floor = towerFloor();
+    EXPECT_GE(5 + 2 * floor, level);
+    for (const int id : {1, 2}) {
+        std::vector<int> gates;
+        for (const auto& difficulty : id == 1 ? tables().activeConfig().left : tables().activeConfig().right)
+            gates.push_back(difficulty.grade);
+        EXPECT_EQ(instanceWon(id), opened(gates)) << id;
     }
-    EXPECT_LT(losses, 10);
-    const auto summary = request(code::PVE_GET_ALL_PVE, CTSGetAllPve()).last<STCGetAllPve>(code::PVE_GET_ALL_PVE);
-    EXPECT_EQ((StageAddress{summary.chapterid(), summary.stageid()}), (StageAddress{8, 10}));
+    for (const auto& trial : tables().heroTrialConfig()) EXPECT_EQ(trialWon(trial.type), opened(trial.enterTheGrade));
+    std::printf("grown at level %d: tower floor %d\n", level, floor);
+}
+
+TEST_F(StandInCampaignTest, AnAccountMadeAtLevelThirtyFightsBattlesOfSeveralRounds) {
+    logIn(30);
+    placeNewHeroes();
+    const int start = account().furtheststage();
+    clear(start);
+    EXPECT_GT(account().furtheststage(), start);
+    EXPECT_GE(rounds, 3 * battles);
 }
 
 TEST_F(StandInCampaignTest, RefusesWhatTheRulesForbid) {
