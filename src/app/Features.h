@@ -55,8 +55,10 @@ struct Features {
     Listed<activities::Bonuses> bonuses{index, context, player, city, rewards.gifts};
     Listed<challenges::Challenges> challenges{index, context, player, battles, prebattle, city};
     Listed<carddraw::CardDraw> cardDraw{index, context, player};
-    Listed<tutorial::Tutorial> tutorial{index, context, tutorial::Screens{player, prebattle, city, login, campaign}};
     Listed<skillcards::SkillCards> skillCards{index, context, player};
+    Listed<tutorial::Tutorial> tutorial{index, context,
+                                        tutorial::Screens{player, prebattle, city, login, campaign, heroes, skillCards,
+                                                          challenges, cardDraw, inventory, equipment}};
     Listed<mail::Mail> mail{index, context, player};
     Listed<chat::Chat> chat{index, context, player, city};
     Listed<friends::Friends> friends{index, context, player, city, chat, battles, prebattle};

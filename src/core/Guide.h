@@ -16,6 +16,8 @@ public:
     static constexpr int kFirstTierAdvance = 100001;
     static constexpr int kFirstSkillUp = 100003;
     static constexpr int kHeroLevelUp = 100004;
+    static constexpr int kSkillCardGradeUp = 100005;
+    static constexpr int kArena = 100006;
     static constexpr int kSecondHero = 100007;
 
     /// The tutorial's side.

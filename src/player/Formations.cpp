@@ -43,6 +43,7 @@ Formations::Formations(core::Context& context, const Collections& collections)
     context.socket.bind<lineup::STCGetInitialLineup>(code::LINEUP_GET_INITIALLINEUP, [this](const auto& reply) {
         store(reply.generals());
         store(reply.cards());
+        initialLineupArrived();
         m_context.guide.screenReady();
     });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Signal.h"
 #include "player/Records.h"
 
 namespace core {
@@ -60,6 +61,8 @@ public:
     void CTSgetCardCase();
     /// Asks for a formation that the player has not used yet, with its card case.
     void CTSGetInitialLineup(int type);
+    /// Its answer has been stored, with or without the formation; the guide hears of it next.
+    base::Signal<> initialLineupArrived;
 
 private:
     void store(const proto::arming::SkillCardLocGPB& record);

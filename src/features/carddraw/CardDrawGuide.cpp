@@ -1,5 +1,6 @@
 #include "features/carddraw/CardDrawGuide.h"
 
+#include "core/Context.h"
 #include "features/carddraw/CardDraw.h"
 #include "features/carddraw/altar/DrawCardTags.h"
 #include "features/carddraw/altar/DrawCardView.h"
@@ -20,6 +21,18 @@ Target okButton(const CardDraw& draw) {
     const auto altar = draw.altar();
     if (!altar || altar->isRevealing() || !altar->okButton()->isTouchable()) return {};
     return altar->okButton();
+}
+
+bool isDrawing(const CardDraw& draw) {
+    const auto altar = draw.altar();
+    return altar && altar->isDrawing();
+}
+
+void closeAltar(CardDraw& draw) {
+    const auto altar = draw.altar();
+    if (!altar) return;
+    draw.context.loader.cleanLastAsset();
+    altar->removeFromParent();
 }
 
 void restrictAltar(CardDraw& draw, bool restricted) {

@@ -36,6 +36,9 @@ void closeSummon(Heroes& heroes);
 /// The detail's level-up and skill tabs, on the information panel.
 Target levelUpTab(const Heroes& heroes);
 Target skillsTab(const Heroes& heroes);
+/// Slides the panel shown back to the information panel, which calls `core::Guide::screenReady` when it has risen in;
+/// nothing while a panel moves or the information panel is shown.
+void backToInfo(Heroes& heroes);
 /// The smallest potion, on the level-up panel.
 Target firstPotion(const Heroes& heroes);
 /// The main skill's icon, on the skill panel, which opens the skill board.

@@ -30,6 +30,30 @@ Target adjustCardsButton(const Prebattle& prebattle) {
     return inView(prebattle, View::FaceOff, tag::kChangeCards);
 }
 
+Target adjustTeamButton(const Prebattle& prebattle) {
+    return inView(prebattle, View::FaceOff, tag::kChangeTeam);
+}
+
+Target teamBackButton(const Prebattle& prebattle) {
+    return inView(prebattle, View::ChangeTeam, tag::kBack);
+}
+
+Target heroEntry(const Prebattle& prebattle, std::int64_t heroId) {
+    return within(inView(prebattle, View::ChangeTeam, tag::kHeroList), std::to_string(heroId));
+}
+
+Target ownCell(const Prebattle& prebattle, int cell) {
+    return inView(prebattle, View::ChangeTeam, tag::kOwnCells + cell);
+}
+
+void restrictTeam(Prebattle& prebattle, int templateId, int cell) {
+    if (const auto screen = prebattle.fightBeginView()) screen->disableTouch(templateId, cell);
+}
+
+void freeTeam(Prebattle& prebattle) {
+    if (const auto screen = prebattle.fightBeginView()) screen->enableTouch();
+}
+
 Target cardCaseBackButton(const Prebattle& prebattle) {
     return inView(prebattle, View::ChangeCards, tag::kBack);
 }

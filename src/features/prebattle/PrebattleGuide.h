@@ -22,6 +22,15 @@ using Target = gui::Ref<gui::Widget>;
 /// In the face-off view.
 Target attackButton(const Prebattle& prebattle);
 Target adjustCardsButton(const Prebattle& prebattle);
+Target adjustTeamButton(const Prebattle& prebattle);
+
+/// In the team view: its back button, the row of one of the player's heroes, and one of the player's cells from 1 to 9.
+Target teamBackButton(const Prebattle& prebattle);
+Target heroEntry(const Prebattle& prebattle, std::int64_t heroId);
+Target ownCell(const Prebattle& prebattle, int cell);
+/// Only heroes of this template can be dragged, and only onto this cell; the close, back and tab buttons are off.
+void restrictTeam(Prebattle& prebattle, int templateId, int cell);
+void freeTeam(Prebattle& prebattle);
 
 /// In the card case.
 Target cardCaseBackButton(const Prebattle& prebattle);

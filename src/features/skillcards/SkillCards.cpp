@@ -32,6 +32,9 @@ SkillCards::SkillCards(core::Context& context, player::Player& player) : context
     context.socket.bind<STCCompound>(code::ARMING_COMPOUND, [this](const auto& reply) { revSTCCompound(reply); });
     context.socket.bind<STCUpGrade>(code::ARMING_UP_GRADE, [this](const auto& reply) { revSTCUpGrade(reply); });
     m_onBadges = player.redSpots.updateRedSpot.connect([this] { updateRedSpot(); });
+    m_onRefusal = context.alerts.requestRefused.connect([this](int request) {
+        if (request == code::ARMING_UP_GRADE) m_isUpGradeSent = false;
+    });
 }
 
 engine::Ref<SkillCardView> SkillCards::book() const {
@@ -96,6 +99,7 @@ void SkillCards::sendUpGrade(player::Id cardId) {
     CTSUpGrade request;
     request.set_id(cardId);
     context.socket.send(code::ARMING_UP_GRADE, request);
+    m_isUpGradeSent = true;
 }
 
 void SkillCards::goToObtainViewer(int templateId, int awardKind) {
@@ -134,6 +138,7 @@ void SkillCards::revSTCCompound(const STCCompound& reply) {
 
 void SkillCards::revSTCUpGrade(const STCUpGrade& reply) {
     context.log.info("revSTCUpGrade id={} grade={} props={}", reply.id(), reply.grade(), reply.prop_size());
+    m_isUpGradeSent = false;
     if (!player.cards.skillCards().find(reply.id())) return;
     player.cards.refreshSkilCardFromService(reply.id(),
                                             [&](player::PlayerSkillCard& record) { record.grade = reply.grade(); });

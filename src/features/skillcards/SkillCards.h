@@ -46,6 +46,8 @@ public:
     /// A further card of the template, from its fragments.
     void sendCopy(int templateId);
     void sendUpGrade(player::Id cardId);
+    /// From a grade-up request to its reply or refusal.
+    bool isUpGradeSent() const { return m_isUpGradeSent; }
     /// Where the material is to be had; the screens close, and the book comes back when the player returns.
     void goToObtainViewer(int templateId, int awardKind);
 
@@ -65,6 +67,8 @@ private:
 
     /// Whether the outstanding compose request asked for a copy.
     bool m_isNewCard = false;
+    bool m_isUpGradeSent = false;
+    base::Connection m_onRefusal;
     engine::Ref<SkillCardView> m_book;
     engine::Ref<SkillCardCompoudLayer> m_popup;
     engine::Ref<SkillUpStairsView> m_gradeUp;

@@ -5,12 +5,29 @@
 #include "features/skillcards/grade/SkillUpStairsView.h"
 #include "features/skillcards/popup/SkillCardCompoudLayer.h"
 #include "features/skillcards/popup/SkillCardTags.h"
+#include "widgets/BookPages.h"
 
 namespace skillcards::guide {
 
 Target bookCard(const SkillCards& cards, player::Id id) {
     const auto book = cards.book();
     return book ? book->card(id) : nullptr;
+}
+
+bool isBookOpen(const SkillCards& cards) {
+    return static_cast<bool>(cards.book());
+}
+
+bool isUpGradeSent(const SkillCards& cards) {
+    return cards.isUpGradeSent();
+}
+
+void showCardPage(SkillCards& cards, player::Id id) {
+    const auto book = cards.book();
+    const auto& list = cards.heroBookInfoList;
+    const auto found = std::ranges::find(list, id, &player::SkillCardBookInfo::id);
+    if (!book || found == list.end()) return;
+    book->showPage(widgets::BookPages::pageOfPlace(static_cast<int>(found - list.begin())));
 }
 
 Target composeButton(const SkillCards& cards) {

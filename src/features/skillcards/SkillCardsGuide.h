@@ -20,6 +20,12 @@ using Target = gui::Ref<gui::Widget>;
 
 /// A card of the book's current page, by the id of its entry.
 Target bookCard(const SkillCards& cards, player::Id id);
+/// Whether the book is open.
+bool isBookOpen(const SkillCards& cards);
+/// From the grade-up's request to its reply or refusal.
+bool isUpGradeSent(const SkillCards& cards);
+/// Turns the book to the page that holds that entry, eight to a page; nothing when the book does not list it.
+void showCardPage(SkillCards& cards, player::Id id);
 /// The popup's compose button and its grade-up button; the grade-up's own button.
 Target composeButton(const SkillCards& cards);
 Target gradeUpButton(const SkillCards& cards);

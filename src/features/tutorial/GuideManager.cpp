@@ -44,6 +44,17 @@ void GuideManager::finishDragStep() {
     continueGuide();
 }
 
+bool GuideManager::isOpenHelp(int guideId) const {
+    const auto check = m_checks.find(guideId);
+    return check != m_checks.end() && check->second();
+}
+
+bool GuideManager::endGuide() {
+    clear();
+    gotoNextGuide();
+    return m_guide.isFindWidget;
+}
+
 bool GuideManager::handOver(int step) {
     m_curStep = step;
     return runStep();

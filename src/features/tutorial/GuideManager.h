@@ -28,8 +28,11 @@ public:
     ~GuideManager() override;
 
     void addGuide(int guideId, Script script) { m_guideMap[guideId] = std::move(script); }
+    /// The condition of a guide that the client starts by itself. It may remember what it has chosen to teach on.
+    void addCheck(int guideId, std::function<bool()> check) { m_checks[guideId] = std::move(check); }
 
     bool hasGuide(int guideId) const override { return m_guideMap.contains(guideId); }
+    bool isOpenHelp(int guideId) const override;
     void starGuide(int guideId) override;
     void continueGuide() override;
     void finishDragStep() override;
@@ -43,6 +46,8 @@ public:
     bool createGuide(const Target& widget, const Target& destination);
     /// Runs another step in place of the current one.
     bool handOver(int step);
+    /// Ends the running guide here: the queued one starts, or the run ends.
+    bool endGuide();
 
 private:
     bool runStep();
@@ -60,6 +65,7 @@ private:
     core::Guide& m_guide;
     DialogueView& m_dialogue;
     std::map<int, Script> m_guideMap;
+    std::map<int, std::function<bool()>> m_checks;
     int m_curStep = 1;
     bool m_isShowRecieveTalk = false; ///< The talk before the current step has been shown.
     bool m_isDragStep = false;

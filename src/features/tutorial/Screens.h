@@ -3,8 +3,23 @@
 namespace campaign {
 class Campaign;
 }
+namespace carddraw {
+class CardDraw;
+}
+namespace challenges {
+class Challenges;
+}
 namespace city {
 class City;
+}
+namespace equipment {
+class Equipment;
+}
+namespace heroes {
+class Heroes;
+}
+namespace inventory {
+class Inventory;
 }
 namespace login {
 class Login;
@@ -14,6 +29,9 @@ class Player;
 }
 namespace prebattle {
 class Prebattle;
+}
+namespace skillcards {
+class SkillCards;
 }
 
 namespace tutorial {
@@ -26,6 +44,12 @@ struct Screens {
     city::City& city;
     login::Login& login;
     campaign::Campaign& campaign;
+    heroes::Heroes& heroes;
+    skillcards::SkillCards& skillCards;
+    challenges::Challenges& challenges;
+    carddraw::CardDraw& cardDraw;
+    inventory::Inventory& inventory;
+    equipment::Equipment& equipment;
 };
 
 } // namespace tutorial

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "features/tutorial/CardDrawGuides.h"
 #include "features/tutorial/DialogueView.h"
 #include "features/tutorial/GuideManager.h"
+#include "features/tutorial/LineUpGuides.h"
 #include "features/tutorial/OpeningGuides.h"
+#include "features/tutorial/UpgradeGuides.h"
 
 namespace tutorial {
 
@@ -10,13 +13,25 @@ namespace tutorial {
 class Tutorial {
 public:
     Tutorial(core::Context& context, const Screens& screens)
-        : dialogueView(context), guideManager(context, dialogueView), m_openingGuides(guideManager, screens) {}
+        : dialogueView(context),
+          guideManager(context, dialogueView),
+          m_openingGuides(guideManager, screens),
+          cardDrawGuides(context, guideManager, screens),
+          lineUpGuides(context, guideManager, screens),
+          m_upgradeGuides(context, guideManager, screens) {}
 
     DialogueView dialogueView;
     GuideManager guideManager;
 
 private:
     OpeningGuides m_openingGuides;
+
+public:
+    CardDrawGuides cardDrawGuides;
+    LineUpGuides lineUpGuides;
+
+private:
+    UpgradeGuides m_upgradeGuides;
 };
 
 } // namespace tutorial

@@ -217,11 +217,21 @@ void DrawCardView::askToSpend(int price) {
     const auto label = widgets::textAddOutline(
         context.engine, base::fillText(context.texts.getbyKey(kSpendText), price), 30, {255, 255, 255}, {1});
     holder->addChild(label);
-    panel->curView()->get(kConfirmCancel)->onClick([panel] { panel->close(); });
+    m_confirm = panel;
+    // A guide that waits for the draw hears when the question is gone, whether a draw went out or not.
+    panel->curView()->get(kConfirmCancel)->onClick([this, panel] {
+        panel->close();
+        m_owner.context.guide.screenReady();
+    });
     panel->curView()->get(kConfirmOk)->onClick([this, panel] {
         m_owner.ChooseCrad(m_owner.curType);
         panel->close();
+        m_owner.context.guide.screenReady();
     });
+}
+
+bool DrawCardView::isDrawing() const {
+    return m_isWaiting || m_isRevealing || m_confirm.isRunning() || get(tag::kClose)->name() != "0";
 }
 
 void DrawCardView::drawSent() {

@@ -48,6 +48,8 @@ public:
     gui::Ref<gui::Widget> okButton() const { return m_ok; }
     /// From the reply to the end of its reveal.
     bool isRevealing() const { return m_isRevealing; }
+    /// From the tap on a book that asks for its price, or sends, to the return to the books.
+    bool isDrawing() const;
 
 protected:
     void entered() override;
@@ -95,6 +97,7 @@ private:
     proto::award::AwardEntryGPB m_revAward;
     gui::Vec2 m_layoutRest;
     std::optional<std::array<std::int64_t, 5>> m_shownTimes;
+    gui::Ref<gui::Widget> m_confirm;
     bool m_isRevealing = false;
     bool m_isWaiting = false;
     base::Connection m_waitTimeOut;

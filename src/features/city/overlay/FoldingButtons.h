@@ -29,6 +29,10 @@ public:
     /// Whether the group is unfolded and at rest.
     bool downBtnState() const { return m_downBtnState; }
     gui::Ref<gui::Widget> toggle() const { return m_toggle; }
+    /// Taps the toggle unless the group is unfolded or unfolding.
+    void unfold() {
+        if (!m_isOpen) m_toggle->fire();
+    }
 
 private:
     struct Member {

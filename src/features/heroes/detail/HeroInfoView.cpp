@@ -392,13 +392,7 @@ void HeroInfoView::eventHandler(gui::Tag button) {
     core::Context& context = m_heroes.context;
     context.sound.playClick();
     const auto levelUpTab = m_view->get(tag::kLevelUpTab);
-    if (button == tag::kBack) {
-        if (curPanel == m_heroInfoPanel) return;
-        return switchTo(m_heroInfoPanel, [levelUpTab] {
-            levelUpTab->setVisible(true);
-            levelUpTab->setTouchable(true);
-        });
-    }
+    if (button == tag::kBack) return backToInfo();
     if (button == tag::kStarUpTab) {
         if (m_starUp && std::exchange(needUpdateUpstarBoard, false) && curPanel != m_starUp->root()) {
             m_starUp->root()->removeFromParent();
@@ -451,6 +445,15 @@ void HeroInfoView::FetterEvent() {
     levelUpTab->setVisible(false);
     levelUpTab->setTouchable(false);
     switchTo(m_bondPanel, {});
+}
+
+void HeroInfoView::backToInfo() {
+    if (isActionEventHandler || !curPanel || curPanel == m_heroInfoPanel) return;
+    switchTo(m_heroInfoPanel, [this, levelUpTab = m_view->get(tag::kLevelUpTab)] {
+        levelUpTab->setVisible(true);
+        levelUpTab->setTouchable(true);
+        m_heroes.context.guide.screenReady();
+    });
 }
 
 void HeroInfoView::switchTo(gui::Ref<gui::Widget> target, std::function<void()> settled) {

@@ -63,6 +63,8 @@ public:
     /// The board on which a skill is raised, while it is shown.
     gui::Ref<gui::Widget> skillBoard() const;
     void hideSkillBoard();
+    /// Back to the information panel, unless a panel moves or it is shown; the guide hears when it has risen in.
+    void backToInfo();
 
     /// The panel shown, or moving in, and the two button groups: the tabs beside the information panel and the back
     /// button beside the others. A guide that moves them itself names the panel that it has brought in.
