@@ -86,7 +86,7 @@ struct Features {
     Trials trials{context, battles, cooldowns};
     WorldBoss worldBoss{context, population};
     Expedition expedition{context, battles};
-    CardDraws cardDraws{context};
+    CardDraws cardDraws{context, guides};
     Friends friends{context, population, arena};
     Guilds guilds{context, population, friends};
     AuctionHouse auctionHouse{context, population, mail};

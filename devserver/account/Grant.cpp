@@ -7,6 +7,7 @@
 #include "devserver/Context.h"
 #include "devserver/account/Holdings.h"
 #include "devserver/account/Unlocks.h"
+#include "devserver/tutorial/Guides.h"
 #include "formulas/Experience.h"
 #include "tables/HeroTemplate.h"
 #include "tables/SkillCard.h"
@@ -137,8 +138,10 @@ void Grant::addToMember(AwardType kind, std::int64_t value) {
             for (const int id : functionsOpenedBetween(member.grade(), grade)) {
                 member.add_functionid(m_openedFunctions.emplace_back(id));
             }
+            const int before = member.grade();
             member.set_grade(grade);
-            return member.set_exp(static_cast<int>(exp));
+            member.set_exp(static_cast<int>(exp));
+            return Guides::addLevelGifts(m_context, m_account, *this, before, grade);
         }
         default: throw base::Failure("the stand-in does not hand out " + AwardType_Name(kind));
     }

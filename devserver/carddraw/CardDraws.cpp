@@ -8,6 +8,8 @@
 #include "devserver/Refusal.h"
 #include "devserver/Session.h"
 #include "devserver/account/Grant.h"
+#include "devserver/account/Holdings.h"
+#include "devserver/tutorial/Guides.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/CommonSettings.h"
@@ -87,7 +89,7 @@ void addPrize(Grant& grant, base::Random& random, const Pools& pools, bool isDia
 
 } // namespace
 
-CardDraws::CardDraws(Context& context) : m_context(context) {
+CardDraws::CardDraws(Context& context, Guides& guides) : m_context(context), m_guides(guides) {
     context.socket.bind(code::CHOOSE_CARD_GET_INFO, this, &CardDraws::info);
     context.socket.bind(code::CHOOSE_CARD_CHOOSE, this, &CardDraws::choose);
 }
@@ -136,9 +138,13 @@ void CardDraws::choose(Session& session, const draw::CTSChoose& request) {
         draws.set_diamondfreeat(millis(now + kDiamondFreeEvery));
     }
 
-    const Pools pools = poolsOf(m_context.tables);
+    Pools pools = poolsOf(m_context.tables);
     const int prizes = isTen ? 10 : 1;
-    const int heroAt = isTen && !isGold ? m_context.random.between(0, prizes - 1) : -1;
+    int heroAt = isTen && !isGold ? m_context.random.between(0, prizes - 1) : -1;
+    if (type == draw::diamond_one && !draws.counts().contains(type)) {
+        heroAt = 0;
+        std::erase_if(pools.heroes, [&](int hero) { return findHeroOfTemplate(account, hero); });
+    }
     for (int prize = 0; prize < prizes; ++prize) addPrize(grant, m_context.random, pools, !isGold, prize == heroAt);
     ++(*draws.mutable_counts())[type];
 
@@ -146,6 +152,7 @@ void CardDraws::choose(Session& session, const draw::CTSChoose& request) {
     *reply.mutable_award() = grant.take(session, Grant::kSilent);
     reply.set_freetime(freeTimeOf(draws, type, now));
     session.reply(reply);
+    m_guides.tellDue(session);
 }
 
 } // namespace devserver

@@ -1,10 +1,18 @@
 #include "devserver/tutorial/Guides.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 #include "devserver/Context.h"
+#include "devserver/account/Grant.h"
+#include "devserver/account/Holdings.h"
 #include "devserver/campaign/Campaign.h"
+#include "protocol/chooseCard.pb.h"
+#include "tables/ExpLadder.h"
+#include "tables/Item.h"
+#include "tables/SkillCard.h"
+#include "tables/Tables.h"
 
 namespace devserver {
 namespace {
@@ -15,32 +23,92 @@ constexpr int kTutorialStage = 0;
 constexpr int kTutorialType = 1;
 /// In the order of the stage's cards.
 constexpr std::array kGuides{10000, 10001, 10002, 10003};
+constexpr int kChooseCard = 10004;
+constexpr int kCardDraw = 22;
+constexpr int kHeroGuideStage = 8;
+constexpr int kHeroOfLevelUp = 600008;
+constexpr int kPotions = 5;
+constexpr int kCardGuideLevel = 10;
+constexpr int kCardOfGradeUp = 500029;
 
-std::optional<STCHelpDate> dueGuide(const state::Account& account) {
+bool isAltarOpen(const state::Account& account) {
+    return std::ranges::find(account.member().functionid(), kCardDraw) != account.member().functionid().end();
+}
+
+std::optional<int> dueGuide(const state::Account& account) {
     const auto& stages = account.campaign().stages();
-    const int cardsDone = stages.contains(kTutorialStage) ? stages.at(kTutorialStage).cardsdone() : 0;
-    if (account.furtheststage() != kTutorialStage || cardsDone >= std::ssize(kGuides)) return std::nullopt;
-    STCHelpDate due;
-    due.mutable_help()->set_helpid(kGuides.at(cardsDone));
-    due.mutable_help()->set_type(kTutorialType);
-    return due;
+    if (account.furtheststage() == kTutorialStage) {
+        const int cardsDone = stages.contains(kTutorialStage) ? stages.at(kTutorialStage).cardsdone() : 0;
+        if (cardsDone >= std::ssize(kGuides)) return std::nullopt;
+        return kGuides.at(cardsDone);
+    }
+    const auto& draws = account.carddraws().counts();
+    const bool hasDrawn =
+        draws.contains(proto::chooseCard::diamond_one) && draws.at(proto::chooseCard::diamond_one) > 0;
+    if (isAltarOpen(account) && !hasDrawn) return kChooseCard;
+    return std::nullopt;
+}
+
+HelpGBP helpOf(int guideId) {
+    HelpGBP help;
+    help.set_helpid(guideId);
+    help.set_type(kTutorialType);
+    return help;
 }
 
 } // namespace
 
 Guides::Guides(Context& context, Campaign& campaign)
-    : m_onCardResolved(campaign.cardResolved.connect([this](Session& session, const StageRun&) { tellDue(session); })) {
+    : m_context(context), m_onCardResolved(campaign.cardResolved.connect([this](Session& session, const StageRun&) {
+          openAltar(session);
+          giveHeroOfLevelUp(session);
+          tellDue(session);
+      })) {
     context.socket.bind(proto::code::HELP_GET_ALL_HELP, this, &Guides::listDue);
 }
 
 void Guides::listDue(Session& session, const CTSGetAllHelp&) {
     STCGetAllHelp list;
-    if (const auto due = dueGuide(session.account())) *list.add_date() = *due;
+    const auto due = dueGuide(session.account());
+    if (due) *list.add_date()->mutable_help() = helpOf(*due);
+    session.account().mutable_tutorial()->set_toldguide(due.value_or(0));
     session.reply(list);
 }
 
 void Guides::tellDue(Session& session) {
-    if (const auto due = dueGuide(session.account())) session.push(proto::code::HELP_DATE, *due);
+    const auto due = dueGuide(session.account());
+    state::Tutorial& told = *session.account().mutable_tutorial();
+    if (!due || told.toldguide() == *due) return;
+    told.set_toldguide(*due);
+    STCHelpDate push;
+    *push.mutable_help() = helpOf(*due);
+    session.push(proto::code::HELP_DATE, push);
+}
+
+void Guides::openAltar(Session& session) {
+    state::Account& account = session.account();
+    if (account.furtheststage() == kTutorialStage || isAltarOpen(account)) return;
+    const proto::member::MemberGPB& member = account.member();
+    const auto toNextLevel = m_context.tables.experienceDataInfo().exp(member.grade());
+    if (toNextLevel) Grant(m_context, account).add(proto::award::EXP, *toNextLevel - member.exp()).push(session);
+}
+
+void Guides::giveHeroOfLevelUp(Session& session) {
+    state::Account& account = session.account();
+    if (account.furtheststage() < kHeroGuideStage || findHeroOfTemplate(account, kHeroOfLevelUp)) return;
+    Grant(m_context, account)
+        .add(proto::award::GENERAL, 0, kHeroOfLevelUp)
+        .add(proto::award::ITEM, kPotions, tables::item::kExpPotions[0])
+        .push(session);
+}
+
+void Guides::addLevelGifts(Context& context, const state::Account& account, Grant& grant, int before, int after) {
+    if (before >= kCardGuideLevel || after < kCardGuideLevel) return;
+    const auto& armings = account.armings();
+    if (std::ranges::none_of(armings, [](const auto& card) { return card.armingid() == kCardOfGradeUp; }))
+        grant.add(proto::award::ARMING, 0, kCardOfGradeUp);
+    const tables::CardGrade* first = context.tables.skillCardDataInfo().at(kCardOfGradeUp).grade(1);
+    if (first) std::ranges::for_each(first->upUse, [&](const tables::Award& material) { grant.add(material); });
 }
 
 } // namespace devserver

@@ -42,8 +42,11 @@ bool Newbie::act() {
     if (followFinger()) return true;
     if (tapAny({"storyVeil", "battleDialogue", "talk", kFirstHero, kConfirmName, battle::hud::kSkipButton}))
         return true;
-    return !m_driver.context().guide.running() &&
-           tapAny({kLevelUpClose, "btn_OK", prebattle::tag::kAttack, campaign::tag::kEventContinue,
+    if (m_driver.context().guide.running()) {
+        // A guide that waits for another screen leaves the way out of this one to the player.
+        return !m_driver.shown("guideShade") && tapAny({kLevelUpClose, "btn_OK"});
+    }
+    return tapAny({kLevelUpClose, "btn_OK", prebattle::tag::kAttack, campaign::tag::kEventContinue,
                    campaign::tag::kCard, campaign::tag::kAdvance});
 }
 

@@ -49,6 +49,8 @@ engine::Ref<DrawCardView> CardDraw::altar() const {
 void CardDraw::open() {
     m_view.remove();
     m_view = context.engine.runningScene()->add<DrawCardView>(*this);
+    // Only now can the guide find it.
+    context.guide.screenReady();
 }
 
 void CardDraw::ChooseCradInfo() {

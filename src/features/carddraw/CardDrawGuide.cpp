@@ -19,7 +19,8 @@ Target closeButton(const CardDraw& draw) {
 
 Target okButton(const CardDraw& draw) {
     const auto altar = draw.altar();
-    if (!altar || altar->isRevealing() || !altar->okButton()->isTouchable()) return {};
+    if (!altar || altar->isRevealing() || !altar->okButton()->isTouchable() || !altar->okButton()->isVisible())
+        return {};
     return altar->okButton();
 }
 

@@ -123,7 +123,6 @@ void DrawCardView::entered() {
         m_owner.altarLeft();
         m_isRevealing = false;
     });
-    context.guide.screenReady();
 }
 
 gui::Ref<gui::Widget> DrawCardView::book(int kind) const {
