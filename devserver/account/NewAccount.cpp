@@ -28,6 +28,8 @@ constexpr int kSeededCardFragments = 30;
 /// In the order in which players come by them. The first five stand on kCells, which leaves cell 1 for a summon.
 constexpr int kHeroes[]{600001, 600008, 600005, 600003, 600026, 600032, 600031, 600010, 600002, 600012, 600006, 600022};
 constexpr int kCells[]{2, 7, 9, 8, 3};
+constexpr int kHeroOfLevelUpGuide = 600008;
+constexpr int kMainSkill = 12;
 constexpr int kCards[]{501, 508, 506, 507, 502, 500029, 500024, 503, 500025, 500027};
 
 void setUpMember(proto::member::MemberGPB& member, std::int64_t id, int level) {
@@ -65,6 +67,12 @@ void train(const tables::Tables& tables, state::Account& account, int level) {
         hero.set_grade(level);
         hero.set_soldiersgrade(tier);
         hero.set_star(1 + level / 20);
+        // The guide to this hero's level-up and main skill is behind the player.
+        if (hero.generalid() == kHeroOfLevelUpGuide && level > 1) {
+            auto& mainSkill = *hero.add_lev();
+            mainSkill.set_id(kMainSkill);
+            mainSkill.set_lev(2);
+        }
     }
     for (auto& card : *account.mutable_armings()) {
         card.set_grade(1 + level / 14);
@@ -125,6 +133,8 @@ state::Account& createAccount(Context& context, int level, base::Random& random)
     seedGrowth(context, gifts, heroCount, level);
     account.mutable_member()->set_name(context.tables.randomNameDataInfo().compose(random));
     account.set_furtheststage(furthestStageAt(context.tables, level));
+    // Past the tutorial, the player has made the draw that follows it.
+    account.mutable_tutorial()->set_hasdrawn(true);
     return account;
 }
 

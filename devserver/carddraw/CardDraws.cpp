@@ -141,7 +141,9 @@ void CardDraws::choose(Session& session, const draw::CTSChoose& request) {
     Pools pools = poolsOf(m_context.tables);
     const int prizes = isTen ? 10 : 1;
     int heroAt = isTen && !isGold ? m_context.random.between(0, prizes - 1) : -1;
-    if (type == draw::diamond_one && !draws.counts().contains(type)) {
+    const bool isFirstDiamondDraw = type == draw::diamond_one && !account.tutorial().hasdrawn();
+    if (type == draw::diamond_one) account.mutable_tutorial()->set_hasdrawn(true);
+    if (isFirstDiamondDraw) {
         heroAt = 0;
         std::erase_if(pools.heroes, [&](int hero) { return findHeroOfTemplate(account, hero); });
     }

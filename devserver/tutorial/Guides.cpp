@@ -8,7 +8,6 @@
 #include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
 #include "devserver/campaign/Campaign.h"
-#include "protocol/chooseCard.pb.h"
 #include "tables/ExpLadder.h"
 #include "tables/Item.h"
 #include "tables/SkillCard.h"
@@ -42,10 +41,7 @@ std::optional<int> dueGuide(const state::Account& account) {
         if (cardsDone >= std::ssize(kGuides)) return std::nullopt;
         return kGuides.at(cardsDone);
     }
-    const auto& draws = account.carddraws().counts();
-    const bool hasDrawn =
-        draws.contains(proto::chooseCard::diamond_one) && draws.at(proto::chooseCard::diamond_one) > 0;
-    if (isAltarOpen(account) && !hasDrawn) return kChooseCard;
+    if (isAltarOpen(account) && !account.tutorial().hasdrawn()) return kChooseCard;
     return std::nullopt;
 }
 

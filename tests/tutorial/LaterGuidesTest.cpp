@@ -40,6 +40,7 @@ protected:
     void logInWithoutFreeDraw(std::int64_t diamonds) {
         logIn({.level = 20, .edit = [=](devserver::state::Account& account) {
                    account.mutable_member()->set_gold(diamonds);
+                   account.mutable_tutorial()->clear_hasdrawn();
                    account.mutable_carddraws()->set_diamondfreeat(kFarFuture);
                }});
     }
