@@ -1,21 +1,29 @@
+#include "devserver/account/Grant.h"
 #include "devserver/state.pb.h"
 #include "engine/Scene.h"
 #include "features/carddraw/CardDraw.h"
 #include "features/carddraw/CardDrawGuide.h"
 #include "features/carddraw/altar/DrawCardTags.h"
 #include "features/city/Doors.h"
+#include "features/prebattle/Tags.h"
 #include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
 #include "protocol/chooseCard.pb.h"
+#include "protocol/initialLineup.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Explorer.h"
 #include "support/GameTest.h"
 #include "support/Newbie.h"
+#include "tables/Chapters.h"
+#include "tables/ExpLadder.h"
+#include "tables/Tables.h"
 
 namespace {
 
 namespace draw = proto::chooseCard;
 
 constexpr int kFirstBoss = 10003, kChooseCard = 10004;
+constexpr int kArena = 100006, kSecondHero = 100007;
 constexpr int kCardDrawFunction = 22;
 constexpr gui::Tag kConfirmCancel{3988};
 constexpr gui::Tag kConfirmOk{3989};
@@ -43,6 +51,18 @@ protected:
                    account.mutable_tutorial()->clear_hasdrawn();
                    account.mutable_carddraws()->set_diamondfreeat(kFarFuture);
                }});
+    }
+    tutorial::GuideManager& manager() { return game().feature<tutorial::Tutorial>().guideManager; }
+    /// As a battle won in the city's absence would: the server's account and the client's both reach the level.
+    void reachLevel(int level) {
+        devserver::state::Account& record = account();
+        const int before = record.member().grade();
+        std::int64_t gain = -record.member().exp();
+        for (int grade = before; grade < level; ++grade) gain += *tables().experienceDataInfo().exp(grade);
+        devserver::Grant grant(server().context(), record);
+        grant.add(proto::award::EXP, gain);
+        grant.push(socket().session());
+        wait(1);
     }
     int step() { return game().feature<tutorial::Tutorial>().guideManager.curStep(); }
     carddraw::CardDraw& cardDraw() { return game().feature<carddraw::CardDraw>(); }
@@ -109,6 +129,78 @@ TEST_F(LaterGuidesTest, TheDrawGuideEndsAtOnceWhileTheAltarIsLocked) {
     EXPECT_FALSE(shown("guideShade"));
     wait(0.5);
     EXPECT_TRUE(offers(city::tagOf(city::Building::Gate)));
+}
+
+TEST_F(LaterGuidesTest, OnStageTwoTheDrawnHeroIsDraggedIntoTheFormationBeforeTheAttack) {
+    beginAtTheBoss();
+    m_newbie.finishTutorial();
+    ASSERT_EQ(player().formations.benchedHeroes().size(), 1u);
+    support::Explorer explorer(*this);
+    explorer.closePopups();
+    explorer.tapWhenPossible(city::tagOf(city::Building::Gate));
+    explorer.tapWhenPossible(std::to_string(tables::Chapters::kFirstStage));
+    m_newbie.playUntilStep(kSecondHero, 2);
+    // Cell 8 is free, and framed.
+    EXPECT_TRUE(shown(prebattle::tag::kOwnCells + 8)->childByTag(-999));
+    m_newbie.playUntilStep(kSecondHero, 4);
+    EXPECT_FALSE(shown(prebattle::tag::kOwnCells + 8)->childByTag(-999));
+    const auto& points = account().lineups().at(1).point();
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_TRUE(std::ranges::any_of(points, [](const auto& point) { return point.location() == 8; }));
+    m_newbie.playUntil([&] { return !context().guide.running(); });
+    EXPECT_TRUE(socket().sent().count(proto::code::PVE_ATACK) > 0);
+}
+
+TEST_F(LaterGuidesTest, TheSecondHerosGuideIsDueOnlyWithAHeroToPlace) {
+    enum Heroes { BothPlaced, OneBenched, OnlyOne };
+    for (const auto& [heroes, isDue] : {std::pair{BothPlaced, false}, {OneBenched, true}, {OnlyOne, false}}) {
+        SCOPED_TRACE(heroes);
+        logIn({.level = 1, .edit = [heroes](devserver::state::Account& account) {
+                   if (heroes == BothPlaced) return;
+                   auto& points = *account.mutable_lineups()->at(1).mutable_point();
+                   const std::int64_t benched = points.rbegin()->generalid();
+                   points.RemoveLast();
+                   if (heroes == OnlyOne) {
+                       auto& all = *account.mutable_heroes();
+                       all.erase(std::ranges::find(all, benched, &proto::general::GeneralGPB::id));
+                   }
+               }});
+        player().pveInfo.maxPveId = player().pveInfo.pveID = 2;
+        player().pveInfo.progress = 1;
+        EXPECT_EQ(manager().isOpenHelp(kSecondHero), isDue);
+    }
+}
+
+TEST_F(LaterGuidesTest, ALevelUpToTwentyLeadsThroughAFirstArenaChallengeToItsStore) {
+    logIn({.level = 19});
+    reachLevel(20);
+    ASSERT_EQ(context().guide.curGuide, kArena);
+    m_newbie.playUntilStep(kArena, 2);
+    m_newbie.playUntilStep(kArena, 3);
+    m_newbie.playUntil([&] { return !context().guide.running(); });
+    EXPECT_EQ(socket().sent().count(proto::code::PVP_GET_OPPONENT), 1);
+    EXPECT_EQ(step(), 7);
+}
+
+TEST_F(LaterGuidesTest, TheArenaGuideEndsWhereTheArenaCannotBeFought) {
+    // Locked.
+    logIn({.level = 15});
+    context().guide.starGuide(kArena);
+    EXPECT_FALSE(context().guide.running());
+    // Open, but the server has no formation for it.
+    logIn({.level = 20});
+    player().formations.lineUp.erase(2);
+    socket().ignore(proto::code::LINEUP_GET_INITIALLINEUP);
+    context().guide.starGuide(kArena);
+    wait(1);
+    EXPECT_TRUE(context().guide.running()) << "it waits for the answer";
+    proto::lineup::STCGetInitialLineup empty;
+    empty.mutable_generals();
+    empty.mutable_cards();
+    socket().session().push(proto::code::LINEUP_GET_INITIALLINEUP, empty);
+    wait(0.5);
+    EXPECT_FALSE(context().guide.running());
+    EXPECT_TRUE(offers(city::tagOf(city::Building::Arena)));
 }
 
 } // namespace
