@@ -1,14 +1,24 @@
 #include "devserver/account/Grant.h"
 #include "devserver/state.pb.h"
 #include "engine/Scene.h"
+#include "features/battle/hud/HudTags.h"
+#include "features/campaign/stage/StageTags.h"
 #include "features/carddraw/CardDraw.h"
 #include "features/carddraw/CardDrawGuide.h"
 #include "features/carddraw/altar/DrawCardTags.h"
+#include "features/city/City.h"
+#include "features/city/CityGuide.h"
 #include "features/city/Doors.h"
+#include "features/city/levelup/LevelUpTags.h"
+#include "features/equipment/Equipment.h"
+#include "features/equipment/EquipmentGuide.h"
+#include "features/heroes/Heroes.h"
+#include "features/heroes/HeroesGuide.h"
 #include "features/prebattle/Tags.h"
 #include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
 #include "protocol/chooseCard.pb.h"
+#include "protocol/help.pb.h"
 #include "protocol/initialLineup.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
@@ -23,7 +33,8 @@ namespace {
 namespace draw = proto::chooseCard;
 
 constexpr int kFirstBoss = 10003, kChooseCard = 10004;
-constexpr int kArena = 100006, kSecondHero = 100007;
+constexpr int kHeroLevelUp = 100004, kGradeUp = 100005, kArena = 100006, kSecondHero = 100007;
+constexpr int kJiousheng = 600008, kShouPai = 500029;
 constexpr int kCardDrawFunction = 22;
 constexpr gui::Tag kConfirmCancel{3988};
 constexpr gui::Tag kConfirmOk{3989};
@@ -201,6 +212,85 @@ TEST_F(LaterGuidesTest, TheArenaGuideEndsWhereTheArenaCannotBeFought) {
     wait(0.5);
     EXPECT_FALSE(context().guide.running());
     EXPECT_TRUE(offers(city::tagOf(city::Building::Arena)));
+}
+
+TEST_F(LaterGuidesTest, PastStageEightHero600008IsLevelledAndItsMainSkillRaised) {
+    logIn({.level = 12, .edit = [](devserver::state::Account& account) {
+               account.set_furtheststage(9);
+               for (auto& hero : *account.mutable_heroes()) {
+                   hero.set_soldiersgrade(0);
+                   if (hero.generalid() != kJiousheng) continue;
+                   hero.set_grade(1);
+                   hero.clear_lev();
+               }
+           }});
+    ASSERT_EQ(context().guide.curGuide, kHeroLevelUp);
+    m_newbie.playUntilStep(kHeroLevelUp, 4);
+    m_newbie.playUntilStep(kHeroLevelUp, 9);
+    m_newbie.playUntil([&] { return !context().guide.running(); });
+    wait(1);
+    const auto& hero = *std::ranges::find(account().heroes(), kJiousheng, &proto::general::GeneralGPB::generalid);
+    EXPECT_GT(hero.grade(), 1);
+    EXPECT_TRUE(
+        std::ranges::any_of(hero.lev(), [](const auto& skill) { return skill.id() == 12 && skill.lev() == 2; }));
+    EXPECT_FALSE(manager().isOpenHelp(kHeroLevelUp));
+}
+
+TEST_F(LaterGuidesTest, AGuideStartedWithNothingToTeachLetsGoAtOnce) {
+    logIn({.level = 12});
+    for (const int guide : {kHeroLevelUp, kGradeUp}) {
+        proto::help::STCHelpDate push;
+        push.mutable_help()->set_helpid(guide);
+        push.mutable_help()->set_type(1);
+        socket().session().push(proto::code::HELP_DATE, push);
+        wait(0.5);
+        EXPECT_FALSE(context().guide.running()) << guide;
+        EXPECT_TRUE(offers(city::tagOf(city::Building::Gate)));
+    }
+}
+
+TEST_F(LaterGuidesTest, ReachingLevelTenLeadsFromItsNoticeToTheFirstGradeUpOfCard500029) {
+    logIn({.level = 9});
+    ASSERT_TRUE(player().cards.skillCards().ofTemplate(kShouPai).empty());
+    reachLevel(10);
+    ASSERT_FALSE(context().guide.running());
+    tap(city::tag::levelUp::kClose);
+    tap(city::tag::levelUp::kAccept);
+    ASSERT_EQ(context().guide.curGuide, kGradeUp);
+    m_newbie.playUntilStep(kGradeUp, 4);
+    m_newbie.playUntil([&] { return !context().guide.running(); });
+    const auto& card = *std::ranges::find(account().armings(), kShouPai, &proto::arming::ArmingGPB::armingid);
+    EXPECT_EQ(card.grade(), 2);
+    EXPECT_FALSE(manager().isOpenHelp(kGradeUp));
+}
+
+TEST_F(LaterGuidesTest, AGradeUpThatSendsNothingEndsTheGuideAndLeavesItDue) {
+    logIn({.level = 10, .edit = [](devserver::state::Account& account) {
+               auto card = account.armings(0);
+               card.set_id(987654);
+               card.set_armingid(kShouPai);
+               card.set_grade(1);
+               card.set_state(0);
+               *account.add_armings() = card;
+               account.mutable_items()->clear();
+           }});
+    ASSERT_EQ(context().guide.curGuide, kGradeUp);
+    m_newbie.playUntilStep(kGradeUp, 4);
+    m_newbie.act();
+    wait(1);
+    EXPECT_FALSE(context().guide.running());
+    EXPECT_TRUE(manager().isOpenHelp(kGradeUp));
+    EXPECT_EQ(socket().sent().count(proto::code::ARMING_UP_GRADE), 0);
+}
+
+TEST_F(LaterGuidesTest, TheFirstTierAdvanceClosesWhatLiesOverTheCityAndShowsTheHeroBook) {
+    logIn({.level = 12});
+    tapNode(city::guide::building(game().feature<city::City>(), city::Building::Altar));
+    waitUntil([&] { return static_cast<bool>(cardDraw().altar()); });
+    equipment::guide::firstTierAdvanceStarted(game().feature<equipment::Equipment>())();
+    wait(1);
+    EXPECT_FALSE(cardDraw().altar());
+    EXPECT_TRUE(heroes::guide::bookCloseButton(game().feature<heroes::Heroes>()));
 }
 
 } // namespace
