@@ -135,6 +135,7 @@ state::Account& createAccount(Context& context, int level, base::Random& random)
     account.set_furtheststage(furthestStageAt(context.tables, level));
     // Past the tutorial, the player has made the draw that follows it.
     account.mutable_tutorial()->set_hasdrawn(true);
+    account.mutable_tutorial()->set_ispastrewards(true);
     return account;
 }
 

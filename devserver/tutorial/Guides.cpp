@@ -23,12 +23,25 @@ constexpr int kTutorialType = 1;
 /// In the order of the stage's cards.
 constexpr std::array kGuides{10000, 10001, 10002, 10003};
 constexpr int kChooseCard = 10004;
+constexpr int kGetGradeAward = 10005;
+constexpr int kLevelAchievements = 10;
+constexpr int kTaskClaimed = 2;
 constexpr int kCardDraw = 22;
 constexpr int kHeroGuideStage = 8;
 constexpr int kHeroOfLevelUp = 600008;
 constexpr int kPotions = 5;
 constexpr int kCardGuideLevel = 10;
 constexpr int kCardOfGradeUp = 500029;
+
+/// Achievement 1 of the player's level, which the first rewards' guide claims: the tier shown has moved on from it, or
+/// it was the last.
+bool isFirstAchievementClaimed(const state::Account& account) {
+    const auto& tiers = account.rewards().achievementtiers();
+    const auto& states = account.rewards().achievementstates();
+    const auto tier = tiers.find(kLevelAchievements);
+    const auto held = states.find(kLevelAchievements);
+    return (tier != tiers.end() && tier->second > 1) || (held != states.end() && held->second == kTaskClaimed);
+}
 
 bool isAltarOpen(const state::Account& account) {
     return std::ranges::find(account.member().functionid(), kCardDraw) != account.member().functionid().end();
@@ -41,7 +54,9 @@ std::optional<int> dueGuide(const state::Account& account) {
         if (cardsDone >= std::ssize(kGuides)) return std::nullopt;
         return kGuides.at(cardsDone);
     }
-    if (isAltarOpen(account) && !account.tutorial().hasdrawn()) return kChooseCard;
+    const state::Tutorial& tutorial = account.tutorial();
+    if (!tutorial.hasdrawn()) return isAltarOpen(account) ? std::optional(kChooseCard) : std::nullopt;
+    if (!tutorial.ispastrewards() && !isFirstAchievementClaimed(account)) return kGetGradeAward;
     return std::nullopt;
 }
 

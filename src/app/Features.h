@@ -58,7 +58,7 @@ struct Features {
     Listed<skillcards::SkillCards> skillCards{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context,
                                         tutorial::Screens{player, prebattle, city, login, campaign, heroes, skillCards,
-                                                          challenges, cardDraw, inventory, equipment}};
+                                                          challenges, cardDraw, inventory, equipment, rewards}};
     Listed<mail::Mail> mail{index, context, player};
     Listed<chat::Chat> chat{index, context, player, city};
     Listed<friends::Friends> friends{index, context, player, city, chat, battles, prebattle};

@@ -1,6 +1,9 @@
 #include "devserver/account/Grant.h"
 #include "devserver/state.pb.h"
 #include "engine/Scene.h"
+#include "engine/armature/Armature.h"
+#include "features/activities/Activities.h"
+#include "features/activities/HuodongView.h"
 #include "features/battle/hud/HudTags.h"
 #include "features/campaign/stage/StageTags.h"
 #include "features/carddraw/CardDraw.h"
@@ -32,7 +35,7 @@ namespace {
 
 namespace draw = proto::chooseCard;
 
-constexpr int kFirstBoss = 10003, kChooseCard = 10004;
+constexpr int kFirstBoss = 10003, kChooseCard = 10004, kGetGradeAward = 10005;
 constexpr int kHeroLevelUp = 100004, kGradeUp = 100005, kArena = 100006, kSecondHero = 100007;
 constexpr int kJiousheng = 600008, kShouPai = 500029;
 constexpr int kCardDrawFunction = 22;
@@ -85,7 +88,7 @@ protected:
     support::Newbie m_newbie{*this};
 };
 
-TEST_F(LaterGuidesTest, AfterTheBossTheFreeDiamondDrawIsGuidedAndBringsAWholeHero) {
+TEST_F(LaterGuidesTest, AfterTheBossAFreeDrawAndTheFirstRewardsAreGuidedEndingOnTheDailyList) {
     beginAtTheBoss();
     const int heroes = account().heroes_size();
     const auto diamonds = account().member().gold();
@@ -95,17 +98,26 @@ TEST_F(LaterGuidesTest, AfterTheBossTheFreeDiamondDrawIsGuidedAndBringsAWholeHer
     m_newbie.playUntilStep(kChooseCard, 3);
     EXPECT_EQ(drawsOf(draw::diamond_one), 1);
     m_newbie.playUntilStep(kChooseCard, 4);
-    m_newbie.playUntil([&] { return !context().guide.running(); });
+    // The rewards' guide follows without the gates opening in between.
+    m_newbie.playUntil([&] { return context().guide.curGuide == kGetGradeAward; });
     EXPECT_FALSE(cardDraw().altar());
     EXPECT_EQ(account().member().gold(), diamonds);
     EXPECT_EQ(account().heroes_size(), heroes + 1);
     EXPECT_EQ(account().heroes().rbegin()->star(), 1) << "a whole hero, not its fragments";
-    EXPECT_EQ(player().cards.ownedHeroes().size(), static_cast<std::size_t>(heroes + 1));
 
-    // Done with, it is not named again.
+    m_newbie.playUntilStep(kGetGradeAward, 10);
+    m_newbie.playUntil([&] { return !context().guide.running(); });
+    EXPECT_EQ(step(), 12);
+    EXPECT_EQ(account().rewards().achievementtiers().at(10), 2) << "achievement 1 of the level is claimed";
+    wait(1);
+    EXPECT_TRUE(game().feature<activities::Activities>().view());
+    const auto gate = city::guide::building(game().feature<city::City>(), city::Building::Gate);
+    EXPECT_TRUE(gate->findIf([](const engine::Node& node) { return dynamic_cast<const engine::Armature*>(&node); }));
+
+    // Done with, neither is named again.
     logInAgain();
     wait(2);
-    EXPECT_NE(context().guide.curGuide, kChooseCard);
+    EXPECT_FALSE(context().guide.running());
 }
 
 TEST_F(LaterGuidesTest, ACancelledOrUnaffordableDrawGivesTheAltarBack) {

@@ -2,6 +2,9 @@
 
 #include "core/Constants.h"
 #include "core/Context.h"
+#include "core/routes/Activities.h"
+#include "engine/armature/Armature.h"
+#include "features/activities/ActivitiesGuide.h"
 #include "features/carddraw/CardDrawGuide.h"
 #include "features/city/CityGuide.h"
 #include "player/Player.h"
@@ -10,12 +13,21 @@ namespace tutorial {
 namespace {
 
 constexpr int kChooseCard = 10004;
+constexpr int kGetGradeAward = 10005;
+constexpr int kFirstOfHeroes = 600005;
+constexpr int kHeroesButton = 3;
+constexpr int kDailyTasksButton = 7;
+/// Achievement 1 of the player's level.
+constexpr int kFirstAchievement = 1, kLevelAchievements = 10;
+constexpr std::string_view kFinger = "newSource/effect/guideFingerMov/guidePointer.ExportJson";
 
 } // namespace
 
 CardDrawGuides::CardDrawGuides(core::Context& context, GuideManager& manager, const Screens& screens)
     : m_context(context), m_manager(manager), m_screens(screens) {
     manager.addGuide(kChooseCard, guideChooseCard());
+    manager.addGuide(kGetGradeAward, guideGetGradeAward());
+    m_onLogout = context.session.loggedOut.connect([this] { m_curGen = nullptr; });
 }
 
 Script CardDrawGuides::guideChooseCard() {
@@ -24,6 +36,70 @@ Script CardDrawGuides::guideChooseCard() {
             {3, [this] { return drawResult(); }},
             {4, [this] { return m_manager.createGuide(carddraw::guide::closeButton(m_screens.cardDraw)); }}};
 }
+
+// The first rewards.
+
+Script CardDrawGuides::guideGetGradeAward() {
+    const activities::Rewards& rewards = m_screens.rewards;
+    return {{1,
+             [this] {
+                 PrepareGeneralData();
+                 // Its lesson needs no such hero any more: it goes on to the rewards either way.
+                 if (!city::guide::overlayButton(m_screens.city, kHeroesButton)) return false;
+                 return m_manager.handOver(7);
+             }},
+            {7, [this] { return dailyTasksButton(); }},
+            {8, [this] { return activityPoints(); }},
+            {9, [this, &rewards] { return m_manager.createGuide(activities::guide::achievementsPageButton(rewards)); }},
+            {10, [this] { return firstAchievement(); }},
+            {11, [this, &rewards] { return m_manager.createGuide(activities::guide::dailyTasksClose(rewards)); }},
+            {12, [this] { return toDailyList(); }}};
+}
+
+void CardDrawGuides::PrepareGeneralData() {
+    if (m_curGen) return;
+    const auto heroes = m_screens.player.cards.ownedHeroes();
+    const auto found = std::ranges::find(heroes, kFirstOfHeroes, &player::PlayerGeneralCard::templateId);
+    if (found != heroes.end()) m_curGen = *found;
+}
+
+bool CardDrawGuides::dailyTasksButton() {
+    const auto button = city::guide::overlayButton(m_screens.city, kDailyTasksButton);
+    if (!button) return false;
+    if (!city::guide::areButtonsUnfolded(m_screens.city)) {
+        city::guide::unfoldButtons(m_screens.city);
+        return false;
+    }
+    return m_manager.createGuide(button);
+}
+
+bool CardDrawGuides::activityPoints() {
+    const activities::Rewards& rewards = m_screens.rewards;
+    if (!activities::guide::dailyTasksPanel(rewards)) return false;
+    if (!activities::guide::hasClaimableTier(rewards)) return m_manager.handOver(m_manager.curStep() + 1);
+    return m_manager.createGuide(activities::guide::tierClaimButton(rewards));
+}
+
+bool CardDrawGuides::firstAchievement() {
+    const activities::Rewards& rewards = m_screens.rewards;
+    const auto claim = activities::guide::achievementClaim(rewards, kFirstAchievement, kLevelAchievements);
+    // Claimed already, its row has made way for the next of its kind.
+    if (!claim && activities::guide::achievementsListed(rewards)) return m_manager.handOver(11);
+    return m_manager.createGuide(claim);
+}
+
+bool CardDrawGuides::toDailyList() {
+    if (const auto gate = city::guide::building(m_screens.city, city::Building::Gate)) {
+        const auto finger = gate->add<engine::Armature>(kFinger);
+        finger->setPosition(gate->size().width / 2, gate->size().height / 2);
+        finger->play(0);
+    }
+    m_context.navigator.go(core::route::Activities{.daily = true});
+    m_context.guide.releaseAll();
+    return true;
+}
+
+// The first draw.
 
 bool CardDrawGuides::altarBuilding() {
     // A locked altar would only say when it opens.

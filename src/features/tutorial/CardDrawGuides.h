@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/Connection.h"
 #include "features/tutorial/GuideManager.h"
 #include "features/tutorial/Screens.h"
+#include "player/Records.h"
 
 namespace tutorial {
 
@@ -14,14 +16,23 @@ public:
 
 private:
     Script guideChooseCard();
+    Script guideGetGradeAward();
 
     bool altarBuilding();
     bool drawBook();
     bool drawResult();
+    /// Finds the hero that the equipment lesson of the grade award would have been about.
+    void PrepareGeneralData();
+    bool dailyTasksButton();
+    bool activityPoints();
+    bool firstAchievement();
+    bool toDailyList();
 
     core::Context& m_context;
     GuideManager& m_manager;
     Screens m_screens;
+    player::HeroPtr m_curGen;
+    base::Connection m_onLogout;
 };
 
 } // namespace tutorial

@@ -1,5 +1,8 @@
 #pragma once
 
+namespace activities {
+class Rewards;
+}
 namespace campaign {
 class Campaign;
 }
@@ -50,6 +53,7 @@ struct Screens {
     carddraw::CardDraw& cardDraw;
     inventory::Inventory& inventory;
     equipment::Equipment& equipment;
+    activities::Rewards& rewards;
 };
 
 } // namespace tutorial

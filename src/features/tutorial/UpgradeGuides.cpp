@@ -4,6 +4,7 @@
 
 #include "core/Context.h"
 #include "core/routes/City.h"
+#include "features/activities/ActivitiesGuide.h"
 #include "features/carddraw/CardDrawGuide.h"
 #include "features/city/CityGuide.h"
 #include "features/equipment/EquipmentGuide.h"
@@ -308,6 +309,7 @@ bool UpgradeGuides::tapHubButton(int tag) {
 
 void UpgradeGuides::toMainScene() {
     if (city::guide::isShown(m_screens.city)) {
+        if (const auto close = activities::guide::dailyTasksClose(m_screens.rewards)) close->fire();
         carddraw::guide::closeAltar(m_screens.cardDraw);
         inventory::guide::closeBag(m_screens.inventory);
         inventory::guide::closeStore(m_screens.inventory);
