@@ -173,7 +173,8 @@ TEST_F(ExplorationTest, ALostBattleLeavesItsCard) {
     logIn({.level = 70, .edit = [](auto& account) {
                account.set_furtheststage(73);
                for (auto& hero : *account.mutable_heroes()) {
-                   hero.set_grade(1);
+                   // A hero 600008 at level 1 would be due for its level-up guide.
+                   hero.set_grade(hero.generalid() == 600008 ? 2 : 1);
                    hero.set_soldiersgrade(0);
                }
            }});
