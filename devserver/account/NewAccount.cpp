@@ -30,6 +30,7 @@ constexpr int kHeroes[]{600001, 600008, 600005, 600003, 600026, 600032, 600031, 
 constexpr int kCells[]{2, 7, 9, 8, 3};
 constexpr int kHeroOfLevelUpGuide = 600008;
 constexpr int kMainSkill = 12;
+constexpr int kFirstStarSkill = 1;
 constexpr int kCards[]{501, 508, 506, 507, 502, 500029, 500024, 503, 500025, 500027};
 
 void setUpMember(proto::member::MemberGPB& member, std::int64_t id, int level) {
@@ -67,11 +68,13 @@ void train(const tables::Tables& tables, state::Account& account, int level) {
         hero.set_grade(level);
         hero.set_soldiersgrade(tier);
         hero.set_star(1 + level / 20);
-        // The guide to this hero's level-up and main skill is behind the player.
+        // The lessons of this hero's level-up, its main skill and a first star skill are behind the player.
         if (hero.generalid() == kHeroOfLevelUpGuide && level > 1) {
-            auto& mainSkill = *hero.add_lev();
-            mainSkill.set_id(kMainSkill);
-            mainSkill.set_lev(2);
+            for (const int skill : {kMainSkill, kFirstStarSkill}) {
+                auto& raised = *hero.add_lev();
+                raised.set_id(skill);
+                raised.set_lev(2);
+            }
         }
     }
     for (auto& card : *account.mutable_armings()) {
