@@ -1,3 +1,4 @@
+#include "core/routes/Challenges.h"
 #include "devserver/account/Grant.h"
 #include "devserver/state.pb.h"
 #include "engine/Scene.h"
@@ -224,6 +225,15 @@ TEST_F(LaterGuidesTest, TheArenaGuideEndsWhereTheArenaCannotBeFought) {
     wait(0.5);
     EXPECT_FALSE(context().guide.running());
     EXPECT_TRUE(offers(city::tagOf(city::Building::Arena)));
+}
+
+TEST_F(LaterGuidesTest, TheArenaGuideIsBroughtBackToTheCityWhereItBegins) {
+    logIn({.level = 20});
+    context().navigator.go(core::route::Arena{});
+    waitUntil([&] { return !city::guide::isShown(game().feature<city::City>()); });
+    context().guide.starGuide(kArena);
+    game().feature<tutorial::Tutorial>().lineUpGuides.toGuideView();
+    m_newbie.playUntilStep(kArena, 2);
 }
 
 TEST_F(LaterGuidesTest, PastStageEightHero600008IsLevelledAndItsMainSkillRaised) {

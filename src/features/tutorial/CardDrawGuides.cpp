@@ -7,6 +7,7 @@
 #include "features/activities/ActivitiesGuide.h"
 #include "features/carddraw/CardDrawGuide.h"
 #include "features/city/CityGuide.h"
+#include "features/tutorial/HubButtons.h"
 #include "player/Player.h"
 
 namespace tutorial {
@@ -48,7 +49,7 @@ Script CardDrawGuides::guideGetGradeAward() {
                  if (!city::guide::overlayButton(m_screens.city, kHeroesButton)) return false;
                  return m_manager.handOver(7);
              }},
-            {7, [this] { return dailyTasksButton(); }},
+            {7, [this] { return tapHubButton(m_manager, m_screens.city, kDailyTasksButton); }},
             {8, [this] { return activityPoints(); }},
             {9, [this, &rewards] { return m_manager.createGuide(activities::guide::achievementsPageButton(rewards)); }},
             {10, [this] { return firstAchievement(); }},
@@ -61,16 +62,6 @@ void CardDrawGuides::PrepareGeneralData() {
     const auto heroes = m_screens.player.cards.ownedHeroes();
     const auto found = std::ranges::find(heroes, kFirstOfHeroes, &player::PlayerGeneralCard::templateId);
     if (found != heroes.end()) m_curGen = *found;
-}
-
-bool CardDrawGuides::dailyTasksButton() {
-    const auto button = city::guide::overlayButton(m_screens.city, kDailyTasksButton);
-    if (!button) return false;
-    if (!city::guide::areButtonsUnfolded(m_screens.city)) {
-        city::guide::unfoldButtons(m_screens.city);
-        return false;
-    }
-    return m_manager.createGuide(button);
 }
 
 bool CardDrawGuides::activityPoints() {

@@ -23,7 +23,6 @@ private:
     bool drawResult();
     /// Finds the hero that the equipment lesson of the grade award would have been about.
     void PrepareGeneralData();
-    bool dailyTasksButton();
     bool activityPoints();
     bool firstAchievement();
     bool toDailyList();

@@ -11,6 +11,7 @@
 #include "features/heroes/HeroesGuide.h"
 #include "features/inventory/InventoryGuide.h"
 #include "features/skillcards/SkillCardsGuide.h"
+#include "features/tutorial/HubButtons.h"
 #include "player/Player.h"
 #include "tables/Tables.h"
 
@@ -179,7 +180,7 @@ bool UpgradeGuides::heroHub() {
         m_context.guide.releaseAll();
         return true;
     }
-    return tapHubButton(kHeroesButton);
+    return tapHubButton(m_manager, m_screens.city, kHeroesButton);
 }
 
 bool UpgradeGuides::heroBook() {
@@ -243,7 +244,7 @@ bool UpgradeGuides::cardHub() {
     }
     if (!city::guide::overlayButton(m_screens.city, kSkillCardsButton)) return false;
     if (m_strStep != 0) return m_manager.handOver(std::exchange(m_strStep, 0));
-    return tapHubButton(kSkillCardsButton);
+    return tapHubButton(m_manager, m_screens.city, kSkillCardsButton);
 }
 
 bool UpgradeGuides::cardBook() {
@@ -295,17 +296,7 @@ void UpgradeGuides::toGuideView() {
     }
 }
 
-// Shared by both guides.
-
-bool UpgradeGuides::tapHubButton(int tag) {
-    const auto button = city::guide::overlayButton(m_screens.city, tag);
-    if (!button) return false;
-    if (!city::guide::areButtonsUnfolded(m_screens.city)) {
-        city::guide::unfoldButtons(m_screens.city);
-        return false;
-    }
-    return m_manager.createGuide(button);
-}
+// The first tier advance.
 
 void UpgradeGuides::toMainScene() {
     if (city::guide::isShown(m_screens.city)) {

@@ -38,8 +38,6 @@ private:
     bool cardBook();
     bool gradeUpConfirm();
     bool closeGradeUp();
-    /// Unfolds the corner's buttons first.
-    bool tapHubButton(int tag);
     /// The hub with the skill-card book, for the guide that the level-10 notice starts.
     void toGuideView();
     void toMainScene();
