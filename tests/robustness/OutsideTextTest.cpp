@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 
 #include "devserver/Context.h"
+#include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "features/chat/Chat.h"
 #include "features/chat/ChatRows.h"
 #include "features/chat/ChatTags.h"
 #include "features/chat/ChatView.h"
+#include "features/city/Doors.h"
 #include "features/city/overlay/OverlayTags.h"
+#include "features/mail/EmailShowTags.h"
+#include "features/mail/EmailShowView.h"
+#include "features/mail/EmailView.h"
+#include "features/mail/EmailViewTags.h"
+#include "features/mail/Mail.h"
 #include "gui/Label.h"
+#include "gui/ScrollView.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
@@ -81,6 +89,36 @@ TEST_F(OutsideTextTest, PicturesStandWhereTheirCodesStoodAfterLineFeeds) {
         if (child.get() != label.get()) placed.push_back(child->position().x);
     }
     EXPECT_THAT(placed, Pointwise(FloatNear(0.01f), expected));
+}
+
+TEST_F(OutsideTextTest, AMailShowsMarksAndBracketsAsText) {
+    const std::string title = "%s%n{}[1]<b>" + repeated("长", 2'000);
+    const std::string body = repeated("%d{0}#$1<color=red>[2]\\n;", 2'000);
+    logIn({.level = 20, .edit = [&](devserver::state::Account& account) {
+               auto& mailbox = *account.mutable_mailbox();
+               mailbox.set_isseeded(true);
+               mailbox.set_greetingday(1 << 30);
+               auto& record = *mailbox.add_mails()->mutable_record();
+               record.set_id(1);
+               record.set_tite(title);
+               record.set_sender("%s");
+               record.set_content(body);
+           }});
+    tap(city::tagOf(city::Building::Mailbox));
+    wait(1);
+    const auto list = game().feature<mail::Mail>().panel();
+    ASSERT_TRUE(list);
+    const auto rows = list->get<gui::ScrollView>(mail::tag::kMailScroll)->content()->children();
+    ASSERT_EQ(rows.size(), 1U);
+    const auto row = rows.front().as<gui::Widget>();
+    EXPECT_EQ(row->get(mail::tag::kTitle)->shownText(), title);
+    EXPECT_EQ(row->get(mail::tag::kSender)->shownText(), "%s");
+    tapNode(row);
+    wait(0.5);
+    const auto detail = game().feature<mail::Mail>().detail();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->get(mail::show::tag::kMailTitle)->shownText(), title);
+    EXPECT_EQ(detail->get(mail::show::tag::kText)->shownText(), repeated("%d{0}#$1<color=red>[2]\n", 2'000));
 }
 
 } // namespace
