@@ -14,7 +14,8 @@ const std::map<std::string, void (*)(std::string_view)> kTargets{{"frames", fram
                                                                  {"mailText", mailText},
                                                                  {"guildNotice", guildNotice},
                                                                  {"playerNames", playerNames},
-                                                                 {"giftCode", giftCode}};
+                                                                 {"giftCode", giftCode},
+                                                                 {"auctionSearch", auctionSearch}};
 
 TEST(FuzzCases, EveryKeptCaseHolds) {
     const base::SearchPath cases({base::package::root() / "tests/robustness/cases"});

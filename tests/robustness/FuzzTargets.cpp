@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/StorageText.h"
 #include "engine/Engine.h"
 #include "engine/TextBlock.h"
+#include "features/auction/AuctionGoods.h"
 #include "features/chat/ChatRows.h"
 #include "features/login/account/Query.h"
 #include "features/login/account/Replies.h"
@@ -215,6 +217,32 @@ void giftCode(std::string_view input) {
 
     const auto object = login::readObject(reply);
     if (object) object->number("result");
+}
+
+void auctionSearch(std::string_view input) {
+    // A name is sent as it was typed, and the field lays it out as any label.
+    expectLabelShows(input, {0});
+
+    const auto amount = auction::readAmount(input);
+    expect(amount.isNumber || (!amount.isWhole && !amount.isPositive && amount.whole == 0), "no number, no amount");
+    expect(amount.whole >= 0 && amount.whole <= auction::TypedAmount::kCeiling, "an amount never overflows");
+    expect(!amount.isPositive || amount.whole > 0 || !amount.isWhole, "a positive whole amount is above 0");
+    expect(!amount.fitsWire() || amount.whole <= std::numeric_limits<std::int32_t>::max(), "the wire carries it");
+    if (amount.isNumber && amount.isWhole && input.find_first_not_of("0123456789") == std::string_view::npos &&
+        input.size() < 16) {
+        expect(amount.whole == base::parseInteger(input).value(), "digits read as their number");
+    }
+    // Against any price the wire can carry, the lowest raise is enough and one less is not.
+    const std::int64_t price = amount.whole % (std::int64_t{1} << 31);
+    const std::int64_t lowest = auction::lowestRaise(price);
+    expect(
+        auction::raisesEnough({.isNumber = true, .isWhole = true, .isPositive = lowest > 0, .whole = lowest}, price) ||
+            lowest <= 0,
+        "the lowest raise is enough");
+    expect(
+        !auction::raisesEnough({.isNumber = true, .isWhole = true, .isPositive = true, .whole = lowest - 1}, price) ||
+            lowest <= 1,
+        "one less is not");
 }
 
 } // namespace fuzz

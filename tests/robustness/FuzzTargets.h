@@ -18,5 +18,7 @@ void guildNotice(std::string_view input);
 void playerNames(std::string_view input);
 /// The code typed, a zero byte, and the account endpoint's answer.
 void giftCode(std::string_view input);
+/// What is typed on the auction's pages: a name searched for, or a price.
+void auctionSearch(std::string_view input);
 
 } // namespace fuzz
