@@ -9,7 +9,13 @@ namespace {
 const std::map<std::string, void (*)(std::string_view)> kTargets{{"frames", frames},
                                                                  {"storageText", storageText},
                                                                  {"updateManifest", updateManifest},
-                                                                 {"accountReplies", accountReplies}};
+                                                                 {"accountReplies", accountReplies},
+                                                                 {"chatLines", chatLines},
+                                                                 {"mailText", mailText},
+                                                                 {"guildNotice", guildNotice},
+                                                                 {"playerNames", playerNames},
+                                                                 {"giftCode", giftCode},
+                                                                 {"auctionSearch", auctionSearch}};
 
 TEST(FuzzCases, EveryKeptCaseHolds) {
     const base::SearchPath cases({base::package::root() / "tests/robustness/cases"});

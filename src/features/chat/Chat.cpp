@@ -200,18 +200,18 @@ void Chat::showPromptChatText(int channel, const std::string& from, const std::s
         return run;
     };
     auto run = addRun({0, 16});
-    std::string rest = msg;
-    for (auto code = findCode(context.tables.phizDataInfo(), rest); code;
-         code = findCode(context.tables.phizDataInfo(), rest)) {
-        run->setText(rest.substr(0, code->at));
+    std::size_t rest = 0;
+    for (auto code = findCode(context.tables.phizDataInfo(), msg); code;
+         code = findCode(context.tables.phizDataInfo(), msg, rest)) {
+        run->setText(msg.substr(rest, code->at - rest));
         const auto picture = panelRoot->add<gui::Image>(*code->picture);
         picture->setSize(32, 32);
         picture->setAnchor({0, 0.5f});
         picture->setPosition(run->position().x + run->textSize().width, run->position().y);
         run = addRun({picture->position().x + kPictureStep * 0.7f, run->position().y});
-        rest = rest.substr(code->at + code->length);
+        rest = code->at + code->length;
     }
-    run->setText(rest);
+    run->setText(msg.substr(rest));
 
     layer->setPosition(kLineX, kLineBelow);
     layer->run(act::sequence(act::moveTo(0.2f, {kLineX, kLineUp}), act::delay(2.3f),
