@@ -6,7 +6,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <fstream>
+#include <memory>
+
+#include <jpeglib.h>
 
 namespace engine {
 namespace {
@@ -43,19 +48,85 @@ PixelSize readJpegSize(std::istream& in) {
     return {};
 }
 
-} // namespace
+struct Header {
+    PixelSize size;
+    bool isJpeg = false;
+};
 
-std::optional<PixelSize> Bitmap::measure(const std::string& file) {
+std::optional<Header> readHeader(const std::string& file) {
     constexpr unsigned kPngStart = 0x8950;
     constexpr unsigned kJpegStart = 0xFFD8;
     std::ifstream in(file, std::ios::binary);
     const unsigned start = readBigEndian(in, 2);
     const PixelSize size = start == kPngStart ? readPngSize(in) : start == kJpegStart ? readJpegSize(in) : PixelSize{};
     if (!in || std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > kLargestSide) return {};
-    return size;
+    return Header{size, start == kJpegStart};
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf exit{};
+};
+
+/// Decodes straight into the bitmap's own pixels, with the library's usual settings; the alpha is filled in as the
+/// rows are decoded. Nothing with a destructor is made between the jump's start and end.
+bool decodeJpeg(std::FILE* in, Bitmap& bitmap) {
+    JpegErrors errors;
+    jpeg_decompress_struct decoder{};
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr info) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->exit, 1);
+    };
+    errors.manager.output_message = [](j_common_ptr) {};
+    if (setjmp(errors.exit) != 0) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_stdio_src(&decoder, in);
+    jpeg_read_header(&decoder, TRUE);
+    if (decoder.num_components != 3 && decoder.num_components != 1) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    if (static_cast<int>(decoder.output_width) != bitmap.width() ||
+        static_cast<int>(decoder.output_height) != bitmap.height()) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    while (decoder.output_scanline < decoder.output_height) {
+        auto* row = reinterpret_cast<JSAMPLE*>(bitmap.data() +
+                                               static_cast<std::ptrdiff_t>(decoder.output_scanline) * bitmap.width());
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return true;
+}
+
+/// Without the surface that a general decoder makes and converts: a background is decoded on the way to its first
+/// picture.
+std::optional<Bitmap> loadJpeg(const std::string& file, PixelSize size) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!in) return std::nullopt;
+    Bitmap bitmap(size);
+    if (!decodeJpeg(in.get(), bitmap)) return std::nullopt;
+    return bitmap;
+}
+
+} // namespace
+
+std::optional<PixelSize> Bitmap::measure(const std::string& file) {
+    const auto header = readHeader(file);
+    return header ? std::optional(header->size) : std::nullopt;
 }
 
 std::optional<Bitmap> Bitmap::load(const std::string& file) {
+    if (const auto header = readHeader(file); header && header->isJpeg) {
+        if (auto decoded = loadJpeg(file, header->size)) return decoded;
+    }
     sdl::Owned<SDL_Surface> surface(IMG_Load(file.c_str()));
     // A palette or a colour key needs the surface's own conversion; other pixels go straight into the bitmap.
     if (surface && (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get()))) {

@@ -21,6 +21,18 @@ std::future<std::optional<Bitmap>> PictureDecoder::decode(std::string file) {
     return decoded;
 }
 
+std::optional<Bitmap> PictureDecoder::await(std::future<std::optional<Bitmap>>& decoding) {
+    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        std::unique_lock lock(m_mutex);
+        if (m_queue.empty()) break;
+        auto task = std::move(m_queue.front());
+        m_queue.pop_front();
+        lock.unlock();
+        task();
+    }
+    return decoding.get();
+}
+
 void PictureDecoder::work(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
     while (m_wake.wait(lock, stop, [this] { return !m_queue.empty(); })) {

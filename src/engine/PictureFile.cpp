@@ -20,7 +20,7 @@ void PictureFile::expect() {
 }
 
 std::optional<Bitmap> PictureFile::take() {
-    return m_decoding.valid() ? m_decoding.get() : Bitmap::load(m_file);
+    return m_decoding.valid() ? m_decoder.await(m_decoding) : Bitmap::load(m_file);
 }
 
 } // namespace engine

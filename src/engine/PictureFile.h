@@ -18,7 +18,8 @@ public:
 
     /// Starts decoding a large picture, unless it is under way already.
     void expect();
-    /// Waits for what `expect` started, or decodes now. Empty when the file cannot be decoded.
+    /// Waits for what `expect` started, decoding other pictures meanwhile, or decodes now. Empty when the file cannot
+    /// be decoded.
     std::optional<Bitmap> take();
 
 private:

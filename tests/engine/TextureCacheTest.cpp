@@ -44,6 +44,40 @@ TEST_F(TextureCacheTest, PicturesOfEveryPixelKindArriveOnePassPremultiplied) {
     }
 }
 
+// JPEGs decode on a path of their own, which must give what the general decoder gives, or nothing where it gives
+// nothing.
+TEST_F(TextureCacheTest, JpegsDecodeAsTheGeneralDecoderDoesWholeOrCut) {
+    const auto path = [this](const char* name) { return (folder.path() / name).string(); };
+    const sdl::Owned<SDL_Surface> shaded(SDL_CreateRGBSurfaceWithFormat(0, 301, 203, 24, SDL_PIXELFORMAT_RGB24));
+    for (int y = 0; y < shaded->h; ++y) {
+        for (int x = 0; x < shaded->w; ++x) {
+            auto* pixel = static_cast<Uint8*>(shaded->pixels) + y * shaded->pitch + 3 * x;
+            pixel[0] = static_cast<Uint8>(x);
+            pixel[1] = static_cast<Uint8>(y * 3);
+            pixel[2] = static_cast<Uint8>((x ^ y) * 7);
+        }
+    }
+    IMG_SaveJPG(shaded.get(), path("shaded.jpg").c_str(), 90);
+    const std::string whole = *base::readFile(path("shaded.jpg"));
+    folder.write("half.jpg", whole.substr(0, whole.size() / 2));
+    folder.write("header.jpg", whole.substr(0, 30));
+    folder.write("garbled.jpg", whole.substr(0, 700) + std::string(4000, '\x5a'));
+
+    for (const char* file : {"shaded.jpg", "half.jpg", "header.jpg", "garbled.jpg"}) {
+        const sdl::Owned<SDL_Surface> general(IMG_Load(path(file).c_str()));
+        const auto bitmap = Bitmap::load(path(file));
+        ASSERT_EQ(bitmap.has_value(), general != nullptr) << file;
+        if (!general) continue;
+        const sdl::Owned<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(general.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        ASSERT_EQ(bitmap->size(), (PixelSize{rgba->w, rgba->h})) << file;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const Color*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->w;
+            ASSERT_TRUE(std::equal(row, row + rgba->w, bitmap->data() + static_cast<std::ptrdiff_t>(y) * rgba->w))
+                << file << " row " << y;
+        }
+    }
+}
+
 TEST_F(TextureCacheTest, BadPictureIsReportedOnceAndShownAsAPlaceholder) {
     writeStripes("whole.png", {kRed});
     folder.write("cut.png", base::readFile(folder.path() / "whole.png")->substr(0, 40));

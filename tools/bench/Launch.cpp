@@ -43,7 +43,7 @@ void measureLaunch(Report& report) {
         game.add(inFreshProcess(gameLaunch));
         bare.add(inFreshProcess(bareLaunch));
     }
-    report.addRatio("launch to the login scene, against a bare window", game.median(), bare.median(), 4);
+    report.addRatio("launch to the login scene, against a bare window", game.median(), bare.median(), 2.5);
 }
 
 } // namespace bench
