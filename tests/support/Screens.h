@@ -1,0 +1,44 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "gui/ScrollView.h"
+#include "support/Driver.h"
+
+namespace support {
+
+/// A screen of the city's features, with its list at the largest the game allows, or at a multiple of that.
+struct ScreenCase {
+    std::string_view name;
+    /// Logs in to an account whose lists hold `times` times their most; the game caps some, whatever the record holds.
+    void (*logIn)(Driver& driver, int times);
+    /// Asks for the screen from the city.
+    void (*open)(Driver& driver);
+};
+
+/// Every screen that a player opens from the city with a list to fill. A new screen is one line here; the benchmark
+/// and the allocation test read it.
+std::span<const ScreenCase> screenCases();
+
+/// Beyond this many unworn pieces the bag warns that it is full.
+constexpr int kFullBag = 800;
+
+/// Every item, 99 of each, and that many unworn pieces.
+void fillBag(const tables::Tables& tables, devserver::state::Account& account, int pieces);
+
+/// Opens the screen and lets it arrive. Throws when nothing new stands on the scene.
+void openScreen(Driver& driver, const ScreenCase& screen);
+
+/// For the names of the tests' cases.
+void PrintTo(const ScreenCase& screen, std::ostream* out);
+
+/// The scroll view that has the most content out of sight, on the scene as the player sees it; empty when none does.
+engine::Ref<gui::ScrollView> longestList(Driver& driver);
+
+/// Places the list where a slow drag would have it at that frame: from one end to the other and back within
+/// `framesPerSweep` frames.
+void scrollTo(gui::ScrollView& list, int frame, int framesPerSweep);
+
+} // namespace support

@@ -1,0 +1,59 @@
+#include "Allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "support/Driver.h"
+
+// The sanitizers' allocator stays beneath: it still sees every block, through malloc and free.
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+    throw std::bad_alloc();
+}
+
+// Not inlined, or GCC takes them for a `free` of what `new` gave.
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace support {
+
+std::size_t allocationCount() {
+    return allocations;
+}
+
+Allocations idleAllocations(Driver& player, int warmUpFrames, int frames) {
+    const auto step = [&] {
+        player.frames();
+        player.engine().buildFrame();
+    };
+    player.socket().session().logIn(0);
+    for (int done = 0; done < warmUpFrames; ++done) step();
+    const auto traffic = [&] {
+        return player.socket().sent().frames().size() + player.socket().received().frames().size();
+    };
+    Allocations found;
+    for (int done = 0; done < frames; ++done) {
+        const std::size_t messages = traffic();
+        const std::size_t before = allocationCount();
+        step();
+        const std::size_t made = traffic() == messages ? allocationCount() - before : 0;
+        found.framesWithAny += made > 0;
+        found.total += made;
+    }
+    return found;
+}
+
+} // namespace support
