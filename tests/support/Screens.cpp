@@ -165,9 +165,9 @@ constexpr ScreenCase kScreens[]{
      [](Driver& driver) {
          driver.context().navigator.go(core::route::HeroDetail{driver.player().cards.ownedHeroes().front()->id});
      }},
-    {"skill-card book", logInWithEveryCard, go<core::route::SkillCards>},
+    {"skill-card book", logInWithEveryCard, go<core::route::SkillCards>, true},
     {"formation", logInWithEveryHero, go<core::route::Formation>},
-    {"bag", logInWithFullBag, go<core::route::Bag>},
+    {"bag", logInWithFullBag, go<core::route::Bag>, true},
     {"city store", logInAt30, go<core::route::Store>},
     {"equipment store", logInAt30, go<core::route::EquipmentStore>},
     {"altar", logInAt30, go<core::route::CardDraw>},
@@ -180,9 +180,9 @@ constexpr ScreenCase kScreens[]{
     {"world boss", logInAt50,
      [](Driver& driver) { driver.context().navigator.go(core::route::WorldBoss{.askFirst = false}); }},
     {"expedition", logInAt80, go<core::route::Expedition>},
-    {"mailbox", logInWithFullMailbox, go<core::route::Mailbox>},
+    {"mailbox", logInWithFullMailbox, go<core::route::Mailbox>, true},
     {"chat", logInWithFullChat, go<core::route::Chat>},
-    {"friends", logInWithFullFriendList, go<core::route::Friends>},
+    {"friends", logInWithFullFriendList, go<core::route::Friends>, true},
     {"guild home", logInAsPresident, go<core::route::Guild>},
     {"guild members", logInAsPresident, openGuildMembers},
     {"auction house", [](Driver& driver, int) { logInAt(driver, 45); }, go<core::route::AuctionHouse>},

@@ -16,6 +16,8 @@ struct ScreenCase {
     void (*logIn)(Driver& driver, int times);
     /// Asks for the screen from the city.
     void (*open)(Driver& driver);
+    /// Whether `logIn` can fill its list beyond the most the game allows; else the tables or a cap fix its length.
+    bool grows = false;
 };
 
 /// Every screen that a player opens from the city with a list to fill. A new screen is one line here; the benchmark

@@ -60,16 +60,16 @@ void measureLists(Report& report) {
         const auto one = inFreshProcess([&] { return measure(screen, 1); });
         report.add(fmt::format("building the {}", screen.name), one.build, 50, " ms");
         if (one.scrolls) {
-            report.add(fmt::format("a frame while its list scrolls: median"), one.median, 0.5, " ms",
+            report.add("a frame while its list scrolls: median", one.median, 0.5, " ms",
                        fmt::format("{:.0f} points of list", one.contentLength));
             report.add("the 99th percentile", one.slow, 4, " ms");
+        }
+        if (screen.grows) {
             const auto ten = inFreshProcess([&] { return measure(screen, kMoreRows); });
-            const auto rows = ten.contentLength / one.contentLength;
-            if (rows > 1.5f) {
-                report.addRatio("building it with ten times the rows", ten.build, one.build, 3);
-                report.addRatio("a scrolling frame of those: median", ten.median, one.median, 3);
-            } else {
-                report.add("its list at ten times the rows", rows, 1, " x", "the game caps it");
+            report.addRatio("building it with ten times the rows", ten.build, one.build, 3);
+            if (one.scrolls) {
+                report.addRatio(fmt::format("a scrolling frame of those ({:.0f} points): median", ten.contentLength),
+                                ten.median, one.median, 3);
             }
         }
         addIdle(report, screen.name, inFreshProcess([&] { return idle(screen); }), kIdleFrames);
