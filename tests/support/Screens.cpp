@@ -67,20 +67,7 @@ void logInWithEveryHero(Driver& driver, int /*times*/) {
 
 void logInWithEveryCard(Driver& driver, int times) {
     logInAt(driver, 30);
-    std::int64_t id = 900000;
-    for (const tables::SkillCard& kind : driver.tables().skillCardDataInfo()) {
-        if (kind.isNpcCard) continue;
-        for (int copy = 0; copy < kCardCopies * times; ++copy) {
-            auto& card = *driver.account().add_armings();
-            card.set_id(++id);
-            card.set_armingid(kind.id);
-            card.set_type(proto::arming::SKILL_CARD);
-            card.set_grade(3);
-            card.set_star(2);
-            card.set_patch(kind.patch);
-            driver.player().cards.createArmingFromService(card);
-        }
-    }
+    addEveryCard(driver, kCardCopies * times);
 }
 
 void logInWithFullBag(Driver& driver, int times) {
@@ -89,63 +76,21 @@ void logInWithFullBag(Driver& driver, int times) {
 
 void logInWithFullMailbox(Driver& driver, int times) {
     logInAt(driver, 30);
-    for (int mail = 0; mail < kMostMails * times; ++mail) {
-        driver.server().features().mail.deliver(driver.account(),
-                                                {"来自远方的信", "赫尔墨斯", "一路平安\\n;下次见", {}, 0});
-    }
-    driver.wait(3);
+    deliverMails(driver, kMostMails * times);
 }
 
 void logInWithFullChat(Driver& driver, int times) {
     logInAt(driver, 30);
-    auto& population = driver.server().features().population;
-    const std::string speaker = population.accountOf(population.residents()[0]).member().name();
-    for (int line = 0; line < static_cast<int>(chat::Chat::kHistory) * times; ++line) {
-        proto::chat::STCChatMessage message;
-        message.set_channel(proto::chat::WORLD);
-        message.set_from(speaker);
-        message.set_headportrait(1);
-        message.set_msg("今天的竞技场太难了[8]，对面全是满星英雄[9]，我连输了五把");
-        driver.server().context().sessions.push(driver.account().id(), proto::code::CHAT_CHAT_MESSAGE, message);
-    }
-    driver.wait(1);
+    sayInWorldChat(driver, static_cast<int>(chat::Chat::kHistory) * times);
 }
 
 void logInWithFullFriendList(Driver& driver, int times) {
     logInAt(driver, 30);
-    auto& population = driver.server().features().population;
-    auto& list = *driver.account().mutable_friends();
-    list.Clear();
-    list.set_isseeded(true);
-    list.set_strencount(10);
-    const std::size_t wanted = friends::Friends::kLimit * static_cast<std::size_t>(times);
-    for (std::size_t index = 0; index < wanted && static_cast<int>(index) < population.residents().size(); ++index) {
-        auto& entry = *list.add_friends();
-        entry.set_accountid(population.residents()[static_cast<int>(index)].accountid());
-        entry.set_strength(index % 3 == 0 ? 1 : 0);
-    }
+    fillFriendList(driver, friends::Friends::kLimit * static_cast<std::size_t>(times));
 }
 
-/// The president of the strongest guild, filled to the most members that a guild may have.
 void logInAsPresident(Driver& driver, int /*times*/) {
-    driver.logIn({.level = 30, .edit = [&](Account& account) {
-                      auto& server = driver.server();
-                      auto& top = *server.features().guilds.ranking().front();
-                      top.set_level(devserver::Guilds::kTopLevel);
-                      for (auto& member : *top.mutable_members()) {
-                          member.set_position(proto::guild::MemberPosition_Normal);
-                      }
-                      auto& self = *top.add_members();
-                      self.set_accountid(account.id());
-                      self.set_position(proto::guild::MemberPosition_President);
-                      for (const auto& resident : server.features().population.residents()) {
-                          if (top.members_size() >= devserver::Guilds::capOf(top)) break;
-                          if (devserver::guildOfMember(server.context().database.world(), resident.accountid())) {
-                              continue;
-                          }
-                          top.add_members()->set_accountid(resident.accountid());
-                      }
-                  }});
+    driver.logIn({.level = 30, .edit = [&](Account& account) { makePresident(driver, account); }});
 }
 
 template <class Route>
@@ -222,6 +167,74 @@ void fillBag(const tables::Tables& tables, devserver::state::Account& account, i
         piece.set_grade(index % 20);
         piece.set_star(1);
         piece.set_type(1);
+    }
+}
+
+void addEveryCard(Driver& driver, int copies) {
+    std::int64_t id = 900000;
+    for (const tables::SkillCard& kind : driver.tables().skillCardDataInfo()) {
+        if (kind.isNpcCard) continue;
+        for (int copy = 0; copy < copies; ++copy) {
+            auto& card = *driver.account().add_armings();
+            card.set_id(++id);
+            card.set_armingid(kind.id);
+            card.set_type(proto::arming::SKILL_CARD);
+            card.set_grade(3);
+            card.set_star(2);
+            card.set_patch(kind.patch);
+            driver.player().cards.createArmingFromService(card);
+        }
+    }
+}
+
+void deliverMails(Driver& driver, int mails) {
+    for (int mail = 0; mail < mails; ++mail) {
+        driver.server().features().mail.deliver(driver.account(),
+                                                {"来自远方的信", "赫尔墨斯", "一路平安\\n;下次见", {}, 0});
+    }
+    driver.wait(3);
+}
+
+void sayInWorldChat(Driver& driver, int lines) {
+    auto& population = driver.server().features().population;
+    const std::string speaker = population.accountOf(population.residents()[0]).member().name();
+    for (int line = 0; line < lines; ++line) {
+        proto::chat::STCChatMessage message;
+        message.set_channel(proto::chat::WORLD);
+        message.set_from(speaker);
+        message.set_headportrait(1);
+        message.set_msg("今天的竞技场太难了[8]，对面全是满星英雄[9]，我连输了五把");
+        driver.server().context().sessions.push(driver.account().id(), proto::code::CHAT_CHAT_MESSAGE, message);
+    }
+    driver.wait(1);
+}
+
+void fillFriendList(Driver& driver, std::size_t friends) {
+    const auto& residents = driver.server().features().population.residents();
+    const std::size_t step = std::max<std::size_t>(1, static_cast<std::size_t>(residents.size()) / friends);
+    auto& list = *driver.account().mutable_friends();
+    list.Clear();
+    list.set_isseeded(true);
+    list.set_strencount(10);
+    for (std::size_t index = 0; index < friends && index * step < static_cast<std::size_t>(residents.size()); ++index) {
+        auto& entry = *list.add_friends();
+        entry.set_accountid(residents[static_cast<int>(index * step)].accountid());
+        entry.set_strength(index % 3 == 0 ? 1 : 0);
+    }
+}
+
+void makePresident(Driver& driver, devserver::state::Account& account) {
+    auto& server = driver.server();
+    auto& top = *server.features().guilds.ranking().front();
+    top.set_level(devserver::Guilds::kTopLevel);
+    for (auto& member : *top.mutable_members()) member.set_position(proto::guild::MemberPosition_Normal);
+    auto& self = *top.add_members();
+    self.set_accountid(account.id());
+    self.set_position(proto::guild::MemberPosition_President);
+    for (const auto& resident : server.features().population.residents()) {
+        if (top.members_size() >= devserver::Guilds::capOf(top)) break;
+        if (devserver::guildOfMember(server.context().database.world(), resident.accountid())) continue;
+        top.add_members()->set_accountid(resident.accountid());
     }
 }
 

@@ -30,6 +30,19 @@ constexpr int kFullBag = 800;
 /// Every item, 99 of each, and that many unworn pieces.
 void fillBag(const tables::Tables& tables, devserver::state::Account& account, int pieces);
 
+/// That many composed copies of every card that players may hold, logged in.
+void addEveryCard(Driver& driver, int copies);
+/// Mails to the account that is logged in, arrived.
+void deliverMails(Driver& driver, int mails);
+/// Lines of a resident in the world channel, arrived.
+void sayInWorldChat(Driver& driver, int lines);
+/// Replaces the friends of the account that is logged in by that many residents, from all levels; the list comes
+/// when the friends panel asks for it.
+void fillFriendList(Driver& driver, std::size_t friends);
+/// Makes the account, before its login, the president of the strongest guild, filled to the most members that a
+/// guild may have.
+void makePresident(Driver& driver, devserver::state::Account& account);
+
 /// Opens the screen and lets it arrive. Throws when nothing new stands on the scene.
 void openScreen(Driver& driver, const ScreenCase& screen);
 
