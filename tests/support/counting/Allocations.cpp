@@ -5,7 +5,9 @@
 
 #include "support/Driver.h"
 
-// The sanitizers' allocator stays beneath: it still sees every block, through malloc and free.
+// Every form of the single-object operator new and delete goes to malloc and free, so that they stay paired however
+// the standard library mixes them; the sanitizers' allocator stays beneath and still sees every block. The array and
+// aligned forms keep their own allocator, and are not counted.
 
 namespace {
 
@@ -19,12 +21,21 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+void* operator new(std::size_t size, const std::nothrow_t& /*unused*/) noexcept {
+    ++allocations;
+    return std::malloc(std::max<std::size_t>(size, 1));
+}
+
 // Not inlined, or GCC takes them for a `free` of what `new` gave.
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t& /*unused*/) noexcept {
     std::free(memory);
 }
 
