@@ -26,5 +26,6 @@ void measureObtain(Report& report);
 void measureQuickEquip(Report& report);
 void measureAuction(Report& report);
 void measureRewards(Report& report);
+void measureLists(Report& report);
 
 } // namespace bench

@@ -12,6 +12,7 @@
 #include "features/guild/members/GuildMemberListView.h"
 #include "features/guild/members/GuildMemberTags.h"
 #include "protocol/guild.pb.h"
+#include "support/Screens.h"
 
 namespace bench {
 namespace {
@@ -20,25 +21,7 @@ constexpr int kMinute = 3600; ///< In frames.
 
 /// The president of the strongest guild, filled to the most members that a guild may have.
 struct President : Player {
-    President()
-        : Player({.level = 30, .edit = [this](devserver::state::Account& account) {
-                      auto& guilds = server().features().guilds;
-                      auto& top = *guilds.ranking().front();
-                      top.set_level(devserver::Guilds::kTopLevel);
-                      for (auto& member : *top.mutable_members()) {
-                          member.set_position(proto::guild::MemberPosition_Normal);
-                      }
-                      auto& self = *top.add_members();
-                      self.set_accountid(account.id());
-                      self.set_position(proto::guild::MemberPosition_President);
-                      for (const auto& resident : server().features().population.residents()) {
-                          if (top.members_size() >= devserver::Guilds::capOf(top)) break;
-                          if (devserver::guildOfMember(server().context().database.world(), resident.accountid())) {
-                              continue;
-                          }
-                          top.add_members()->set_accountid(resident.accountid());
-                      }
-                  }}) {
+    President() : Player({.level = 30, .edit = [this](auto& account) { support::makePresident(*this, account); }}) {
         context().navigator.go(core::route::Guild{});
         wait(1);
         if (!guild().home()) throw base::Failure("the guild's home does not open");

@@ -10,34 +10,18 @@
 #include "features/inventory/bag/ItembagPage.h"
 #include "features/inventory/box/BoxScreen.h"
 #include "features/inventory/store/ShopView.h"
-#include "tables/Equipment.h"
-#include "tables/Item.h"
+#include "support/Screens.h"
 
 namespace bench {
 namespace {
 
 constexpr int kIdleFrames = 3600;
 constexpr int kWarmUpFrames = 7200;
-/// Beyond this many unworn pieces the bag warns that it is full.
-constexpr int kFullBag = 800;
-
-/// Every item, and as many unworn pieces as the bag holds before it warns.
-void fillBag(const tables::Tables& tables, devserver::state::Account& account) {
-    for (const tables::Item& item : tables.itemDataInfo()) (*account.mutable_items())[item.id] = 99;
-    std::vector<int> templates;
-    for (const tables::Equipment& piece : tables.equipDataInfo()) templates.push_back(piece.id);
-    for (int index = 0; index < kFullBag; ++index) {
-        auto& piece = *account.add_armings();
-        piece.set_id(100000 + index);
-        piece.set_armingid(templates[static_cast<std::size_t>(index) % templates.size()]);
-        piece.set_grade(index % 20);
-        piece.set_star(1);
-        piece.set_type(1);
-    }
-}
 
 struct Player : bench::Player {
-    Player() : bench::Player({.level = 30, .edit = [this](auto& account) { fillBag(tables(), account); }}) {}
+    Player()
+        : bench::Player({.level = 30,
+                         .edit = [this](auto& account) { support::fillBag(tables(), account, support::kFullBag); }}) {}
 
     bool isBagOpen() { return static_cast<bool>(game().feature<inventory::Inventory>().bag.page()); }
     void openBag() {

@@ -5,6 +5,7 @@
 #include "core/routes/City.h"
 #include "support/Engagements.h"
 #include "support/Fights.h"
+#include "support/Screens.h"
 
 namespace bench {
 namespace {
@@ -63,6 +64,27 @@ Megabytes gameMemory() {
     return resident;
 }
 
+/// A round opens every screen of the table once, each from a city of its own, as a player who comes back to the city
+/// between them would find it.
+Megabytes screensMemory() {
+    Player player({.level = 80});
+    player.engine().openWindow("", BareWindow::kSize);
+    Megabytes resident;
+    for (int round = 1; round <= kRounds; ++round) {
+        for (const auto& screen : support::screenCases()) {
+            support::openScreen(player, screen);
+            look(player);
+            player.changeScene();
+            player.context().navigator.go(core::route::City{});
+            look(player);
+        }
+        player.socket().sent().clear();
+        player.socket().received().clear();
+        (round <= kEarlyRounds ? resident.early : resident.late) = residentMegabytes();
+    }
+    return resident;
+}
+
 double bareMemory() {
     BareWindow window;
     window.screenshot();
@@ -74,6 +96,10 @@ double bareMemory() {
 void measureMemory(Report& report) {
     const auto [early, late] = inFreshProcess(gameMemory);
     const double bare = inFreshProcess(bareMemory);
+    const auto [screensEarly, screensLate] = inFreshProcess(screensMemory);
+    report.add("growth of the resident memory from 5 to 50 rounds through every screen",
+               100 * (screensLate / screensEarly - 1), 2, " %",
+               fmt::format("{:.0f} MB after {:.0f}", screensLate, screensEarly));
     report.add("growth of the resident memory from round 5 to round 50", 100 * (late / early - 1), 5, " %",
                fmt::format("{:.0f} MB after {:.0f}", late, early));
     report.add("resident memory over a bare window's", late - bare, 200, " MB",

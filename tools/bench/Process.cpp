@@ -5,38 +5,12 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <new>
 
 #include "base/Failure.h"
 #include "base/Guarded.h"
 #include "base/Log.h"
 
-namespace {
-
-thread_local std::size_t allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
-    throw std::bad_alloc();
-}
-
-// Not inlined, or GCC takes them for a `free` of what `new` gave.
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
 namespace bench {
-
-std::size_t allocationCount() {
-    return allocations;
-}
 
 double residentMegabytes() {
     double allPages = 0;

@@ -4,10 +4,11 @@
 #include <functional>
 #include <type_traits>
 
+#include "support/counting/Allocations.h"
+
 namespace bench {
 
-/// The calls of operator new that this thread has made.
-std::size_t allocationCount();
+using support::allocationCount;
 double residentMegabytes();
 
 /// Runs `fill` in a child process and copies what it wrote to `result` back. Throws when the child fails.

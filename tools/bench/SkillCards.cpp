@@ -4,11 +4,9 @@
 #include "Player.h"
 #include "Process.h"
 #include "core/routes/Heroes.h"
-#include "devserver/state.pb.h"
 #include "features/skillcards/book/SkillCardView.h"
 #include "features/skillcards/popup/SkillCardCompoudLayer.h"
-#include "tables/SkillCard.h"
-#include "tables/Tables.h"
+#include "support/Screens.h"
 
 namespace bench {
 namespace {
@@ -20,23 +18,7 @@ constexpr int kCopies = 3; ///< Of every playable card: more than any account ho
 
 /// The player holds several composed copies of every card that players may hold.
 struct Collector : Player {
-    Collector() {
-        auto& account = this->account();
-        std::int64_t id = 900000;
-        for (const tables::SkillCard& kind : tables().skillCardDataInfo()) {
-            if (kind.isNpcCard) continue;
-            for (int copy = 0; copy < kCopies; ++copy) {
-                auto& card = *account.add_armings();
-                card.set_id(++id);
-                card.set_armingid(kind.id);
-                card.set_type(proto::arming::SKILL_CARD);
-                card.set_grade(3);
-                card.set_star(2);
-                card.set_patch(kind.patch);
-                player().cards.createArmingFromService(card);
-            }
-        }
-    }
+    Collector() { support::addEveryCard(*this, kCopies); }
     skillcards::SkillCards& cards() { return game().feature<skillcards::SkillCards>(); }
 };
 

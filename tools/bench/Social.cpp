@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "Benchmarks.h"
+#include "Idle.h"
 #include "Player.h"
 #include "Process.h"
 #include "Samples.h"
@@ -19,6 +20,7 @@
 #include "gui/ScrollView.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Screens.h"
 
 namespace bench {
 namespace {
@@ -37,12 +39,7 @@ void step(support::Driver& driver) {
 
 /// The mailbox with as many mails as it can hold; the login is forgotten afterwards, so that no news arrives.
 struct FullMailbox : Player {
-    FullMailbox() {
-        for (int mail = 0; mail < kMostMails; ++mail) {
-            server().features().mail.deliver(account(), {"来自远方的信", "赫尔墨斯", "一路平安\\n;下次见", {}, 0});
-        }
-        wait(3);
-    }
+    FullMailbox() { support::deliverMails(*this, kMostMails); }
     mail::Mail& mail() { return game().feature<mail::Mail>(); }
 };
 
@@ -89,22 +86,12 @@ double mailBuild() {
     return builds.median();
 }
 
-/// Of the screen that the route opens, once the server has forgotten the login and no news can come; frames that
-/// send a heartbeat are not idle.
+/// Of the screen that the route opens, in ten seconds once it has stood for two minutes.
 template <class Route>
 std::size_t idleAllocations(support::Driver& player, const std::function<void()>& then = {}) {
     player.context().navigator.go(Route{});
     if (then) then();
-    player.socket().session().logIn(0);
-    for (int frame = 0; frame < kWarmUp; ++frame) step(player);
-    std::size_t made = 0;
-    for (int frame = 0; frame < 10 * kSecond; ++frame) {
-        const std::size_t messages = player.socket().sent().frames().size();
-        const std::size_t before = allocationCount();
-        step(player);
-        if (player.socket().sent().frames().size() == messages) made += allocationCount() - before;
-    }
-    return made;
+    return support::idleAllocations(player, kWarmUp, 10 * kSecond).total;
 }
 
 std::size_t idleMailboxAllocations() {
@@ -114,17 +101,7 @@ std::size_t idleMailboxAllocations() {
 
 double chatBuild() {
     Player player;
-    auto& population = player.server().features().population;
-    const std::string speaker = population.accountOf(population.residents()[0]).member().name();
-    for (int line = 0; line < static_cast<int>(chat::Chat::kHistory); ++line) {
-        proto::chat::STCChatMessage message;
-        message.set_channel(proto::chat::WORLD);
-        message.set_from(speaker);
-        message.set_headportrait(1);
-        message.set_msg("今天的竞技场太难了[8]，对面全是满星英雄[9]，我连输了五把");
-        player.server().context().sessions.push(player.account().id(), proto::code::CHAT_CHAT_MESSAGE, message);
-    }
-    player.wait(1);
+    support::sayInWorldChat(player, static_cast<int>(chat::Chat::kHistory));
     Samples builds;
     for (int build = 0; build < kBuilds; ++build) {
         builds.add(millisecondsOf([&] {
@@ -144,16 +121,7 @@ std::size_t idleChatAllocations() {
 /// The friends panel with as many friends as the limit lets in, their list already come.
 struct FullFriendList : Player {
     FullFriendList() {
-        auto& population = server().features().population;
-        auto& list = *account().mutable_friends();
-        list.Clear();
-        list.set_isseeded(true);
-        list.set_strencount(10);
-        for (std::size_t index = 0; index < friends::Friends::kLimit; ++index) {
-            auto& entry = *list.add_friends();
-            entry.set_accountid(population.residents()[static_cast<int>(index * 6)].accountid());
-            entry.set_strength(index % 3 == 0 ? 1 : 0);
-        }
+        support::fillFriendList(*this, friends::Friends::kLimit);
         context().navigator.go(core::route::Friends{});
         wait(1);
         if (feature().friendList.size() != friends::Friends::kLimit) throw base::Failure("the friend list is short");

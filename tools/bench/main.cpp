@@ -36,6 +36,7 @@ constexpr Benchmark kBenchmarks[]{
     {"quickequip", bench::measureQuickEquip},
     {"auction", bench::measureAuction},
     {"rewards", bench::measureRewards},
+    {"lists", bench::measureLists},
 };
 
 } // namespace

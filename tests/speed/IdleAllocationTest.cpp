@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include <cctype>
+
+#include "support/GameTest.h"
+#include "support/Screens.h"
+#include "support/counting/Allocations.h"
+
+namespace {
+
+/// Two minutes, in which every animation of the screen and the city behind it has been seen.
+constexpr int kWarmUpFrames = 7200;
+constexpr int kIdleFrames = 600;
+
+using support::GameTest;
+
+TEST_F(GameTest, TheIdleCityAllocatesNothing) {
+    logIn({.level = 30});
+    const auto found = support::idleAllocations(*this, kWarmUpFrames, kIdleFrames);
+    EXPECT_EQ(found.total, 0u) << found.framesWithAny << " frames allocate";
+
+    // The count is live, in this build too: a screen that opens is made on the heap.
+    const std::size_t before = support::allocationCount();
+    support::openScreen(*this, support::screenCases().front());
+    EXPECT_GT(support::allocationCount(), before);
+}
+
+class IdleScreenTest : public GameTest, public testing::WithParamInterface<support::ScreenCase> {};
+
+TEST_P(IdleScreenTest, AllocatesNothing) {
+    GetParam().logIn(*this, 1);
+    support::openScreen(*this, GetParam());
+    const auto found = support::idleAllocations(*this, kWarmUpFrames, kIdleFrames);
+    EXPECT_EQ(found.total, 0u) << found.framesWithAny << " frames allocate";
+}
+
+std::string nameOf(const testing::TestParamInfo<support::ScreenCase>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char letter : info.param.name) {
+        if (std::isalnum(static_cast<unsigned char>(letter)) == 0) {
+            upper = true;
+        } else {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+            upper = false;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, IdleScreenTest,
+                         testing::ValuesIn(support::screenCases().begin(), support::screenCases().end()), nameOf);
+
+} // namespace

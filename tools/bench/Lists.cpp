@@ -1,0 +1,79 @@
+#include "Benchmarks.h"
+#include "Builds.h"
+#include "Idle.h"
+#include "Process.h"
+#include "Samples.h"
+#include "support/Screens.h"
+
+namespace bench {
+namespace {
+
+constexpr int kScrollFrames = 600;
+constexpr int kFramesPerSweep = 120;
+constexpr int kWarmUpFrames = 7200;
+constexpr int kIdleFrames = 600;
+constexpr int kMoreRows = 10;
+
+struct Driver : support::Driver {
+    Driver() : support::Driver([](std::string_view line) { fmt::print(stderr, "{}\n", line); }) {}
+};
+
+struct Figures {
+    double build = 0;
+    double median = 0; ///< Of a frame while the list scrolls.
+    double slow = 0;   ///< The 99th percentile of those.
+    float contentLength = 0;
+    bool scrolls = false;
+};
+
+Figures measure(const support::ScreenCase& screen, int times) {
+    Driver driver;
+    screen.logIn(driver, times);
+    support::openScreen(driver, screen);
+    Figures figures;
+    figures.build = buildTime(driver, [&] { screen.open(driver); });
+    const auto list = support::longestList(driver);
+    if (!list) return figures;
+    figures.scrolls = true;
+    figures.contentLength = std::max(list->contentSize().width, list->contentSize().height);
+    Samples frames;
+    for (int frame = 0; frame < kScrollFrames; ++frame) {
+        support::scrollTo(*list, frame, kFramesPerSweep);
+        frames.add(frameTime(driver));
+    }
+    figures.median = frames.median();
+    figures.slow = frames.percentile(99);
+    return figures;
+}
+
+Allocations idle(const support::ScreenCase& screen) {
+    Driver driver;
+    screen.logIn(driver, 1);
+    support::openScreen(driver, screen);
+    return idleAllocations(driver, kWarmUpFrames, kIdleFrames);
+}
+
+} // namespace
+
+void measureLists(Report& report) {
+    for (const auto& screen : support::screenCases()) {
+        const auto one = inFreshProcess([&] { return measure(screen, 1); });
+        report.add(fmt::format("building the {}", screen.name), one.build, 50, " ms");
+        if (one.scrolls) {
+            report.add("a frame while its list scrolls: median", one.median, 0.5, " ms",
+                       fmt::format("{:.0f} points of list", one.contentLength));
+            report.add("the 99th percentile", one.slow, 4, " ms");
+        }
+        if (screen.grows) {
+            const auto ten = inFreshProcess([&] { return measure(screen, kMoreRows); });
+            report.addRatio("building it with ten times the rows", ten.build, one.build, 3);
+            if (one.scrolls) {
+                report.addRatio(fmt::format("a scrolling frame of those ({:.0f} points): median", ten.contentLength),
+                                ten.median, one.median, 3);
+            }
+        }
+        addIdle(report, screen.name, inFreshProcess([&] { return idle(screen); }), kIdleFrames);
+    }
+}
+
+} // namespace bench
