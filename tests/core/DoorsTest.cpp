@@ -42,9 +42,8 @@ constexpr int kBronzeBox = 301;
 
 enum class Answer {
     Screen,
-    Toast,   ///< A locked door says when it opens, and a box gives its award, with no screen.
-    Landing, ///< Its screen is not in the game yet.
-    Pick,    ///< The treasure box is picked up, and its award comes without a word.
+    Toast, ///< A locked door says when it opens, and a box gives its award, with no screen.
+    Pick,  ///< The treasure box is picked up, and its award comes without a word.
 };
 
 /// One way into a screen: what the player touches, what answers it, and what has to be there first.
@@ -139,7 +138,6 @@ constexpr std::size_t kWidgetsOfAScreen = 4;
 
 TEST_P(DoorsTest, OpensItsScreen) {
     const Door& door = GetParam();
-    if (door.answer == Answer::Landing) GTEST_SKIP() << "its screen is still to come";
     logIn({.level = door.level});
     city = scene();
     if (door.before) door.before(*this);
@@ -197,13 +195,12 @@ const Door kDoors[]{
     {"ActivitiesButton", [](DoorsTest& t) { t.doors().openFunction(city::button::kActivities); }},
     {"OpenServerButton", [](DoorsTest& t) { t.doors().openFunction(city::button::kOpenServer); }},
     {"DailyTasksButton", [](DoorsTest& t) { t.doors().openFunction(city::button::kDailyTasks); }},
-    {"OnlineAwardButton", [](DoorsTest& t) { t.doors().openFunction(city::button::kOnlineAward); }, 80,
-     Answer::Landing},
+    {"OnlineAwardButton", [](DoorsTest& t) { t.doors().openFunction(city::button::kOnlineAward); }},
     {"WorldBossButton", [](DoorsTest& t) { t.doors().openWorldBoss(); }},
     {"LockedWorldBoss", [](DoorsTest& t) { t.doors().openWorldBoss(); }, 5, Answer::Toast},
     {"ChatButton", [](DoorsTest& t) { t.go<route::Chat>(); }},
     {"GiftBoxButton", [](DoorsTest& t) { t.go<route::GiftBoxes>(); }},
-    {"FirstTopUpButton", [](DoorsTest& t) { t.go<route::FirstTopUp>(); }, 80, Answer::Landing},
+    {"FirstTopUpButton", [](DoorsTest& t) { t.go<route::FirstTopUp>(); }},
     {"EquipmentStoreButton", [](DoorsTest& t) { t.go<route::EquipmentStore>(); }},
     {"TimingShopButton", [](DoorsTest& t) { t.go<route::ExplorationStore>(); }},
     {"PlayerPanel", [](DoorsTest& t) { t.go<route::PlayerSettings>(); }},
