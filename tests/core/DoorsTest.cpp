@@ -14,6 +14,7 @@
 #include "core/routes/Inventory.h"
 #include "core/routes/Login.h"
 #include "core/routes/Social.h"
+#include "core/routes/Story.h"
 #include "features/activities/Rewards.h"
 #include "features/campaign/Campaign.h"
 #include "features/city/Doors.h"
@@ -39,6 +40,7 @@ namespace {
 class DoorsTest;
 
 constexpr int kBronzeBox = 301;
+constexpr int kTwinsHero = 600008; ///< One whose exclusive weapon the player holds.
 
 enum class Answer {
     Screen,
@@ -246,6 +248,26 @@ const Door kDoors[]{
      [](DoorsTest& t) { t.leaveViewer(route::ObtainReturn::TierUp); }},
     {"ObtainReturnCardBook", [](DoorsTest& t) { t.comeBackToViewer(); }, 80, Answer::Screen,
      [](DoorsTest& t) { t.leaveViewer(route::ObtainReturn::SkillCards); }},
+    // The routes that screens and scenes take to one another.
+    {"StageOfCampaign",
+     [](DoorsTest& t) {
+         t.go(route::EnterStage{1, 1});
+     }},
+    {"CurrentStage", [](DoorsTest& t) { t.go<route::CurrentStage>(); }},
+    {"Expedition", [](DoorsTest& t) { t.go<route::Expedition>(); }},
+    {"BoxScreen", [](DoorsTest& t) { t.go<route::BoxScreen>(); }},
+    {"CardDraw", [](DoorsTest& t) { t.go<route::CardDraw>(); }},
+    {"HeroWeapon", [](DoorsTest& t) { t.go(route::HeroWeapon{kTwinsHero}); }},
+    {"WornEquipment",
+     [](DoorsTest& t) {
+         t.go(route::WornEquipment{t.anyHero(), 1});
+     }},
+    {"StoryDialogue",
+     [](DoorsTest& t) {
+         t.go(route::StoryDialogue{1, {}});
+     }},
+    {"ArenaMatching", [](DoorsTest& t) { t.go(route::ArenaMatching{.isSeeking = true}); }},
+    {"ReturnToLogin", [](DoorsTest& t) { t.go<route::ReturnToLogin>(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Every, DoorsTest, ValuesIn(kDoors),
