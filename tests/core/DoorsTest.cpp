@@ -27,6 +27,7 @@
 #include "protocol/item.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
+#include "tables/HeroTemplate.h"
 #include "tables/Tables.h"
 #include "tables/TierTable.h"
 
@@ -82,6 +83,13 @@ public:
         socket().session().push(proto::code::GET_TREASURE_BOX, message);
     }
     std::int64_t anyHero() { return player().cards.ownedHeroes().at(0)->id; }
+    /// A hero template of which the player has no record, to be summoned from fragments.
+    int unownedHero() {
+        for (const tables::HeroTemplate& hero : tables().generalDataInfo()) {
+            if (player().cards.heroes().ofTemplate(hero.id).empty()) return hero.id;
+        }
+        throw std::logic_error("the player has every hero");
+    }
     /// Opens the viewer over the screen, and goes from it to a stage that drops the hero.
     void leaveViewer(route::ObtainReturn::Code under) {
         const auto heroes = player().cards.ownedHeroes();
@@ -262,6 +270,7 @@ const Door kDoors[]{
      [](DoorsTest& t) {
          t.go(route::WornEquipment{t.anyHero(), 1});
      }},
+    {"HeroSummon", [](DoorsTest& t) { t.go(route::HeroSummon{t.unownedHero()}); }},
     {"StoryDialogue",
      [](DoorsTest& t) {
          t.go(route::StoryDialogue{1, {}});
