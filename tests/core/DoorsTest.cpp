@@ -45,7 +45,7 @@ constexpr int kTwinsHero = 600008; ///< One whose exclusive weapon the player ho
 
 enum class Answer {
     Screen,
-    Toast, ///< A locked door says when it opens, and a box gives its award, with no screen.
+    Toast, ///< A locked door says when it opens, with no screen.
     Pick,  ///< The treasure box is picked up, and its award comes without a word.
 };
 
@@ -103,7 +103,10 @@ public:
         go(route::ObtainViewer{.templateId = hero->templateId,
                                .awardKind = proto::award::GENERAL,
                                .returnTo = {{R::Viewer}, {under, 0, hero->id}}});
-        if (under == R::Viewer) obtain().clearOldInfo(), obtain().addOldInfo({R::Viewer});
+        if (under == R::Viewer) {
+            obtain().clearOldInfo();
+            obtain().addOldInfo({R::Viewer});
+        }
         obtain().gotoIndexMap(1);
         waitUntil([this] { return static_cast<bool>(game().feature<campaign::Campaign>().chapterMap()); });
     }
@@ -121,7 +124,6 @@ public:
         };
         waitUntil([&] { return obtain().view() && under(); });
     }
-    engine::Ref<engine::Scene> city;
     route::ObtainReturn::Code m_under = route::ObtainReturn::Viewer;
 
     /// The widgets on screen now, by identity.
@@ -149,7 +151,6 @@ constexpr std::size_t kWidgetsOfAScreen = 4;
 TEST_P(DoorsTest, OpensItsScreen) {
     const Door& door = GetParam();
     logIn({.level = door.level});
-    city = scene();
     if (door.before) door.before(*this);
     wait(1);
     const auto before = widgetsShown();
