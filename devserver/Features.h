@@ -1,7 +1,6 @@
 #pragma once
 
 #include "devserver/Context.h"
-#include "devserver/EmptyFeatures.h"
 #include "devserver/account/Belongings.h"
 #include "devserver/account/Stamina.h"
 #include "devserver/activities/Activities.h"
@@ -57,7 +56,6 @@ struct Features {
     Members members{context, identities};
     Belongings belongings{context};
     Stamina stamina{context};
-    EmptyFeatures emptyFeatures{context};
     Placements placements{context};
     Weapons weapons{context};
     Outfits outfits{context};

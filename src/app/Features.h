@@ -49,7 +49,7 @@ struct Features {
     Listed<formation::Formation> formation{index, context, player};
     Listed<obtain::Obtain> obtain{index, context, player, city, campaign, heroes};
     Listed<equipment::Equipment> equipment{index, context, player, heroes, obtain};
-    Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city};
+    Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city, login};
     Listed<activities::Rewards> rewards{index, context, player, city, prebattle};
     Listed<activities::Activities> activities{index, context, player, city, login};
     Listed<activities::Bonuses> bonuses{index, context, player, city, rewards.gifts};

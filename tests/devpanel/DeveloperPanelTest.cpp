@@ -5,6 +5,7 @@
 #include "devserver/Context.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "features/challenges/arena/ArenaTags.h"
 #include "features/city/City.h"
 #include "features/city/overlay/FoldingButtons.h"
 #include "features/city/overlay/MainUI.h"
@@ -165,7 +166,11 @@ TEST_F(DeveloperPanelTest, MatchingAsksTheArenaAndItsAnswerGoesToTheMatchingScre
     tap(devpanel::tag::kMatch);
     wait(0.5);
     EXPECT_EQ(socket().sent().last<proto::pvp::CTSPvpState>(code::PVP_STATE).state(), proto::pvp::seek);
-    EXPECT_THAT(logLines(), Contains(HasSubstr("ArenaMatching")));
+    EXPECT_TRUE(sees("正在为你寻找实力相当的对手"));
+    tap(challenges::tag::kMatchingCancel);
+    wait(0.5);
+    EXPECT_EQ(socket().sent().last<proto::pvp::CTSPvpState>(code::PVP_STATE).state(), proto::pvp::stop);
+    EXPECT_FALSE(shown(challenges::tag::kMatchingCancel)) << "the stopping answer closes it";
     tap(devpanel::tag::kSpectate);
     EXPECT_THAT(logLines(), Contains(HasSubstr("cooldown 5")));
 }

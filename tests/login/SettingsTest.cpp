@@ -1,11 +1,13 @@
 #include "LoginTest.h"
 #include "core/routes/Login.h"
 #include "devserver/login/AccountEndpoint.h"
+#include "features/inventory/Inventory.h"
 #include "features/login/newcomer/NamingTags.h"
 #include "features/login/settings/PlayerInfoTags.h"
 #include "features/login/settings/RenameTags.h"
 #include "features/login/settings/SettingsTags.h"
 #include "gui/ScrollView.h"
+#include "protocol/secreStore.pb.h"
 #include "support/Mirror.h"
 #include "support/RecordingGuides.h"
 
@@ -184,6 +186,7 @@ TEST_F(SettingsTest, AReminderSwitchSchedulesOrCancelsItsOwnReminderOnly) {
     openSettings(0);
     player().member.attackToken = player().member.attackTokenMax - 3;
     login().settings.openReminders();
+    tap("shopRefresh");
     const auto repeats = [&](auto interval) { return Field(&platform::Notification::repeatInterval, interval); };
     tap("attackToken12");
     EXPECT_THAT(world().device.notifications, ElementsAre(repeats(24h), repeats(0h)));
@@ -196,8 +199,31 @@ TEST_F(SettingsTest, AReminderSwitchSchedulesOrCancelsItsOwnReminderOnly) {
 TEST_F(SettingsTest, TheNextLoginKeepsToTheReminderSwitches) {
     openSettings(0);
     login().settings.openReminders();
-    for (const auto* key : {"attackToken12", "attackToken6", "attackTokenMax"}) tap(key);
+    for (const auto* key : {"attackToken12", "attackToken6", "attackTokenMax", "shopRefresh"}) tap(key);
     logInAgain();
+    EXPECT_THAT(world().device.notifications, IsEmpty());
+}
+
+TEST_F(SettingsTest, TheStoreReminderComesWhenTheFirstStoreRenewsItsGoods) {
+    using namespace std::chrono_literals;
+    openSettings(0);
+    login().settings.openReminders();
+    for (const auto* key : {"attackToken12", "attackToken6", "attackTokenMax", "shopRefresh"}) tap(key);
+    ASSERT_THAT(world().device.notifications, IsEmpty());
+    auto& shop = game().feature<inventory::Inventory>().stores.timingShop;
+    const double now = context().clock.serverTime();
+    shop.setRedTime(proto::secreStore::store, std::llround((now + 600) * 1000));
+    shop.setRedTime(proto::secreStore::pvpStore, std::llround((now - 5) * 1000));
+    tap("shopRefresh");
+    ASSERT_THAT(world().device.notifications, SizeIs(1));
+    const platform::Notification& reminder = world().device.notifications.back();
+    EXPECT_THAT(reminder.delay, AllOf(Gt(590s), Le(600s)));
+    EXPECT_EQ(reminder.text, "商店刚进了一批新货，来晚可就被抢光了！");
+    EXPECT_EQ(reminder.repeatInterval, 0ms);
+
+    // With every store renewed already there is nothing to remind of.
+    shop.setRedTime(proto::secreStore::store, std::llround((now - 5) * 1000));
+    for (int flip = 0; flip < 2; ++flip) tap("shopRefresh");
     EXPECT_THAT(world().device.notifications, IsEmpty());
 }
 

@@ -164,6 +164,12 @@ void addChallengePages(Pages& pages) {
         driver.tap(tag::kRefresh);
         driver.wait(0.6);
     };
+    pages["arena-matching"] = [](Driver& driver) {
+        openArena(driver);
+        driver.context().navigator.go(core::route::ArenaMatching{.isSeeking = true});
+        driver.waitFor(tag::kMatchingCancel);
+        driver.wait(0.5);
+    };
     pages["arena-rules"] = [](Driver& driver) {
         openArena(driver);
         arenaOf(driver).data_PvpInfo->set_rank(7);

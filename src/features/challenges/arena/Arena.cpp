@@ -1,13 +1,17 @@
 #include "features/challenges/arena/Arena.h"
 
 #include "core/Context.h"
+#include "core/Layers.h"
 #include "core/routes/Challenges.h"
 #include "engine/Scene.h"
 #include "features/battle/Battles.h"
 #include "features/challenges/arena/ArenaPanels.h"
+#include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/arena/ArenaView.h"
 #include "features/prebattle/Prebattle.h"
+#include "gui/Layout.h"
 #include "gui/WhileRunning.h"
+#include "gui/Widget.h"
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "widgets/MyTitleListView.h"
@@ -21,6 +25,7 @@ using battle::Kind;
 Arena::Arena(core::Context& context, player::Player& player, battle::Battles& battles, prebattle::Prebattle& prebattle)
     : context(context), player(player), m_battles(battles), m_prebattle(prebattle) {
     context.navigator.on<core::route::Arena>([this] { open(); });
+    context.navigator.on<core::route::ArenaMatching>([this](const auto& route) { showMatching(route.isSeeking); });
     bindDuels();
     bindRankings();
     m_onCooldown = player.cooldowns.updated.connect([this](int id) {
@@ -36,6 +41,23 @@ Arena::Arena(core::Context& context, player::Player& player, battle::Battles& ba
         curind = 0;
         isShow = false;
         m_opensOnInfo = false;
+        m_matching.remove();
+    });
+}
+
+engine::Ref<gui::Widget> Arena::matching() const {
+    return gui::whileRunning(m_matching);
+}
+
+void Arena::showMatching(bool isSeeking) {
+    if (!isSeeking) return m_matching.remove();
+    if (matching()) return;
+    m_matching = gui::loadInto(*context.engine.runningScene(), "newSource/pvpMatchView.json");
+    m_matching->setZ(core::kModalZ - 1);
+    m_matching->get(tag::kMatchingCancel)->onClick([this] {
+        CTSPvpState request;
+        request.set_state(stop);
+        context.socket.send(code::PVP_STATE, request);
     });
 }
 

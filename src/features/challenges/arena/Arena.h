@@ -8,6 +8,9 @@
 #include "features/challenges/Neighbours.h"
 #include "protocol/pvp.pb.h"
 
+namespace gui {
+class Widget;
+}
 namespace widgets {
 class MyPanel;
 class MyTitleListView;
@@ -29,6 +32,8 @@ public:
     /// Empty unless it is on screen.
     engine::Ref<ArenaView> view() const;
     engine::Ref<widgets::MyTitleListView> records() const;
+    /// The live matching panel, while the server seeks an opponent.
+    engine::Ref<gui::Widget> matching() const;
 
     void CTSGetPvpInfo();
     /// The opponent at 1 to 3; nothing happens for an empty place.
@@ -57,6 +62,8 @@ private:
     void bindDuels();
     void bindRankings();
     void open();
+    /// Opens or closes the matching panel as the server's answer to a match request says.
+    void showMatching(bool isSeeking);
     void revSTCAttack(const proto::pvp::STCAttack& reply);
     void revSTCGetVideo(const proto::pvp::STCGetVideo& reply);
     void revSTCGetVideos(const proto::pvp::STCGetVideos& reply);
@@ -67,6 +74,7 @@ private:
     bool m_opensOnInfo = false;
     engine::Ref<ArenaView> m_view;
     engine::Ref<widgets::MyTitleListView> m_records;
+    engine::Ref<gui::Widget> m_matching;
     base::Connection m_onLogout;
     base::Connection m_onCooldown;
     base::Connection m_onPrebattleClosed;

@@ -52,7 +52,13 @@ constexpr gui::Tag kCardVip{5012};
 constexpr gui::Tag kCardRank{1244};
 constexpr gui::Tag kCardFormation{4018};
 
+// The live matching panel
+constexpr gui::Tag kMatchingText{7101};
+constexpr gui::Tag kMatchingCancel{7102};
+
 constexpr gui::LaidTag kLaidTags[]{
+    {"newSource/pvpMatchView.json", kMatchingText, gui::Kind::Label},
+    {"newSource/pvpMatchView.json", kMatchingCancel, gui::Kind::Button},
     {"newSource/ArenaView.json", kBack, gui::Kind::Button},
     {"newSource/ArenaView.json", kFormation, gui::Kind::Button},
     {"newSource/ArenaView.json", kRules, gui::Kind::Button},

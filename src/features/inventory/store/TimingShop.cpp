@@ -28,6 +28,15 @@ void TimingShop::setRedTime(int storeType, std::int64_t refreshMilliseconds) {
     checkRedDots();
 }
 
+std::optional<double> TimingShop::nextRefresh() const {
+    const double now = m_context.clock.serverTime();
+    std::optional<double> next;
+    for (const auto& [store, time] : m_redTime) {
+        if (time > now && (!next || time - now < *next)) next = time - now;
+    }
+    return next;
+}
+
 double TimingShop::left() const {
     return static_cast<double>(m_secretTime) - m_context.clock.serverTime();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "base/Connection.h"
 
@@ -28,6 +29,8 @@ public:
     bool checkHasTiming() const;
     /// False for a store that has never been listed.
     bool checkRedTime(int storeType) const;
+    /// Seconds until the first of the listed stores renews its goods; none when none of them will.
+    std::optional<double> nextRefresh() const;
     /// Seconds until the mysterious store shuts; negative once it has.
     double left() const;
     std::int64_t secretTime() const { return m_secretTime; }
