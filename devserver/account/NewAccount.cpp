@@ -20,6 +20,7 @@ namespace {
 
 using namespace proto::award;
 
+constexpr int kNameAttempts = 50;
 constexpr int kStamina = 120;
 constexpr int kBagSize = 999;
 constexpr int kSeededPotions = 10;
@@ -110,6 +111,15 @@ void seedGrowth(Context& context, Grant& gifts, int heroCount, int level) {
 
 } // namespace
 
+std::string uniqueName(Context& context, base::Random& random) {
+    const tables::RandomNames& names = context.tables.randomNameDataInfo();
+    std::string name = names.compose(random);
+    for (int attempt = 1; context.database.findAccountNamed(name) != nullptr; ++attempt) {
+        name = attempt < kNameAttempts ? names.compose(random) : names.compose(random) + std::to_string(attempt);
+    }
+    return name;
+}
+
 state::Account& createAccount(Context& context, int level) {
     return createAccount(context, level, context.random);
 }
@@ -134,7 +144,7 @@ state::Account& createAccount(Context& context, int level, base::Random& random)
     gifts.add(ITEM, level, tables::item::kSweepTicket).add(ITEM, level, tables::item::kExpPotions[0]);
     train(context.tables, account, level);
     seedGrowth(context, gifts, heroCount, level);
-    account.mutable_member()->set_name(context.tables.randomNameDataInfo().compose(random));
+    account.mutable_member()->set_name(uniqueName(context, random));
     account.set_furtheststage(furthestStageAt(context.tables, level));
     // Past the tutorial, the player has made the draw that follows it.
     account.mutable_tutorial()->set_hasdrawn(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Random.h"
 #include "devserver/state.pb.h"
 
@@ -12,5 +14,7 @@ struct Context;
 state::Account& createAccount(Context& context, int level);
 /// The same, with names drawn from `random`.
 state::Account& createAccount(Context& context, int level, base::Random& random);
+/// A name that no other player holds, since private lines, friend requests and duels find their player by name.
+std::string uniqueName(Context& context, base::Random& random);
 
 } // namespace devserver

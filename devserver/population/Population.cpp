@@ -20,7 +20,6 @@ constexpr int kGuildLevel = 10;
 constexpr double kGuildShare = 0.7;
 constexpr int kLeastLines = 2;
 constexpr int kMostLines = 4;
-constexpr int kNameAttempts = 50;
 
 constexpr std::array<const char*, 4> kGuildKinds{"公会", "联盟", "骑士团", "神殿"};
 constexpr std::array<const char*, 14> kPhrases{"有人一起打世界boss吗？",
@@ -38,15 +37,6 @@ constexpr std::array<const char*, 14> kPhrases{"有人一起打世界boss吗？"
                                                "大家好，我回来了",
                                                "阵容怎么搭配比较好？"};
 
-std::string uniqueName(Context& context, base::Random& random) {
-    const tables::RandomNames& names = context.tables.randomNameDataInfo();
-    std::string name = names.compose(random);
-    for (int attempt = 1; context.database.findAccountNamed(name) != nullptr; ++attempt) {
-        name = attempt < kNameAttempts ? names.compose(random) : names.compose(random) + std::to_string(attempt);
-    }
-    return name;
-}
-
 } // namespace
 
 const state::Population& Population::made() {
@@ -61,6 +51,7 @@ void Population::make(state::Population& population) {
     for (int index = 0; index < kResidents; ++index) {
         const int level = 1 + index * kTopLevel / kResidents;
         state::Account& account = createAccount(m_context, level, random);
+        // Residents draw a second name from the seed's stream, so that a seed always names them alike.
         account.mutable_member()->set_name(uniqueName(m_context, random));
         if (!avatars.empty()) account.mutable_member()->set_headportrait(std::to_string(random.pick(avatars).id));
         state::Resident& resident = *population.add_residents();

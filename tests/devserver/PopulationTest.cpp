@@ -114,6 +114,16 @@ TEST_F(PopulationTest, APlayerCannotTakeTheNameOfAResident) {
     EXPECT_EQ(refusalIn(request(MEMBER_INTITLE, naming)), proto::error::NAME_CANT_USE);
 }
 
+TEST_F(PopulationTest, AFreshAccountDrawsAgainWhenItsNameIsHeld) {
+    // The same draws would give the same name, and a private line to it would reach the first.
+    base::Random first(5);
+    base::Random second(5);
+    const std::string held = createAccount(context, 30, first).member().name();
+    const state::Account& fresh = createAccount(context, 30, second);
+    EXPECT_NE(fresh.member().name(), held);
+    EXPECT_EQ(context.database.findAccountNamed(fresh.member().name()), &fresh);
+}
+
 /// Another client's connection, logged in to an account of its own.
 struct OtherClient {
     OtherClient(support::Loopback& loopback, int level)

@@ -1,37 +1,13 @@
-#include "features/city/City.h"
-#include "features/city/scene/MainScene.h"
-#include "features/login/scene/LoginSceneTags.h"
 #include "robustness/RandomPlayTest.h"
 #include "robustness/Saboteur.h"
 
 namespace robustness {
 namespace {
 
-constexpr gui::Tag kEnterGame = login::tag::scene::kEnter;
-
 class MonkeyTest : public RandomPlayTest {
 protected:
     /// Long runs are split over seeds; the count says how much each part played, also when it stopped early.
     void TearDown() override { RecordProperty("inputs", std::to_string(played)); }
-
-    /// On the login scene or, connected, in the city, with nothing in the way.
-    bool isHome() {
-        const auto city = game().feature<city::City>().scene();
-        if (!city) return offers(kEnterGame);
-        return socket().connected() && canTap(city->building(city::Building::Gate));
-    }
-
-    void wander() {
-        constexpr int kPatience = 20'000;
-        for (int step = 0; step < kPatience && !isHome(); ++step, ++played) monkey.act();
-    }
-
-    void findWayHome() {
-        wander();
-        EXPECT_TRUE(isHome()) << fmt::format("stuck before: {}", fmt::join(visibleTexts(), " | "));
-    }
-
-    std::int64_t played = 0;
 };
 
 TEST_P(MonkeyTest, NothingBreaksAndThereIsAlwaysAWayHome) {

@@ -76,6 +76,35 @@ TEST_P(PayloadTest, NoBytesUnderAnyCodeReachTheErrorBoundary) {
     }
 }
 
+/// Each screen of the city meets every code while it is open, and again once it has closed.
+TEST_P(PayloadTest, EveryScreenMeetsEveryCodeOpenAndClosed) {
+    RandomMessages messages(random.next(), tellingNumbers());
+    const auto types = boundTypes();
+    // A frame takes several, as when replies pile up behind a slow one.
+    constexpr int kPerFrame = 8;
+    const auto burst = [&] {
+        int queued = 0;
+        for (const auto& [code, type] : types) {
+            socket().pushBytes(code, random.chance(0.2) ? std::string() : messages.invent(type));
+            if (++queued % kPerFrame == 0) frames();
+        }
+        frames();
+    };
+
+    const auto ways = waysIn();
+    for (std::size_t way = 0; way < ways.size() && !HasFailure(); ++way) {
+        SCOPED_TRACE(fmt::format("way in {} of {}", way + 1, ways.size()));
+        logIn({.level = GetParam()});
+        ways[way]();
+        wait(1);
+        burst();
+        context().navigator.go(core::route::City{});
+        wait(1);
+        burst();
+        findWayHome();
+    }
+}
+
 /// These meet the screen that asked for them, and are sound enough to get deep into it.
 TEST_P(PayloadTest, NorDoRepliesThatWereAlteredOnTheirWay) {
     constexpr int kWalk = 200;
@@ -96,7 +125,7 @@ TEST_P(PayloadTest, NorDoRepliesThatWereAlteredOnTheirWay) {
     socket().restoreAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, PayloadTest, testing::Values(1, 30), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Level, PayloadTest, testing::Values(1, 30, 80), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace robustness
