@@ -43,20 +43,24 @@ protected:
     std::optional<std::int64_t> listing(bool toBuy) {
         for (const auto& kept : server().features().auctionHouse.house().listings()) {
             const bool buyable = kept.item().theprice() != -1;
-            if (kept.sellerid() == account().id() && buyable == toBuy) return kept.item().id();
+            if (kept.sellerid() == targetId && buyable == toBuy) return kept.item().id();
         }
         return std::nullopt;
     }
 
+    /// Connected, and known to the server as logged in: the monkey may have left either.
+    bool isThere() { return socket().connected() && server().context().sessions.isOnline(targetId); }
+
     /// Does it, where the monkey has left it something to do, and expects the server to agree.
     void perform(Deed deed) {
-        const std::string name = account().member().name();
-        const bool online = server().context().sessions.isOnline(account().id());
+        // The monkey may have renamed the player meanwhile.
+        const std::string name = server().context().database.findAccount(targetId)->member().name();
+        const bool there = isThere();
         const int heard = socket().received().count(code::CHAT_CHAT_MESSAGE);
         const int refusals = partner.socket().received().count(code::EXCEPTION_MSG);
         switch (deed) {
             case kChat: {
-                if (!online) return;
+                if (!there) return;
                 proto::chat::CTSChatMessage line;
                 line.set_channel(proto::chat::PRIVATE_CHAT);
                 line.set_msg("来切磋一下？");
@@ -95,16 +99,18 @@ protected:
         }
         frames(2);
         EXPECT_EQ(partner.socket().received().count(code::EXCEPTION_MSG), refusals) << "deed " << deed;
-        if (deed == kChat && server().context().sessions.isOnline(account().id())) {
+        if (deed == kChat && isThere()) {
             EXPECT_EQ(socket().received().count(code::CHAT_CHAT_MESSAGE), heard + 1) << name;
         }
     }
 
+    /// Who the monkey plays in this round, also while it is logged out.
+    std::int64_t targetId = 0;
     static constexpr std::int64_t kFirstCard = 77001;
     support::Driver partner{*this, [](std::string_view line) { ADD_FAILURE() << "the partner's client: " << line; }};
 };
 
-TEST_P(CompanyTest, ThePlayerThatTheMonkeyPlaysIsChattedToBefriendedBidForAndDuelled) {
+TEST_P(CompanyTest, AnotherPlayerChatsBefriendsBidsAndDuelsOnWhateverScreenIsOpen) {
     constexpr int kWalk = 300;
     for (auto left = setting("ZARNO_INPUTS", 1500); left > 0 && !HasFailure(); left -= kWalk) {
         SCOPED_TRACE(fmt::format("{} inputs before the end", left));
@@ -113,6 +119,7 @@ TEST_P(CompanyTest, ThePlayerThatTheMonkeyPlaysIsChattedToBefriendedBidForAndDue
                            account.mutable_member()->set_name(kPartner);
                            account.mutable_member()->set_gold(100'000);
                        }});
+        targetId = account().id();
         listTwoCards();
         ASSERT_TRUE(listing(false) && listing(true));
 
