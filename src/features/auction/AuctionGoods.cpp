@@ -30,7 +30,8 @@ AuctionGoods createGoodsByData(const proto::ah::AuctionItem& item, double server
     AuctionGoods goods;
     goods.objectID = item.id();
     goods.seller = item.sellermembername();
-    const double end = static_cast<double>(item.shelvestime() + item.timelimit()) / kMillisecond;
+    // Added as doubles: an outside pair of times can pass the integers' range.
+    const double end = (static_cast<double>(item.shelvestime()) + static_cast<double>(item.timelimit())) / kMillisecond;
     goods.time = std::max(0.0, end - serverTime);
     goods.floor_price = item.floorprice();
     goods.cur_price = item.currentprice();

@@ -1,6 +1,7 @@
 #include "features/challenges/FormationIcons.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "core/Context.h"
 #include "engine/Actions.h"
@@ -17,6 +18,8 @@ namespace challenges {
 namespace act = engine::act;
 
 gui::Ref<gui::Widget> heroIcon(core::Context& context, const proto::battle::BattleGeneralGPB& hero) {
+    // The lowest integer has no positive twin, so it names no hero.
+    if (hero.generalid() == std::numeric_limits<int>::min()) return {};
     const int templateId = std::abs(hero.generalid());
     const tables::HeroTemplate* kind = context.tables.getGeneralDataByKey(templateId);
     if (!kind) return {};

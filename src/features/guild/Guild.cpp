@@ -46,7 +46,7 @@ const char* answerText(int result) {
 
 int pageCountOf(int count, int pageSize) {
     if (pageSize <= 0) return 1;
-    return std::max(1, (count + pageSize - 1) / pageSize);
+    return std::max(1, count / pageSize + (count % pageSize > 0 ? 1 : 0));
 }
 
 GuildMemberInfo* GuildMembers::getMemberById(std::int64_t id) {

@@ -75,7 +75,7 @@ void ActiveAwardLayer::init() {
     const int value = m_daily.getActiveValue();
     get<gui::Bar>(kBar)->setPercent(static_cast<float>(std::clamp(value, 0, DailyTasks::kFullValue)));
     setTextOf(kValue, fmt::format("{}/{}", value, DailyTasks::kFullValue));
-    m_levelUp->setEnabled(m_daily.context.tables.activeLevelReward().find(m_daily.ActiveGiftLevel + 1) != nullptr);
+    m_levelUp->setEnabled(m_daily.nextLevelReward() != nullptr);
     refreshItem();
 }
 
@@ -147,12 +147,12 @@ void ActiveAwardLayer::getAward() {
 }
 
 void ActiveAwardLayer::getLevel() {
-    if (m_daily.context.tables.activeLevelReward().find(m_daily.ActiveGiftLevel + 1)) openActiveLevelLayer(m_daily);
+    if (m_daily.nextLevelReward()) openActiveLevelLayer(m_daily);
 }
 
 void openActiveLevelLayer(DailyTasks& daily) {
     core::Context& context = daily.context;
-    const auto* next = context.tables.activeLevelReward().find(daily.ActiveGiftLevel + 1);
+    const auto* next = daily.nextLevelReward();
     if (!next) return;
     const auto popup = context.engine.runningScene()->add<widgets::Popup>("newSource/ActiveLevelLayer.json");
     popup->get(kLevelBack)->onClick([popup] { popup->removeFromParent(); });

@@ -1,5 +1,6 @@
 #include "features/activities/daily/DailyTasks.h"
 
+#include <limits>
 #include <numeric>
 
 #include "core/Context.h"
@@ -80,8 +81,13 @@ int DailyTasks::getActiveValue() const {
     });
 }
 
+const tables::ActivityRewardLevel* DailyTasks::nextLevelReward() const {
+    if (ActiveGiftLevel == std::numeric_limits<int>::max()) return nullptr;
+    return context.tables.activeLevelReward().find(ActiveGiftLevel + 1);
+}
+
 void DailyTasks::getLevelConfirm() {
-    const auto* next = context.tables.activeLevelReward().find(ActiveGiftLevel + 1);
+    const auto* next = nextLevelReward();
     if (!next || player.member.getDiamond() < next->gold) return;
     context.socket.send(code::MEMBER_UPACTIVEGIFTLEVEL, proto::member::CTSUpActiveGiftLevel());
 }

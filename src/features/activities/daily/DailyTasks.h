@@ -18,6 +18,9 @@ class City;
 namespace player {
 class Player;
 }
+namespace tables {
+struct ActivityRewardLevel;
+}
 
 namespace activities {
 
@@ -41,6 +44,8 @@ public:
     /// None until the first answer, and again after each closing of the panel.
     std::optional<std::vector<proto::gift::ActiveInfo>> m_activeInfo;
     int ActiveGiftLevel = 1;
+    /// The row of the gift level above `ActiveGiftLevel`; none at the top.
+    const tables::ActivityRewardLevel* nextLevelReward() const;
 
     /// Empty while the panel is not open.
     engine::Ref<ActiveView> view() const;

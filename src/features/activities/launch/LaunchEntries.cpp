@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "player/Player.h"
 #include "protocol/awardType.pb.h"
@@ -60,7 +61,7 @@ void LaunchRows::rewriteOpen7DayConfig(int kind, const google::protobuf::Repeate
                 row.startRank = firstRank;
                 row.endRank = conf.firstcond();
                 row.awards = awardsOf(conf.awarditem(), false);
-                firstRank = row.endRank + 1;
+                firstRank = row.endRank < std::numeric_limits<int>::max() ? row.endRank + 1 : row.endRank;
             }
             break;
         }

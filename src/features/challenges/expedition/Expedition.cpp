@@ -83,7 +83,7 @@ prebattle::ExpeditionState Expedition::getExpeditionGeneral(player::Id heroId) c
 
 std::string Expedition::title() const {
     if (progress == 0) return context.texts.getbyKey(kStartText);
-    return fmt::format("{}{}{}", context.texts.getbyKey(kStepText), (progress + 1) / 2,
+    return fmt::format("{}{}{}", context.texts.getbyKey(kStepText), progress / 2 + progress % 2,
                        context.texts.getbyKey(kStageText));
 }
 

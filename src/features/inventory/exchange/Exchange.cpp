@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/Context.h"
 #include "engine/Scene.h"
 #include "features/inventory/exchange/ExchangeTags.h"
@@ -57,7 +61,11 @@ int Exchange::price(bool forGold) const {
 
 int Exchange::usesLeft() const {
     const auto found = m_player.vip.find(functionOf(m_showBool));
-    return found == m_player.vip.end() ? 0 : found->second.maxCount - found->second.usedCount;
+    if (found == m_player.vip.end()) return 0;
+    // Counts come from outside: their difference is taken wide and kept within an int.
+    const std::int64_t left = std::int64_t{found->second.maxCount} - found->second.usedCount;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void Exchange::create(const core::route::Exchange& route) {
