@@ -1,10 +1,13 @@
 #include "CityTest.h"
 #include "core/routes/Social.h"
+#include "devserver/Context.h"
 #include "features/battle/hud/HudTags.h"
 #include "features/campaign/Campaign.h"
 #include "features/campaign/stage/PvePoints.h"
 #include "features/campaign/stage/StageTags.h"
 #include "features/city/levelup/LevelUpTags.h"
+#include "features/city/notices/NoticeTags.h"
+#include "features/city/overlay/OverlayTags.h"
 #include "gui/Label.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
@@ -112,6 +115,32 @@ TEST_F(PopupsTest, ASystemNoticeRepeatsAsOftenAsAskedAcrossScenes) {
     EXPECT_THAT(noticesWithin(12, {"维护"}), SizeIs(1));
     changeScene();
     EXPECT_THAT(noticesWithin(60, {"维护"}), SizeIs(2));
+}
+
+TEST_F(PopupsTest, PlayersNamedLikeTheNoticeSpotsLeaveTheLinesWhereTheyWere) {
+    logIn({.level = 20});
+    tap(city::tag::kChat);
+    wait(0.5);
+    for (const char* name : {"worldNoticeLine", "systemNoticeLine"}) {
+        proto::chat::STCChatMessage line;
+        line.set_channel(proto::chat::WORLD);
+        line.set_from(name);
+        line.set_headportrait(1);
+        line.set_msg("hello");
+        server().context().sessions.push(account().id(), proto::code::CHAT_CHAT_MESSAGE, line);
+    }
+    frames(3);
+    const engine::Vec2 systemSpot = widget(city::tag::notice::kSystemLine)->toWorld();
+    pushNotice(7, "champion");
+    pushNotice(12, "维护");
+    wait(1);
+    const auto lineOf = [&](const char* notice) {
+        const auto text = scene()->findIf([&](const engine::Node& node) { return node.shownText() == notice; });
+        return text ? text->parent()->parent()->toWorld() : engine::Vec2{-1, -1};
+    };
+    const engine::Size screen = engine().screenSize();
+    EXPECT_EQ(lineOf("champion"), (engine::Vec2{screen.width / 2, screen.height - 150}));
+    EXPECT_EQ(lineOf("维护"), systemSpot);
 }
 
 TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsAndBarsOnEveryScene) {

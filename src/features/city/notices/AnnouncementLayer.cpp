@@ -46,7 +46,7 @@ engine::Vec2 AnnouncementLayer::place() {
         // The screen on top knows where the line stays clear of its titles and bars.
         m_spotNode = {};
         scene.visit([&](engine::Node& node) {
-            if (node.name() == m_spot && node.isVisibleInScene()) m_spotNode = gui::Ref<engine::Node>(&node);
+            if (node.tag() == m_spot && node.isVisibleInScene()) m_spotNode = gui::Ref<engine::Node>(&node);
         });
         m_spotScene = &scene;
         m_spotRevision = engine::Node::treeRevision();

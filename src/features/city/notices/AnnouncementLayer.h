@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <deque>
-#include <string>
 
 #include "features/city/notices/NoticeText.h"
+#include "gui/Tag.h"
 #include "gui/Widget.h"
 
 namespace city {
@@ -13,10 +13,10 @@ namespace city {
 /// stand still until the next notice brings the line back.
 class AnnouncementLayer {
 public:
-    /// While a widget of the name `spot` is shown, the line runs there, in place of `distanceFromTop`; of several,
+    /// While a widget of the tag `spot` is shown, the line runs there, in place of `distanceFromTop`; of several,
     /// the topmost holds. A layout puts it where the line is clear of its titles and bars.
-    AnnouncementLayer(engine::Engine& engine, float distanceFromTop, std::string spot)
-        : m_engine(engine), m_distanceFromTop(distanceFromTop), m_spot(std::move(spot)) {}
+    AnnouncementLayer(engine::Engine& engine, float distanceFromTop, gui::Tag spot)
+        : m_engine(engine), m_distanceFromTop(distanceFromTop), m_spot(spot) {}
 
     void addAnnouncement(NoticeText text);
     void reset();
@@ -39,7 +39,7 @@ private:
 
     engine::Engine& m_engine;
     float m_distanceFromTop;
-    std::string m_spot;
+    gui::Tag m_spot;
     gui::Ref<gui::Widget> m_layer;
     const engine::Node* m_spotScene = nullptr;
     std::uint64_t m_spotRevision = 0;

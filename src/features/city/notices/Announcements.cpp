@@ -1,6 +1,7 @@
 #include "features/city/notices/Announcements.h"
 
 #include "core/Context.h"
+#include "features/city/notices/NoticeTags.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
 
@@ -10,8 +11,8 @@ using proto::chat::STCWorldNotice;
 
 Announcements::Announcements(core::Context& context)
     : m_context(context),
-      m_worldLine(context.engine, 150, "worldNoticeLine"),
-      m_systemLine(context.engine, 100, "systemNoticeLine") {
+      m_worldLine(context.engine, 150, tag::notice::kWorldLine),
+      m_systemLine(context.engine, 100, tag::notice::kSystemLine) {
     context.socket.bind<STCWorldNotice>(proto::code::SEND_WORLD_NOTICE,
                                         [this](const auto& push) { msgCallback(push); });
     m_onLogout = context.session.loggedOut.connect([this] {
