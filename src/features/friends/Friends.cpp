@@ -125,9 +125,15 @@ void Friends::addFriend() {
 
 void Friends::confirmAdd(const std::string& name) {
     if (name.empty()) return context.toasts.create(context.texts.getbyKey(kEmptyNameText));
-    if (friendList.size() >= kLimit) return context.toasts.create(kFull);
+    if (!checkRoom()) return;
     if (name == m_player.member.name) return context.toasts.create(kSelf);
     sendAdd(name);
+}
+
+bool Friends::checkRoom() const {
+    if (friendList.size() < kLimit) return true;
+    context.toasts.create(kFull);
+    return false;
 }
 
 void Friends::sendAdd(const std::string& name) {
@@ -158,8 +164,7 @@ void Friends::closeCommendFriend() {
 }
 
 void Friends::clickAddCommendFriend(const std::string& name) {
-    if (friendList.size() >= kLimit) return context.toasts.create(kFull);
-    sendAdd(name);
+    if (checkRoom()) sendAdd(name);
 }
 
 void Friends::addAllCommendFriend() {

@@ -76,6 +76,10 @@ public:
     void addFriend();
     /// Checks the typed name and asks for the friend; the reply closes the popup.
     void confirmAdd(const std::string& name);
+    /// True while the list has room for one more friend; else a toast says that it is full.
+    bool checkRoom() const;
+    /// Asks for the player as a friend, unchecked.
+    void sendAdd(const std::string& name);
     void privateChat(const std::string& name);
     /// Give stamina to a friend, or take what the friend gave; the server keeps every limit.
     void clickGiveFriendTili(const std::string& name);
@@ -113,7 +117,6 @@ private:
     void clickGiveFriendTiliCall(const proto::chat::STCSendStrength& reply);
     void clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply);
     void requestCommendFriendCallBack(const proto::chat::STCGroomFriend& reply);
-    void sendAdd(const std::string& name);
     void onCheckFriend(const std::string& name);
     void requestChallengeDataCall(const proto::pvp::STCFriendFight& reply);
     void challengeFriendCall(const proto::pvp::STCFriendAttack& reply);

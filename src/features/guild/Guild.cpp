@@ -14,8 +14,6 @@
 #include "features/guild/notice/GuildNoticeView.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
-#include "protocol/chat.pb.h"
-#include "protocol/pvp.pb.h"
 #include "protocol/transcode.pb.h"
 
 namespace guild {
@@ -28,7 +26,6 @@ constexpr const char* kApplyFailed = "申请加入公会失败";
 constexpr const char* kQuitFailed = "申请退出公会失败";
 constexpr const char* kNameMissing = "请输入要创建公会的名字";
 constexpr const char* kFoundingFailed = "公会创建失败";
-constexpr const char* kFriendsFull = "好友人数达到上限";
 constexpr const char* kNoticeChanged = "公会公告修改成功";
 
 const char* answerText(int result) {
@@ -306,20 +303,13 @@ void Guild::getAppointCall(const STCAppoint& reply) {
 }
 
 bool Guild::addFriend(const std::string& name) {
-    if (m_friends.friendList.size() >= friends::Friends::kLimit) {
-        context.toasts.create(kFriendsFull);
-        return false;
-    }
-    proto::chat::CTSAddFriend request;
-    request.set_friendname(name);
-    context.socket.send(code::FRIENDS_ADD_MESSAGE, request);
+    if (!m_friends.checkRoom()) return false;
+    m_friends.sendAdd(name);
     return true;
 }
 
 void Guild::spar(const std::string& name) {
-    proto::pvp::CTSFriendFight request;
-    request.set_friendname(name);
-    context.socket.send(code::PVP_FRIEND_FIGHT, request);
+    m_friends.requestChallengeData(name);
 }
 
 // The notice
