@@ -426,9 +426,12 @@ void AHView::updateGoodsList() {
 }
 
 void AHView::updateGoodsTime() {
-    const auto& goodsData = m_house.goodsData;
-    for (std::size_t index = 0; index < goodsData.size() && index < m_goodsTimeLabel.size(); ++index) {
-        m_goodsTimeLabel[index]->setText(secondToString(goodsData[index].time));
+    showTimesLeft(m_house.goodsData, m_goodsTimeLabel);
+}
+
+void AHView::showTimesLeft(const std::vector<AuctionGoods>& listings, const std::vector<gui::Ref<gui::Label>>& labels) {
+    for (std::size_t index = 0; index < listings.size() && index < labels.size(); ++index) {
+        labels[index]->setText(secondToString(listings[index].time));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/TouchLayer.h"
@@ -128,6 +129,9 @@ private:
     void setGoodsInfoBuyControlEnable(bool enabled);
     void clickOnePriceBuy();
     void clickAddPriceBuy();
+    /// The typed bid on a listing at `price`, if it raises the price enough and the player has the diamonds; else a
+    /// toast says what is wrong.
+    std::optional<std::int64_t> checkedBid(std::string_view typed, std::int64_t price) const;
     std::string description(const AuctionGoods& goods) const;
 
     // Sell page and dialog
@@ -150,6 +154,9 @@ private:
     void initAuctionView();
     void addPriceAgain(int row);
     void updateAuctionTime();
+    /// Each label shows the time left of the listing at its place.
+    static void showTimesLeft(const std::vector<AuctionGoods>& listings,
+                              const std::vector<gui::Ref<gui::Label>>& labels);
 
     AuctionHouse& m_house;
     gui::Ref<engine::TouchLayer> m_touchLayer;

@@ -105,20 +105,12 @@ void AHView::addPriceAgain(int row) {
         return;
     }
     const AuctionGoods& goods = m_house.auctionData[static_cast<std::size_t>(row - 1)];
-    core::SysFlyWord& toasts = m_house.context.toasts;
-    const TypedAmount amount = readAmount(m_auctionInput[static_cast<std::size_t>(row - 1)]->text());
-    if (!amount.isNumber) return toasts.create("请输入正确的金额");
-    if (!amount.isWhole) return toasts.create("请不要输入小数");
-    if (!raisesEnough(amount, goods.cur_price)) return toasts.create("请输入大于竞拍价百分之五的金额");
-    if (m_house.player.member.diamond < amount.whole) return toasts.create("钻石不足");
-    m_house.addGoodsPrice(goods, amount.whole, true);
+    const auto bid = checkedBid(m_auctionInput[static_cast<std::size_t>(row - 1)]->text(), goods.cur_price);
+    if (bid) m_house.addGoodsPrice(goods, *bid, true);
 }
 
 void AHView::updateAuctionTime() {
-    const auto& auctionData = m_house.auctionData;
-    for (std::size_t index = 0; index < auctionData.size() && index < m_auctionTimeLabel.size(); ++index) {
-        m_auctionTimeLabel[index]->setText(secondToString(auctionData[index].time));
-    }
+    showTimesLeft(m_house.auctionData, m_auctionTimeLabel);
 }
 
 } // namespace auction

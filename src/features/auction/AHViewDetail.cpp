@@ -161,12 +161,25 @@ void AHView::clickAddPriceBuy() {
     if ((goods.objectID != 0 && isMine) || goods.buyer == m_house.player.member.name) {
         return toasts.create("你已经是最高竞价");
     }
-    const TypedAmount amount = readAmount(m_info->get<gui::CursorTextField>(kAmount)->text());
-    if (!amount.isNumber) return toasts.create("请输入正确的金额");
-    if (!amount.isWhole) return toasts.create("请不要输入小数");
-    if (!raisesEnough(amount, goods.cur_price)) return toasts.create("请输入大于竞拍价百分之五的金额");
-    if (m_house.player.member.diamond < amount.whole) return toasts.create("钻石不足");
-    m_house.addGoodsPrice(goods, amount.whole, false);
+    const auto bid = checkedBid(m_info->get<gui::CursorTextField>(kAmount)->text(), goods.cur_price);
+    if (bid) m_house.addGoodsPrice(goods, *bid, false);
+}
+
+std::optional<std::int64_t> AHView::checkedBid(std::string_view typed, std::int64_t price) const {
+    const TypedAmount amount = readAmount(typed);
+    const char* refusal = nullptr;
+    if (!amount.isNumber) {
+        refusal = "请输入正确的金额";
+    } else if (!amount.isWhole) {
+        refusal = "请不要输入小数";
+    } else if (!raisesEnough(amount, price)) {
+        refusal = "请输入大于竞拍价百分之五的金额";
+    } else if (m_house.player.member.diamond < amount.whole) {
+        refusal = "钻石不足";
+    }
+    if (!refusal) return amount.whole;
+    m_house.context.toasts.create(refusal);
+    return std::nullopt;
 }
 
 } // namespace auction

@@ -116,10 +116,7 @@ void AHView::updateSellView() {
 }
 
 void AHView::updateSellTime() {
-    const auto& sellData = m_house.sellData;
-    for (std::size_t index = 0; index < sellData.size() && index < m_sellTimeLabel.size(); ++index) {
-        m_sellTimeLabel[index]->setText(secondToString(sellData[index].time));
-    }
+    showTimesLeft(m_house.sellData, m_sellTimeLabel);
 }
 
 void AHView::clickOffSell(int slot) {
