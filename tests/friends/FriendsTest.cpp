@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <numeric>
 
 #include "core/WindowTags.h"
@@ -467,6 +468,8 @@ TEST_F(DuelTest, TheFormationStandsInCentredRowsAndAnUnknownTemplateKeepsItsPlac
         {{known}, 1, {0}},
         {{}, 0, {}},
         {{known, 999999, known}, 2, {-74, std::nullopt, 74}},
+        // The lowest integer has no positive twin: it names no hero.
+        {{known, std::numeric_limits<int>::min(), known}, 2, {-74, std::nullopt, 74}},
     };
     for (const auto& [heroes, cards, heroXs] : cases) {
         SCOPED_TRACE(heroes.size());

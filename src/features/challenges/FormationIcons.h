@@ -10,16 +10,13 @@ struct Context;
 namespace proto::battle {
 class BattleGeneralGPB;
 class BattleLineupGPB;
-class BattleSkillCard;
 } // namespace proto::battle
 
 /// Another player's formation, as the rankings show it.
 namespace challenges {
 
-/// Of the template that the absolute id names, framed by the tier, with a blinking "+n" for stars beyond the first.
-/// Empty for an unknown template.
+/// The lineup's icon of the hero with a blinking "+n" for stars beyond the first. Empty for an unknown template.
 gui::Ref<gui::Widget> heroIcon(core::Context& context, const proto::battle::BattleGeneralGPB& hero);
-gui::Ref<gui::Widget> cardIcon(core::Context& context, const proto::battle::BattleSkillCard& card);
 /// A centred row of the icons, `step` apart; empty handles leave no gap.
 void showIcons(gui::Widget& holder, const std::vector<gui::Ref<gui::Widget>>& icons, float y, float step, float scale);
 /// The heroes in a row above the skill cards.

@@ -1,19 +1,13 @@
 #include "features/friends/ChallengeFriendsView.h"
 
-#include <cstdlib>
-
 #include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/friends/ChallengeFriendsTags.h"
 #include "features/friends/Friends.h"
 #include "gui/Gui.h"
-#include "tables/Award.h"
-#include "tables/HeroTemplate.h"
-#include "tables/SkillCard.h"
-#include "tables/Tables.h"
-#include "widgets/AwardIcons.h"
 #include "widgets/Decorations.h"
+#include "widgets/LineupIcons.h"
 
 namespace friends {
 namespace {
@@ -26,21 +20,9 @@ constexpr gui::Vec2 kStarsPlace{0, 8};
 constexpr int kStarsZ = 50;
 constexpr float kStarsScale = 0.8f;
 
-/// A whole one, without count or fragment mark.
-gui::Ref<gui::Widget> wholeIcon(core::Context& context, tables::AwardType kind, int templateId) {
-    return widgets::getIconCard(context, {kind, templateId, 0}, {.counted = false, .isWhole = true});
-}
-
 gui::Ref<gui::Widget> heroIcon(core::Context& context, const proto::battle::BattleGeneralGPB& hero) {
-    // The enemy side of a record carries its heroes' ids negated.
-    const int templateId = std::abs(hero.generalid());
-    const tables::HeroTemplate* kind = context.tables.getGeneralDataByKey(templateId);
-    if (!kind) return {};
-    const auto icon = wholeIcon(context, proto::award::GENERAL, templateId);
-    if (!icon) return {};
-    widgets::add_Quality_Icon(*icon, context.tables.getGeneralUpQuarityDataInfoColorId(hero.soldiersgrade()));
-    widgets::add_Star_Icon(*icon, kind->initstar);
-    if (hero.star() > 1) {
+    const auto icon = widgets::lineupHeroIcon(context, hero);
+    if (icon && hero.star() > 1) {
         const auto beyond = icon->add<gui::BitmapLabel>("+" + std::to_string(hero.star() - 1), kStarsFont);
         beyond->setName(kStarsBeyond);
         beyond->setPosition(kStarsPlace);
@@ -48,17 +30,6 @@ gui::Ref<gui::Widget> heroIcon(core::Context& context, const proto::battle::Batt
         beyond->setScale(kStarsScale);
         beyond->run(act::forever(act::sequence(act::fadeIn(1), act::fadeOut(1))));
     }
-    return icon;
-}
-
-gui::Ref<gui::Widget> cardIcon(core::Context& context, const proto::battle::BattleSkillCard& card) {
-    const tables::SkillCard* kind = context.tables.getSkillCardDataByKey(card.cardid());
-    if (!kind) return {};
-    const auto icon = wholeIcon(context, proto::award::SKILLCARD, card.cardid());
-    if (!icon) return {};
-    // The frame of the grade itself.
-    widgets::add_Quality_Icon(*icon, card.grade() - 1);
-    widgets::add_Star_Icon(*icon, kind->initstar);
     return icon;
 }
 
@@ -97,7 +68,7 @@ ChallengeFriendsView::ChallengeFriendsView(engine::Engine& engine, Friends& frie
 void ChallengeFriendsView::showFormation(const proto::battle::BattleLineupGPB& lineup) {
     core::Context& context = m_friends.context;
     for (const auto& location : lineup.location()) m_heroIcons.push_back(heroIcon(context, location.battlegeneral()));
-    for (const auto& card : lineup.skillcard()) m_cardIcons.push_back(cardIcon(context, card));
+    for (const auto& card : lineup.skillcard()) m_cardIcons.push_back(widgets::lineupCardIcon(context, card));
     const auto holder = get(kFormation);
     placeRow(*holder, m_heroIcons, kHeroesY);
     placeRow(*holder, m_cardIcons, kCardsY);
