@@ -130,7 +130,7 @@ void Friends::confirmAdd(const std::string& name) {
     sendAdd(name);
 }
 
-bool Friends::checkRoom() const {
+bool Friends::checkRoom() {
     if (friendList.size() < kLimit) return true;
     context.toasts.create(kFull);
     return false;

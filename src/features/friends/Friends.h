@@ -77,7 +77,7 @@ public:
     /// Checks the typed name and asks for the friend; the reply closes the popup.
     void confirmAdd(const std::string& name);
     /// True while the list has room for one more friend; else a toast says that it is full.
-    bool checkRoom() const;
+    bool checkRoom();
     /// Asks for the player as a friend, unchecked.
     void sendAdd(const std::string& name);
     void privateChat(const std::string& name);
