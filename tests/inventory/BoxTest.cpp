@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "core/WindowTags.h"
+#include "core/routes/Social.h"
 #include "devserver/Context.h"
 #include "devserver/Session.h"
 #include "features/city/City.h"
@@ -10,6 +11,7 @@
 #include "features/inventory/box/BoxTags.h"
 #include "gui/Label.h"
 #include "player/Player.h"
+#include "protocol/chat.pb.h"
 #include "protocol/error.pb.h"
 #include "protocol/item.pb.h"
 #include "protocol/transcode.pb.h"
@@ -98,6 +100,27 @@ TEST_F(BoxTest, ALaterBoxFallsAndIsPickedOnceWhenTapped) {
     tapBuilding();
     EXPECT_THAT(picked(), ElementsAre(101));
     EXPECT_THAT(game().feature<inventory::Inventory>().boxes.boxTable(), IsEmpty());
+}
+
+TEST_F(BoxTest, TheBuildingTakesAFallingBoxAlongButNotAPlayerNamedLikeABox) {
+    logInWithBoxes({8});
+    context().navigator.go(route::Chat{});
+    wait(0.5);
+    proto::chat::STCChatMessage line;
+    line.set_channel(proto::chat::WORLD);
+    line.set_from("8");
+    line.set_headportrait(1);
+    line.set_msg("hello");
+    server().context().sessions.push(account().id(), proto::code::CHAT_CHAT_MESSAGE, line);
+    drop(9);
+    ASSERT_TRUE(shown("8"));
+    ASSERT_TRUE(shown("9"));
+    tapBuilding();
+    EXPECT_THAT(picked(), ElementsAre(9));
+    EXPECT_FALSE(shown("9"));
+    tapBuilding();
+    EXPECT_THAT(picked(), ElementsAre(9, 8));
+    EXPECT_TRUE(shown("8"));
 }
 
 TEST_F(BoxTest, EveryCityShowsTheBuildingWhileBoxesWait) {

@@ -86,9 +86,10 @@ void BoxView::pickAnyOneBox() {
     const int id = m_boxTable.back().id();
     m_boxTable.pop_back();
     sendGetDropBox(id);
-    // A box that was falling for it is picked up with it.
+    // A box that was falling for it is picked up with it. The boxes lie on the scene itself; what lies deeper may be
+    // named after a player.
     if (const auto hub = m_city.scene()) {
-        if (const auto falling = hub->findByName(std::to_string(id))) falling->removeFromParent();
+        if (const auto falling = hub->childByName(std::to_string(id))) falling->removeFromParent();
     }
     showBuilding();
 }
