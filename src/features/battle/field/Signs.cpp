@@ -36,6 +36,19 @@ std::string textOf(const HitNumber& number) {
     return fmt::format("{:+}", -std::int64_t{number.change});
 }
 
+/// The steps aside from a number's place, in half lines down and up: the nearest first, lower before higher.
+std::vector<engine::Vec2> waysAside(float line) {
+    std::vector<engine::Vec2> aside;
+    for (int across = -kAsideSteps; across <= kAsideSteps; ++across) {
+        for (int down = -2 * kAsideSteps; down <= 2 * kAsideSteps; ++down) {
+            aside.push_back({across * kAsideStep, -down * line / 2});
+        }
+    }
+    std::ranges::stable_sort(aside, {},
+                             [](engine::Vec2 way) { return 1.5f * std::abs(way.x) + std::abs(way.y) + way.y / 1000; });
+    return aside;
+}
+
 } // namespace
 
 HitNumber HitNumber::of(const Target& result, const Blow& blow) {
@@ -65,35 +78,25 @@ void Signs::showNumber(const HitNumber& number, engine::Vec2 position, int hitIn
     engine::Rect box = label->bounds();
     for (const auto& mark : label->children()) box = box.united(mark->boundsInParent());
 
-    // The nearest free place, lower before higher, where the number rises into the space over it.
-    std::vector<engine::Vec2> aside;
-    for (int across = -kAsideSteps; across <= kAsideSteps; ++across) {
-        for (int down = -2 * kAsideSteps; down <= 2 * kAsideSteps; ++down) {
-            aside.push_back({across * kAsideStep, -down * line / 2});
-        }
-    }
-    std::ranges::stable_sort(aside, {},
-                             [](engine::Vec2 way) { return 1.5f * std::abs(way.x) + std::abs(way.y) + way.y / 1000; });
-    const auto flightAt = [&](float shrink) { return number.isQuick ? flick(scale * shrink) : slam(scale * shrink); };
-    engine::Vec2 start = label->position();
-    Flight flight = flightAt(kShrinks.back());
-    [&] {
-        for (const float shrink : kShrinks) {
-            const Flight tried = flightAt(shrink);
-            for (const engine::Vec2 way : aside) {
-                if (!isClear(label->position() + way, box, tried)) continue;
-                start = label->position() + way;
-                flight = tried;
-                return;
-            }
-        }
-    }();
-
+    auto [start, flight] = freePlace(number, label->position(), box, scale, line);
     label->setPosition(start);
     label->setZ(kNumberZ);
     label->setScale(kFirstScale);
     label->run(flown(flight));
     m_shown.push_back({m_clock, start, box, std::move(flight)});
+}
+
+std::pair<engine::Vec2, Signs::Flight> Signs::freePlace(const HitNumber& number, engine::Vec2 at,
+                                                        const engine::Rect& box, float scale, float line) const {
+    const auto flightAt = [&](float shrink) { return number.isQuick ? flick(scale * shrink) : slam(scale * shrink); };
+    const std::vector<engine::Vec2> aside = waysAside(line);
+    for (const float shrink : kShrinks) {
+        Flight tried = flightAt(shrink);
+        for (const engine::Vec2 way : aside) {
+            if (isClear(at + way, box, tried)) return {at + way, std::move(tried)};
+        }
+    }
+    return {at, flightAt(kShrinks.back())};
 }
 
 bool Signs::isClear(engine::Vec2 start, const engine::Rect& box, const Flight& flight) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Node.h"
@@ -69,6 +70,9 @@ private:
 
     void update(float dt) override;
     void addMark(engine::Node& label, const HitNumber& number, int hitIndex, float scale);
+    /// The nearest place to `at` where the number's flight runs into no other, and that flight: smaller where it must.
+    std::pair<engine::Vec2, Flight> freePlace(const HitNumber& number, engine::Vec2 at, const engine::Rect& box,
+                                              float scale, float line) const;
     bool isClear(engine::Vec2 start, const engine::Rect& box, const Flight& flight) const;
     Flight slam(float scale) const;
     Flight flick(float scale) const;
