@@ -56,6 +56,10 @@ std::string dateOf(const core::Context& context, std::int64_t sinceEpoch) {
                        static_cast<unsigned>(day.day()));
 }
 
+std::string periodOf(const core::Context& context, std::int64_t start, std::int64_t end) {
+    return "活动时间:" + dateOf(context, start) + "至" + dateOf(context, end);
+}
+
 } // namespace
 
 HuodongView::HuodongView(engine::Engine& engine, Activities& feature)
@@ -192,16 +196,13 @@ void HuodongView::clearInfoBg() {
 void HuodongView::updateHuodongTime() {
     if (m_feature.startTime == 0 || m_feature.endTime == 0) return;
     get(kPeriod)->setVisible(true);
-    const core::Context& context = m_feature.context;
-    setTextOf(kPeriod, "活动时间:" + dateOf(context, m_feature.startTime) + "至" + dateOf(context, m_feature.endTime));
+    setTextOf(kPeriod, periodOf(m_feature.context, m_feature.startTime, m_feature.endTime));
 }
 
 void HuodongView::updateCurHuodongTime(const Entry& entry) {
     const auto label = get(kPeriod);
     label->setVisible(entry.startTime != 0 && entry.endTime != 0);
-    if (!label->isVisible()) return;
-    const core::Context& context = m_feature.context;
-    setTextOf(kPeriod, "活动时间:" + dateOf(context, entry.startTime) + "至" + dateOf(context, entry.endTime));
+    if (label->isVisible()) setTextOf(kPeriod, periodOf(m_feature.context, entry.startTime, entry.endTime));
 }
 
 gui::Ref<gui::Widget> HuodongView::createInfoItemFrame(float contentHeight, int row, float pitch) {
