@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "features/activities/Activities.h"
-#include "features/activities/ActivitiesTags.h"
-#include "features/activities/HuodongView.h"
 #include "features/activities/Rewards.h"
 #include "features/activities/achievements/NewAchievementView.h"
 #include "features/activities/achievements/NewAchievementViewTags.h"
@@ -13,13 +10,6 @@
 #include "gui/ScrollView.h"
 
 namespace activities::guide {
-
-Target dailyListRow(const Activities& activities, int index) {
-    const auto view = activities.view();
-    if (!view || !activities.isNormal) return {};
-    const auto list = view->find<gui::ScrollView>(tag::kList);
-    return list ? list->content()->find(gui::Tag{index}) : Target{};
-}
 
 Target dailyTasksPanel(const Rewards& rewards) {
     return rewards.daily.view();

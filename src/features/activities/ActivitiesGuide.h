@@ -4,7 +4,6 @@
 
 namespace activities {
 
-class Activities;
 class Rewards;
 
 /// What the guides may use of the activities and their rewards: nothing else of them is theirs to read.
@@ -16,9 +15,6 @@ class Rewards;
 namespace guide {
 
 using Target = gui::Ref<gui::Widget>;
-
-/// The activities screen with its daily list drawn: a row of the list, from 1.
-Target dailyListRow(const Activities& activities, int index);
 
 /// The daily tasks panel.
 Target dailyTasksPanel(const Rewards& rewards);

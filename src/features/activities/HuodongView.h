@@ -33,7 +33,6 @@ public:
 
     /// None while nothing is chosen.
     const Entry* selected() const;
-    int listFocus() const { return m_listFocus; }
 
     /// Runs once the screen has left its scene, however it left.
     void onExit(std::function<void()> handler) { m_onExit = std::move(handler); }

@@ -53,10 +53,6 @@ void CardDraw::open() {
     context.guide.screenReady();
 }
 
-void CardDraw::ChooseCradInfo() {
-    context.socket.send(proto::code::CHOOSE_CARD_GET_INFO, draw::CTSGetInfo());
-}
-
 void CardDraw::ChooseCrad(int kind) {
     const tables::DrawPrices& prices = context.tables.commonalityConfig().drawCard;
     const player::DrawRecord* record = player.drawCards.find(kind);

@@ -38,11 +38,9 @@ public:
 
     /// Tests the price and sends the draw; a gold shortage asks whether to exchange diamonds for gold.
     void ChooseCrad(int kind);
-    void ChooseCradInfo();
 
     /// Applies the award of the last draw reply, without floating texts, unless that is done already.
     void applyAward();
-    bool hasPendingAward() const { return m_pending.has_value(); }
     /// The altar has gone: the pictures that only it used are let go once it is destroyed.
     void altarLeft();
 

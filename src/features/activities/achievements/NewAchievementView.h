@@ -39,7 +39,6 @@ public:
     void revItem(int taskId, int type, int state);
     /// The count that a description shows.
     int getByVals(const tables::ProgressCount& valindex) const;
-    const std::vector<proto::task::TaskGPB>& datas() const { return m_datas; }
     /// The page came to the front.
     void shown();
 

@@ -52,7 +52,7 @@ bool TimingShop::checkRedTime(int storeType) const {
 
 void TimingShop::updateTime_Close() {
     const double left = this->left();
-    const bool isOpen = left > 0;
+    const bool isOpen = checkHasTiming();
     std::string time = left >= 0 ? core::numToTime(false, std::floor(left)) : "";
     if (m_news.hasTimingShop != isOpen || m_news.timingShopTime != time) {
         m_news.hasTimingShop = isOpen;
