@@ -1,12 +1,11 @@
 #include "features/challenges/instances/Instances.h"
 
-#include <fmt/format.h>
-
 #include "core/ClockText.h"
 #include "core/Context.h"
 #include "core/routes/Challenges.h"
 #include "engine/Scene.h"
 #include "features/battle/Battles.h"
+#include "features/challenges/DifficultyPicker.h"
 #include "features/challenges/DifficultyTags.h"
 #include "features/prebattle/Prebattle.h"
 #include "gui/Gui.h"
@@ -29,7 +28,7 @@ using battle::Kind;
 using namespace difficultyTag;
 
 constexpr gui::Tag kLeftPicture{3}, kRightPicture{4}, kLeftStatus{495}, kRightStatus{496};
-constexpr int kExhaustedText = 6003065, kCountText = 6003092, kCoolingText = 6003145;
+constexpr int kExhaustedText = 6003065, kCoolingText = 6003145;
 constexpr int kLeftDropsText = 6003085, kRightDropsText = 6003086;
 constexpr float kDropStep = 85;
 
@@ -200,36 +199,14 @@ void Instances::openPicker() {
 
 void Instances::fillPicker() {
     const auto view = m_picker->curView();
-    const auto& levels = levelsOf(context, side);
-    for (int row = 1; row <= kDifficulties; ++row) {
-        const int grade = row <= std::ssize(levels) ? levels[row - 1].grade : 0;
-        view->setTextOf(kFirstGrade + (row - 1), fmt::format("{}级开启", grade));
-        const bool isOpen = row <= std::ssize(levels) && player.member.grade >= grade;
-        const auto enter = view->get(kFirstEnter + (row - 1));
-        const auto lock = view->get(kFirstLock + (row - 1));
-        enter->onClick([this, row] { choose(row); });
-        enter->setVisible(isOpen);
-        enter->setTouchable(isOpen);
-        lock->setVisible(!isOpen);
-        lock->setGrey(true);
-    }
+    std::vector<int> grades;
+    for (const tables::InstanceDifficulty& level : levelsOf(context, side)) grades.push_back(level.grade);
+    difficulty::showRows(*view, player.member.grade, grades, [this](int tier) { choose(tier); });
     view->setTextOf(kCost, kStamina);
     // The attempts are the chosen instance's own, as the last result left them.
     const ActiveEctypeGPB* entry = record(side);
-    const int count = entry ? entry->count() : 0;
-    view->setTextOf(kCount, count == 0 ? context.texts.getbyKey(kExhaustedText)
-                                       : fmt::format("{}:{}", context.texts.getbyKey(kCountText), count));
-    const auto cooldown = view->get<gui::Label>(kCooldown);
-    cooldown->setVisible(count != 0 && cooldownLeft(side) > 0);
-    if (!cooldown->isVisible()) return;
-    cooldown->setText(core::numToTime(true, cooldownLeft(side)));
-    m_picker->keep(context.engine.scheduler().every(1, [this, cooldown] {
-        if (cooldownLeft(side) > 0) {
-            cooldown->setText(core::numToTime(true, cooldownLeft(side)));
-        } else {
-            cooldown->setVisible(false);
-        }
-    }));
+    difficulty::showAttempts(context, *m_picker, *view, entry ? entry->count() : 0,
+                             [this] { return cooldownLeft(side); });
 }
 
 void Instances::choose(int difficulty) {

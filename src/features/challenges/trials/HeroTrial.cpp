@@ -8,6 +8,7 @@
 #include "core/routes/Challenges.h"
 #include "engine/Scene.h"
 #include "features/battle/Battles.h"
+#include "features/challenges/DifficultyPicker.h"
 #include "features/challenges/DifficultyTags.h"
 #include "features/challenges/trials/TrialsTags.h"
 #include "features/prebattle/Prebattle.h"
@@ -34,7 +35,7 @@ namespace ttag = trialTag;
 namespace dtag = difficultyTag;
 using battle::Kind;
 
-constexpr int kTitleText = 6003090, kExhaustedText = 6003065, kCountText = 6003092, kCoolingText = 6003145;
+constexpr int kTitleText = 6003090, kCoolingText = 6003145;
 constexpr float kCardStep = 282, kCardLeft = 35, kCardsHeight = 480, kCardBottom = 6;
 constexpr float kFigureScale = 0.7f;
 
@@ -224,36 +225,12 @@ void HeroTrial::fillPanel() {
     const auto view = m_panel->curView();
     const TrialGPB* entry = record(type);
     const int count = entry ? entry->count() : 0;
-    const auto& grades = info->enterTheGrade;
-    for (int tier = 1; tier <= dtag::kDifficulties; ++tier) {
-        const bool known = tier <= std::ssize(grades);
-        const int grade = known ? grades[tier - 1] : 0;
-        view->setTextOf(dtag::kFirstGrade + (tier - 1), fmt::format("{}级开启", grade));
-        const bool isOpen = known && player.member.grade >= grade;
-        const auto enter = view->get(dtag::kFirstEnter + (tier - 1));
-        const auto lock = view->get(dtag::kFirstLock + (tier - 1));
-        enter->setVisible(isOpen);
-        enter->setTouchable(isOpen);
-        lock->setVisible(!isOpen);
-        lock->setGrey(true);
-        enter->onClick([this, tier, hadAttempts = count != 0] {
-            if (!hadAttempts) {
-                return widgets::showGuideView(context, widgets::Shortage::Attempts, {m_popup, m_panel});
-            }
-            choose(tier);
-        });
-    }
+    difficulty::showRows(*view, player.member.grade, info->enterTheGrade, [this, hadAttempts = count != 0](int tier) {
+        if (!hadAttempts) return widgets::showGuideView(context, widgets::Shortage::Attempts, {m_popup, m_panel});
+        choose(tier);
+    });
     view->setTextOf(dtag::kCost, info->attackToken);
-    view->setTextOf(dtag::kCount, count == 0 ? context.texts.getbyKey(kExhaustedText)
-                                             : fmt::format("{}:{}", context.texts.getbyKey(kCountText), count));
-    const auto cooldown = view->get<gui::Label>(dtag::kCooldown);
-    cooldown->setVisible(count != 0 && cooldownLeft() > 0);
-    if (!cooldown->isVisible()) return;
-    cooldown->setText(core::numToTime(true, cooldownLeft()));
-    m_panel->keep(context.engine.scheduler().every(1, [this, cooldown] {
-        cooldown->setVisible(cooldownLeft() > 0);
-        if (cooldown->isVisible()) cooldown->setText(core::numToTime(true, cooldownLeft()));
-    }));
+    difficulty::showAttempts(context, *m_panel, *view, count, [this] { return cooldownLeft(); });
 }
 
 void HeroTrial::choose(int tier) {
