@@ -63,6 +63,8 @@ public:
     /// Opens the screen, or leaves the open one as it is.
     void create(bool isNormal);
     void sendRegistration();
+    /// Asks for the monthly sign-in once a login.
+    void fetchSignInOnce();
     /// Claims box `boxId` of a daily activity.
     void claim(int activityId, int boxId);
     void buyGrowthFund();
@@ -87,10 +89,8 @@ public:
     /// Claims a battle-power reward row.
     void clickGetBpPrize(const Reward& row);
 
-    // The launch activities' state and replies, and the welfare
+    /// The launch activities' state and replies, and the welfare.
     Launch launch;
-    /// Asks for the monthly sign-in once a login.
-    void fetchSignInOnce();
 
 private:
     void requestNormalHuodongCall(const proto::routineTask::STCGetAllRoutineTask& reply);
