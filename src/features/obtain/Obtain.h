@@ -55,7 +55,7 @@ public:
     void addOldInfo(core::route::ObtainReturn record);
     /// Forgets the return records; the trail stays.
     void clearOldInfo();
-    /// The way back ends at the first record, and the trail is forgotten: what it was looked for has been found.
+    /// The way back ends at the first record, and the trail is forgotten: what was looked for has been found.
     void breakReturnChain();
     /// Reopens the recorded screens, from the last recorded down, and then the viewer. A screen that this replay has
     /// opened already is not opened twice.
