@@ -11,6 +11,10 @@ namespace gui {
 class Button;
 class ScrollView;
 } // namespace gui
+namespace proto::openServiceActivities {
+class OneDayInfo;
+class TaskModeConfitionInfo;
+} // namespace proto::openServiceActivities
 
 namespace activities {
 
@@ -89,6 +93,12 @@ private:
     void bindSevenDayControls();
     /// A day of the welfare: its page, the welfare's period and the seven-day panel.
     void updateWelfareDay(const Entry& entry);
+    /// The dots of the welfare's days on the list.
+    void relightWelfareDays();
+    /// The day's template tabs, the chosen one under the focus; all hidden without the day.
+    void showTemplateTabs(const proto::openServiceActivities::OneDayInfo* day);
+    /// The tasks of one template in the day's scroll, which goes back to its top when `isInit`.
+    void showWelfareTasks(const proto::openServiceActivities::TaskModeConfitionInfo& mode, bool isInit);
     void onShowItemLayer(int day);
 
     /// A reward row, already in the page scroll: its bottom edge `row` pitches below the content's top.

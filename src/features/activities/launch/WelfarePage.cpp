@@ -43,6 +43,25 @@ void HuodongView::updateWelfareDay(const Entry& entry) {
 
 void HuodongView::updateNew7DayLayer(std::optional<int> day) {
     Launch& launch = m_feature.launch;
+    relightWelfareDays();
+    if (day) {
+        launch.curDay = *day;
+        m_isScrollInit = true;
+    }
+    const bool isInit = std::exchange(m_isScrollInit, false);
+    get<gui::ScrollView>(kSevenDayScroll)->content()->removeAllChildren();
+    const OneDayInfo* record = nullptr;
+    if (launch.seveDayInfo) {
+        const auto found = launch.seveDayInfo->find(launch.curDay);
+        if (found != launch.seveDayInfo->end()) record = &found->second;
+    }
+    showTemplateTabs(record);
+    if (!record || sevenDayModel() > record->modeinfo_size()) return;
+    showWelfareTasks(record->modeinfo(sevenDayModel() - 1), isInit);
+}
+
+void HuodongView::relightWelfareDays() {
+    const Launch& launch = m_feature.launch;
     const auto& list = m_feature.huodongList;
     for (int index = 1; index <= static_cast<int>(list.size()); ++index) {
         const Entry& entry = list[index - 1];
@@ -51,38 +70,28 @@ void HuodongView::updateNew7DayLayer(std::optional<int> day) {
             row->get(kRowDot)->setVisible(launch::checkHas7DayPrizeToGet(list, launch.seveDayInfo, entry.day));
         }
     }
-    if (day) {
-        launch.curDay = *day;
-        m_isScrollInit = true;
-    }
-    const bool isInit = std::exchange(m_isScrollInit, false);
-    const auto scroll = get<gui::ScrollView>(kSevenDayScroll);
-    scroll->content()->removeAllChildren();
+}
+
+void HuodongView::showTemplateTabs(const OneDayInfo* day) {
+    const int shown = day ? std::min(launch::kTemplates, day->modeinfo_size()) : 0;
+    get(kTemplateFocus)->setVisible(false);
     for (int number = 1; number <= launch::kTemplates; ++number) {
         const auto tab = get<gui::Button>(kFirstTemplateTab + (number - 1));
-        tab->setVisible(false);
-        tab->setTouchable(false);
-    }
-    get(kTemplateFocus)->setVisible(false);
-    if (!launch.seveDayInfo) return;
-    const auto found = launch.seveDayInfo->find(launch.curDay);
-    if (found == launch.seveDayInfo->end()) return;
-    const OneDayInfo& record = found->second;
-    const int model = sevenDayModel();
-    for (int number = 1; number <= std::min(launch::kTemplates, record.modeinfo_size()); ++number) {
-        const TaskModeConfitionInfo& mode = record.modeinfo(number - 1);
-        const auto tab = get<gui::Button>(kFirstTemplateTab + (number - 1));
-        tab->setVisible(true);
-        tab->setTouchable(true);
+        tab->setVisible(number <= shown);
+        tab->setTouchable(number <= shown);
+        if (number > shown) continue;
+        const TaskModeConfitionInfo& mode = day->modeinfo(number - 1);
         tab->setText(mode.name());
         widgets::createRedSpot(*tab)->setVisible(launch::hasClaimable(mode));
-        if (number == model) {
+        if (number == sevenDayModel()) {
             get(kTemplateFocus)->setVisible(true);
             get(kTemplateFocus)->setPosition(tab->position());
         }
     }
-    if (model > record.modeinfo_size()) return;
-    const TaskModeConfitionInfo& mode = record.modeinfo(model - 1);
+}
+
+void HuodongView::showWelfareTasks(const TaskModeConfitionInfo& mode, bool isInit) {
+    const auto scroll = get<gui::ScrollView>(kSevenDayScroll);
     const bool isShop = mode.modetype() == launch::kShopTemplate;
     const float pitch = isShop ? kShopRow : kGoalRow;
     const auto rows = launch::rowOrder(mode);
