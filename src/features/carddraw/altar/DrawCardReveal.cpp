@@ -135,15 +135,8 @@ void DrawCardView::startEff() {
     for (const gui::Tag board : {tag::kGoldOneBoard, tag::kGoldTenBoard, tag::kDiamondOneBoard, tag::kDiamondTenBoard})
         get(board)->setVisible(false);
 
-    const int chosen = m_owner.curType;
-    const auto book = get(chosen == draw::gold_one      ? tag::kGoldOne
-                          : chosen == draw::gold_ten    ? tag::kGoldTen
-                          : chosen == draw::diamond_one ? tag::kDiamondOne
-                                                        : tag::kDiamondTen);
-    const auto board = get(chosen == draw::gold_one      ? tag::kGoldOneBoard
-                           : chosen == draw::gold_ten    ? tag::kGoldTenBoard
-                           : chosen == draw::diamond_one ? tag::kDiamondOneBoard
-                                                         : tag::kDiamondTenBoard);
+    const auto book = this->book(m_owner.curType);
+    const auto board = this->board(m_owner.curType);
     book->setBright(false);
     const gui::Vec2 aside{155, 210};
     book->run(act::sequence(act::delay(0.3f), act::call([book] { book->setBright(true); }),

@@ -59,8 +59,10 @@ constexpr BookPlace kBooks[]{
     {draw::diamond_ten, tag::kDiamondTen, tag::kDiamondTenBoard, {130, -125}, {130, -260}, -4},
 };
 
+/// An unknown kind, as that of a reply before any draw of this visit, is taken for the last book.
 const BookPlace& placeOf(int kind) {
-    return *std::ranges::find(kBooks, kind, &BookPlace::kind);
+    const auto found = std::ranges::find(kBooks, kind, &BookPlace::kind);
+    return found == std::end(kBooks) ? kBooks[std::size(kBooks) - 1] : *found;
 }
 
 } // namespace
