@@ -12,7 +12,7 @@
 namespace {
 
 namespace code = proto::code;
-constexpr gui::Tag kFirstEnter{901}, kSixthLock{806}, kCount{746};
+constexpr gui::Tag kFirstEnter{901}, kSixthLock{806}, kCount{746}, kCooldown{750};
 
 class InstancesTest : public support::GameTest {
 protected:
@@ -46,7 +46,13 @@ TEST_F(InstancesTest, ABattleCostsStaminaAndAnAttemptAndComesBackToThePicker) {
     waitUntil([&] { return instances().picker() && widget<gui::Label>(kCount)->text() == "剩余次数:2"; }, 60);
     EXPECT_EQ(account().member().attacktoken(), stamina - 6);
     EXPECT_EQ(player().member.attackToken, account().member().attacktoken());
-    // The wait after the battle holds the next one back.
+    // The wait after the battle, a quarter of an hour, counts down on the picker.
+    ASSERT_TRUE(widget(kCooldown)->isVisible());
+    const std::string waitLeft = widget<gui::Label>(kCooldown)->text();
+    EXPECT_THAT(waitLeft, testing::StartsWith("00:1"));
+    wait(2);
+    EXPECT_NE(widget<gui::Label>(kCooldown)->text(), waitLeft);
+    // It holds the next battle back.
     waitUntil([&] { return offers(kFirstEnter); });
     tap(kFirstEnter);
     EXPECT_TRUE(sees("英雄们还在休息，请等冷却结束"));

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/ClockText.h"
 #include "core/Context.h"
+#include "features/challenges/Countdown.h"
 #include "features/challenges/DifficultyTags.h"
 #include "gui/Gui.h"
 #include "gui/Label.h"
@@ -40,11 +40,7 @@ void showAttempts(core::Context& context, gui::Widget& keeper, gui::Widget& view
     const auto cooldown = view.get<gui::Label>(kCooldown);
     cooldown->setVisible(count != 0 && cooldownLeft() > 0);
     if (!cooldown->isVisible()) return;
-    cooldown->setText(core::numToTime(true, cooldownLeft()));
-    keeper.keep(context.engine.scheduler().every(1, [cooldown, cooldownLeft] {
-        cooldown->setVisible(cooldownLeft() > 0);
-        if (cooldown->isVisible()) cooldown->setText(core::numToTime(true, cooldownLeft()));
-    }));
+    countDown(context, keeper, cooldown, cooldownLeft);
 }
 
 } // namespace challenges::difficulty

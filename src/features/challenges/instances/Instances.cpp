@@ -1,10 +1,10 @@
 #include "features/challenges/instances/Instances.h"
 
-#include "core/ClockText.h"
 #include "core/Context.h"
 #include "core/routes/Challenges.h"
 #include "engine/Scene.h"
 #include "features/battle/Battles.h"
+#include "features/challenges/Countdown.h"
 #include "features/challenges/DifficultyPicker.h"
 #include "features/challenges/DifficultyTags.h"
 #include "features/prebattle/Prebattle.h"
@@ -152,14 +152,7 @@ void Instances::showStatus(int id) {
     }
     if (cooldownLeft(id) <= 0) return;
     label->setVisible(true);
-    label->setText(core::numToTime(true, cooldownLeft(id)));
-    m_popup->keep(context.engine.scheduler().every(1, [this, label, id] {
-        if (cooldownLeft(id) > 0) {
-            label->setText(core::numToTime(true, cooldownLeft(id)));
-        } else {
-            label->setVisible(false);
-        }
-    }));
+    countDown(context, *m_popup, label, [this, id] { return cooldownLeft(id); });
 }
 
 void Instances::showDrops(int id, bool shown) {
