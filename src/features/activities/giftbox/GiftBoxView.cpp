@@ -21,6 +21,8 @@ using namespace tag::daily;
 constexpr int kTitleText = 4000707;
 constexpr auto kBoardPicture = "newSource/newSource/commonUIRes/newUIres__1/BgImg_2.png";
 constexpr float kBoardWidth = 787, kBoardHeight = 473;
+/// The board's rim and rounded corners keep their thickness however far it stretches.
+constexpr float kBoardSlice = 24;
 
 } // namespace
 
@@ -32,6 +34,7 @@ GiftBoxView::GiftBoxView(engine::Engine& engine, core::Context& context, GiftInf
 
 void GiftBoxView::initFun(gui::Widget& view) {
     const auto board = view.get(tag::daily::kBoard)->add<gui::Image>(kBoardPicture);
+    board->setSlices(engine::Insets::all(kBoardSlice));
     board->setSize(kBoardWidth, kBoardHeight);
     view.setTextOf(kTitle, m_context.texts.getbyKey(kTitleText));
     m_list = view.get<gui::ScrollView>(kList);
