@@ -89,6 +89,7 @@ gui::Ref<gui::Widget> get_Hero_Icon(core::Context& context, std::string_view pic
 gui::Ref<gui::Widget> createEventCard(engine::Engine& engine, std::string_view titleImage) {
     const auto card = gui::load(engine, "newSource/pveEventCard.json");
     card->setImageOf(kEventTitle, titleImage);
+    card->get("titleBar")->setVisible(!titleImage.empty());
     return card;
 }
 
