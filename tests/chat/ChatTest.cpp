@@ -257,6 +257,20 @@ TEST_F(ChatTest, WithThePanelClosedAMessageRisesOverTheCityAndLightsTheDot) {
     EXPECT_FALSE(shown(city::tag::kChatBadge));
 }
 
+TEST_F(ChatTest, TheBackKeyClosesThePanelAndNotTheGame) {
+    logInAs("雅典娜");
+    openChat();
+    pressBack();
+    wait(0.5);
+    EXPECT_FALSE(panel());
+    EXPECT_FALSE(sees("主神，这就要离开神界了吗？"));
+    // With the panel gone the key is the city's again.
+    openChat();
+    tap(kClose);
+    wait(0.5);
+    EXPECT_FALSE(panel());
+}
+
 TEST_F(ChatTest, AnotherPlayerLoggingInFindsNoneOfTheEarlierTalk) {
     logInAs("雅典娜");
     hear(PRIVATE_CHAT, "赫拉", "秘密");

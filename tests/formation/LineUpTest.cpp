@@ -88,6 +88,20 @@ TEST_F(LineUpTest, TheCityOpensTheCampaignFormationFromItsButtonAndBothEntries) 
     }
 }
 
+TEST_F(LineUpTest, TheBackKeyLeavesTheModeFirstAndThenClosesTheScreen) {
+    open();
+    changeMode(kAdjustCards);
+    ASSERT_EQ(view().mode(), Mode::Cards);
+    pressBack();
+    waitUntil([&] { return !view().isAction(); }, 3);
+    wait(0.3);
+    EXPECT_EQ(view().mode(), Mode::Overview);
+    ASSERT_TRUE(feature().lineUpView());
+    pressBack();
+    wait(0.5);
+    EXPECT_FALSE(feature().lineUpView());
+}
+
 TEST_F(LineUpTest, HeroesMoveBetweenCellsInTheOverviewAndComeAndGoInTheHeroMode) {
     open();
     drop(at(cell(2)), at(cell(1)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/chat/Chat.h"
 #include "features/chat/ChatRows.h"
@@ -38,6 +39,7 @@ ChatView::ChatView(engine::Engine& engine, Chat& chat)
     get(kPhiz)->onClick([this] { showphiz(); });
     get(kClear)->onClick([this] { clearMsg(); });
     get(kClose)->onClick([this] { closeChat(); });
+    core::backTaps(*this, {get(kClose)});
     get(kInputArea)->onTap([this] { m_input->openIME(); });
     get(kGuildDot)->setVisible(false);
     get(kPrivateDot)->setVisible(m_chat.isPrivate);

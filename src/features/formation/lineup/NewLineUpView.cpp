@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/formation/lineup/LineUpTags.h"
@@ -50,6 +51,8 @@ NewLineUpView::NewLineUpView(engine::Engine& engine, core::Context& context, pla
     removeCloseButton();
     get(tag::kClose)->onClick([this] { close(); });
     get(kBack)->onClick([this] { backBtn(); });
+    // The key leaves a mode first, as its back button does, and closes the overview.
+    core::backTaps(*this, {get(kBack), get(tag::kClose)});
     get(kAdjustHeroes)->onClick([this] { leftBtn(); });
     get(kAdjustCards)->onClick([this] { rightBtn(); });
     for (int tab = kAll; tab < kTabCount; ++tab)

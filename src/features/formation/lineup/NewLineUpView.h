@@ -17,7 +17,8 @@ class Player;
 namespace formation {
 
 /// The formation screen outside battle: the heroes of one formation type on nine cells and its card case, each changed
-/// in a mode of its own by dragging from a list. It closes only by its close button.
+/// in a mode of its own by dragging from a list. It closes only by its close button, which the back key taps once no
+/// mode is open.
 class NewLineUpView : public widgets::MyPanel {
 public:
     enum class Mode { Overview, Heroes, Cards };
