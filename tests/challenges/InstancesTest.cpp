@@ -33,6 +33,17 @@ protected:
     support::Explorer explorer{*this};
 };
 
+TEST_F(InstancesTest, TheBackKeyClosesThePopupAsItsCloseButtonDoes) {
+    openPopup();
+    pressBack();
+    EXPECT_FALSE(instances().popup());
+    EXPECT_FALSE(sees("主神，这就要离开神界了吗？"));
+    context().navigator.go(core::route::City{core::route::CityEntry::Instances});
+    waitUntil([&] { return instances().popup() && offers("left_btn"); });
+    tap("close");
+    EXPECT_FALSE(instances().popup());
+}
+
 TEST_F(InstancesTest, ABattleCostsStaminaAndAnAttemptAndComesBackToThePicker) {
     openPopup();
     openPicker("left_btn");

@@ -98,7 +98,7 @@ void showRecords(Driver& driver) {
 
 void showGoods(Driver& driver) {
     auto& context = driver.context();
-    const auto list = openList(driver, "商店", 1000);
+    const auto list = openList(driver, "商店", 900);
     const tables::Award gear{award::ARMING, tables::tierMaterialId(1, 4, 1), 1};
     const auto offer = [&](tables::Award goods, std::int64_t price, bool sold) {
         return createItem7(context, lookAward({goods, {award::SILVER, 0, -price}}), sold, {.gold = 5000}, {});
@@ -116,7 +116,7 @@ void showGoods(Driver& driver) {
 
 void showHeroRows(Driver& driver) {
     auto& context = driver.context();
-    const auto list = openList(driver, "英雄", 960);
+    const auto list = openList(driver, "英雄", 900);
     const auto& hero = *context.tables.getGeneralDataByKey(kHero);
     const auto skill = [&](int index, int level) {
         return createItem8(context, {index, hero.uniqueSkill, level, hero.skillIconPath(hero.uniqueSkillIcon)});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/BackKey.h"
 #include "core/ClockText.h"
 #include "core/Context.h"
 #include "core/routes/Challenges.h"
@@ -47,6 +48,7 @@ ArenaView::ArenaView(engine::Engine& engine, Arena& arena, prebattle::Prebattle&
 void ArenaView::bindButtons() {
     core::Context& context = m_arena.context;
     get(tag::kBack)->onClick([&context] { context.navigator.go(core::route::City{}); });
+    core::backTaps(*this, {get(tag::kBack)});
     get(tag::kFormation)->onClick([&context] {
         context.navigator.go(core::route::Formation{.type = kArenaFormation});
     });

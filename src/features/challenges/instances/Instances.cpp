@@ -1,5 +1,6 @@
 #include "features/challenges/instances/Instances.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/routes/Challenges.h"
 #include "engine/Scene.h"
@@ -112,6 +113,7 @@ void Instances::openPopup() {
     m_popup.remove();
     m_popup = context.engine.runningScene()->add<gui::Root>("newSource/ActiveInstance.json");
     m_popup->get("close")->onClick([this] { m_popup.remove(); });
+    core::backTaps(*m_popup, {m_popup->get("close")});
     if (!player.formations.lineUp.contains(kFormation)) player.formations.CTSGetInitialLineup(kFormation);
     if (data_ActiveInfo.empty()) return context.socket.send(code::ACTIVE_ECTYPE_GET_INFO, CTSGetInfo());
     wirePopup();
