@@ -37,6 +37,13 @@ protected:
     support::Explorer explorer{*this};
 };
 
+TEST_F(TowerTest, TheBackKeyClosesTheTowerAsItsCloseButtonDoes) {
+    openTower();
+    pressBack();
+    EXPECT_FALSE(tower().view());
+    EXPECT_FALSE(sees("主神，这就要离开神界了吗？"));
+}
+
 TEST_F(TowerTest, AWinClimbsOneFloorAndShowsTheNextFloorsAward) {
     openTower();
     EXPECT_EQ(textOf(tag::kCurrentFloor), "0层");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/routes/Challenges.h"
 #include "engine/Actions.h"
@@ -49,6 +50,7 @@ void face(gui::Widget& figure, bool mirrored) {
 
 UnderTownView::UnderTownView(engine::Engine& engine, Tower& tower)
     : Root(engine, "newSource/underTownView.json"), m_tower(tower) {
+    core::backTaps(*this, {get(ttag::kShutDown)});
     // After a win the tower stands one floor low, and the climb slides it up.
     if (tower.isWinEff && tower.floorsCleared() > 1)
         root()->setPosition(root()->position() + gui::Vec2{0, -kFloorHeight});
