@@ -13,10 +13,6 @@ constexpr int kMarginLines = 1;
 
 RowList::RowList(engine::Engine& engine, Size size) : ScrollView(engine, size) {}
 
-std::unique_ptr<engine::Node> RowList::copy() const {
-    return std::make_unique<RowList>(*this);
-}
-
 void RowList::setRows(Make make, Fill fill) {
     for (const auto& [index, row] : m_shown) row->removeFromParent();
     for (const auto& row : m_spare) row->removeFromParent();

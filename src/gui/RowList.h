@@ -8,7 +8,8 @@ namespace gui {
 
 /// A scroll view over many rows of one kind that keeps widgets only for the rows in view and a line beyond each
 /// edge. A row that scrolls out is hidden and filled again for the next one that scrolls in, so what the list costs
-/// follows what shows, not how many rows there are. Rows run from the top, `columns` to a line.
+/// follows what shows, not how many rows there are. Rows run from the top, `columns` to a line. It can't be cloned:
+/// its rows belong to the screen that fills them.
 class RowList : public ScrollView {
 public:
     /// Makes an empty row; the list asks only when it has no spare one.
@@ -45,7 +46,6 @@ public:
     using ScrollView::reveal;
 
 protected:
-    std::unique_ptr<Node> copy() const override;
     void scrolled() override;
 
 private:

@@ -1,3 +1,4 @@
+#include "base/Failure.h"
 #include "gui/GuiTest.h"
 
 using namespace testing;
@@ -97,6 +98,7 @@ TEST_F(RowListTest, ANewCountOrARefillFillsTheShownRowsAgain) {
     m_list->scrollToBottom();
     EXPECT_THAT(shownIndices(), ElementsAre(994, 995, 996, 997, 998, 999));
     EXPECT_LE(m_made, 10);
+    EXPECT_THROW(m_list->clone(), base::Failure);
 }
 
 } // namespace
