@@ -14,5 +14,6 @@
 #include "gui/PageView.h"
 #include "gui/Panel.h"
 #include "gui/Root.h"
+#include "gui/RowList.h"
 #include "gui/ScrollView.h"
 #include "gui/TextArea.h"

@@ -19,6 +19,7 @@ enum class Kind {
     Bar,
     Scroll,
     List,
+    Rows,
     Pages,
     TextField,
     TextArea

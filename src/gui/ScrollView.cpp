@@ -75,6 +75,10 @@ void ScrollView::reveal(const engine::Node& node, float duration) {
     for (auto holder = node.parent(); holder.get() != this; holder = holder->parent()) {
         area = holder->transform().apply(area);
     }
+    revealArea(area, duration);
+}
+
+void ScrollView::revealArea(const Rect& area, float duration) {
     const Rect view = bounds();
     const Vec2 shift{shiftInto(area.x, area.right(), view.x, view.right()),
                      shiftInto(area.y, area.top(), view.y, view.top())};
@@ -115,6 +119,7 @@ void ScrollView::fitContent() {
 
 void ScrollView::placeContent() {
     content()->setPosition(bounds().origin() + offset());
+    scrolled();
 }
 
 void ScrollView::update(float dt) {

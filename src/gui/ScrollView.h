@@ -58,6 +58,10 @@ protected:
     /// The finger has let go, at this many units a second.
     virtual void released(Vec2 velocity);
     virtual void cameToRest() {}
+    /// The content has moved, or its size has changed.
+    virtual void scrolled() {}
+    /// Scrolls no further than it takes to show an area given in the view's own units.
+    void revealArea(const Rect& area, float duration);
 
 private:
     struct Sample {

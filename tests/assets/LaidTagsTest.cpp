@@ -38,6 +38,7 @@ bool isOfKind(const engine::Node& node, Kind kind) {
         case Kind::Bar: return dynamic_cast<const gui::Bar*>(&node);
         case Kind::Scroll: return dynamic_cast<const gui::ScrollView*>(&node);
         case Kind::List: return dynamic_cast<const gui::ListView*>(&node);
+        case Kind::Rows: return dynamic_cast<const gui::RowList*>(&node);
         case Kind::Pages: return dynamic_cast<const gui::PageView*>(&node);
         case Kind::TextField: return dynamic_cast<const gui::CursorTextField*>(&node);
         case Kind::TextArea: return dynamic_cast<const gui::TextArea*>(&node);
@@ -46,12 +47,20 @@ bool isOfKind(const engine::Node& node, Kind kind) {
 }
 
 /// The kinds, the narrowest first, with their names for the messages.
-constexpr std::pair<Kind, const char*> kKinds[]{
-    {Kind::List, "List"},           {Kind::Pages, "Pages"},       {Kind::Scroll, "Scroll"},
-    {Kind::Button, "Button"},       {Kind::CheckBox, "CheckBox"}, {Kind::Bar, "Bar"},
-    {Kind::Image, "Image"},         {Kind::Label, "Label"},       {Kind::BitmapLabel, "BitmapLabel"},
-    {Kind::TextField, "TextField"}, {Kind::TextArea, "TextArea"}, {Kind::Panel, "Panel"},
-    {Kind::Widget, "Widget"}};
+constexpr std::pair<Kind, const char*> kKinds[]{{Kind::List, "List"},
+                                                {Kind::Rows, "Rows"},
+                                                {Kind::Pages, "Pages"},
+                                                {Kind::Scroll, "Scroll"},
+                                                {Kind::Button, "Button"},
+                                                {Kind::CheckBox, "CheckBox"},
+                                                {Kind::Bar, "Bar"},
+                                                {Kind::Image, "Image"},
+                                                {Kind::Label, "Label"},
+                                                {Kind::BitmapLabel, "BitmapLabel"},
+                                                {Kind::TextField, "TextField"},
+                                                {Kind::TextArea, "TextArea"},
+                                                {Kind::Panel, "Panel"},
+                                                {Kind::Widget, "Widget"}};
 
 const char* nameOf(Kind kind) {
     return std::ranges::find(kKinds, kind, &std::pair<Kind, const char*>::first)->second;

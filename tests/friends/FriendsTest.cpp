@@ -32,7 +32,7 @@
 #include "gui/CursorTextField.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
-#include "gui/ScrollView.h"
+#include "gui/RowList.h"
 #include "player/Player.h"
 #include "protocol/chat.pb.h"
 #include "protocol/pvp.pb.h"
@@ -80,15 +80,18 @@ protected:
         wait(1);
         ASSERT_TRUE(panel());
     }
+    /// The names in the rows, top down, each scrolled into view in turn.
     std::vector<std::string> names() {
         std::vector<std::string> shown;
-        for (const auto& row : panel()->rows()) shown.push_back(row->name());
+        const auto list = panel()->get<gui::RowList>(kRows);
+        for (int index = 0; index < list->count(); ++index) {
+            list->reveal(index);
+            if (const auto rowWidget = list->rowAt(index)) shown.push_back(rowWidget->name());
+        }
         return shown;
     }
     gui::Ref<gui::Widget> row(const std::string& name) {
-        for (const auto& rowWidget : panel()->rows()) {
-            if (rowWidget->name() == name) return rowWidget;
-        }
+        if (const auto rowWidget = panel()->revealRow(name)) return rowWidget;
         ADD_FAILURE() << "no row " << name;
         return {};
     }

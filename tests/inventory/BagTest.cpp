@@ -12,6 +12,7 @@
 #include "features/inventory/bag/ItembagPage.h"
 #include "gui/CursorTextField.h"
 #include "gui/Label.h"
+#include "gui/RowList.h"
 #include "player/Player.h"
 #include "protocol/arming.pb.h"
 #include "protocol/transcode.pb.h"
@@ -75,7 +76,7 @@ protected:
     }
 
     void tapCell(int templateId) {
-        tapNode(bag().cellOf(templateId)->find(std::to_string(templateId)));
+        tapNode(bag().revealCell(templateId)->find(std::to_string(templateId)));
         wait(0.5);
     }
 };
@@ -93,6 +94,26 @@ TEST_F(BagTest, TabsListItemsAndUnwornPiecesByQualityThenTemplate) {
     tap(tag::bag::kItemsTab);
     EXPECT_THAT(shownTemplates(), ElementsAre(kCopperApple, kStaminaBottle, kGoldApple));
     EXPECT_EQ(countInCell(kCopperApple), "x2");
+}
+
+TEST_F(BagTest, AFullGridMakesTheCellsInViewOnlyAndRevealsTheLast) {
+    std::vector<Piece> pieces;
+    for (int index = 0; index < 200; ++index) pieces.push_back({700 + index, kPlainSword, index % 5});
+    pieces.push_back({999, kFinerSword});
+    openBag({}, pieces);
+    const auto grid = widget(tag::bag::kGridPlace)->children().front().as<gui::RowList>();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->count(), 201);
+    EXPECT_FALSE(bag().cellOf(kFinerSword));
+
+    tapCell(kFinerSword);
+    EXPECT_TRUE(bag().pane().isMove());
+    EXPECT_EQ(bag().pane().itemId(), kFinerSword);
+    grid->scrollToTop();
+    EXPECT_FALSE(bag().cellOf(kFinerSword));
+    EXPECT_TRUE(bag().cellOf(kPlainSword));
+    // The lines in view and one beyond each edge, and the highlight.
+    EXPECT_LE(grid->content()->children().size(), 4U * 7 + 1);
 }
 
 TEST_F(BagTest, AnEmptyBagOpensOnAnEmptyGridAndCloses) {

@@ -9,7 +9,7 @@
 #include "features/mail/EmailViewTags.h"
 #include "features/mail/Mail.h"
 #include "gui/Image.h"
-#include "gui/ScrollView.h"
+#include "gui/RowList.h"
 #include "player/Player.h"
 #include "protocol/ah.pb.h"
 #include "protocol/email.pb.h"
@@ -92,11 +92,10 @@ protected:
         return shownTitles;
     }
 
-    /// The row of the mail so titled.
+    /// The row of the mail so titled, scrolled into view.
     engine::Ref<gui::Widget> row(std::string_view title) {
-        for (const auto& child : panel()->get<gui::ScrollView>(kMailScroll)->content()->children()) {
-            const auto rowWidget = child.as<gui::Widget>();
-            if (rowWidget && rowWidget->get(kTitle)->shownText() == title) return rowWidget;
+        for (const auto* mail : mail::EmailView::getEmails(player().emails)) {
+            if (mail->tite == title) return panel()->revealRow(mail->id);
         }
         ADD_FAILURE() << "no row " << title;
         return {};

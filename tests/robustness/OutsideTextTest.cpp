@@ -15,7 +15,7 @@
 #include "features/mail/EmailViewTags.h"
 #include "features/mail/Mail.h"
 #include "gui/Label.h"
-#include "gui/ScrollView.h"
+#include "gui/RowList.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
@@ -108,9 +108,9 @@ TEST_F(OutsideTextTest, AMailShowsMarksAndBracketsAsText) {
     wait(1);
     const auto list = game().feature<mail::Mail>().panel();
     ASSERT_TRUE(list);
-    const auto rows = list->get<gui::ScrollView>(mail::tag::kMailScroll)->content()->children();
+    const auto& rows = list->rows().shown();
     ASSERT_EQ(rows.size(), 1U);
-    const auto row = rows.front().as<gui::Widget>();
+    const auto row = rows.front().row;
     EXPECT_EQ(row->get(mail::tag::kTitle)->shownText(), title);
     EXPECT_EQ(row->get(mail::tag::kSender)->shownText(), "%s");
     tapNode(row);

@@ -17,7 +17,7 @@
 #include "features/mail/EmailShowView.h"
 #include "features/mail/EmailView.h"
 #include "features/mail/EmailViewTags.h"
-#include "gui/ScrollView.h"
+#include "gui/RowList.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Screens.h"
@@ -77,8 +77,8 @@ double mailBuild() {
     player.wait(1);
     Samples builds;
     for (int build = 0; build < kBuilds; ++build) {
-        const auto rows = player.mail().panel()->get<gui::ScrollView>(mail::tag::kMailScroll)->content()->children();
-        builds.add(millisecondsOf([&] { player.tapNode(rows.at(static_cast<std::size_t>(build))); }));
+        const auto row = player.mail().panel()->rows().shown().at(static_cast<std::size_t>(build)).row;
+        builds.add(millisecondsOf([&] { player.tapNode(row); }));
         if (!player.mail().detail()) throw base::Failure("the mail does not open");
         player.mail().detail()->removeFromParent();
         player.frames();
@@ -141,7 +141,8 @@ double friendsBuild() {
             player.feature().panel()->refreshFriendList();
             step(player);
         }));
-        if (player.feature().panel()->rows().size() != friends::Friends::kLimit) {
+        if (player.feature().friendList.size() != friends::Friends::kLimit ||
+            player.feature().panel()->rows().empty()) {
             throw base::Failure("the friends panel does not fill");
         }
     }

@@ -25,7 +25,7 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/friendsView.json", kAdd, gui::Kind::Button},
     {"newSource/friendsView.json", kRecommend, gui::Kind::Button},
     {"newSource/friendsView.json", kOnline, gui::Kind::Label},
-    {"newSource/friendsView.json", kRows, gui::Kind::Scroll},
+    {"newSource/friendsView.json", kRows, gui::Kind::Rows},
     {"newSource/friendItem.json", kName, gui::Kind::Label},
     {"newSource/friendItem.json", kLevel, gui::Kind::Label},
     {"newSource/friendItem.json", kFightPower, gui::Kind::Label},

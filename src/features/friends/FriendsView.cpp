@@ -18,6 +18,7 @@ using namespace tag;
 
 constexpr engine::Color kGivenTint{80, 80, 80};
 constexpr const char* kGiven = "已赠送";
+constexpr const char* kGiveText = "赠送";
 constexpr const char* kTakeMarker = "newSource/newSource/chat/text_1.png";
 constexpr gui::Vec2 kMarkerPlace{110, 55};
 constexpr int kMarkerZ = 150;
@@ -27,11 +28,13 @@ constexpr engine::TextStyle kMarkerText{.size = 30, .color = {168, 52, 40}};
 } // namespace
 
 FriendsView::FriendsView(engine::Engine& engine, Friends& friends)
-    : Root(engine, "newSource/friendsView.json"), m_friends(friends), m_scroll(get<gui::ScrollView>(kRows)) {
+    : Root(engine, "newSource/friendsView.json"), m_friends(friends), m_scroll(get<gui::RowList>(kRows)) {
     get(kClose)->onClick([this] { m_friends.clear(); });
     get(kAdd)->onClick([this] { m_friends.addFriend(); });
     get(kRecommend)->onClick([this] { m_friends.recommendFriend(); });
     get(kEmptyNote)->setVisible(false);
+    m_scroll->setGrid({kContentWidth, kLineHeight}, 1, {kContentWidth / 2, kLineHeight / 2});
+    m_scroll->setRows([this] { return makeRow(); }, [this](gui::Widget& row, int index) { fillRow(row, index); });
 }
 
 void FriendsView::entered() {
@@ -48,99 +51,103 @@ void FriendsView::exited() {
 }
 
 void FriendsView::refreshFriendList() {
-    const gui::Ref<gui::Widget> content = m_scroll->content();
-    content->removeAllChildren();
-    m_rows.clear();
-    m_friendListBtn.clear();
-    m_friendHeadBtnList.clear();
-    m_given.clear();
-    m_giveTiliBtn = {};
-    m_getTiliBtn = {};
-
     auto& list = m_friends.friendList;
     const auto online = std::ranges::count(list, 1, &proto::chat::FriendsGPB::isonline);
     get<gui::Label>(kOnline)->setText(fmt::format("{}/{}", online, m_friends.friendCount));
-    const float height = std::max(m_scroll->size().height, kLineHeight * static_cast<float>(list.size()));
-    m_scroll->setContentSize({kContentWidth, height});
     Friends::sortFriendList(list);
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        const proto::chat::FriendsGPB& record = list[index];
-        const auto row = gui::loadInto(*content, "newSource/friendItem.json");
-        row->setPosition(kContentWidth / 2, height - kLineHeight * static_cast<float>(index + 1) + kLineHeight / 2);
-        row->setName(record.friendname());
-        row->setTextOf(kLevel, std::to_string(record.fgrade()));
-        row->setTextOf(kFightPower, fmt::format("战斗力:{}", record.ffightpower()));
-        row->setTextOf(kName, record.friendname());
-        const auto head = row->get<gui::Image>(kHead);
-        head->setImage(widgets::getHeadPic(m_friends.context, std::to_string(record.fheadpic())));
-        head->setBright(record.isonline() == 1);
-        head->onClick([this, name = record.friendname()] { m_friends.checkFriend(name); });
-        if (record.strength() == 1) addTakeMarker(*row, record.friendname());
-        const auto give = row->get<gui::Button>(kGive);
-        if (record.sendstren()) showGiven(give);
-        give->onClick([this, give, name = record.friendname()] {
-            m_giveTiliBtn = give;
-            m_friends.clickGiveFriendTili(name);
-        });
-        const auto chatBtn = row->get(kChat);
-        chatBtn->setVisible(record.isonline() == 1);
-        chatBtn->setTouchable(record.isonline() == 1);
-        chatBtn->onClick([this, name = record.friendname()] { m_friends.privateChat(name); });
-        m_friendListBtn.insert(m_friendListBtn.end(), {give, chatBtn, head});
-        m_friendHeadBtnList.push_back(head);
-        m_rows.push_back(row);
-    }
-    get(kEmptyNote)->setVisible(list.empty());
+    m_buttonsOn = m_headsOn = !m_friends.commendPopup();
     m_scroll->scrollToTop();
-    if (m_friends.commendPopup()) setFriendBtnListEnable(false);
+    m_scroll->setCount(static_cast<int>(list.size()));
+    get(kEmptyNote)->setVisible(list.empty());
 }
 
-void FriendsView::addTakeMarker(gui::Widget& row, const std::string& name) {
+gui::Ref<gui::Widget> FriendsView::makeRow() {
+    const auto row = gui::load(engine(), "newSource/friendItem.json");
+    gui::Widget* const self = row.get();
+    row->get(kHead)->onClick([this, self] { m_friends.checkFriend(self->name()); });
+    row->get(kGive)->onClick([this, self] { m_friends.clickGiveFriendTili(self->name()); });
+    row->get(kChat)->onClick([this, self] { m_friends.privateChat(self->name()); });
+    addTakeMarker(*row);
+    return row;
+}
+
+void FriendsView::addTakeMarker(gui::Widget& row) {
     const auto marker = row.get(kTakeHolder)->add<gui::Image>(kTakeMarker);
-    marker->setName(name);
     marker->setAnchor({0, 0.5F});
     marker->setPosition(kMarkerPlace);
     marker->setZ(kMarkerZ);
     marker->setScale(kMarkerScale);
     const auto words = marker->add<gui::Label>("体力", kMarkerText);
     words->setPosition(56, 0);
-    marker->setTouchable(true);
     marker->run(engine::act::forever(engine::act::sequence({engine::act::fadeOut(1), engine::act::fadeIn(1)})));
-    marker->onClick([this, marker, name] {
-        m_getTiliBtn = marker;
-        m_friends.clickGetFriendTili(name);
-    });
+    gui::Widget* const self = &row;
+    marker->onClick([this, self] { m_friends.clickGetFriendTili(self->name()); });
 }
 
-void FriendsView::showGiven(const gui::Ref<gui::Button>& give) {
-    give->setEnabled(false);
-    give->setTint(kGivenTint);
-    give->setText(kGiven);
-    m_given.push_back(give);
+void FriendsView::fillRow(gui::Widget& row, int index) {
+    const auto& list = m_friends.friendList;
+    // The list empties as the panel is taken away.
+    if (static_cast<std::size_t>(index) >= list.size()) return row.setVisible(false);
+    const proto::chat::FriendsGPB& record = list[static_cast<std::size_t>(index)];
+    const bool isOnline = record.isonline() == 1;
+    row.setName(record.friendname());
+    row.setTextOf(kLevel, std::to_string(record.fgrade()));
+    row.setTextOf(kFightPower, fmt::format("战斗力:{}", record.ffightpower()));
+    row.setTextOf(kName, record.friendname());
+    const auto head = row.get<gui::Image>(kHead);
+    head->setImage(widgets::getHeadPic(m_friends.context, std::to_string(record.fheadpic())));
+    head->setBright(isOnline);
+    head->setTouchable(m_headsOn);
+
+    // The marker carries the friend's name, as the stamina it takes does.
+    const auto marker = row.get(kTakeHolder)->children().front().as<gui::Widget>();
+    const bool takes = record.strength() == 1;
+    marker->setName(takes ? record.friendname() : std::string());
+    marker->setVisible(takes);
+    marker->setTouchable(takes);
+
+    const auto give = row.get<gui::Button>(kGive);
+    const bool given = record.sendstren();
+    give->setEnabled(!given);
+    give->setTint(given ? kGivenTint : engine::kWhite);
+    give->setText(given ? kGiven : kGiveText);
+    give->setTouchable(m_buttonsOn && !given);
+
+    const auto chatBtn = row.get(kChat);
+    chatBtn->setVisible(isOnline);
+    chatBtn->setTouchable(isOnline && m_buttonsOn);
+}
+
+std::vector<gui::Ref<gui::Widget>> FriendsView::rows() const {
+    std::vector<gui::Ref<gui::Widget>> shown;
+    for (const auto& [index, row] : m_scroll->shown()) shown.push_back(row);
+    return shown;
+}
+
+gui::Ref<gui::Widget> FriendsView::revealRow(const std::string& name) {
+    const auto& list = m_friends.friendList;
+    const auto index =
+        static_cast<int>(std::ranges::find(list, name, &proto::chat::FriendsGPB::friendname) - list.begin());
+    m_scroll->reveal(index);
+    return m_scroll->rowAt(index);
 }
 
 void FriendsView::clickGiveFriendTiliCall() {
-    if (m_giveTiliBtn) showGiven(m_giveTiliBtn);
+    m_scroll->refill();
 }
 
 void FriendsView::clickGetFriendTiliCall() {
-    if (!m_getTiliBtn) return;
-    m_getTiliBtn->stopAllActions();
-    m_getTiliBtn->setVisible(false);
-    m_getTiliBtn->setTouchable(false);
+    m_scroll->refill();
 }
 
 void FriendsView::setFriendBtnListEnable(bool enabled) {
-    for (const auto& control : m_friendListBtn) {
-        const bool given = std::ranges::find(m_given, control) != m_given.end();
-        if (control->isVisible()) control->setTouchable(enabled && !given);
-    }
+    m_buttonsOn = m_headsOn = enabled;
+    m_scroll->refill();
 }
 
 void FriendsView::setFriendHeadBtnListEnable(bool enabled) {
-    for (const auto& head : m_friendHeadBtnList) {
-        if (head->isVisible()) head->setTouchable(enabled);
-    }
+    m_headsOn = enabled;
+    m_scroll->refill();
 }
 
 } // namespace friends

@@ -6,9 +6,7 @@
 #include "gui/Root.h"
 
 namespace gui {
-class Button;
-class Image;
-class ScrollView;
+class RowList;
 } // namespace gui
 
 namespace friends {
@@ -16,7 +14,8 @@ namespace friends {
 class Friends;
 
 /// The friends panel beside the right edge: the friends, online ones first, and the ways to add more. It draws the
-/// rows only when a friend list arrives, which it asks for as it opens.
+/// rows only when a friend list arrives, which it asks for as it opens, and makes only those in view: each is filled
+/// from the friend list as it scrolls in.
 class FriendsView : public gui::Root {
 public:
     FriendsView(engine::Engine& engine, Friends& friends);
@@ -26,13 +25,15 @@ public:
     void setFriendBtnListEnable(bool enabled);
     void setFriendHeadBtnListEnable(bool enabled);
 
-    /// The gift to the friend of the last tapped give button has gone: that button shows it.
+    /// A gift has gone: its give button shows it.
     void clickGiveFriendTiliCall();
-    /// The stamina of the last tapped take marker has come: the marker goes.
+    /// Stamina has come: its take marker goes.
     void clickGetFriendTiliCall();
 
-    /// The rows, top down.
-    const std::vector<gui::Ref<gui::Widget>>& rows() const { return m_rows; }
+    /// The rows made now, top down, each named after its friend.
+    std::vector<gui::Ref<gui::Widget>> rows() const;
+    /// The row of that friend, scrolled into view; empty when the list doesn't hold the name.
+    gui::Ref<gui::Widget> revealRow(const std::string& name);
 
     static constexpr float kLineHeight = 115;
     static constexpr float kContentWidth = 330;
@@ -42,17 +43,15 @@ protected:
     void exited() override;
 
 private:
-    void addTakeMarker(gui::Widget& row, const std::string& name);
-    void showGiven(const gui::Ref<gui::Button>& give);
+    gui::Ref<gui::Widget> makeRow();
+    void addTakeMarker(gui::Widget& row);
+    void fillRow(gui::Widget& row, int index);
 
     Friends& m_friends;
-    gui::Ref<gui::ScrollView> m_scroll;
-    std::vector<gui::Ref<gui::Widget>> m_rows;
-    std::vector<gui::Ref<gui::Widget>> m_friendListBtn;
-    std::vector<gui::Ref<gui::Widget>> m_friendHeadBtnList;
-    std::vector<gui::Ref<gui::Widget>> m_given;
-    gui::Ref<gui::Button> m_giveTiliBtn;
-    gui::Ref<gui::Image> m_getTiliBtn;
+    gui::Ref<gui::RowList> m_scroll;
+    /// Whether the give and chat buttons, and the heads, take touches.
+    bool m_buttonsOn = true;
+    bool m_headsOn = true;
 };
 
 } // namespace friends

@@ -19,6 +19,7 @@ using namespace tag;
 
 constexpr float kDragDistance = 5;
 constexpr const char* kOpenEnvelope = "newSource/newSource/chat/mail_open.png";
+constexpr const char* kClosedEnvelope = "newSource/newSource/chat/mail_close.png";
 constexpr const char* kTakeFirst = "请先领取邮件中的附件";
 
 float getPointDistance(gui::Vec2 first, gui::Vec2 second) {
@@ -41,7 +42,7 @@ EmailView::EmailView(engine::Engine& engine, core::Context& context, player::Ema
       m_context(context),
       m_emails(emails),
       m_showEmailInfoBtn(std::move(showEmailInfoBtn)),
-      m_scroll(get<gui::ScrollView>(kMailScroll)),
+      m_scroll(get<gui::RowList>(kMailScroll)),
       m_deleteBtn(get(kDelete)),
       m_deleteSureBtn(get(kConfirmDelete)),
       m_deleteCancelBtn(get(kCancelDelete)) {
@@ -53,6 +54,8 @@ EmailView::EmailView(engine::Engine& engine, core::Context& context, player::Ema
         if (phase == gui::Phase::PushDown) cancelDeleteMail();
     });
     m_deleteSureBtn->onClick([this] { sureDeleteMail(); });
+    m_scroll->setGrid({m_scroll->size().width, MAIL_LINE_HIGHT}, 1, {m_scroll->size().width / 2, MAIL_LINE_HIGHT / 2});
+    m_scroll->setRows([this] { return makeRow(); }, [this](gui::Widget& row, int index) { fillRow(row, index); });
     setBtnEnable(true);
     setDelBtnEnable(false);
     showEamilList();
@@ -82,29 +85,32 @@ bool EmailView::scroEmailList(const player::PlayerEmail& first, const player::Pl
 void EmailView::showEamilList() {
     // A mail that has left the mirror leaves the selection too.
     std::erase_if(m_deleteList, [this](player::Id id) { return !m_emails.byId.contains(id); });
-    const gui::Ref<gui::Widget> content = m_scroll->content();
-    content->removeAllChildren();
-    m_mailItemList.clear();
+    m_order.clear();
+    for (const player::PlayerEmail* mail : getEmails(m_emails)) m_order.push_back(mail->id);
+    m_scroll->setCount(static_cast<int>(m_order.size()));
+    get(kEmptyNote)->setVisible(m_order.empty());
+}
 
-    const auto mails = getEmails(m_emails);
-    const float height = std::max(m_scroll->size().height, MAIL_LINE_HIGHT * static_cast<float>(mails.size()));
-    m_scroll->setContentSize({m_scroll->size().width, height});
-    for (std::size_t index = 0; index < mails.size(); ++index) {
-        const player::PlayerEmail& mail = *mails[index];
-        const auto row = gui::loadInto(*content, "newSource/EmailItem.json");
-        row->setPosition(m_scroll->size().width / 2,
-                         height - MAIL_LINE_HIGHT * static_cast<float>(index + 1) + MAIL_LINE_HIGHT / 2);
-        row->setTextOf(kTitle, mail.tite);
-        row->setTextOf(kSender, mail.sender);
-        row->setTextOf(kDate, dateOf(mail.time));
-        if (mail.state == proto::email::MARK_READ) row->setImageOf(kEnvelope, kOpenEnvelope);
-        row->get(kBox)->setVisible(m_isChooseDel);
-        row->get(kTick)->setVisible(m_isChooseDel && isSelected(mail.id));
-        row->onTouch(
-            [this, id = mail.id](gui::Phase phase, const gui::Sender& sender) { onRowTouch(phase, sender, id); });
-        m_mailItemList.emplace_back(mail.id, row);
-    }
-    get(kEmptyNote)->setVisible(mails.empty());
+gui::Ref<gui::Widget> EmailView::makeRow() {
+    const auto row = gui::load(engine(), "newSource/EmailItem.json");
+    row->onTouch([this](gui::Phase phase, const gui::Sender& sender) { onRowTouch(phase, sender); });
+    return row;
+}
+
+void EmailView::fillRow(gui::Widget& row, int index) {
+    const player::PlayerEmail& mail = m_emails.byId.at(m_order[static_cast<std::size_t>(index)]);
+    row.setTextOf(kTitle, mail.tite);
+    row.setTextOf(kSender, mail.sender);
+    row.setTextOf(kDate, dateOf(mail.time));
+    row.setImageOf(kEnvelope, mail.state == proto::email::MARK_READ ? kOpenEnvelope : kClosedEnvelope);
+    row.get(kBox)->setVisible(m_isChooseDel);
+    row.get(kTick)->setVisible(m_isChooseDel && isSelected(mail.id));
+}
+
+gui::Ref<gui::Widget> EmailView::revealRow(player::Id id) {
+    const auto index = static_cast<int>(std::ranges::find(m_order, id) - m_order.begin());
+    m_scroll->reveal(index);
+    return m_scroll->rowAt(index);
 }
 
 void EmailView::setBtnEnable(bool shown) {
@@ -129,7 +135,7 @@ void EmailView::clickDeleteMail() {
     m_deleteList.clear();
     m_deleteBtn->setVisible(false);
     setDelBtnEnable(true);
-    for (const auto& [id, row] : m_mailItemList) row->get(kBox)->setVisible(true);
+    m_scroll->refill();
 }
 
 void EmailView::sureDeleteMail() {
@@ -146,23 +152,23 @@ void EmailView::sureDeleteMail() {
 }
 
 void EmailView::cancelDeleteMail() {
-    for (const auto& [id, row] : m_mailItemList) {
-        row->get(kBox)->setVisible(false);
-        row->get(kTick)->setVisible(false);
-    }
     m_deleteList.clear();
     m_isChooseDel = false;
+    m_scroll->refill();
     setBtnEnable(true);
     setDelBtnEnable(false);
 }
 
 /// A touch that has gone 5 points from where it began is a drag from then on, and only scrolls.
-void EmailView::onRowTouch(gui::Phase phase, const gui::Sender& row, player::Id id) {
+void EmailView::onRowTouch(gui::Phase phase, const gui::Sender& row) {
     if (phase == gui::Phase::PushDown) m_isTouchMove = false;
     if (phase == gui::Phase::Move && getPointDistance(row->touchStart(), row->touchPoint()) >= kDragDistance) {
         m_isTouchMove = true;
     }
     if (phase != gui::Phase::ReleaseUp || m_isTouchMove) return;
+    const int index = m_scroll->indexOf(*row);
+    if (index < 0) return;
+    const player::Id id = m_order[static_cast<std::size_t>(index)];
     if (!m_isChooseDel) return m_showEmailInfoBtn(id);
     toggle(id);
 }
@@ -170,9 +176,7 @@ void EmailView::onRowTouch(gui::Phase phase, const gui::Sender& row, player::Id 
 void EmailView::toggle(player::Id id) {
     const auto selected = std::ranges::find(m_deleteList, id);
     selected == m_deleteList.end() ? m_deleteList.push_back(id) : void(m_deleteList.erase(selected));
-    for (const auto& [rowId, row] : m_mailItemList) {
-        if (rowId == id) row->get(kTick)->setVisible(isSelected(id));
-    }
+    m_scroll->refill();
 }
 
 bool EmailView::isSelected(player::Id id) const {

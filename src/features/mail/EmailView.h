@@ -11,13 +11,14 @@ struct Context;
 }
 
 namespace gui {
-class ScrollView;
+class RowList;
 }
 
 namespace mail {
 
 /// The mailbox: the mails, unread ones first, and the deletion of a selection of them. A tap on a row opens its mail,
 /// or in selection mode ticks it. The selection is kept by id, so it stays as the player saw it through any redraw.
+/// Only the rows in view are made; they are filled from the mirror as they scroll in.
 class EmailView : public widgets::MyPanel {
 public:
     /// How a row's tap is heard: `showEmailInfoBtn` opens the mail.
@@ -38,6 +39,11 @@ public:
     /// The removal of these mails has been confirmed: a selection that held one of them ends.
     void removed(const std::vector<player::Id>& ids);
 
+    /// The rows of the mails in the order of `getEmails`.
+    gui::RowList& rows() const { return *m_scroll; }
+    /// The row of that mail, scrolled into view; empty when the list doesn't hold it.
+    gui::Ref<gui::Widget> revealRow(player::Id id);
+
     bool isChooseDel() const { return m_isChooseDel; }
     const std::vector<player::Id>& deleteList() const { return m_deleteList; }
 
@@ -50,18 +56,21 @@ private:
     void clickDeleteMail();
     void sureDeleteMail();
     void cancelDeleteMail();
-    void onRowTouch(gui::Phase phase, const gui::Sender& row, player::Id id);
+    gui::Ref<gui::Widget> makeRow();
+    void fillRow(gui::Widget& row, int index);
+    void onRowTouch(gui::Phase phase, const gui::Sender& row);
     void toggle(player::Id id);
     bool isSelected(player::Id id) const;
 
     core::Context& m_context;
     player::Emails& m_emails;
     std::function<void(player::Id)> m_showEmailInfoBtn;
-    gui::Ref<gui::ScrollView> m_scroll;
+    gui::Ref<gui::RowList> m_scroll;
     gui::Ref<gui::Widget> m_deleteBtn;
     gui::Ref<gui::Widget> m_deleteSureBtn;
     gui::Ref<gui::Widget> m_deleteCancelBtn;
-    std::vector<std::pair<player::Id, gui::Ref<gui::Widget>>> m_mailItemList;
+    /// The ids of the listed mails, top down.
+    std::vector<player::Id> m_order;
     std::vector<player::Id> m_deleteList;
     bool m_isChooseDel = false;
     bool m_isTouchMove = false;

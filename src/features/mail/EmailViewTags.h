@@ -19,7 +19,7 @@ constexpr gui::Tag kBox{2179};
 constexpr gui::Tag kTick{2180};
 
 constexpr gui::LaidTag kLaidTags[]{
-    {"newSource/newEmailView.json", kMailScroll, gui::Kind::Scroll},
+    {"newSource/newEmailView.json", kMailScroll, gui::Kind::Rows},
     {"newSource/newEmailView.json", kDelete, gui::Kind::Button},
     {"newSource/newEmailView.json", kConfirmDelete, gui::Kind::Button},
     {"newSource/newEmailView.json", kCancelDelete, gui::Kind::Button},

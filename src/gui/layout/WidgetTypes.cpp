@@ -135,6 +135,11 @@ Ref<Widget> list(Engine& engine, Fields& fields) {
     return view;
 }
 
+/// Its rows come from the screen's code.
+Ref<Widget> rows(Engine& engine, Fields& fields) {
+    return makeScrolling<RowList>(engine, fields);
+}
+
 Ref<Widget> pages(Engine& engine, Fields& fields) {
     return makeRectangle<PageView>(engine, fields);
 }
@@ -175,6 +180,7 @@ Ref<Widget> makeWidget(Engine& engine, Fields& fields) {
                                                      {"bar", bar},
                                                      {"scroll", scroll},
                                                      {"list", list},
+                                                     {"rows", rows},
                                                      {"pages", pages},
                                                      {"textField", textField},
                                                      {"textArea", textArea}});

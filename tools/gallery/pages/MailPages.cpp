@@ -4,7 +4,7 @@
 #include "features/city/Doors.h"
 #include "features/mail/EmailShowTags.h"
 #include "features/mail/EmailViewTags.h"
-#include "gui/ScrollView.h"
+#include "gui/RowList.h"
 
 namespace gallery {
 namespace {
@@ -19,9 +19,8 @@ void openMailbox(Driver& driver) {
 
 /// The row of the mail so titled.
 engine::Ref<gui::Widget> rowOf(Driver& driver, std::string_view title) {
-    for (const auto& child : driver.widget<gui::ScrollView>(mail::tag::kMailScroll)->content()->children()) {
-        const auto row = child.as<gui::Widget>();
-        if (row && row->get(mail::tag::kTitle)->shownText() == title) return row;
+    for (const auto& [index, row] : driver.widget<gui::RowList>(mail::tag::kMailScroll)->shown()) {
+        if (row->get(mail::tag::kTitle)->shownText() == title) return row;
     }
     return {};
 }

@@ -25,6 +25,16 @@ constexpr gui::Tag kTabs[]{tag::bag::kAllTab, tag::bag::kEquipmentTab, tag::bag:
 ItembagPage::ItembagPage(engine::Engine& engine, core::Context& context, player::Player& player, Sell sell)
     : Root(engine, "newSource/backpackView.json"), m_context(context), m_player(player), m_sell(std::move(sell)) {
     loadData();
+    m_scroll = get(tag::bag::kGridPlace)->add<gui::RowList>(gui::Size{kGridWidth, kGridHeight});
+    m_scroll->setGrid({kCellSide, kCellSide}, kColumns, {kFirstColumn, 0});
+    m_scroll->setRows(
+        [this] { return gui::load(this->engine(), "newSource/backpackItem.json"); },
+        [this](gui::Widget& cell, int index) { addItem(cell, (*m_curItemData)[static_cast<std::size_t>(index)]); });
+    m_focusSp = m_scroll->content()->add<engine::Armature>(kHighlight);
+    m_focusSp->setScale(kHighlightScale);
+    m_focusSp->setZ(1);
+    m_focusSp->play(0);
+    m_focusSp->setVisible(false);
     get(tag::bag::kClose)->onTap([this] {
         m_context.sound.playClick();
         removeFromParent();
@@ -46,10 +56,7 @@ ItembagPage::ItembagPage(engine::Engine& engine, core::Context& context, player:
                                    m_context, offer, [this, offer](std::int64_t count) { m_sell(offer, count); });
                            },
                        .ranOut = [this] { reload(); },
-                       .counted =
-                           [this](int itemId, std::int64_t count) {
-                               if (const auto cell = cellOf(itemId)) cell->setTextOf("countLabel", count);
-                           }});
+                       .counted = [this](int itemId, std::int64_t count) { counted(itemId, count); }});
 }
 
 engine::Ref<BackpackItemSaleView> ItembagPage::saleView() const {
@@ -81,26 +88,11 @@ void ItembagPage::afterSale() {
 void ItembagPage::refresh(gui::Tag tab, bool force) {
     if (tab == m_curTag && !force) return;
     m_curItemData = &listOf(tab);
-    m_scroll.remove();
-    const auto place = get(tag::bag::kGridPlace);
-    m_scroll = place->add<gui::ScrollView>(gui::Size{kGridWidth, kGridHeight});
-    const auto rows = static_cast<int>((m_curItemData->size() + kColumns - 1) / kColumns);
-    const float height = std::max(static_cast<float>(rows) * kCellSide, kGridHeight);
-    m_scroll->setContentSize({kGridWidth, height});
-    const auto content = m_scroll->content();
-    for (std::size_t index = 0; index < m_curItemData->size(); ++index) {
-        const auto cell = addItem((*m_curItemData)[index]);
-        const auto column = static_cast<float>(index % kColumns), row = static_cast<float>(index / kColumns);
-        cell->setPosition(kFirstColumn + column * kCellSide, height - (row + 1) * kCellSide);
-        content->addChild(cell);
-    }
+    m_focusSp->setVisible(false);
     m_scroll->scrollToTop();
+    m_scroll->setCount(static_cast<int>(m_curItemData->size()));
     m_curTag = tab;
     BtnState(tab);
-    m_focusSp = content->add<engine::Armature>(kHighlight);
-    m_focusSp->setScale(kHighlightScale);
-    m_focusSp->play(0);
-    m_focusSp->setVisible(false);
 }
 
 void ItembagPage::BtnState(gui::Tag tab) {
@@ -111,11 +103,12 @@ void ItembagPage::BtnState(gui::Tag tab) {
     }
 }
 
-gui::Ref<gui::Widget> ItembagPage::addItem(const BagEntry& entry) {
-    const auto cell = gui::load(engine(), "newSource/backpackItem.json");
+void ItembagPage::addItem(gui::Widget& cell, const BagEntry& entry) {
+    const auto holder = cell.get(tag::bag::kCellHolder);
+    holder->removeAllChildren();
     const auto type = static_cast<tables::AwardType>(entry.type);
     const auto icon = widgets::getTipsIconCard(m_context, {type, entry.id, entry.val}, false);
-    if (!icon) return cell;
+    if (!icon) return;
     const auto picture = icon->children().front().as<gui::Widget>();
     picture->setName(std::to_string(entry.id));
     picture->setTouchable(true);
@@ -123,9 +116,8 @@ gui::Ref<gui::Widget> ItembagPage::addItem(const BagEntry& entry) {
         const auto piece = m_player.cards.equipment().find(entry.serverId);
         widgets::addArmingGradeIcon(*icon, piece ? piece->grade : 0);
     }
-    picture->onTap([this, entry, cell] { click(entry, cell); });
-    cell->get(tag::bag::kCellHolder)->addChild(icon);
-    return cell;
+    picture->onTap([this, entry, cell = gui::Ref<gui::Widget>(&cell)] { click(entry, cell); });
+    holder->addChild(icon);
 }
 
 void ItembagPage::click(const BagEntry& entry, const gui::Ref<gui::Widget>& cell) {
@@ -136,13 +128,29 @@ void ItembagPage::click(const BagEntry& entry, const gui::Ref<gui::Widget>& cell
     m_focusSp->setVisible(true);
 }
 
+void ItembagPage::counted(int itemId, std::int64_t count) {
+    // The lists keep the count too, for the cell that scrolls in again later.
+    for (auto* list : {&m_lists.all, &m_lists.items}) {
+        for (BagEntry& entry : *list) {
+            if (!entry.isArming() && entry.id == itemId) entry.val = count;
+        }
+    }
+    if (const auto cell = cellOf(itemId)) cell->setTextOf("countLabel", count);
+}
+
 gui::Ref<gui::Widget> ItembagPage::cellOf(int templateId) const {
-    if (!m_scroll) return nullptr;
-    for (const auto& cell : m_scroll->content()->children()) {
-        const auto widget = cell.as<gui::Widget>();
-        if (widget && widget->find(std::to_string(templateId))) return widget;
+    const std::string name = std::to_string(templateId);
+    for (const auto& [index, cell] : m_scroll->shown()) {
+        if (cell->find(name)) return cell;
     }
     return nullptr;
+}
+
+gui::Ref<gui::Widget> ItembagPage::revealCell(int templateId) {
+    const auto& entries = *m_curItemData;
+    const auto index = static_cast<int>(std::ranges::find(entries, templateId, &BagEntry::id) - entries.begin());
+    m_scroll->reveal(index);
+    return m_scroll->rowAt(index);
 }
 
 } // namespace inventory

@@ -14,7 +14,7 @@ namespace core {
 struct Context;
 }
 namespace gui {
-class ScrollView;
+class RowList;
 }
 namespace player {
 class Player;
@@ -23,7 +23,8 @@ class Player;
 namespace inventory {
 
 /// The bag: under three tabs, a grid of the items and the unworn equipment, and the detail pane of the cell tapped
-/// last. All it holds goes with it when it leaves the scene.
+/// last. The grid makes the cells of the lines in view only, and fills them again as they scroll. All it holds goes
+/// with it when it leaves the scene.
 class ItembagPage : public gui::Root {
 public:
     /// Sends the sale and marks it as one.
@@ -42,14 +43,17 @@ public:
     void afterSale();
     /// The cell of that template in the grid as drawn now; empty when there is none.
     gui::Ref<gui::Widget> cellOf(int templateId) const;
+    /// Scrolls the grid to the first cell of that template and gives it; empty when the tab doesn't list it.
+    gui::Ref<gui::Widget> revealCell(int templateId);
     const std::vector<BagEntry>& curItemData() const { return *m_curItemData; }
 
 private:
     void loadData();
     void refresh(gui::Tag tab, bool force = false);
     void BtnState(gui::Tag tab);
-    gui::Ref<gui::Widget> addItem(const BagEntry& entry);
+    void addItem(gui::Widget& cell, const BagEntry& entry);
     void click(const BagEntry& entry, const gui::Ref<gui::Widget>& cell);
+    void counted(int itemId, std::int64_t count);
     const std::vector<BagEntry>& listOf(gui::Tag tab) const;
 
     core::Context& m_context;
@@ -58,7 +62,7 @@ private:
     BagLists m_lists;
     const std::vector<BagEntry>* m_curItemData = &m_lists.all;
     gui::Tag m_curTag{0};
-    gui::Ref<gui::ScrollView> m_scroll;
+    gui::Ref<gui::RowList> m_scroll;
     gui::Ref<engine::Armature> m_focusSp;
     std::optional<ItembagPageInfo> m_pane;
     engine::Ref<BackpackItemSaleView> m_saleView;
