@@ -3,7 +3,12 @@
 namespace engine {
 namespace {
 
-constexpr PixelSize kSharedPageSize{4096, 2048};
+constexpr PixelSize kLargestSharedPage{4096, 2048};
+constexpr int kSpotShelf = 8;
+
+constexpr long areaOf(PixelSize size) {
+    return static_cast<long>(size.width) * size.height;
+}
 
 } // namespace
 
@@ -23,13 +28,30 @@ std::unique_ptr<AtlasSlot> Atlas::place(const Texture& texture, bool grey, bool 
         if (!shared || !page->whiteSpot()) continue;
         if (const auto uv = page->place(size, fetch)) return std::make_unique<AtlasSlot>(page, *uv, size);
     }
-    const auto& page = addPage(shared ? kSharedPageSize : AtlasPage::padded(size), shared);
+    const auto& page = addPage(shared ? nextSharedPage(AtlasPage::padded(size)) : AtlasPage::padded(size), shared);
     return std::make_unique<AtlasSlot>(page, page->place(size, fetch).value(), size);
 }
 
 AtlasPage& Atlas::sharedPage() {
     const auto found = std::ranges::find_if(m_pages, [](const auto& page) { return page->whiteSpot().has_value(); });
-    return found != m_pages.end() ? **found : *addPage(kSharedPageSize, true);
+    return found != m_pages.end() ? **found : *addPage(nextSharedPage({}), true);
+}
+
+PixelSize Atlas::largestSharedPage() const {
+    PixelSize largest;
+    for (const auto& page : m_pages) {
+        if (page->whiteSpot() && areaOf(page->size()) > areaOf(largest)) largest = page->size();
+    }
+    return largest;
+}
+
+PixelSize Atlas::nextSharedPage(PixelSize room) {
+    // The white spot takes the first shelf.
+    const auto fits = [room](PixelSize size) {
+        return size.width >= room.width && size.height >= room.height + kSpotShelf;
+    };
+    if (largestSharedPage().width > 0 || !fits(m_sharedPageSize)) m_sharedPageSize = kLargestSharedPage;
+    return m_sharedPageSize;
 }
 
 const std::shared_ptr<AtlasPage>& Atlas::addPage(PixelSize size, bool shared) {
@@ -41,6 +63,17 @@ void Atlas::compact() {
         if (page->isSparse()) page->retire();
     }
     std::erase_if(m_pages, [](const auto& page) { return page->isRetired(); });
+    retireOutgrown();
+}
+
+bool Atlas::retireOutgrown() {
+    const long largest = areaOf(largestSharedPage());
+    const auto outgrown = [largest](const auto& page) { return page->whiteSpot() && areaOf(page->size()) < largest; };
+    const auto count = std::erase_if(m_pages, [&](const auto& page) {
+        if (outgrown(page)) page->retire();
+        return page->isRetired();
+    });
+    return count > 0;
 }
 
 void Atlas::clear() {

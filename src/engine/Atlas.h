@@ -18,6 +18,8 @@ struct AtlasSlot {
 
 /// Packs small pictures and glyphs into shared pages as they are first drawn, so that they batch.
 /// A large picture gets a page of its own.
+/// The first shared page is small, for the graphics driver clears every page it makes and the first scenes show few
+/// pictures. Once it is full, shared pages have the largest size, and the frame that outgrew it is built anew on them.
 class Atlas {
 public:
     ~Atlas() { clear(); }
@@ -32,8 +34,11 @@ public:
     /// Any page with a white spot.
     AtlasPage& sharedPage();
 
-    /// Retires the pages that are mostly gaps.
+    /// Retires the pages that are mostly gaps, and the outgrown ones.
     void compact();
+    /// Retires the small shared page once a larger one is made, and tells whether it did. Its pictures move to the
+    /// larger one as they are next drawn: unless it was rendered from, they are fetched only there.
+    bool retireOutgrown();
     void clear();
     int pageCount() const { return static_cast<int>(m_pages.size()); }
 
@@ -44,9 +49,14 @@ private:
     }
 
     std::unique_ptr<AtlasSlot> place(const Texture& texture, bool grey, bool shrunk);
+    /// Nothing while there is no shared page.
+    PixelSize largestSharedPage() const;
+    /// Where `room` fits; the largest size from the first page that overflows on.
+    PixelSize nextSharedPage(PixelSize room);
     const std::shared_ptr<AtlasPage>& addPage(PixelSize size, bool shared);
 
     std::vector<std::shared_ptr<AtlasPage>> m_pages;
+    PixelSize m_sharedPageSize{1024, 1024};
 };
 
 } // namespace engine

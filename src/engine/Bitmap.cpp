@@ -1,9 +1,50 @@
 #include "engine/Bitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <new>
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kLargePage = 2 << 20;
+
+/// The large pages that hold `count` pixels, or nothing for a picture that fits in a few small ones.
+std::size_t largePagesFor(std::size_t count) {
+    const std::size_t bytes = count * sizeof(Color);
+    return bytes < kLargePage ? 0 : (bytes + kLargePage - 1) / kLargePage;
+}
+
+} // namespace
+
+/// Straight from the system rather than the heap, which would keep the large pages once the picture is freed.
+Color* PixelAllocator::allocate(std::size_t count) {
+    const std::size_t pages = largePagesFor(count);
+    if (pages == 0) return std::allocator<Color>().allocate(count);
+    // A large page must start at a multiple of its size: the mapping is made a page longer and trimmed to one.
+    const std::size_t length = pages * kLargePage;
+    void* mapped = mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kLargePage - 1) / kLargePage * kLargePage;
+    if (aligned > start) munmap(mapped, aligned - start);
+    if (const std::uintptr_t end = start + length + kLargePage; end > aligned + length) {
+        munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
+    }
+    madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE); // only advice: without it, small pages serve
+    return reinterpret_cast<Color*>(aligned);
+}
+
+void PixelAllocator::deallocate(Color* pixels, std::size_t count) {
+    if (const std::size_t pages = largePagesFor(count); pages > 0) {
+        munmap(pixels, pages * kLargePage);
+    } else {
+        std::allocator<Color>().deallocate(pixels, count);
+    }
+}
 
 Bitmap::Bitmap(PixelSize size, Color fill)
     : m_size(size), m_pixels(static_cast<std::size_t>(size.width) * size.height, fill) {}

@@ -16,6 +16,22 @@ struct PixelSize {
     friend constexpr bool operator==(PixelSize, PixelSize) = default;
 };
 
+/// Large pictures take their memory in the system's large pages: a background of a few million pixels would otherwise
+/// fault in a page of 4 KiB at a time, which costs more than decoding into it.
+struct PixelAllocator {
+    using value_type = Color;
+
+    template <typename Other>
+    struct rebind {
+        using other = PixelAllocator; // holds only pixels
+    };
+
+    Color* allocate(std::size_t count);
+    void deallocate(Color* pixels, std::size_t count);
+
+    friend bool operator==(PixelAllocator, PixelAllocator) = default;
+};
+
 /// Pixels in memory, row by row from the top, with colours premultiplied by their alpha.
 class Bitmap {
 public:
@@ -47,7 +63,7 @@ private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_size.width + x; }
 
     PixelSize m_size;
-    std::vector<Color> m_pixels;
+    std::vector<Color, PixelAllocator> m_pixels;
 };
 
 } // namespace engine

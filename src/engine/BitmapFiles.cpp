@@ -146,7 +146,7 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
 }
 
 void Bitmap::savePng(const std::string& file) const {
-    std::vector<Color> straight = m_pixels;
+    std::vector<Color> straight(m_pixels.begin(), m_pixels.end());
     for (Color& pixel : straight) {
         if (pixel.a != 0 && pixel.a != 255) pixel = mix(kTransparent, pixel, 255.f / pixel.a).withAlpha(pixel.a);
     }

@@ -187,8 +187,13 @@ void Engine::relayout(Node& node, Size before) {
 }
 
 void Engine::buildFrame() {
-    Canvas canvas(m_parts->frame, m_parts->atlas, screenSize(), m_parts->viewport().size);
-    if (m_parts->runningScene) base::guarded(log(), [&] { canvas.drawTree(*m_parts->runningScene); });
+    const auto build = [this] {
+        Canvas canvas(m_parts->frame, m_parts->atlas, screenSize(), m_parts->viewport().size);
+        if (m_parts->runningScene) base::guarded(log(), [&] { canvas.drawTree(*m_parts->runningScene); });
+    };
+    build();
+    // Placing is bookkeeping, so a frame that outgrew the small page is built again on the large one alone.
+    if (m_parts->atlas.retireOutgrown()) build();
 }
 
 FrameStats Engine::stats() const {

@@ -123,6 +123,35 @@ TEST_F(DrawingTest, EnlargedPictureDoesNotShowItsAtlasNeighbours) {
     EXPECT_THAT((std::array{pixel(0, 0), pixel(599, 599)}), Each(kGreen));
 }
 
+/// More pictures than the first shared page holds, and one wider than it: the frame that outgrows it is drawn from the
+/// large page alone, and the picture that was on the small one moves over with its own pixels.
+TEST_F(DrawingTest, AFrameThatOutgrowsTheFirstSharedPageIsDrawnFromOneLargePage) {
+    flag({900, 100});
+    shoot();
+    EXPECT_EQ(engine.stats().atlasPages, 1);
+
+    std::vector<Color> colors;
+    for (int i = 0; i < 12; ++i) {
+        const std::string path = fmt::format("tile{}.png", i);
+        colors.push_back(Color::rgb(0x101010 * (i + 1)));
+        writePicture(path, Bitmap({300, 300}, colors.back()));
+        const auto sprite = scene->add<Sprite>(path);
+        sprite->setAnchor({0, 0});
+        sprite->setPosition(150.f * (i % 4), 150.f * (i / 4));
+    }
+    writePicture("banner.png", Bitmap({1400, 60}, kBlue));
+    scene->add<Sprite>("banner.png")->setPosition(350, 500);
+    shoot();
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(pixel(75 + 150 * (i % 4), 75 + 150 * (i / 4)), colors[i]) << i;
+        EXPECT_EQ(pixel(150 * (i % 4) + 1, 150 * (i / 4) + 148), colors[i]) << i;
+    }
+    EXPECT_EQ(pixel(350, 500), kBlue);
+    EXPECT_THAT((std::array{pixel(905, 110), pixel(915, 110), pixel(925, 110)}), ElementsAre(kRed, kGreen, kBlue));
+    EXPECT_EQ(engine.stats().drawCalls, 1);
+    EXPECT_EQ(engine.stats().atlasPages, 1);
+}
+
 TEST_F(DrawingTest, ClippingNestsFollowsItsNodeAndCanBeSwitchedOff) {
     const auto outer = block(kBlue, {0, 0, 100, 100});
     const auto inner = block(kGreen, {50, 50, 100, 100}, outer);
