@@ -183,4 +183,11 @@ std::int64_t Grant::held(AwardType kind, int templateId) const {
     return currency ? currency->held(m_account.member()) : 0;
 }
 
+void addShownLine(LookAwardEntryGPB& entry, AwardType kind, std::int64_t value, int templateId) {
+    LookAwardItemGPB& line = *entry.add_awarditems();
+    line.set_type(kind);
+    line.set_value(value);
+    line.set_subvalue(templateId);
+}
+
 } // namespace devserver

@@ -44,4 +44,8 @@ private:
     std::vector<int> m_openedFunctions;
 };
 
+/// Adds a line to an award that is shown before anything is given.
+void addShownLine(proto::award::LookAwardEntryGPB& entry, tables::AwardType kind, std::int64_t value,
+                  int templateId = 0);
+
 } // namespace devserver

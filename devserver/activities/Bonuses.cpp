@@ -24,13 +24,6 @@ constexpr int kReady = 0, kClaimed = 1, kWaiting = 2;
 constexpr int kGiftClaimable = 2;
 constexpr auto kWaitName = "在线礼包";
 
-void addLine(award::LookAwardEntryGPB& entry, award::AwardType type, std::int64_t value, int templateId = 0) {
-    auto& line = *entry.add_awarditems();
-    line.set_type(type);
-    line.set_value(value);
-    line.set_subvalue(templateId);
-}
-
 award::LookAwardEntryGPB entryOf(int id) {
     award::LookAwardEntryGPB entry;
     entry.set_awardid(id);
@@ -57,10 +50,10 @@ int Bonuses::waitOf(int gift) {
 award::LookAwardEntryGPB Bonuses::onlineAwardOf(int gift) {
     const int step = gift - kFirstOnlineGift + 1;
     award::LookAwardEntryGPB entry = entryOf(gift);
-    addLine(entry, award::SILVER, 5000 * step);
-    addLine(entry, award::ATTACK_TOKEN, 10 + 5 * step);
-    if (step % 2 == 0) addLine(entry, award::GOLD, 10 * step);
-    if (gift == kLastOnlineGift) addLine(entry, award::ITEM, 1, 985);
+    addShownLine(entry, award::SILVER, 5000 * step);
+    addShownLine(entry, award::ATTACK_TOKEN, 10 + 5 * step);
+    if (step % 2 == 0) addShownLine(entry, award::GOLD, 10 * step);
+    if (gift == kLastOnlineGift) addShownLine(entry, award::ITEM, 1, 985);
     return entry;
 }
 
@@ -80,7 +73,7 @@ void Bonuses::addBoxes(state::Account& account) const {
     first.set_state(kReady);
     auto& award = *first.mutable_award() = entryOf(0);
     for (const tables::Award& line : m_context.tables.shouchongGiftCof().awards) {
-        addLine(award, line.type, line.value, line.subValue);
+        addShownLine(award, line.type, line.value, line.subValue);
     }
     bonuses.set_firsttopupbox(Rewards::addBox(m_context, account, std::move(first)).id());
 }

@@ -30,18 +30,11 @@ constexpr int kTierIdStep = 100;
 constexpr int kVipGiftIdBase = 200;
 constexpr auto kWelcome = "众神的见面礼";
 
-void addLine(award::LookAwardEntryGPB& entry, award::AwardType type, std::int64_t value, int templateId = 0) {
-    award::LookAwardItemGPB& line = *entry.add_awarditems();
-    line.set_type(type);
-    line.set_value(value);
-    line.set_subvalue(templateId);
-}
-
 award::LookAwardEntryGPB entryOf(const std::vector<tables::Award>& awards) {
     award::LookAwardEntryGPB entry;
     entry.set_awardid(0);
     entry.set_type(0);
-    for (const tables::Award& line : awards) addLine(entry, line.type, line.value, line.subValue);
+    for (const tables::Award& line : awards) addShownLine(entry, line.type, line.value, line.subValue);
     return entry;
 }
 
@@ -190,8 +183,8 @@ void Rewards::count(Session& session, int code) {
         box.set_type(arenaBox);
         const int rank = static_cast<int>(place - ladder.begin()) + 1;
         box.set_value(rank);
-        addLine(*box.mutable_award(), award::GOLD, std::max(10, 200 - rank));
-        addLine(*box.mutable_award(), award::INTEGRAL, 100);
+        addShownLine(*box.mutable_award(), award::GOLD, std::max(10, 200 - rank));
+        addShownLine(*box.mutable_award(), award::INTEGRAL, 100);
         STCSendBox push;
         *push.mutable_box() = addBox(m_context, account, std::move(box));
         session.push(code::GIFT_SEND_BOX, push);
@@ -222,9 +215,9 @@ std::vector<GiftGPB> Rewards::vipGifts(const state::Account& account) const {
         award::LookAwardEntryGPB& entry = *gift.add_award();
         entry.set_awardid(0);
         entry.set_type(0);
-        addLine(entry, award::GOLD, 50LL * level);
-        addLine(entry, award::SILVER, 20000LL * level);
-        addLine(entry, award::ATTACK_TOKEN, 10LL * level);
+        addShownLine(entry, award::GOLD, 50LL * level);
+        addShownLine(entry, award::SILVER, 20000LL * level);
+        addShownLine(entry, award::ATTACK_TOKEN, 10LL * level);
         const bool claimed = std::ranges::count(account.rewards().claimedvipgifts(), level) > 0;
         gift.set_state(claimed ? kGiftClaimed : account.member().vipgrad() >= level ? kGiftClaimable : 0);
     }
@@ -298,8 +291,8 @@ TaskGPB Rewards::task(const state::Account& account, int type) const {
     award::LookAwardEntryGPB& entry = *task.mutable_award();
     entry.set_awardid(0);
     entry.set_type(0);
-    addLine(entry, award::GOLD, 10LL * task.taskid());
-    addLine(entry, award::SILVER, 5000LL * task.taskid());
+    addShownLine(entry, award::GOLD, 10LL * task.taskid());
+    addShownLine(entry, award::SILVER, 5000LL * task.taskid());
     return task;
 }
 
@@ -367,8 +360,8 @@ void Rewards::sendBoxes(Session& session, const CTSGetBoxAll&) {
         BoxGPB welcome;
         welcome.set_type(gm);
         welcome.set_not_(kWelcome);
-        addLine(*welcome.mutable_award(), award::GOLD, 100);
-        addLine(*welcome.mutable_award(), award::SILVER, 20000);
+        addShownLine(*welcome.mutable_award(), award::GOLD, 100);
+        addShownLine(*welcome.mutable_award(), award::SILVER, 20000);
         addBox(m_context, account, std::move(welcome));
     }
     STCGetBoxAll reply;
