@@ -211,4 +211,8 @@ wire::BattleStepGPB& Battle::addStep(int side, std::int64_t attackerId, const Sk
     return step;
 }
 
+proto::battle::BattleLineupGPB shownLineup(const tables::Tables& tables, const Army& army) {
+    return Battle(tables, army, army, 0).record().two();
+}
+
 } // namespace devserver

@@ -64,4 +64,7 @@ private:
     std::optional<int> m_winner;
 };
 
+/// An army as a battle would field it, for showing before one.
+proto::battle::BattleLineupGPB shownLineup(const tables::Tables& tables, const Army& army);
+
 } // namespace devserver

@@ -186,7 +186,7 @@ void Campaign::showFoes(Session& session, const StageRun& run, StageRun::Card ca
     // Only a battle's record describes an army, so the foes pose against themselves.
     const Army foes = foesOf(m_context.tables, run, card);
     STCBattleInfo reply;
-    *reply.mutable_lineup() = Battle(m_context.tables, foes, foes, 0).record().two();
+    *reply.mutable_lineup() = shownLineup(m_context.tables, foes);
     session.reply(reply);
 }
 

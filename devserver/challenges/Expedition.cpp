@@ -134,7 +134,7 @@ void Expedition::go(Session& session, const CTSGo&) {
 void Expedition::showBand(Session& session, const CTSGetNpcInfo&) {
     const Army band = woundedBand(session.account());
     STCGetNpcInfo reply;
-    *reply.mutable_lineup() = Battle(m_context.tables, band, band, 0).record().two();
+    *reply.mutable_lineup() = shownLineup(m_context.tables, band);
     session.reply(reply);
 }
 

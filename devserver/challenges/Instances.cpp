@@ -69,7 +69,7 @@ void Instances::sendInfo(Session& session, const CTSGetInfo&) {
 void Instances::showFoes(Session& session, const CTSBattleInfo& request) {
     const Army foes = foesOf(session.account(), request.id(), request.difficulty());
     STCBattleInfo reply;
-    *reply.mutable_lineup() = Battle(m_context.tables, foes, foes, 0).record().two();
+    *reply.mutable_lineup() = shownLineup(m_context.tables, foes);
     session.reply(reply);
 }
 

@@ -8,8 +8,7 @@
 namespace devserver {
 
 proto::battle::BattleLineupGPB shownFormation(const tables::Tables& tables, state::Account& account, int type) {
-    const Army army = armyOf(tables, account, type);
-    return Battle(tables, army, army, 0).record().two();
+    return shownLineup(tables, armyOf(tables, account, type));
 }
 
 std::int64_t fightingOf(const tables::Tables& tables, state::Account& account, int type) {

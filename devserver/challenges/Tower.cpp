@@ -149,7 +149,7 @@ void Tower::challenge(Session& session, const CTSChallenge&) {
     require(record.curfloor() >= 0, error::PARAM);
     const Army guard = guardOf(record.curfloor() + 1);
     STCChallenge reply;
-    *reply.mutable_lineup() = Battle(m_context.tables, guard, guard, 0).record().two();
+    *reply.mutable_lineup() = shownLineup(m_context.tables, guard);
     session.reply(reply);
 }
 

@@ -103,7 +103,7 @@ void Trials::sendInfo(Session& session, const CTSGetInfo&) {
 void Trials::showFoes(Session& session, const CTSBattleInfo& request) {
     const Army foes = foesOf(session.account(), request.type(), request.difficulty());
     STCBattleInfo reply;
-    *reply.mutable_lineup() = Battle(m_context.tables, foes, foes, 0).record().two();
+    *reply.mutable_lineup() = shownLineup(m_context.tables, foes);
     session.reply(reply);
 }
 

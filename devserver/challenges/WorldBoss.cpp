@@ -187,7 +187,7 @@ void WorldBoss::boost(Session& session, const CTSIncHarm& request) {
 void WorldBoss::showBoss(Session& session, const CTSGetLineup&) {
     const Army boss = bossArmy(require(session.account()));
     STCGetLineup reply;
-    *reply.mutable_lineupgpb() = Battle(m_context.tables, boss, boss, 0).record().two();
+    *reply.mutable_lineupgpb() = shownLineup(m_context.tables, boss);
     session.reply(reply);
 }
 
