@@ -161,6 +161,19 @@ protected:
         type(text);
         frames(2);
     }
+    /// Lists the first of the player's cards at the price in that field, from the sell tab, and goes back to it.
+    void listFirstCard(gui::Tag priceField, const std::string& price) {
+        tapTab(auction::tag::kSellTab);
+        wait(1);
+        tapAt(centreOf(view()->slotCard(1)));
+        wait(0.5);
+        tapRow(view()->myCardRows()[0]);
+        field(view()->sellItemView(), priceField)->setText(price);
+        tap(auction::listing::tag::kStart);
+        wait(1);
+        tap(auction::listing::tag::kBack);
+        wait(1);
+    }
     std::vector<std::string> mailTitles() {
         std::vector<std::string> titles;
         for (const auto& mail : account().mailbox().mails()) titles.push_back(mail.record().tite());
@@ -310,16 +323,7 @@ TEST_F(AuctionTest, AWonBidAndASoldListingAreSettledByMailWhenTheyRunOut) {
         listing.mutable_item()->set_shelvestime(now + 20'000 - listing.item().timelimit());
     }
     // The player's own listing, which a resident bids on and which then ends too.
-    tapTab(auction::tag::kSellTab);
-    wait(1);
-    tapAt(centreOf(view()->slotCard(1)));
-    wait(0.5);
-    tapRow(view()->myCardRows()[0]);
-    field(view()->sellItemView(), auction::listing::tag::kFloorPrice)->setText("50");
-    tap(auction::listing::tag::kStart);
-    wait(0.5);
-    tap(auction::listing::tag::kBack);
-    wait(0.5);
+    listFirstCard(auction::listing::tag::kFloorPrice, "50");
     world().set_lastbotbid(0);
     wait(2);
     auto& own = *std::ranges::find_if(*world().mutable_listings(),
@@ -424,16 +428,7 @@ TEST_F(AuctionTest, ACardIsListedAndWithdrawnAndComesBackByMail) {
 TEST_F(AuctionTest, AWithdrawalConfirmedAfterAReloadSendsNothingForAnotherListing) {
     logInWithCards();
     open();
-    tapTab(auction::tag::kSellTab);
-    wait(1);
-    tapAt(centreOf(view()->slotCard(1)));
-    wait(0.5);
-    tapRow(view()->myCardRows()[0]);
-    field(view()->sellItemView(), auction::listing::tag::kThePrice)->setText("300");
-    tap(auction::listing::tag::kStart);
-    wait(1);
-    tap(auction::listing::tag::kBack);
-    wait(1);
+    listFirstCard(auction::listing::tag::kThePrice, "300");
     ASSERT_EQ(house().sellData.size(), 1U);
     tapNode(view()->sellPage()->get(auction::sell::tag::kOffSell));
     // Meanwhile the listing has gone and the list has been reloaded.
