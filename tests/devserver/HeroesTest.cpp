@@ -111,13 +111,6 @@ TEST_F(HeroesTest, ANewAccountHoldsWhatTheHeroScreensSpend) {
     }));
 }
 
-} // namespace
-
-namespace {
-
-using namespace proto;
-using devserver::state::Account;
-
 class SkillsTest : public support::StandInTest {
 protected:
     support::FrameLog raise(std::int64_t heroId, int skill, bool isAuto = false) {
@@ -170,13 +163,6 @@ TEST_F(SkillsTest, TheOneKeyStopsWhenTheGoldRunsOutAndASkillIsRefusedWhileLocked
     EXPECT_EQ(levelOf(hero, 12), 3);
 }
 
-} // namespace
-
-namespace {
-
-using namespace proto;
-using devserver::state::Account;
-
 class BlendTest : public support::StandInTest {
 protected:
     support::FrameLog blend(std::int64_t heroId) {
@@ -221,10 +207,6 @@ TEST_F(BlendTest, AStarNeedsTheGatesLevelAndGoldAndTheStepsFragments) {
     EXPECT_EQ(account.member().silvercoin(), 0);
     EXPECT_EQ(hero.star(), 2);
 }
-
-} // namespace
-
-namespace {
 
 class TierAdvanceTest : public HeroesTest {
 protected:
