@@ -5,8 +5,8 @@
 
 namespace devserver {
 
-void MessageRouter::add(Handlers& handlers, int code, RawHandler handler) {
-    if (!handlers.emplace(code, std::move(handler)).second) {
+void MessageRouter::add(int code, RawHandler handler) {
+    if (!m_handlers.emplace(code, std::move(handler)).second) {
         throw base::Failure(fmt::format("code {} is bound twice", code));
     }
 }
@@ -17,13 +17,9 @@ void MessageRouter::dispatch(Session& session, const base::Frame& request) const
         session.push(proto::code::EXCEPTION_MSG, refusal.report(request.code));
     };
     try {
-        const RawHandler* handler = nullptr;
-        for (const Handlers* handlers : {&m_handlers, &m_standIns}) {
-            const auto found = handlers->find(request.code);
-            if (!handler && found != handlers->end()) handler = &found->second;
-        }
-        require(handler != nullptr, proto::error::UNKNOW);
-        session.transact(request.code, [&] { (*handler)(session, request.payload); });
+        const auto found = m_handlers.find(request.code);
+        require(found != m_handlers.end(), proto::error::UNKNOW);
+        session.transact(request.code, [&] { found->second(session, request.payload); });
         handled(session, request.code);
     } catch (const Refusal& refusal) {
         refuse(refusal);

@@ -19,12 +19,7 @@ public:
     /// `handler(Session&, const Request&)`. A code has one handler.
     template <class Request, class Handler>
     void bind(proto::code::TransCode code, Handler handler) {
-        add(m_handlers, code, parsing<Request>(std::move(handler)));
-    }
-    /// The same for an answer that stands in for a feature not built yet; the feature's own `bind` takes the code over.
-    template <class Request, class Handler>
-    void bindUntilBuilt(proto::code::TransCode code, Handler handler) {
-        add(m_standIns, code, parsing<Request>(std::move(handler)));
+        add(code, parsing<Request>(std::move(handler)));
     }
 
     /// Binds a member function: `bind(PVE_ENTER, this, &Campaign::enter)`.
@@ -51,11 +46,10 @@ private:
             handler(session, request);
         };
     }
-    static void add(Handlers& handlers, int code, RawHandler handler);
+    void add(int code, RawHandler handler);
 
     const base::Log& m_log;
     Handlers m_handlers;
-    Handlers m_standIns;
 };
 
 } // namespace devserver

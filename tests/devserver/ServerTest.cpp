@@ -37,22 +37,18 @@ TEST_F(ServerTest, RequestsThatCannotBeHandledGetAnErrorReport) {
     EXPECT_EQ(refusalIn(request(kSpareCode, CTSBeat())), proto::error::PURVIEW);
 }
 
-TEST_F(ServerTest, AFeatureTakesOverTheAnswerThatStoodInForIt) {
+TEST_F(ServerTest, ACodeHasOneHandler) {
     const auto timeIn = [this] {
-        return request(kSpareCode, CTSBeat()).last<proto::worldBoss::STCGetBoss>(kSpareCode);
+        return request(kSpareCode, CTSBeat()).last<proto::worldBoss::STCGetBoss>(kSpareCode).remainseconds();
     };
-    const auto answer = [](int seconds) {
-        return [seconds](Session& session, const CTSBeat&) {
-            proto::worldBoss::STCGetBoss boss;
-            boss.set_remainseconds(seconds);
-            session.reply(boss);
-        };
-    };
-    context.socket.bindUntilBuilt<CTSBeat>(kSpareCode, answer(0));
-    EXPECT_EQ(timeIn().remainseconds(), 0);
-    context.socket.bind<CTSBeat>(kSpareCode, answer(600));
-    EXPECT_EQ(timeIn().remainseconds(), 600);
+    context.socket.bind<CTSBeat>(kSpareCode, [](Session& session, const CTSBeat&) {
+        proto::worldBoss::STCGetBoss boss;
+        boss.set_remainseconds(600);
+        session.reply(boss);
+    });
+    EXPECT_EQ(timeIn(), 600);
     EXPECT_THROW(context.socket.bind<CTSBeat>(kSpareCode, [](Session&, const CTSBeat&) {}), base::Failure);
+    EXPECT_EQ(timeIn(), 600);
 }
 
 TEST_F(ServerTest, RefusalUndoesWhatTheHandlerDid) {
