@@ -42,15 +42,6 @@ void refreshHeroBookInfo(const Player& player, HeroBookInfo& entry);
 /// The summoned entries, in the list's order: the heroes that the detail pages through.
 std::vector<Id> summonedIds(const std::vector<HeroBookInfo>& list);
 
-/// The book's page of an entry, from 1, and the count of pages, at eight to a page.
-constexpr int kHeroesPerPage = 8;
-constexpr int pageOfPosition(int position) {
-    return position / kHeroesPerPage + 1;
-}
-constexpr int pageCount(int entries) {
-    return (entries + kHeroesPerPage - 1) / kHeroesPerPage;
-}
-
 /// The red dot of a summoned hero in the book and the hero button: a skill to raise or a tier to advance.
 bool canRaiseSkillOrTier(const Player& player, const PlayerGeneralCard& hero);
 /// The glow: fragments enough to summon, or the next star affordable.

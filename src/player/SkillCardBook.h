@@ -15,7 +15,6 @@ namespace player {
 
 class Player;
 
-constexpr int kCardsPerPage = 8;
 /// From this star on, the fragments lead to nothing more and the bar stands full.
 constexpr int kFragmentsEndStar = 5;
 /// Below it the star-up and the grade-up are not offered.
@@ -41,13 +40,6 @@ struct SkillCardBookInfo {
 
 /// Every card held, and every playable template without one, in the book's order.
 std::vector<SkillCardBookInfo> skillCardBookInfoList(const Player& player);
-/// The 1-based page that holds the 0-based place of the list.
-inline int pageOfPlace(int place) {
-    return place / kCardsPerPage + 1;
-}
-inline int cardPageCount(int entries) {
-    return (entries + kCardsPerPage - 1) / kCardsPerPage;
-}
 
 /// "+1" and up for each star above the first.
 std::string skillCardName(const tables::SkillCard& kind, int star);

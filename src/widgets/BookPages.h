@@ -30,6 +30,7 @@ public:
     void updatePage();
     /// 0 before a page has been shown.
     int currentPage() const;
+    /// The page, from 1, that holds the entry at that place of the list, from 0.
     static int pageOfPlace(int place) { return place / kTilesPerPage + 1; }
 
     const std::map<std::int64_t, gui::Ref<gui::Widget>>& tiles() const { return m_tiles; }

@@ -8,6 +8,7 @@
 #include "features/skillcards/book/SkillCardView.h"
 #include "features/skillcards/popup/SkillCardCompoudLayer.h"
 #include "features/skillcards/popup/SkillCardTags.h"
+#include "widgets/BookPages.h"
 
 namespace support {
 namespace {
@@ -35,7 +36,7 @@ void CardBooks::openPopup(std::int64_t id) {
     const auto& list = cards().heroBookInfoList;
     const auto found = std::ranges::find(list, id, &player::SkillCardBookInfo::id);
     if (found == list.end()) throw std::runtime_error("the book has no entry " + std::to_string(id));
-    cards().book()->showPage(player::pageOfPlace(static_cast<int>(found - list.begin())));
+    cards().book()->showPage(widgets::BookPages::pageOfPlace(static_cast<int>(found - list.begin())));
     m_driver.wait(0.3);
     m_driver.tapNode(skillcards::guide::bookCard(cards(), id));
     m_driver.waitUntil([this] { return skillcards::guide::isOverAction(cards()); });

@@ -119,7 +119,7 @@ void HeroPageView::getHeroIdPage(player::Id id) {
     const auto& list = m_heroes.heroBookInfoList;
     const auto found = std::ranges::find(list, id, &player::HeroBookInfo::id);
     if (found == list.end() || !m_pages.isBuilt()) return;
-    m_pages.showPage(player::pageOfPosition(static_cast<int>(found - list.begin())));
+    m_pages.showPage(widgets::BookPages::pageOfPlace(static_cast<int>(found - list.begin())));
     m_heroes.context.guide.screenReady();
 }
 
