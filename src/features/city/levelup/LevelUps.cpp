@@ -4,6 +4,7 @@
 
 #include "core/BackKey.h"
 #include "core/Context.h"
+#include "core/Guide.h"
 #include "core/routes/City.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
@@ -20,7 +21,6 @@ namespace {
 using namespace tag::levelUp;
 
 constexpr int kSkillCardGuideLevel = 10;
-constexpr int kArenaGuide = 100006;
 
 gui::Ref<widgets::MyPanel> addPanelWithoutClose(core::Context& context, std::string view) {
     const auto panel = context.engine.runningScene()->add<widgets::MyPanel>(std::move(view));
@@ -60,7 +60,7 @@ void LevelUps::announceFirstFeature(int before, int after) {
     for (int level = before + 1; level <= after; ++level) {
         const tables::FeatureNotice* notice = m_context.tables.leveUpHint().find(level);
         if (!notice || notice->funGrade != level) continue;
-        if (notice->startsArenaGuide()) m_context.guide.starGuide(kArenaGuide);
+        if (notice->startsArenaGuide()) m_context.guide.starGuide(core::Guide::kArena);
         m_noticeLevel = level;
         return showFunOpenView();
     }
