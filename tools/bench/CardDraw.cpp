@@ -44,19 +44,7 @@ double idleAllocations() {
     for (int frame = 0; frame < kMinute; ++frame) frameTime(player);
     if (!player.cardDraw().altar() || player.cardDraw().altar()->isRevealing())
         throw base::Failure("the ten-draw does not end");
-    // The stand-in runs in this process: it lets the session go, so that only the client is counted.
-    player.socket().session().logIn(0);
-    const auto traffic = [&] {
-        return player.socket().sent().frames().size() + player.socket().received().frames().size();
-    };
-    double framesWithAny = 0;
-    for (int frame = 0; frame < kMinute; ++frame) {
-        const std::size_t messages = traffic();
-        const std::size_t before = allocationCount();
-        frameTime(player);
-        framesWithAny += traffic() == messages && allocationCount() > before;
-    }
-    return framesWithAny;
+    return support::idleAllocations(player, 0, kMinute).framesWithAny;
 }
 
 } // namespace

@@ -39,21 +39,9 @@ double recipeBuild() {
 
 double idleAllocations() {
     Player player;
-    player.socket().session().logIn(0);
     const tables::Drop drop = mostDropped(player.tables());
     player.context().navigator.go(core::route::ObtainViewer{drop.id, drop.type});
-    for (int frame = 0; frame < kWarmFrames; ++frame) frameTime(player);
-    const auto traffic = [&] {
-        return player.socket().sent().frames().size() + player.socket().received().frames().size();
-    };
-    int framesWithAny = 0;
-    for (int frame = 0; frame < kIdleFrames; ++frame) {
-        const std::size_t messages = traffic();
-        const std::size_t before = allocationCount();
-        frameTime(player);
-        if (traffic() == messages) framesWithAny += allocationCount() > before;
-    }
-    return framesWithAny;
+    return support::idleAllocations(player, kWarmFrames, kIdleFrames).framesWithAny;
 }
 
 } // namespace

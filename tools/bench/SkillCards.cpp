@@ -38,21 +38,9 @@ double popupBuild() {
 /// no news, and a frame with a message is not idle.
 double idleAllocations() {
     Collector collector;
-    collector.socket().session().logIn(0);
     collector.context().navigator.go(core::route::SkillCards{});
     collector.cards().openPopup(collector.cards().heroBookInfoList.front().id);
-    for (int frame = 0; frame < kWarmFrames; ++frame) frameTime(collector);
-    const auto traffic = [&] {
-        return collector.socket().sent().frames().size() + collector.socket().received().frames().size();
-    };
-    int framesWithAny = 0;
-    for (int frame = 0; frame < kIdleFrames; ++frame) {
-        const std::size_t messages = traffic();
-        const std::size_t before = allocationCount();
-        frameTime(collector);
-        if (traffic() == messages) framesWithAny += allocationCount() > before;
-    }
-    return framesWithAny;
+    return support::idleAllocations(collector, kWarmFrames, kIdleFrames).framesWithAny;
 }
 
 } // namespace
