@@ -11,9 +11,6 @@
 namespace bench {
 namespace {
 
-constexpr int kIdleFrames = 3600;
-constexpr int kWarmUpFrames = 7200;
-
 /// The daily list with every routine activity that runs, on the sign-in page of a whole month, today's day glowing.
 struct Player : bench::Player {
     Player() : bench::Player({.level = 30, .signInDue = true}) {}

@@ -17,8 +17,6 @@
 namespace bench {
 namespace {
 
-constexpr int kIdleFrames = 3600;
-constexpr int kWarmUpFrames = 7200;
 /// Far more cards than a collection holds, all of them listable.
 constexpr int kListableCards = 200;
 constexpr int kFirstCard = 66000;

@@ -17,9 +17,6 @@
 namespace bench {
 namespace {
 
-constexpr int kIdleFrames = 3600;
-constexpr int kWarmUpFrames = 7200;
-
 /// At the top VIP level with every gift to claim, and the last online gift ready: each screen at its fullest.
 struct Player : bench::Player {
     Player()

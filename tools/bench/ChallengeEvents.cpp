@@ -12,8 +12,6 @@
 namespace bench {
 namespace {
 
-constexpr int kMinute = 3600; ///< In frames.
-
 /// An account of level 50 in the city, at noon: the boss is up and the trials of a Wednesday are open.
 /// With `waiting`, the player's next attack on the boss waits five minutes, and the first trial twelve.
 struct Challenger : support::Driver {
@@ -63,16 +61,16 @@ Allocations idleIn(bool boss) {
         player.context().navigator.go(core::route::HeroTrials{});
         player.waitUntil([&] { return player.trialsOpen(); });
     }
-    return idleAllocations(player, 2 * kMinute, kMinute);
+    return idleAllocations(player, kWarmUpFrames, kIdleFrames);
 }
 
 } // namespace
 
 void measureChallengeEvents(Report& report) {
     report.add("building the hero trials", inFreshProcess(trialsBuild), 50, " ms");
-    addIdle(report, "hero trials", inFreshProcess([] { return idleIn(false); }), kMinute);
+    addIdle(report, "hero trials", inFreshProcess([] { return idleIn(false); }), kIdleFrames);
     report.add("building the world boss", inFreshProcess(bossBuild), 50, " ms");
-    addIdle(report, "world boss", inFreshProcess([] { return idleIn(true); }), kMinute);
+    addIdle(report, "world boss", inFreshProcess([] { return idleIn(true); }), kIdleFrames);
 }
 
 } // namespace bench

@@ -12,8 +12,6 @@
 namespace bench {
 namespace {
 
-constexpr int kMinute = 3600; ///< In frames.
-
 struct Challenger : Player {
     challenges::Challenges& modes() { return game().feature<challenges::Challenges>(); }
 
@@ -56,7 +54,7 @@ template <class Route>
 Allocations idleIn(const std::function<bool(Challenger&)>& isOpen) {
     Challenger player;
     player.open<Route>([&] { return isOpen(player); });
-    return idleAllocations(player, 2 * kMinute, kMinute);
+    return idleAllocations(player, kWarmUpFrames, kIdleFrames);
 }
 
 } // namespace
@@ -67,12 +65,12 @@ void measureChallenges(Report& report) {
     addIdle(report, "arena", inFreshProcess([] {
                 return idleIn<core::route::Arena>([](Challenger& player) { return bool(player.modes().arena.view()); });
             }),
-            kMinute);
+            kIdleFrames);
     report.add("building the tower", inFreshProcess(towerBuild), 50, " ms");
     addIdle(report, "tower", inFreshProcess([] {
                 return idleIn<core::route::Tower>([](Challenger& player) { return bool(player.modes().tower.view()); });
             }),
-            kMinute);
+            kIdleFrames);
     report.add("building the activity instances", inFreshProcess(instancesBuild), 50, " ms");
 }
 

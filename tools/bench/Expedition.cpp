@@ -13,8 +13,6 @@
 namespace bench {
 namespace {
 
-constexpr int kMinute = 3600; ///< In frames.
-
 /// At the largest the march gets: every hero wounded, and an enemy band waiting with its own wounds.
 struct Marcher : Player {
     Marcher() : Player({.level = 80}) {
@@ -52,14 +50,14 @@ Allocations idleExpedition() {
     Marcher player;
     player.askForMarch();
     player.waitUntil([&] { return player.isMarching(); });
-    return idleAllocations(player, 2 * kMinute, kMinute);
+    return idleAllocations(player, kWarmUpFrames, kIdleFrames);
 }
 
 } // namespace
 
 void measureExpedition(Report& report) {
     report.add("building the expedition", inFreshProcess(expeditionBuild), 50, " ms");
-    addIdle(report, "expedition", inFreshProcess(idleExpedition), kMinute);
+    addIdle(report, "expedition", inFreshProcess(idleExpedition), kIdleFrames);
 }
 
 } // namespace bench

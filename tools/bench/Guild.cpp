@@ -17,8 +17,6 @@
 namespace bench {
 namespace {
 
-constexpr int kMinute = 3600; ///< In frames.
-
 /// The president of the strongest guild, filled to the most members that a guild may have.
 struct President : Player {
     President() : Player({.level = 30, .edit = [this](auto& account) { support::makePresident(*this, account); }}) {
@@ -69,14 +67,14 @@ double rankingBuild() {
 
 double idleHomeFrames() {
     President player;
-    return idleAllocations(player, kMinute, kMinute).framesWithAny;
+    return idleAllocations(player, kIdleFrames, kIdleFrames).framesWithAny;
 }
 
 double idleMemberListFrames() {
     President player;
     player.guild().sendGetMemberInfo();
     player.wait(1);
-    return idleAllocations(player, kMinute, kMinute).framesWithAny;
+    return idleAllocations(player, kIdleFrames, kIdleFrames).framesWithAny;
 }
 
 } // namespace

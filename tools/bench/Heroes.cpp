@@ -17,8 +17,6 @@
 namespace bench {
 namespace {
 
-constexpr int kMinute = 3600; ///< In frames.
-
 /// Holds every hero of the catalogue, so that the book's list is as long as it can be.
 struct Collector : Player {
     Collector() {
@@ -86,7 +84,7 @@ double besideIdle() {
     Collector player;
     openMaterialBeside(player);
     lookBeside(player);
-    return idleAllocations(player, kMinute, kMinute).framesWithAny;
+    return idleAllocations(player, kIdleFrames, kIdleFrames).framesWithAny;
 }
 
 /// Over a minute of the screens standing open, after a minute in which every animation has been seen.
@@ -96,7 +94,7 @@ double idleFrames(bool withTierUp) {
     player.context().navigator.go(core::route::Heroes{});
     player.context().navigator.go(core::route::HeroDetail{id});
     if (withTierUp) player.context().navigator.go(core::route::HeroTierUp{id});
-    return idleAllocations(player, kMinute, kMinute).framesWithAny;
+    return idleAllocations(player, kIdleFrames, kIdleFrames).framesWithAny;
 }
 
 } // namespace

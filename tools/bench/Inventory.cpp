@@ -15,9 +15,6 @@
 namespace bench {
 namespace {
 
-constexpr int kIdleFrames = 3600;
-constexpr int kWarmUpFrames = 7200;
-
 struct Player : bench::Player {
     Player()
         : bench::Player({.level = 30,

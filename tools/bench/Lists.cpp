@@ -10,8 +10,7 @@ namespace {
 
 constexpr int kScrollFrames = 600;
 constexpr int kFramesPerSweep = 120;
-constexpr int kWarmUpFrames = 7200;
-constexpr int kIdleFrames = 600;
+constexpr int kListIdleFrames = 600;
 constexpr int kMoreRows = 10;
 
 struct Driver : support::Driver {
@@ -50,7 +49,7 @@ Allocations idle(const support::ScreenCase& screen) {
     Driver driver;
     screen.logIn(driver, 1);
     support::openScreen(driver, screen);
-    return idleAllocations(driver, kWarmUpFrames, kIdleFrames);
+    return idleAllocations(driver, kWarmUpFrames, kListIdleFrames);
 }
 
 } // namespace
@@ -72,7 +71,7 @@ void measureLists(Report& report) {
                                 ten.median, one.median, 3);
             }
         }
-        addIdle(report, screen.name, inFreshProcess([&] { return idle(screen); }), kIdleFrames);
+        addIdle(report, screen.name, inFreshProcess([&] { return idle(screen); }), kListIdleFrames);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "features/obtain/Obtain.h"
 #include "Benchmarks.h"
 #include "Builds.h"
+#include "Idle.h"
 #include "Player.h"
 #include "Process.h"
 #include "core/routes/Formation.h"
@@ -10,8 +11,6 @@
 namespace bench {
 namespace {
 
-constexpr int kIdleFrames = 3600;
-constexpr int kWarmFrames = 7200;
 constexpr int kRecipeTarget = 40201; ///< A piece made of two made pieces.
 
 /// The thing that the most stages drop: the longest list of the viewer.
@@ -37,11 +36,11 @@ double recipeBuild() {
     });
 }
 
-double idleAllocations() {
+double idleViewerFrames() {
     Player player;
     const tables::Drop drop = mostDropped(player.tables());
     player.context().navigator.go(core::route::ObtainViewer{drop.id, drop.type});
-    return support::idleAllocations(player, kWarmFrames, kIdleFrames).framesWithAny;
+    return support::idleAllocations(player, kWarmUpFrames, kIdleFrames).framesWithAny;
 }
 
 } // namespace
@@ -50,7 +49,7 @@ void measureObtain(Report& report) {
     report.add("building the obtain viewer on the thing that the most stages drop", inFreshProcess(stagesBuild), 50,
                " ms");
     report.add("building the obtain viewer on a two-level recipe", inFreshProcess(recipeBuild), 50, " ms");
-    report.add("frames of the idle obtain viewer that allocate", inFreshProcess(idleAllocations), 0, "",
+    report.add("frames of the idle obtain viewer that allocate", inFreshProcess(idleViewerFrames), 0, "",
                fmt::format("in {} frames", kIdleFrames));
 }
 

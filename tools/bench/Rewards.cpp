@@ -17,8 +17,6 @@
 namespace bench {
 namespace {
 
-constexpr int kIdleFrames = 3600;
-constexpr int kWarmUpFrames = 7200;
 constexpr int kBoxes = 40;
 constexpr int kGoals = 30;
 

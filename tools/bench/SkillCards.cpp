@@ -1,6 +1,7 @@
 #include "features/skillcards/SkillCards.h"
 #include "Benchmarks.h"
 #include "Builds.h"
+#include "Idle.h"
 #include "Player.h"
 #include "Process.h"
 #include "core/routes/Heroes.h"
@@ -11,9 +12,7 @@
 namespace bench {
 namespace {
 
-constexpr int kIdleFrames = 3600;
 /// Two minutes, in which every animation of the city behind has been seen.
-constexpr int kWarmFrames = 7200;
 constexpr int kCopies = 3; ///< Of every playable card: more than any account holds.
 
 /// The player holds several composed copies of every card that players may hold.
@@ -36,11 +35,11 @@ double popupBuild() {
 
 /// Frames of the open popup over the book that allocate, once all stands. The server forgets the login, so as to send
 /// no news, and a frame with a message is not idle.
-double idleAllocations() {
+double idlePopupFrames() {
     Collector collector;
     collector.context().navigator.go(core::route::SkillCards{});
     collector.cards().openPopup(collector.cards().heroBookInfoList.front().id);
-    return support::idleAllocations(collector, kWarmFrames, kIdleFrames).framesWithAny;
+    return support::idleAllocations(collector, kWarmUpFrames, kIdleFrames).framesWithAny;
 }
 
 } // namespace
@@ -48,7 +47,7 @@ double idleAllocations() {
 void measureSkillCards(Report& report) {
     report.add("building the skill-card book with every card held thrice", inFreshProcess(bookBuild), 50, " ms");
     report.add("building a card's popup over it", inFreshProcess(popupBuild), 50, " ms");
-    report.add("frames of the idle card popup and book that allocate", inFreshProcess(idleAllocations), 0, "",
+    report.add("frames of the idle card popup and book that allocate", inFreshProcess(idlePopupFrames), 0, "",
                fmt::format("in {} frames", kIdleFrames));
 }
 
