@@ -39,12 +39,18 @@ protected:
         return request(requestCode, message);
     }
 
-    bool fight(StageAddress address) {
-        ask(code::PVE_ATACK, address);
+    /// Plays the battle that a request has begun to its end on auto.
+    const devserver::Battle& playOnAuto() {
         proto::battle::CTSReady ready;
         ready.set_istrusteeship(true);
         const devserver::Battle& battle = *features.battles.of(session());
         while (!battle.isOver()) request(code::BATTLE_READY, ready);
+        return battle;
+    }
+
+    bool fight(StageAddress address) {
+        ask(code::PVE_ATACK, address);
+        const devserver::Battle& battle = playOnAuto();
         ++battles;
         rounds += battle.roundIndex();
         return battle.leftWon();
@@ -168,11 +174,7 @@ protected:
     bool playOut(int requestCode, const support::LoopbackSocket::Message& message) {
         account().mutable_member()->set_attacktoken(100);
         if (request(requestCode, message).count(code::EXCEPTION_MSG) > 0) return false;
-        proto::battle::CTSReady ready;
-        ready.set_istrusteeship(true);
-        const devserver::Battle& battle = *features.battles.of(session());
-        while (!battle.isOver()) request(code::BATTLE_READY, ready);
-        return battle.leftWon();
+        return playOnAuto().leftWon();
     }
 
     int towerFloor() {
