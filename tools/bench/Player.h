@@ -14,10 +14,6 @@ struct Player : support::Driver {
     }
 
     void askForStage() { context().navigator.go(core::route::EnterStage{1, 1}); }
-    bool isInArena() { return static_cast<bool>(game().features().challenges.arena.view()); }
-    bool isInTower() { return static_cast<bool>(game().features().challenges.tower.view()); }
-    bool isInInstances() { return static_cast<bool>(game().features().challenges.instances.popup()); }
-    void askForRanking() { game().features().challenges.arena.Leaderboard(); }
     bool isOnStage() { return static_cast<bool>(game().features().campaign.stageScreen()); }
 };
 
