@@ -35,7 +35,7 @@ HeroBookInfo entryOf(const Player& player, const tables::HeroTemplate& kind, con
 
 auto sortKey(const HeroBookInfo& entry) {
     return std::make_tuple(!entry.isSummoned(), !entry.inFormation, -entry.grade, -entry.star, -entry.soldiersGrade,
-                           !entry.isPlayData, -entry.fragmentRatio(), entry.tempId);
+                           !entry.isPlayData, -fragmentRatio(entry.patch, entry.patchMax), entry.tempId);
 }
 
 } // namespace

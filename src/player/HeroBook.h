@@ -31,8 +31,6 @@ struct HeroBookInfo {
     bool inFormation = false; ///< Stands in the campaign formation.
 
     bool isSummoned() const { return star != 0; }
-    /// 0 for a template that needs no fragments.
-    double fragmentRatio() const { return patchMax > 0 ? static_cast<double>(patch) / patchMax : 0; }
 };
 
 /// Every open template once, summoned heroes first, then by formation, level, star, tier, readiness, fragments and id.

@@ -19,6 +19,11 @@ namespace player {
 /// The server's id of one hero, piece, card, weapon or mail, as opposed to the id of its template.
 using Id = std::int64_t;
 
+/// Fragments held over those that make a whole hero or card; 0 when the template needs none.
+inline double fragmentRatio(int patch, int patchMax) {
+    return patchMax > 0 ? static_cast<double>(patch) / patchMax : 0;
+}
+
 /// What heroes, pieces and skill cards have in common.
 struct Card {
     static constexpr int kFree = 0;

@@ -69,10 +69,6 @@ std::string skillCardName(const tables::SkillCard& kind, int star) {
     return star > 1 ? fmt::format("{}+{}", kind.name, star - 1) : kind.name;
 }
 
-double fragmentRatio(int patch, int patchMax) {
-    return patchMax > 0 ? static_cast<double>(patch) / patchMax : 0;
-}
-
 CardFragments cardFragments(int patch, int patchMax, int star) {
     if (star >= kFragmentsEndStar) return {std::to_string(patch), 100};
     const double ratio = std::min(fragmentRatio(patch, patchMax), 1.0);

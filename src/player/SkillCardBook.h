@@ -43,8 +43,6 @@ std::vector<SkillCardBookInfo> skillCardBookInfoList(const Player& player);
 
 /// "+1" and up for each star above the first.
 std::string skillCardName(const tables::SkillCard& kind, int star);
-/// Fragments held over those needed; 0 when the template needs none.
-double fragmentRatio(int patch, int patchMax);
 /// The book's label and bar: "held/needed" below the end star, the count alone from it on with a full bar.
 struct CardFragments {
     std::string text;
