@@ -29,7 +29,8 @@ constexpr float kRowHeight = 30;
 constexpr float kIconStep = 80;
 constexpr float kIconScale = 0.8f;
 constexpr float kTouchBlock = 2;
-constexpr engine::Color kGained{20, 245, 15}, kShort{245, 20, 15}, kCaption{255, 255, 0}, kPlain{255, 243, 214};
+// An enhancement not yet gained is written in the brown of text on parchment, which its list is.
+constexpr engine::Color kGained{20, 245, 15}, kShort{245, 20, 15}, kCaption{255, 255, 0}, kPlain{90, 52, 24};
 constexpr const char* kGradeNames[]{"白色", "绿色", "蓝色", "紫色", "橙色", "金色", "红色"};
 
 std::string gradeName(int quality) {
