@@ -33,6 +33,10 @@ constexpr double kMonsterSpecialOnMany = 85;
 constexpr double kFoeMightPerLevel = 0.015;
 constexpr double kFoeBulk = 2.5;
 constexpr double kFoeBulkPerLevel = 0.025;
+/// A foe trades attack for as many times the hit points: it is about as hard to beat, and the battle lasts longer.
+/// Heroes outgrow their level more the further they are, so the trade grows with the level.
+constexpr double kFoeStand = 1.4;
+constexpr double kFoeStandPerLevel = 0.015;
 
 struct Monster {
     std::string_view figure;
@@ -143,7 +147,9 @@ Fighter monsterFighter(std::string_view figure, int level, int cell, double stre
 
 Fighter foeFighter(std::string_view figure, int level, int cell, double strength) {
     Fighter fighter = monsterFighter(figure, level, cell, strength * (1 + level * kFoeMightPerLevel));
-    fighter.unit.set_maxhp(static_cast<int>(fighter.unit.maxhp() * (kFoeBulk + level * kFoeBulkPerLevel)));
+    const double stand = kFoeStand + level * kFoeStandPerLevel;
+    fighter.attack /= stand;
+    fighter.unit.set_maxhp(static_cast<int>(fighter.unit.maxhp() * (kFoeBulk + level * kFoeBulkPerLevel) * stand));
     fighter.unit.set_currhp(fighter.unit.maxhp());
     return fighter;
 }

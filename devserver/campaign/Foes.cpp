@@ -38,8 +38,9 @@ constexpr int kLevelsPerFollower = 4;
 constexpr double kCommonStrength = 0.72;
 constexpr double kEliteStrength = 1.15;
 constexpr double kBossStrength = 1.7;
-/// Up to the end of the first chapter, the player has few heroes.
+/// Up to the end of the first chapter, the player has few heroes: foes hit softer, yet stand long enough for a card.
 constexpr double kBeginnerEase = 0.55;
+constexpr double kBeginnerBulk = 1.25;
 
 double leaderStrength(StageRun::Card card) {
     if (card == BOSSWAR) return kBossStrength;
@@ -57,6 +58,17 @@ std::vector<int> speakersOf(const tables::Tables& tables, const StageRun& run, S
     return speakers;
 }
 
+Fighter fighterOf(const StageRun& run, std::string_view figure, int cell, double strength) {
+    // The tutorial's foes are set for the heroes that it lends.
+    if (run.isTutorial()) return monsterFighter(figure, run.level(), cell, strength * kBeginnerEase);
+    Fighter fighter = foeFighter(figure, run.level(), cell, strength);
+    if (run.address.chapter > 1) return fighter;
+    fighter.attack *= kBeginnerEase;
+    fighter.unit.set_maxhp(static_cast<int>(fighter.unit.maxhp() * kBeginnerBulk));
+    fighter.unit.set_currhp(fighter.unit.maxhp());
+    return fighter;
+}
+
 } // namespace
 
 Army foesOf(const tables::Tables& tables, const StageRun& run, StageRun::Card card) {
@@ -72,11 +84,8 @@ Army foesOf(const tables::Tables& tables, const StageRun& run, StageRun::Card ca
     for (std::size_t index = 0; index < std::min(count, kCells.size()); ++index) {
         const auto dweller = habitat.dwellers[(first + index) % habitat.dwellers.size()];
         const double strength = index == 0 ? leaderStrength(card) : kCommonStrength;
-        const double ease = run.address.chapter <= 1 ? kBeginnerEase : 1;
         const auto figure = index == 0 && isLord ? habitat.lord : dweller;
-        // The tutorial's foes are set for the heroes that it lends.
-        const auto field = run.isTutorial() ? monsterFighter : foeFighter;
-        army.fighters.push_back(field(figure, run.level(), kCells[index], strength * ease));
+        army.fighters.push_back(fighterOf(run, figure, kCells[index], strength));
         if (index < speakers.size()) army.fighters.back().unit.set_generalid(speakers[index]);
     }
     army.name = army.fighters.front().unit.name();

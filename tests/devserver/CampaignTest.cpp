@@ -32,27 +32,29 @@ protected:
 
     /// The requests about a stage are all alike; a sweep's also has a count.
     support::FrameLog ask(int requestCode, StageAddress address, int count = 1) {
+        return request(requestCode, stageMessage(address, count));
+    }
+
+    static CTSSweep stageMessage(StageAddress address, int count = 1) {
         CTSSweep message;
         message.set_chapterid(address.chapter);
         message.set_stageid(address.stage);
         message.set_count(count);
-        return request(requestCode, message);
-    }
-
-    /// Plays the battle that a request has begun to its end on auto.
-    const devserver::Battle& playOnAuto() {
-        proto::battle::CTSReady ready;
-        ready.set_istrusteeship(true);
-        const devserver::Battle& battle = *features.battles.of(session());
-        while (!battle.isOver()) request(code::BATTLE_READY, ready);
-        return battle;
+        return message;
     }
 
     bool fight(StageAddress address) {
         ask(code::PVE_ATACK, address);
-        const devserver::Battle& battle = playOnAuto();
-        ++battles;
-        rounds += battle.roundIndex();
+        return playOut();
+    }
+
+    /// Plays the battle that the last request began to its end, on auto, and notes its rounds.
+    bool playOut() {
+        proto::battle::CTSReady ready;
+        ready.set_istrusteeship(true);
+        const devserver::Battle& battle = *features.battles.of(session());
+        while (!battle.isOver()) request(code::BATTLE_READY, ready);
+        lengths.push_back(battle.roundIndex());
         return battle.leftWon();
     }
 
@@ -170,11 +172,22 @@ protected:
         return account().furtheststage();
     }
 
-    /// Plays the battle that a request began to its end, on auto.
+    /// Plays the battle that a request begins to its end, on auto.
     bool playOut(int requestCode, const support::LoopbackSocket::Message& message) {
         account().mutable_member()->set_attacktoken(100);
-        if (request(requestCode, message).count(code::EXCEPTION_MSG) > 0) return false;
-        return playOnAuto().leftWon();
+        return request(requestCode, message).count(code::EXCEPTION_MSG) == 0 && playOut();
+    }
+
+    /// Explores a cleared stage for a few cards, fighting each monster, and rematches its boss if it has one.
+    void replay(int totalId, int cards) {
+        const StageAddress address = tables().pveMap().totalStageToChapterStage(totalId);
+        for (int card = 0; card < cards; ++card) {
+            account().mutable_member()->set_attacktoken(10);
+            const auto step = ask(code::PVE_EXPLORE, address).last<STCExplore>(code::PVE_EXPLORE);
+            if (step.type() == ITEMBOX || step.type() == RANDOMEVENT) ask(code::PVE_TURNOVER, address);
+            if (step.has_pic()) fight(address);
+        }
+        if (tables().pveMap().isBossStage(totalId)) playOut(code::PVE_CHALLENGE_BOSS_ATTACK, stageMessage(address));
     }
 
     int towerFloor() {
@@ -222,12 +235,27 @@ protected:
         return won;
     }
 
+    int shortest() const { return lengths.empty() ? 0 : std::ranges::min(lengths); }
+
+    /// The battles noted, and the share of them that ended in each round.
+    std::string distribution() const {
+        std::map<int, int> counts;
+        for (const int length : lengths) ++counts[length];
+        double sum = 0;
+        for (const int length : lengths) sum += length;
+        std::string text = std::to_string(lengths.size()) + " battles, " +
+                           std::to_string(sum / std::max<std::size_t>(1, lengths.size())).substr(0, 3) +
+                           " rounds each, ending in round";
+        for (const auto& [length, count] : counts)
+            text += " " + std::to_string(length) + ": " + std::to_string(100 * count / lengths.size()) + "%";
+        return text;
+    }
+
     static constexpr int kTries = 3;
     bool grows = false;
     bool isStopped = false;
     int losses = 0;
-    int battles = 0;
-    int rounds = 0;
+    std::vector<int> lengths;
 };
 
 TEST_F(StandInCampaignTest, ANewcomerIsLedThroughTheFirstStage) {
@@ -239,23 +267,23 @@ TEST_F(StandInCampaignTest, ANewcomerIsLedThroughTheFirstStage) {
 TEST_F(StandInCampaignTest, HeroesThatNeverGrowAreStoppedWithinTheFirstThreeChapters) {
     logIn(0);
     clear(0);
+    lengths.clear();
     const int furthest = playCampaign();
     EXPECT_TRUE(isStopped);
     EXPECT_LT(furthest, tables().pveMap().find(4)->minPoint);
-    EXPECT_GE(rounds, 3 * battles);
-    std::printf("never grown: stopped at stage %d, %d battles, %.1f rounds each\n", furthest, battles,
-                static_cast<double>(rounds) / battles);
+    EXPECT_GE(shortest(), 3);
+    std::printf("never grown: stopped at stage %d; %s\n", furthest, distribution().c_str());
 }
 
 TEST_F(StandInCampaignTest, HeroesGrownOnWhatTheCampaignGivesGoOn) {
     logIn(0);
     clear(0);
     grows = true;
+    lengths.clear();
     const int furthest = playCampaign();
     EXPECT_GE(furthest, tables().pveMap().find(4)->minPoint + 9);
-    EXPECT_GE(rounds, 3 * battles);
-    std::printf("grown: stage %d, %d battles, %d lost, %.1f rounds each\n", furthest, battles, losses,
-                static_cast<double>(rounds) / battles);
+    EXPECT_GE(shortest(), 3);
+    std::printf("grown: stage %d, %d lost; %s\n", furthest, losses, distribution().c_str());
 
     // The modes' foes follow the same rule: the grown heroes climb the tower past their own level and win every
     // difficulty of the instances and trials that their level opens.
@@ -263,6 +291,7 @@ TEST_F(StandInCampaignTest, HeroesGrownOnWhatTheCampaignGivesGoOn) {
     const auto opened = [&](const auto& gates) {
         return std::ranges::count_if(gates, [&](int gate) { return gate <= level; });
     };
+    lengths.clear();
     const int floor = towerFloor();
     EXPECT_GE(5 + 2 * floor, level);
     for (const int id : {1, 2}) {
@@ -272,16 +301,35 @@ TEST_F(StandInCampaignTest, HeroesGrownOnWhatTheCampaignGivesGoOn) {
         EXPECT_EQ(instanceWon(id), opened(gates)) << id;
     }
     for (const auto& trial : tables().heroTrialConfig()) EXPECT_EQ(trialWon(trial.type), opened(trial.enterTheGrade));
-    std::printf("grown at level %d: tower floor %d\n", level, floor);
+    std::printf("grown at level %d: tower floor %d; the modes' %s\n", level, floor, distribution().c_str());
 }
 
-TEST_F(StandInCampaignTest, AnAccountMadeAtLevelThirtyFightsBattlesOfSeveralRounds) {
-    logIn(30);
-    placeNewHeroes();
-    const int start = account().furtheststage();
-    clear(start);
-    EXPECT_GT(account().furtheststage(), start);
-    EXPECT_GE(rounds, 3 * battles);
+// On auto, an account made at a level clears the stage it has reached, every battle of it lasting three rounds or more;
+// the stages before it may go quicker, but never in the round before a card can be played.
+TEST_F(StandInCampaignTest, AnAccountMadeAtALevelFightsBattlesOfSeveralRounds) {
+    for (const int level : {10, 30, 50, 80}) {
+        std::vector<int> replays;
+        std::vector<int> frontier;
+        for (int seed = 1; seed <= 10; ++seed) {
+            context.random = base::Random(seed);
+            logIn(level);
+            placeNewHeroes();
+            const int start = account().furtheststage();
+            lengths.clear();
+            for (int id = std::max(tables::Chapters::kFirstStage, start - 3); id < start; ++id) replay(id, 6);
+            replays.insert(replays.end(), lengths.begin(), lengths.end());
+            lengths.clear();
+            clear(start);
+            EXPECT_GT(account().furtheststage(), start) << level << " " << seed;
+            EXPECT_GE(shortest(), 3) << level << " " << seed;
+            frontier.insert(frontier.end(), lengths.begin(), lengths.end());
+        }
+        lengths = replays;
+        EXPECT_GE(shortest(), 2) << level;
+        std::printf("level %d: replays %s;", level, distribution().c_str());
+        lengths = frontier;
+        std::printf(" its furthest stage %s\n", distribution().c_str());
+    }
 }
 
 TEST_F(StandInCampaignTest, RefusesWhatTheRulesForbid) {
