@@ -272,7 +272,9 @@ TEST_F(StandInCampaignTest, HeroesThatNeverGrowAreStoppedWithinTheFirstThreeChap
     EXPECT_TRUE(isStopped);
     EXPECT_LT(furthest, tables().pveMap().find(4)->minPoint);
     EXPECT_GE(shortest(), 3);
-    std::printf("never grown: stopped at stage %d; %s\n", furthest, distribution().c_str());
+    const StageAddress address = tables().pveMap().totalStageToChapterStage(furthest);
+    std::printf("never grown: stopped at stage %d (%d-%d); %s\n", furthest, address.chapter, address.stage,
+                distribution().c_str());
 }
 
 TEST_F(StandInCampaignTest, HeroesGrownOnWhatTheCampaignGivesGoOn) {
