@@ -210,4 +210,15 @@ TEST_F(ArenaTest, AReplayGrantsNothingAndReturnsToTheRecords) {
     EXPECT_EQ(player().member.integral, before);
 }
 
+TEST_F(ArenaTest, TheBackKeyClosesTheRecordsFirstAndThenLeavesForTheCity) {
+    enterArena();
+    tap(tag::kRecords);
+    waitUntil([&] { return bool(arena().records()); });
+    pressBack();
+    waitUntil([&] { return !arena().records(); });
+    EXPECT_TRUE(arena().view());
+    pressBack();
+    waitUntil([&] { return !arena().view() && offers(city::tagOf(city::Building::Arena)); });
+}
+
 } // namespace
