@@ -13,6 +13,7 @@
 #include "devserver/challenges/Cooldowns.h"
 #include "devserver/challenges/Showing.h"
 #include "devserver/population/Population.h"
+#include "formulas/ArenaRise.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/ArenaSettings.h"
@@ -215,7 +216,12 @@ void Arena::attack(Session& session, const CTSAttack& request) {
     const int theirs = rankOf(opponent.id());
     if (won && theirs < before) std::swap(ladder()[before - 1], ladder()[theirs - 1]);
     const int after = rankOf(account.id());
-    if (after < record.maxrank()) record.set_maxrank(after);
+    if (after < record.maxrank()) {
+        // The rise of the best rank is paid at once, as the rank-up popup says.
+        const int reward = formulas::rankUpReward(record.maxrank(), after);
+        record.set_maxrank(after);
+        if (reward > 0) Grant(m_context, account).add(award::GOLD, reward).push(session, Grant::kSilent);
+    }
     chooseOpponents(account, false);
 
     const Purse purse = won ? kWinnersPurse : kLosersPurse;

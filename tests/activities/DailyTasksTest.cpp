@@ -37,7 +37,6 @@ protected:
 TEST_F(DailyTasksTest, ThePointsOfFinishedActivitiesFillTheBarAndEachTapClaimsTheFirstReachedTier) {
     logIn({.level = 30, .edit = halfTheDay()});
     openDailyTasks();
-    EXPECT_THAT(sentSinceLogin(), Not(Contains(proto::code::GIFT_GET_ACTIVES))) << "the login's list draws at once";
     EXPECT_EQ(page()->get<gui::Label>(tag::kValue)->text(), "50/100");
     EXPECT_FLOAT_EQ(page()->get<gui::Bar>(tag::kBar)->percent(), 50);
     EXPECT_TRUE(sees("活跃度奖励Lv1"));
@@ -132,6 +131,15 @@ TEST_F(DailyTasksTest, AGoButtonLeadsToItsScreenOrSaysThatItIsLocked) {
     goTo("4");
     EXPECT_FALSE(rewards().daily.view());
     EXPECT_TRUE(sees("购买")) << "the gold exchange is open";
+}
+
+TEST_F(DailyTasksTest, TheListShowsWhatWasDoneSinceTheLogin) {
+    logIn({.level = 30});
+    // An arena duel since the login, which the server has counted.
+    (*account().mutable_rewards()->mutable_done())[11] = 1;
+    openDailyTasks();
+    const auto row = panel().page1()->get<gui::ScrollView>(tag::kActivityList)->content()->get("11");
+    EXPECT_EQ(row->get<gui::Label>(tag::kCount)->text(), "1/2");
 }
 
 } // namespace

@@ -67,6 +67,7 @@ TEST_F(ArenaTest, ADuelClimbsTheLadderAndComesBackWithItsAwardAndTheCooldown) {
     EXPECT_TRUE(sees("10/10"));
     EXPECT_TRUE(sees(std::to_string(rank)));
     const auto points = account().member().integral();
+    const auto diamonds = account().member().gold();
     duel();
     EXPECT_GT(player().member.integral, 0);
     EXPECT_EQ(player().member.integral, account().member().integral());
@@ -75,6 +76,11 @@ TEST_F(ArenaTest, ADuelClimbsTheLadderAndComesBackWithItsAwardAndTheCooldown) {
     // Beaten from the bottom, the best rank has risen.
     EXPECT_LT(arena().data_PvpInfo->maxrank(), rank);
     EXPECT_TRUE(sees("排名提升"));
+    // The reward that the popup shows is paid.
+    const int reward = challenges::rankUpReward(rank, arena().data_PvpInfo->maxrank());
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(account().member().gold(), diamonds + reward);
+    EXPECT_EQ(player().member.getDiamond(), account().member().gold());
     const auto& modes = game().features().challenges;
     tapNode(challenges::guide::rankUpOkButton(modes));
     EXPECT_FALSE(challenges::guide::rankUpOkButton(modes));
@@ -208,6 +214,17 @@ TEST_F(ArenaTest, AReplayGrantsNothingAndReturnsToTheRecords) {
     waitUntil([&] { return arena().records() && !arena().records()->scl()->items().empty(); });
     EXPECT_EQ(account().member().integral(), before);
     EXPECT_EQ(player().member.integral, before);
+}
+
+TEST_F(ArenaTest, TheBackKeyClosesTheRecordsFirstAndThenLeavesForTheCity) {
+    enterArena();
+    tap(tag::kRecords);
+    waitUntil([&] { return bool(arena().records()); });
+    pressBack();
+    waitUntil([&] { return !arena().records(); });
+    EXPECT_TRUE(arena().view());
+    pressBack();
+    waitUntil([&] { return !arena().view() && offers(city::tagOf(city::Building::Arena)); });
 }
 
 } // namespace

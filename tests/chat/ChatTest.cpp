@@ -206,6 +206,7 @@ TEST_F(ChatTest, TheSpeakerMenuOpensAPrivateTalkOrAsksForFriendship) {
     ASSERT_TRUE(shown(kSpeakerMenu));
     tap(kAddFriend);
     EXPECT_EQ(socket().sent().last<CTSAddFriend>(code::FRIENDS_ADD_MESSAGE).friendname(), speaker);
+    EXPECT_EQ(std::ranges::count(sentSinceLogin(), code::FRIENDS_ADD_MESSAGE), 1) << "one tap asks once";
     EXPECT_FALSE(shown(kSpeakerMenu));
     wait(0.5);
     if (sees("确定")) tapText("确定");

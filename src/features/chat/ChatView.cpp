@@ -191,8 +191,13 @@ void ChatView::selChatItem(const gui::Ref<gui::Widget>& head, const std::string&
     const auto privateButton = menu->get(kPrivateChat);
     privateButton->setVisible(!isPrivate);
     privateButton->setTouchable(!isPrivate);
-    privateButton->onTouch([this, name](gui::Phase, const gui::Sender&) { privateChat(name); });
-    menu->get(kAddFriend)->onTouch([this, name](gui::Phase, const gui::Sender&) { addFriend(name); });
+    // Only the touch's start: its end would come to the removed menu and act a second time.
+    privateButton->onTouch([this, name](gui::Phase phase, const gui::Sender&) {
+        if (phase == gui::Phase::PushDown) privateChat(name);
+    });
+    menu->get(kAddFriend)->onTouch([this, name](gui::Phase phase, const gui::Sender&) {
+        if (phase == gui::Phase::PushDown) addFriend(name);
+    });
     if (isPrivate) showAloneChannel(name);
 }
 

@@ -41,11 +41,9 @@ ActiveAwardLayer::ActiveAwardLayer(engine::Engine& engine, DailyTasks& daily) : 
     m_claim->onClick([this] { getAward(); });
     m_levelUp = get(kLevelUp);
     m_levelUp->onClick([this] { getLevel(); });
-    if (!m_daily.m_activeInfo) {
-        m_daily.sendGetActives();
-    } else {
-        init();
-    }
+    // The login's list draws at once; today's counts, which the modes played since then have raised, follow.
+    if (m_daily.m_activeInfo) init();
+    m_daily.sendGetActives();
     if (!m_daily.gifts.activeGift) {
         m_daily.gifts.sendCTSGetGiftInfo(proto::gift::activeGift);
     } else {

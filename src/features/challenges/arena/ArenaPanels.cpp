@@ -38,20 +38,6 @@ constexpr int kTurningDegreesASecond = 60;
 constexpr auto kPlaceholder = "#$1";
 constexpr auto kDimmer = "newSource/newSource/commonUIRes/BgImg3.png";
 
-struct Band {
-    int oldAbove, oldAtMost, newAtLeast, newBelow;
-    int tenthsOld; ///< A tenth of points per place above the boundary.
-    int boundary;
-    int tenthsNew; ///< ... and below it.
-};
-
-/// The rise is paid by the places crossed, at the rate of the band in which they lie.
-constexpr Band kRates[]{
-    {2000, 10000, 2000, 10001, 1, 0, 0}, {2000, 10000, 1000, 2000, 1, 2000, 3}, {1000, 2000, 1000, 2000, 3, 0, 0},
-    {1000, 2000, 500, 1000, 3, 1000, 5}, {500, 1000, 500, 1000, 5, 0, 0},       {500, 1000, 100, 500, 5, 500, 10},
-    {100, 500, 100, 500, 10, 0, 0},      {100, 500, 1, 100, 10, 100, 100},      {1, 100, 1, 100, 100, 0, 0},
-};
-
 std::string replaceAll(std::string text, std::string_view what, const std::string& with) {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
         text.replace(at, what.size(), with);
@@ -66,18 +52,6 @@ void showAwards(core::Context& context, gui::Widget& holder, const std::vector<t
 }
 
 } // namespace
-
-int rankUpReward(int oldBest, int newBest) {
-    for (const Band& band : kRates) {
-        if (oldBest <= band.oldAbove || oldBest > band.oldAtMost) continue;
-        if (newBest < band.newAtLeast || newBest >= band.newBelow) continue;
-        const int tenths = band.boundary == 0 ? band.tenthsOld * (oldBest - newBest)
-                                              : band.tenthsOld * (oldBest - band.boundary) +
-                                                    band.tenthsNew * (band.boundary - newBest);
-        return tenths / 10;
-    }
-    return 0;
-}
 
 engine::Ref<widgets::MyPanel> IsShowArenaUpView(Arena& arena) {
     if (!arena.oldRank || !arena.data_PvpInfo) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "formulas/ArenaRise.h"
 
 namespace proto::pvp {
 class STCGetRankInfo;
@@ -17,9 +18,8 @@ namespace challenges {
 
 class Arena;
 
-/// What a rise of the best rank from `oldBest` to `newBest` is worth, rounded down. Only a rise within one band, or
-/// across a single boundary, counts.
-int rankUpReward(int oldBest, int newBest);
+/// The rank-up popup shows what the server pays for the rise.
+using formulas::rankUpReward;
 /// When the last duel beat the best rank. Consumes `oldRank`.
 engine::Ref<widgets::MyPanel> IsShowArenaUpView(Arena& arena);
 

@@ -60,6 +60,7 @@ void ArenaView::bindButtons() {
     for (int index = 1; index <= Arena::kOpponents; ++index) {
         get(tag::kFirstChallenge + (index - 1))->onClick([this, index] { OppAttack(index); });
     }
+    core::backTaps(*this, {get(tag::kBack)});
 }
 
 void ArenaView::openStore() {
