@@ -8,6 +8,7 @@
 #include "devserver/activities/Launch.h"
 #include "devserver/activities/Rewards.h"
 #include "devserver/arena/Arena.h"
+#include "devserver/arena/Duels.h"
 #include "devserver/auction/AuctionHouse.h"
 #include "devserver/battle/Battles.h"
 #include "devserver/campaign/Campaign.h"
@@ -79,6 +80,7 @@ struct Features {
     Bonuses bonuses{context, cooldowns};
     Launch launch{context};
     Arena arena{context, population, cooldowns};
+    Duels duels{context, population, battles};
     Tower tower{context, battles, population};
     Instances instances{context, battles, cooldowns};
     Trials trials{context, battles, cooldowns};

@@ -80,19 +80,19 @@ void Battle::listPresentations() {
     m_record.mutable_pics()->Add(used.begin(), used.end());
 }
 
-std::vector<std::int64_t> Battle::usefulCards() {
+std::vector<std::int64_t> Battle::usefulCards(int side) {
     std::vector<std::int64_t> ids;
-    for (const HandCard& held : m_armies[0].hand) {
-        if (!placesFor(held, 0).empty()) ids.push_back(held.card.id());
+    for (const HandCard& held : m_armies[side].hand) {
+        if (!placesFor(held, side).empty()) ids.push_back(held.card.id());
     }
     return ids;
 }
 
-wire::STCBattleStep Battle::playRound(const CardChoice& choice) {
+wire::STCBattleStep Battle::playRound(const CardChoice& choice, const CardChoice& rightChoice) {
     // A round in which nobody can move is no message of its own.
     while (!isOver() && m_steps.step().empty()) {
         playCard(0, choice);
-        playCard(1, {.automatic = true});
+        playCard(1, rightChoice);
         takeTurns();
         endRound();
     }

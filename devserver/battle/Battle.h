@@ -14,7 +14,8 @@ namespace devserver {
 struct CardChoice {
     bool automatic = false;
     std::int64_t cardId = 0; ///< 0, or a card that cannot be played, passes.
-    int targetLocation = -1; ///< 0 to 17; for any place that the card does not take, one is chosen.
+    int targetLocation = -1; ///< 0 to 17, the left side's first; for any place that the card does not take, one is
+                             ///< chosen.
 };
 
 /// A battle between two armies, computed round by round. In a round each side may play one card, the left first; then
@@ -28,11 +29,12 @@ public:
     const proto::battle::BattleGPB& record() const { return m_record; }
     /// Of the round to come, from 0.
     int roundIndex() const { return m_round; }
-    /// The left side's unplayed cards that would have an effect now, whatever they cost.
-    std::vector<std::int64_t> usefulCards();
+    /// A side's unplayed cards that would have an effect now, whatever they cost.
+    std::vector<std::int64_t> usefulCards(int side = 0);
 
-    /// Holds at least one step; in the last round, also the winner.
-    proto::battle::STCBattleStep playRound(const CardChoice& choice);
+    /// Holds at least one step; in the last round, also the winner. The right side plays by itself unless told.
+    proto::battle::STCBattleStep playRound(const CardChoice& choice,
+                                           const CardChoice& rightChoice = {.automatic = true});
     /// The rest of the battle, with the cards played automatically.
     proto::battle::STCBattleStep playAll();
 

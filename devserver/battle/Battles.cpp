@@ -1,5 +1,8 @@
 #include "devserver/battle/Battles.h"
 
+#include <array>
+#include <memory>
+
 #include "devserver/Context.h"
 
 namespace devserver {
@@ -7,11 +10,34 @@ namespace {
 
 namespace wire = proto::battle;
 
-struct Running {
-    std::optional<Battle> battle;
+constexpr int kCellsOfASide = 9;
+
+/// One battle, which one or two connections play.
+struct Fought {
+    struct Side {
+        std::int64_t accountId = 0; ///< 0 for the side that the server plays.
+        bool isOfferOpen = false;
+        std::optional<CardChoice> choice;
+    };
+
+    Fought(const tables::Tables& tables, Army left, Army right, std::uint64_t seed, Battles::OnEnd onEnd)
+        : battle(tables, std::move(left), std::move(right), seed), onEnd(std::move(onEnd)) {}
+
+    Battle battle;
     Battles::OnEnd onEnd;
-    bool isOfferOpen = false;
+    std::array<Side, 2> sides;
 };
+
+struct Running {
+    std::shared_ptr<Fought> fought;
+    int side = 0;
+};
+
+/// The right side's client counts the cells from its own side.
+int mirrored(int targetLocation) {
+    if (targetLocation < 0) return targetLocation;
+    return targetLocation < kCellsOfASide ? targetLocation + kCellsOfASide : targetLocation - kCellsOfASide;
+}
 
 } // namespace
 
@@ -23,50 +49,97 @@ Battles::Battles(Context& context) : m_context(context) {
 
 const wire::BattleGPB& Battles::begin(Session& session, Army player, Army enemy, OnEnd onEnd) {
     auto& running = session.local<Running>();
-    running.battle.emplace(m_context.tables, std::move(player), std::move(enemy), m_context.random.next());
-    running.onEnd = std::move(onEnd);
-    running.isOfferOpen = false;
-    return running.battle->record();
+    running.fought = std::make_shared<Fought>(m_context.tables, std::move(player), std::move(enemy),
+                                              m_context.random.next(), std::move(onEnd));
+    running.fought->sides[0].accountId = session.accountId();
+    running.side = 0;
+    return running.fought->battle.record();
+}
+
+const wire::BattleGPB& Battles::beginDuel(Session& left, Session& right, Army leftArmy, Army rightArmy, OnEnd onEnd) {
+    begin(left, std::move(leftArmy), std::move(rightArmy), std::move(onEnd));
+    const auto& fought = left.local<Running>().fought;
+    fought->sides[1].accountId = right.accountId();
+    right.local<Running>() = {.fought = fought, .side = 1};
+    return fought->battle.record();
 }
 
 const Battle* Battles::of(Session& session) const {
-    const auto& battle = session.local<Running>().battle;
-    return battle ? &*battle : nullptr;
+    const auto& fought = session.local<Running>().fought;
+    return fought ? &fought->battle : nullptr;
+}
+
+wire::BattleGPB Battles::swapped(const wire::BattleGPB& record) {
+    wire::BattleGPB seen = record;
+    seen.mutable_one()->Swap(seen.mutable_two());
+    const auto state = seen.one().state();
+    seen.mutable_one()->set_state(seen.two().state());
+    seen.mutable_two()->set_state(state);
+    return seen;
 }
 
 void Battles::ready(Session& session, const wire::CTSReady& request) {
-    auto& running = session.local<Running>();
-    require(running.battle && !running.battle->isOver(), proto::error::NOT_FOUND_OBJECT);
-    // In answer to an offer, being ready means "play this round for me".
-    const auto cards = running.battle->usefulCards();
-    if (request.istrusteeship() || running.isOfferOpen || cards.empty()) return playRound(session, {.automatic = true});
+    const auto& [fought, side] = session.local<Running>();
+    require(fought && !fought->battle.isOver(), proto::error::NOT_FOUND_OBJECT);
+    Fought::Side& mine = fought->sides[side];
+    // One answer for a round; in answer to an offer, being ready means "play this round for me".
+    if (mine.choice) return;
+    const auto cards = fought->battle.usefulCards(side);
+    if (request.istrusteeship() || mine.isOfferOpen || cards.empty()) return choose(session, {.automatic = true});
 
     wire::STCUsefulCard offer;
     offer.mutable_cradid()->Add(cards.begin(), cards.end());
-    offer.set_roundindex(running.battle->roundIndex());
+    offer.set_roundindex(fought->battle.roundIndex());
     session.push(proto::code::BATTLE_USEFUL_CARD, offer);
-    running.isOfferOpen = true;
+    mine.isOfferOpen = true;
 }
 
 void Battles::useCard(Session& session, const wire::CTSUseCard& request) {
+    const auto& [fought, side] = session.local<Running>();
     // A second answer to one offer comes too late.
-    if (!session.local<Running>().isOfferOpen) return;
-    playRound(session, {.cardId = request.cradid(), .targetLocation = request.targetlocation()});
+    if (!fought || !fought->sides[side].isOfferOpen) return;
+    const int target = side == 0 ? request.targetlocation() : mirrored(request.targetlocation());
+    choose(session, {.cardId = request.cradid(), .targetLocation = target});
 }
 
 void Battles::getResult(Session& session, const wire::CTSBattleGetResult&) {
     const Battle* battle = of(session);
     wire::STCBattleGetResult reply;
     reply.set_result(0);
-    if (battle && battle->isOver()) reply.set_result(battle->leftWon() ? 1 : -1);
+    if (battle && battle->isOver()) {
+        const bool won = battle->leftWon() == (session.local<Running>().side == 0);
+        reply.set_result(won ? 1 : -1);
+    }
     session.reply(reply);
 }
 
-void Battles::playRound(Session& session, const CardChoice& choice) {
-    auto& running = session.local<Running>();
-    running.isOfferOpen = false;
-    session.push(proto::code::BATTLE_BATTLE_STEP, running.battle->playRound(choice));
-    if (running.battle->isOver() && running.onEnd) std::exchange(running.onEnd, {})(session, *running.battle);
+void Battles::choose(Session& session, const CardChoice& choice) {
+    const auto fought = session.local<Running>().fought;
+    auto& [left, right] = fought->sides;
+    Fought::Side& mine = fought->sides[session.local<Running>().side];
+    mine.isOfferOpen = false;
+    mine.choice = choice;
+    // A side that nobody plays, or whose player has gone, chooses by itself.
+    for (Fought::Side* side : {&left, &right}) {
+        if (!side->choice && !m_context.sessions.isOnline(side->accountId))
+            side->choice = CardChoice{.automatic = true};
+    }
+    if (!left.choice || !right.choice) {
+        wire::STCWait wait;
+        wait.set_roundindex(fought->battle.roundIndex());
+        return session.push(proto::code::BATTLE_WAIT, wait);
+    }
+
+    const wire::STCBattleStep steps =
+        fought->battle.playRound(*std::exchange(left.choice, {}), *std::exchange(right.choice, {}));
+    for (const Fought::Side* side : {&left, &right}) {
+        if (side->accountId == session.accountId()) {
+            session.push(proto::code::BATTLE_BATTLE_STEP, steps);
+        } else if (side->accountId != 0) {
+            m_context.sessions.push(side->accountId, proto::code::BATTLE_BATTLE_STEP, steps);
+        }
+    }
+    if (fought->battle.isOver() && fought->onEnd) std::exchange(fought->onEnd, {})(session, fought->battle);
 }
 
 } // namespace devserver

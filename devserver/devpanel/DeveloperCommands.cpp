@@ -8,7 +8,6 @@
 #include "devserver/account/Grant.h"
 #include "devserver/chat/Chat.h"
 #include "protocol/chat.pb.h"
-#include "protocol/pvp.pb.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Item.h"
@@ -71,12 +70,6 @@ std::optional<std::pair<int, std::int64_t>> record(std::string_view text, std::s
 
 DeveloperCommands::DeveloperCommands(Context& context, Chat& chat) : m_context(context) {
     chat.onMasterLine([this](Session& session, const std::string& command) { run(session, command); });
-    context.socket.bind<proto::pvp::CTSPvpState>(proto::code::PVP_STATE, [](Session& session, const auto& request) {
-        require(request.state() == proto::pvp::seek || request.state() == proto::pvp::stop, proto::error::PARAM);
-        proto::pvp::STCState reply;
-        reply.set_state(request.state());
-        session.reply(reply);
-    });
 }
 
 std::optional<tables::Award> DeveloperCommands::read(std::string_view command) const {

@@ -14,7 +14,7 @@ class Session;
 
 /// The developer's grants, said on the master chat channel: "@gm silver=500", "@gm general={id:6,patch:0}". They are
 /// honoured only while the stand-in's developer option is on, read strictly, granted to whoever said them and heard by
-/// nobody else. Also answers the arena's match requests, which the developer panel makes.
+/// nobody else.
 class DeveloperCommands {
 public:
     static constexpr std::int64_t kMostAmount = 1'000'000'000;

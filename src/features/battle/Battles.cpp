@@ -44,7 +44,8 @@ void Battles::bindExchange() {
 
 void Battles::start(Setup setup) {
     award.setLate(false);
-    spectated.clear();
+    // The chunks of a spectated battle may come before it is started.
+    if (setup.kind != Kind::Guanzhan) spectated.clear();
     std::vector<std::string> files;
     insertbattleGpbPicPath(context, files, setup.record);
     const bool isRemoveCache = setup.isRemoveCache;

@@ -28,7 +28,7 @@ class Battles {
 public:
     Battles(core::Context& context, player::Player& player);
 
-    /// Goes through the loading scene to the battle.
+    /// Goes through the loading scene to the battle. A spectated battle keeps the chunks that came before it.
     void start(Setup setup);
     /// The next chunk of the battle that is being spectated; it may come at any time after `start`.
     void addSpectatedChunk(proto::battle::STCBattleStep chunk);

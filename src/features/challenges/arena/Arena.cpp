@@ -14,6 +14,7 @@
 #include "gui/Widget.h"
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
+#include "widgets/MyPanel.h"
 #include "widgets/MyTitleListView.h"
 
 namespace challenges {
@@ -22,12 +23,16 @@ using namespace proto::pvp;
 namespace code = proto::code;
 using battle::Kind;
 
+constexpr std::string_view kSpectatingPath = "newSource/pvpLookVideoView.json";
+constexpr int kSpectatingText = 6003083;
+
 Arena::Arena(core::Context& context, player::Player& player, battle::Battles& battles, prebattle::Prebattle& prebattle)
     : context(context), player(player), m_battles(battles), m_prebattle(prebattle) {
     context.navigator.on<core::route::Arena>([this] { open(); });
     context.navigator.on<core::route::ArenaMatching>([this](const auto& route) { showMatching(route.isSeeking); });
     bindDuels();
     bindRankings();
+    bindLive();
     m_onCooldown = player.cooldowns.updated.connect([this](int id) {
         if (id == player::Cooldowns::kArena && view()) m_view->fullCD();
     });
@@ -42,6 +47,7 @@ Arena::Arena(core::Context& context, player::Player& player, battle::Battles& ba
         isShow = false;
         m_opensOnInfo = false;
         m_matching.remove();
+        m_spectating.remove();
     });
 }
 
@@ -59,6 +65,10 @@ void Arena::showMatching(bool isSeeking) {
         request.set_state(stop);
         context.socket.send(code::PVP_STATE, request);
     });
+}
+
+engine::Ref<widgets::MyPanel> Arena::spectating() const {
+    return gui::whileRunning(m_spectating);
 }
 
 engine::Ref<ArenaView> Arena::view() const {
@@ -108,6 +118,19 @@ void Arena::bindRankings() {
                                 [this](const STCGetRankInfo& reply) { showRankedPlayer(*this, reply); });
     socket.bind<STCGetVideos>(code::PVP_GET_VIDEOS, [this](const STCGetVideos& reply) { revSTCGetVideos(reply); });
     socket.bind<STCGetVideo>(code::PVP_GET_VIDEO, [this](const STCGetVideo& reply) { revSTCGetVideo(reply); });
+}
+
+void Arena::bindLive() {
+    core::Socket& socket = context.socket;
+    socket.bind<STCStart>(code::PVP_START, [this](const STCStart& push) { pvpAttackCallBack(push); });
+    socket.bind<STCLookVideo>(code::PVP_LOOK_VIDEO, [this](const STCLookVideo&) {
+        m_spectating.remove();
+        m_spectating = context.engine.runningScene()->add<widgets::MyPanel>(std::string(kSpectatingPath));
+        m_spectating->curView()->setTextOf(tag::kSpectatingText, context.texts.getbyKey(kSpectatingText));
+    });
+    socket.bind<STCStartVideo>(code::PVP_START_VIDEO, [this](const STCStartVideo& push) { revSTCStartVideo(push); });
+    // A chunk may come before its battle is on screen, and waits for it.
+    socket.bind<STCVideo>(code::PVP_VIDEO, [this](const STCVideo& push) { m_battles.addSpectatedChunk(push.step()); });
 }
 
 void Arena::CTSGetPvpInfo() {
@@ -179,6 +202,25 @@ void Arena::revSTCGetVideo(const STCGetVideo& reply) {
          }});
     // Nothing is won in a replay, and the end need not wait for it.
     m_prebattle.receiveResult({});
+}
+
+void Arena::CTSLookVideo() {
+    context.socket.send(code::PVP_LOOK_VIDEO, proto::pvp::CTSLookVideo());
+}
+
+void Arena::pvpAttackCallBack(const STCStart& push) {
+    m_matching.remove();
+    m_spectating.remove();
+    m_battles.start({.kind = Kind::PvpMatch, .record = push.battlegpb(), .onFinish = [this](bool won) {
+                         m_prebattle.showResult(won, Kind::PvpMatch);
+                     }});
+}
+
+void Arena::revSTCStartVideo(const STCStartVideo& push) {
+    m_spectating.remove();
+    m_battles.start({.kind = Kind::Guanzhan, .record = push.battlegpb(), .onFinish = [this](bool won) {
+                         m_prebattle.showResult(won, Kind::Guanzhan);
+                     }});
 }
 
 void Arena::revSTCGetRanks(const STCGetRanks& reply) {

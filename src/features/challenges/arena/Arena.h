@@ -34,6 +34,8 @@ public:
     engine::Ref<widgets::MyTitleListView> records() const;
     /// The live matching panel, while the server seeks an opponent.
     engine::Ref<gui::Widget> matching() const;
+    /// The notice that the server shows in answer to a request to spectate, while it is open.
+    engine::Ref<widgets::MyPanel> spectating() const;
 
     void CTSGetPvpInfo();
     /// The opponent at 1 to 3; nothing happens for an empty place.
@@ -43,6 +45,8 @@ public:
     void openRules();
     void Leaderboard();
     void BattleRecord();
+    /// Asks to watch an arena battle; the server starts it when it likes.
+    void CTSLookVideo();
 
     core::Context& context;
     player::Player& player;
@@ -61,6 +65,8 @@ public:
 private:
     void bindDuels();
     void bindRankings();
+    /// Live matching and spectating, both of which the server starts.
+    void bindLive();
     void open();
     /// Opens or closes the matching panel as the server's answer to a match request says.
     void showMatching(bool isSeeking);
@@ -68,6 +74,8 @@ private:
     void revSTCGetVideo(const proto::pvp::STCGetVideo& reply);
     void revSTCGetVideos(const proto::pvp::STCGetVideos& reply);
     void revSTCGetRanks(const proto::pvp::STCGetRanks& reply);
+    void pvpAttackCallBack(const proto::pvp::STCStart& push);
+    void revSTCStartVideo(const proto::pvp::STCStartVideo& push);
 
     battle::Battles& m_battles;
     prebattle::Prebattle& m_prebattle;
@@ -75,6 +83,7 @@ private:
     engine::Ref<ArenaView> m_view;
     engine::Ref<widgets::MyTitleListView> m_records;
     engine::Ref<gui::Widget> m_matching;
+    engine::Ref<widgets::MyPanel> m_spectating;
     base::Connection m_onLogout;
     base::Connection m_onCooldown;
     base::Connection m_onPrebattleClosed;

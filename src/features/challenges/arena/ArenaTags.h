@@ -55,10 +55,12 @@ constexpr gui::Tag kCardFormation{4018};
 // The live matching panel
 constexpr gui::Tag kMatchingText{7101};
 constexpr gui::Tag kMatchingCancel{7102};
+constexpr gui::Tag kSpectatingText{7103};
 
 constexpr gui::LaidTag kLaidTags[]{
     {"newSource/pvpMatchView.json", kMatchingText, gui::Kind::Label},
     {"newSource/pvpMatchView.json", kMatchingCancel, gui::Kind::Button},
+    {"newSource/pvpLookVideoView.json", kSpectatingText, gui::Kind::Label},
     {"newSource/ArenaView.json", kBack, gui::Kind::Button},
     {"newSource/ArenaView.json", kFormation, gui::Kind::Button},
     {"newSource/ArenaView.json", kRules, gui::Kind::Button},
