@@ -40,6 +40,7 @@ Duels::Duels(Context& context, Population& population, Battles& battles)
     : m_context(context), m_population(population), m_battles(battles) {
     context.socket.bind(code::PVP_STATE, this, &Duels::seekOrStop);
     context.socket.bind(code::PVP_LOOK_VIDEO, this, &Duels::lookVideo);
+    m_onLogin = context.loggingIn.connect([](Session& session) { session.local<Seeking>().since.reset(); });
     m_onTick = context.ticked.connect([this](Session& session) {
         const auto& since = session.local<Seeking>().since;
         if (since && m_context.now() - *since >= kBotWait) matchWithResident(session);

@@ -35,6 +35,7 @@ private:
     Context& m_context;
     Population& m_population;
     Battles& m_battles;
+    base::Connection m_onLogin;
     base::Connection m_onTick;
 };
 

@@ -15,7 +15,6 @@ constexpr int kCellsOfASide = 9;
 /// One battle, which one or two connections play.
 struct Fought {
     struct Side {
-        std::int64_t accountId = 0; ///< 0 for the side that the server plays.
         bool isOfferOpen = false;
         std::optional<CardChoice> choice;
     };
@@ -51,7 +50,6 @@ const wire::BattleGPB& Battles::begin(Session& session, Army player, Army enemy,
     auto& running = session.local<Running>();
     running.fought = std::make_shared<Fought>(m_context.tables, std::move(player), std::move(enemy),
                                               m_context.random.next(), std::move(onEnd));
-    running.fought->sides[0].accountId = session.accountId();
     running.side = 0;
     return running.fought->battle.record();
 }
@@ -59,7 +57,6 @@ const wire::BattleGPB& Battles::begin(Session& session, Army player, Army enemy,
 const wire::BattleGPB& Battles::beginDuel(Session& left, Session& right, Army leftArmy, Army rightArmy, OnEnd onEnd) {
     begin(left, std::move(leftArmy), std::move(rightArmy), std::move(onEnd));
     const auto& fought = left.local<Running>().fought;
-    fought->sides[1].accountId = right.accountId();
     right.local<Running>() = {.fought = fought, .side = 1};
     return fought->battle.record();
 }
@@ -103,6 +100,8 @@ void Battles::useCard(Session& session, const wire::CTSUseCard& request) {
 }
 
 void Battles::getResult(Session& session, const wire::CTSBattleGetResult&) {
+    // The client asks when it has waited long: an opponent who has gone since need not be waited for.
+    if (const auto& fought = session.local<Running>().fought; fought && !fought->battle.isOver()) settle(session);
     const Battle* battle = of(session);
     wire::STCBattleGetResult reply;
     reply.set_result(0);
@@ -114,32 +113,38 @@ void Battles::getResult(Session& session, const wire::CTSBattleGetResult&) {
 }
 
 void Battles::choose(Session& session, const CardChoice& choice) {
-    const auto fought = session.local<Running>().fought;
-    auto& [left, right] = fought->sides;
-    Fought::Side& mine = fought->sides[session.local<Running>().side];
+    const auto& [fought, side] = session.local<Running>();
+    Fought::Side& mine = fought->sides[side];
     mine.isOfferOpen = false;
     mine.choice = choice;
+    if (settle(session)) return;
+    wire::STCWait wait;
+    wait.set_roundindex(fought->battle.roundIndex());
+    session.push(proto::code::BATTLE_WAIT, wait);
+}
+
+bool Battles::settle(Session& session) {
+    const auto fought = session.local<Running>().fought;
+    std::array<Session*, 2> players{};
+    m_context.sessions.forEachLoggedIn([&](Session& other) {
+        const Running& running = other.local<Running>();
+        if (running.fought == fought) players[running.side] = &other;
+    });
     // A side that nobody plays, or whose player has gone, chooses by itself.
-    for (Fought::Side* side : {&left, &right}) {
-        if (!side->choice && !m_context.sessions.isOnline(side->accountId))
-            side->choice = CardChoice{.automatic = true};
+    for (int side = 0; side < 2; ++side) {
+        auto& choice = fought->sides[side].choice;
+        if (!choice && !players[side]) choice = CardChoice{.automatic = true};
     }
-    if (!left.choice || !right.choice) {
-        wire::STCWait wait;
-        wait.set_roundindex(fought->battle.roundIndex());
-        return session.push(proto::code::BATTLE_WAIT, wait);
-    }
+    auto& [left, right] = fought->sides;
+    if (!left.choice || !right.choice) return false;
 
     const wire::STCBattleStep steps =
         fought->battle.playRound(*std::exchange(left.choice, {}), *std::exchange(right.choice, {}));
-    for (const Fought::Side* side : {&left, &right}) {
-        if (side->accountId == session.accountId()) {
-            session.push(proto::code::BATTLE_BATTLE_STEP, steps);
-        } else if (side->accountId != 0) {
-            m_context.sessions.push(side->accountId, proto::code::BATTLE_BATTLE_STEP, steps);
-        }
+    for (Session* player : players) {
+        if (player) player->push(proto::code::BATTLE_BATTLE_STEP, steps);
     }
     if (fought->battle.isOver() && fought->onEnd) std::exchange(fought->onEnd, {})(session, fought->battle);
+    return true;
 }
 
 } // namespace devserver

@@ -36,6 +36,8 @@ private:
     void useCard(Session& session, const proto::battle::CTSUseCard& request);
     void getResult(Session& session, const proto::battle::CTSBattleGetResult& request);
     void choose(Session& session, const CardChoice& choice);
+    /// Plays the round once both sides have chosen, and says whether it has.
+    bool settle(Session& session);
 
     Context& m_context;
 };

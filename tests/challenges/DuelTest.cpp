@@ -47,6 +47,17 @@ protected:
         driver.waitUntil([&] { return driver.offers(city::tagOf(city::Building::Arena)); });
     }
 
+    /// The partner seeks first, then this player: both go into the duel.
+    void matchWith(support::Driver& partner) {
+        partner.logIn({.level = 40});
+        logIn({.level = 45});
+        seek(partner);
+        partner.waitUntil([&] { return partner.sees(kSeeking); });
+        seek(*this);
+        waitUntil([&] { return support::battlesOf(*this).fightScene() && support::battlesOf(partner).fightScene(); },
+                  10);
+    }
+
     const devserver::Battle* serversBattle(support::Driver& driver) {
         return server().features().battles.of(driver.socket().session());
     }
@@ -89,12 +100,7 @@ TEST_F(DuelTest, CancellingStopsTheSeekingAndClosesThePanel) {
 
 TEST_F(DuelTest, TwoPlayersSeekingAreMatchedAndSeeOneBattleEachFromItsOwnSide) {
     support::Driver partner(*this, [](std::string_view line) { ADD_FAILURE() << "the partner's client: " << line; });
-    partner.logIn({.level = 40});
-    logIn({.level = 45});
-    seek(partner);
-    partner.waitUntil([&] { return partner.sees(kSeeking); });
-    seek(*this);
-    waitUntil([&] { return support::battlesOf(*this).fightScene() && support::battlesOf(partner).fightScene(); }, 10);
+    matchWith(partner);
 
     const auto mine = socket().received().last<proto::pvp::STCStart>(code::PVP_START).battlegpb();
     const auto theirs = partner.socket().received().last<proto::pvp::STCStart>(code::PVP_START).battlegpb();
@@ -123,6 +129,15 @@ TEST_F(DuelTest, TwoPlayersSeekingAreMatchedAndSeeOneBattleEachFromItsOwnSide) {
               0);
     leaveResultForTheCity(*this);
     leaveResultForTheCity(partner);
+}
+
+TEST_F(DuelTest, WhenTheOpponentLeavesTheDuelPlaysOnWithoutWaitingForHim) {
+    support::Driver partner(*this, [](std::string_view line) { ADD_FAILURE() << "the partner's client: " << line; });
+    matchWith(partner);
+    partner.socket().cut();
+    awaitResult(*this, Kind::PvpMatch);
+    EXPECT_TRUE(serversBattle(*this)->isOver());
+    EXPECT_FALSE(context().alerts.hasAlert());
 }
 
 TEST_F(DuelTest, ASpectatedBattlePlaysEveryChunkInOrderAlsoThoseThatCameBeforeIt) {

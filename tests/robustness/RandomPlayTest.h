@@ -2,6 +2,7 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include "app/Features.h"
 #include "base/Text.h"
 #include "core/routes/Activities.h"
 #include "core/routes/Campaign.h"
@@ -71,6 +72,9 @@ protected:
         ways.emplace_back([this] { go(core::route::GiftBoxes{}); });
         ways.emplace_back([this] { go(core::route::FirstTopUp{}); });
         ways.emplace_back([this] { go(core::route::EquipmentStore{}); });
+        // The arena's live matching panel, and a spectated battle, which the server starts.
+        ways.emplace_back([this] { go(core::route::ArenaMatching{.isSeeking = true}); });
+        ways.emplace_back([this] { game().features().challenges.arena.CTSLookVideo(); });
         ways.emplace_back([this] {
             if (city::Doors(context(), player()).isOpen(city::Building::Tower)) go(core::route::Expedition{});
         });

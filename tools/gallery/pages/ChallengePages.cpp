@@ -11,6 +11,9 @@
 #include "features/challenges/tower/TowerTags.h"
 #include "features/challenges/tower/UnderTownView.h"
 #include "player/Player.h"
+#include "protocol/pvp.pb.h"
+#include "protocol/transcode.pb.h"
+#include "support/Fights.h"
 #include "widgets/MyTitleListView.h"
 
 namespace gallery {
@@ -169,6 +172,28 @@ void addChallengePages(Pages& pages) {
         driver.context().navigator.go(core::route::ArenaMatching{.isSeeking = true});
         driver.waitFor(tag::kMatchingCancel);
         driver.wait(0.5);
+    };
+    // The live duel against a resident, a few rounds in, with the card clock up.
+    pages["arena-duel"] = [](Driver& driver) {
+        driver.logIn({.level = 40});
+        proto::pvp::CTSPvpState request;
+        request.set_state(proto::pvp::seek);
+        driver.context().socket.send(proto::code::PVP_STATE, request);
+        driver.waitUntil([&] { return bool(support::battlesOf(driver).fightScene()); });
+        driver.wait(8);
+    };
+    pages["arena-spectating"] = [](Driver& driver) {
+        driver.logIn({.level = 40});
+        driver.socket().delay(proto::code::PVP_START_VIDEO, std::chrono::seconds(5));
+        arenaOf(driver).CTSLookVideo();
+        driver.waitUntil([&] { return bool(arenaOf(driver).spectating()); });
+        driver.wait(0.6);
+    };
+    pages["arena-watching"] = [](Driver& driver) {
+        driver.logIn({.level = 40});
+        arenaOf(driver).CTSLookVideo();
+        driver.waitUntil([&] { return bool(support::battlesOf(driver).fightScene()); });
+        driver.wait(4);
     };
     pages["arena-rules"] = [](Driver& driver) {
         openArena(driver);
