@@ -126,9 +126,10 @@ void Battles::choose(Session& session, const CardChoice& choice) {
 bool Battles::settle(Session& session) {
     const auto fought = session.local<Running>().fought;
     std::array<Session*, 2> players{};
+    players[session.local<Running>().side] = &session;
     m_context.sessions.forEachLoggedIn([&](Session& other) {
         const Running& running = other.local<Running>();
-        if (running.fought == fought) players[running.side] = &other;
+        if (running.fought == fought && &other != &session) players[running.side] = &other;
     });
     // A side that nobody plays, or whose player has gone, chooses by itself.
     for (int side = 0; side < 2; ++side) {
