@@ -5,8 +5,10 @@
 #include "Player.h"
 #include "Process.h"
 #include "core/routes/Challenges.h"
+#include "features/challenges/arena/Arena.h"
 #include "features/challenges/arena/ArenaView.h"
 #include "features/challenges/tower/UnderTownView.h"
+#include "protocol/transcode.pb.h"
 #include "widgets/MyPanel.h"
 
 namespace bench {
@@ -34,6 +36,23 @@ double rankingBuild() {
     Challenger player;
     player.open<core::route::Arena>([&] { return bool(player.modes().arena.view()); });
     return buildTime(player, [&] { player.modes().arena.Leaderboard(); });
+}
+
+/// Closed and opened again at each build.
+double matchingBuild() {
+    Challenger player;
+    return buildTime(player, [&] {
+        player.context().navigator.go(core::route::ArenaMatching{.isSeeking = false});
+        player.context().navigator.go(core::route::ArenaMatching{.isSeeking = true});
+    });
+}
+
+/// The notice alone: the battle that would follow it does not come.
+double spectatingBuild() {
+    Challenger player;
+    player.socket().drop(proto::code::PVP_START_VIDEO);
+    player.socket().drop(proto::code::PVP_VIDEO);
+    return buildTime(player, [&] { player.modes().arena.CTSLookVideo(); });
 }
 
 /// With the eleven floors below the entrance known.
@@ -66,6 +85,15 @@ void measureChallenges(Report& report) {
                 return idleIn<core::route::Arena>([](Challenger& player) { return bool(player.modes().arena.view()); });
             }),
             kIdleFrames);
+    report.add("building the arena's matching panel", inFreshProcess(matchingBuild), 50, " ms");
+    addIdle(report, "arena's matching panel", inFreshProcess([] {
+                Challenger player;
+                player.context().navigator.go(core::route::ArenaMatching{.isSeeking = true});
+                player.waitUntil([&] { return bool(player.modes().arena.matching()); });
+                return idleAllocations(player, kWarmUpFrames, kIdleFrames);
+            }),
+            kIdleFrames);
+    report.add("building the spectating notice", inFreshProcess(spectatingBuild), 50, " ms");
     report.add("building the tower", inFreshProcess(towerBuild), 50, " ms");
     addIdle(report, "tower", inFreshProcess([] {
                 return idleIn<core::route::Tower>([](Challenger& player) { return bool(player.modes().tower.view()); });
