@@ -141,4 +141,39 @@ TEST_F(BattleTest, ReadyAnswersAnOfferAndTheModeHearsTheEndOnce) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(BattleTest, ADuelWaitsForBothSidesAndTakesTheRightSidesCellsAsItsClientCountsThem) {
+    logIn(30);
+    auto rival = loopback.server.accept();
+    rival->logIn(createAccount(context, 30).id());
+    const auto army = [&](std::int64_t roleId) {
+        return Army{
+            .roleId = roleId, .fighters = {heroFighter(tables(), {600001, 10}, 2)}, .hand = {handCard(tables(), 508)}};
+    };
+    const auto record = features.battles.beginDuel(session(), *rival, army(kPlayer), army(kPlayer + 1));
+    EXPECT_EQ(Battles::swapped(record).one().roleid(), kPlayer + 1);
+    const auto rivalSends = [&](int code, const google::protobuf::MessageLite& message) {
+        loopback.server.receive(*rival, {code, message.SerializeAsString()});
+        return rival->takeDue();
+    };
+
+    EXPECT_THAT(ready(true).codes(), ElementsAre(code::BATTLE_WAIT));
+    wire::CTSReady notAutomatic;
+    ASSERT_EQ(rivalSends(code::BATTLE_READY, notAutomatic).at(0).code, code::BATTLE_USEFUL_CARD);
+    // The golem goes to the rival's fifth cell, the first nine cells of its client's view being its own.
+    wire::CTSUseCard golem;
+    golem.set_cradid(record.two().skillcard(0).id());
+    golem.set_targetlocation(4);
+    const auto answers = rivalSends(code::BATTLE_USE_CARD, golem);
+    ASSERT_EQ(answers.size(), 1u);
+    wire::STCBattleStep steps;
+    ASSERT_TRUE(steps.ParseFromString(answers[0].payload));
+    const auto summon = std::ranges::find_if(steps.step(), [](const auto& step) { return step.iscard(); });
+    ASSERT_NE(summon, steps.step().end());
+    EXPECT_EQ(summon->roleid(), kPlayer + 1);
+    EXPECT_EQ(summon->locations(0).location(), 5);
+    EXPECT_EQ(wait({}).last<wire::STCBattleStep>(code::BATTLE_BATTLE_STEP).SerializeAsString(),
+              steps.SerializeAsString())
+        << "both see the same round";
+}
+
 } // namespace
