@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/Context.h"
-#include "core/routes/Challenges.h"
 #include "core/routes/Social.h"
 #include "features/devpanel/GmPanelTags.h"
 #include "gui/CheckBox.h"
@@ -27,10 +26,6 @@ constexpr gui::Vec2 kClosePlace{226, 256};
 
 DeveloperPanel::DeveloperPanel(core::Context& context, player::Player& player) : m_context(context), m_player(player) {
     context.navigator.on<core::route::DeveloperPanel>([this] { create(); });
-    // The arena's matching panel opens on the seeking answer and closes on the stopping one.
-    context.socket.bind<proto::pvp::STCState>(proto::code::PVP_STATE, [&context](const proto::pvp::STCState& reply) {
-        context.navigator.go(core::route::ArenaMatching{.isSeeking = reply.state() == proto::pvp::seek});
-    });
 }
 
 engine::Ref<widgets::MyPanel> DeveloperPanel::panel() const {

@@ -122,6 +122,8 @@ void Arena::bindRankings() {
 
 void Arena::bindLive() {
     core::Socket& socket = context.socket;
+    // The matching panel opens on the seeking answer and closes on the stopping one.
+    socket.bind<STCState>(code::PVP_STATE, [this](const STCState& reply) { showMatching(reply.state() == seek); });
     socket.bind<STCStart>(code::PVP_START, [this](const STCStart& push) { pvpAttackCallBack(push); });
     socket.bind<STCLookVideo>(code::PVP_LOOK_VIDEO, [this](const STCLookVideo&) {
         m_spectating.remove();
