@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 #include "base/Connection.h"
 
@@ -29,7 +30,7 @@ private:
     void seekOrStop(Session& session, const proto::pvp::CTSPvpState& request);
     void lookVideo(Session& session, const proto::pvp::CTSLookVideo& request);
     void matchWithResident(Session& session);
-    /// The level of the account, or the nearest below it, as the residents are made.
+    /// A resident of the level, or of the nearest level below it; the lowest when every one is above.
     std::int64_t residentNear(int level);
 
     Context& m_context;
