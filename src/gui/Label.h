@@ -24,6 +24,8 @@ public:
     /// Of the text itself, whatever size the label was given.
     Size textSize() const { return m_caption.size(); }
     int lineCount() const { return m_caption.block.lineCount(); }
+    /// The text as it is laid out: its lines and the advance of each character.
+    const engine::TextBlock& textBlock() const { return m_caption.block; }
     std::string_view shownText() const override { return text(); }
 
 protected:

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "devserver/Context.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "engine/TextBlock.h"
 #include "features/chat/Chat.h"
 #include "features/chat/ChatRows.h"
 #include "features/chat/ChatTags.h"
@@ -64,31 +67,72 @@ TEST_F(OutsideTextTest, LongChatLinesOfBracketsAndCodesAreShownAsText) {
     EXPECT_EQ(panel->rows()[1]->get(chat::tag::kText)->shownText(), "赫拉: " + repeated("    ", 20'000));
 }
 
-TEST_F(OutsideTextTest, PicturesStandWhereTheirCodesStoodAfterLineFeeds) {
+TEST_F(OutsideTextTest, PicturesStandOverTheirBlanksWhereverTheLabelWrapsThem) {
+    struct Where {
+        int line;
+        std::string before; ///< What that line shows before the code's blanks.
+    };
+    struct Case {
+        std::string text;
+        std::vector<Where> pictures;
+    };
+    const Case cases[]{
+        // Line feeds: each picture follows what its own line holds before it.
+        {"一行很长很长很长很长的话\n[1]短[2]\n\n[3]", {{1, ""}, {1, "    短"}, {3, ""}}},
+        // A word too long for what is left of the first line wraps early, and its code goes along with it.
+        {"好 abcdefghijklmnopqrstuvwxyz[4]", {{1, "abcdefghijklmnopqrstuvwxyz"}}},
+        // Three lines and more: the pictures sit on the third and fourth.
+        {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十[5]一二三四五六七八九十一二三四五六[6]",
+         {{2, "八九十"}, {3, "二三四五六"}}},
+    };
     logIn({.level = 20});
-    const std::string line = "一行很长很长很长很长的话\n[1]短[2]\n\n[3]";
-    hear(proto::chat::WORLD, "赫拉", line);
+    for (const auto& c : cases) hear(proto::chat::WORLD, "赫拉", c.text);
     tap(city::tag::kChat);
     wait(0.5);
     const auto panel = game().feature<chat::Chat>().panel();
     ASSERT_TRUE(panel);
-    ASSERT_EQ(panel->rows().size(), 1U);
-    const auto bubble = panel->rows()[0]->get(chat::tag::kBubble);
-    const auto label = panel->rows()[0]->get<gui::Label>(chat::tag::kText);
-    // Each picture follows the widest line of what stands before its code, as one unwrapped text measures it.
-    auto& engine = context().engine;
-    const float blanks = chat::oneLineWidth(engine, "    ");
-    std::vector<float> expected;
-    for (const std::string before : {"赫拉: 一行很长很长很长很长的话\n", "赫拉: 一行很长很长很长很长的话\n    短",
-                                     "赫拉: 一行很长很长很长很长的话\n    短    \n\n"}) {
-        const float width = chat::oneLineWidth(engine, before);
-        expected.push_back(label->position().x + (width < 310 ? width : width - 310) + blanks / 2);
+    ASSERT_EQ(panel->rows().size(), std::size(cases));
+    float rowBottom = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        const auto row = panel->rows()[i];
+        const auto bubble = row->get(chat::tag::kBubble);
+        const auto label = row->get<gui::Label>(chat::tag::kText);
+        const int lines = label->lineCount();
+        const float lineHeight = label->textSize().height / static_cast<float>(lines);
+        auto oneLine = label->style();
+        oneLine.wrapWidth = 0;
+        const auto width = [&](const std::string& text) {
+            return engine::TextBlock(context().engine, text, oneLine).size().width;
+        };
+        const float blanks = width("    ");
+        std::vector<gui::Vec2> expected;
+        for (const auto& [line, before] : cases[i].pictures) {
+            ASSERT_LT(line, lines);
+            EXPECT_THAT(label->textBlock().line(line), StartsWith(before + "    "));
+            const float x = before.empty() ? 0 : width(before);
+            expected.push_back({label->position().x + x + blanks / 2,
+                                lineHeight * (static_cast<float>(lines) / 2 - static_cast<float>(line) - 0.5f)});
+        }
+        std::vector<gui::Vec2> placed;
+        for (const auto& child : bubble->children()) {
+            if (child.get() != label.get()) placed.push_back(child->position());
+        }
+        ASSERT_EQ(placed.size(), expected.size());
+        for (std::size_t k = 0; k < placed.size(); ++k) {
+            EXPECT_NEAR(placed[k].x, expected[k].x, 0.01f) << "picture " << k;
+            EXPECT_NEAR(placed[k].y, expected[k].y, 0.01f) << "picture " << k;
+        }
+        // The bubble holds every line, and the row holds the bubble, above the next row.
+        const gui::Rect text = label->worldBounds();
+        const gui::Rect around = bubble->worldBounds();
+        EXPECT_GT(text.y, around.y);
+        EXPECT_LT(text.top(), around.top());
+        const gui::Rect rowBox = row->worldBounds();
+        EXPECT_LE(rowBox.top(), rowBottom + 0.01f);
+        EXPECT_LT(rowBox.y, around.y);
+        rowBottom = rowBox.y;
     }
-    std::vector<float> placed;
-    for (const auto& child : bubble->children()) {
-        if (child.get() != label.get()) placed.push_back(child->position().x);
-    }
-    EXPECT_THAT(placed, Pointwise(FloatNear(0.01f), expected));
 }
 
 TEST_F(OutsideTextTest, AMailShowsMarksAndBracketsAsText) {

@@ -1,6 +1,9 @@
 #include "features/chat/ChatRows.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "base/Utf8.h"
 
 #include "core/Context.h"
 #include "engine/TextBlock.h"
@@ -14,50 +17,56 @@ namespace {
 
 using namespace tag;
 
-/// A text as wide as this or wider takes two lines.
-constexpr float kLineWidth = 310;
 constexpr float kTextSize = 20;
 constexpr float kBubbleMargin = 40;
+/// A bubble of one or two lines; more lines make it taller by what they need.
 constexpr float kBubbleHeight = 60;
+constexpr float kBubblePadding = 20;
+/// Between the bubble and the next row.
+constexpr float kRowMargin = 40;
 /// Where an own bubble ends, left of the head.
 constexpr float kOwnBubbleEnd = -90;
-/// Of a line of the label, and of the emoticon that stands in a code's blanks.
-constexpr float kLineHeight = 25;
-constexpr const char* kCodeBlanks = "    ";
+/// Of the emoticon that stands in a code's blanks.
+constexpr float kPictureSize = 25;
+constexpr std::string_view kCodeBlanks = "    ";
 
-/// The one-line width of a text's beginning, as it grows: its widest line, line feeds breaking it.
-class Measure {
-public:
-    explicit Measure(engine::Engine& engine) : m_engine(engine) {}
-
-    float upTo(const std::string& text, std::size_t end) {
-        const std::string_view piece = std::string_view(text).substr(m_end, end - m_end);
-        m_end = end;
-        const std::size_t firstBreak = piece.find('\n');
-        if (firstBreak == std::string_view::npos) {
-            m_last += width(piece);
-        } else {
-            const std::size_t lastBreak = piece.rfind('\n');
-            m_widest = std::max({m_widest, m_last + width(piece.substr(0, firstBreak)),
-                                 width(piece.substr(firstBreak + 1, lastBreak - firstBreak))});
-            m_last = width(piece.substr(lastBreak + 1));
-        }
-        return std::max(m_widest, m_last);
-    }
-    /// Goes on after something of that width.
-    void skip(std::size_t end, float width) {
-        m_end = end;
-        m_last += width;
-    }
-
-private:
-    float width(std::string_view piece) { return piece.empty() ? 0 : oneLineWidth(m_engine, std::string(piece)); }
-
-    engine::Engine& m_engine;
-    std::size_t m_end = 0;
-    float m_widest = 0;
-    float m_last = 0;
+/// A picture and the character of the text at which its code's blanks begin.
+struct Placed {
+    std::size_t character = 0;
+    gui::Ref<gui::Image> picture;
 };
+
+/// Puts each picture over its blanks as the label laid them out, on whatever line the wrap left them; returns how far
+/// right of the label's left edge the last picture ends.
+float placeOverBlanks(const gui::Label& label, const std::vector<Placed>& pictures) {
+    const engine::TextBlock& block = label.textBlock();
+    const auto& lines = block.lines();
+    const auto& advances = block.advances();
+    const float lineHeight = block.style().lineHeight * block.style().size;
+    const gui::Rect box = label.boundsInParent();
+    const float top = box.top() - (box.height - static_cast<float>(lines.size()) * lineHeight) *
+                                      engine::leadingShare(block.style().verticalAlign);
+    float rightmost = 0;
+    std::size_t line = 0;
+    std::size_t pen = lines.front().begin;
+    float x = 0;
+    for (const auto& [character, picture] : pictures) {
+        while (line + 1 < lines.size() && lines[line + 1].begin <= character) {
+            pen = lines[++line].begin;
+            x = 0;
+        }
+        for (; pen < character; ++pen) x += advances[pen];
+        float blanks = 0;
+        for (std::size_t i = character; i < std::min(character + kCodeBlanks.size(), advances.size()); ++i) {
+            blanks += advances[i];
+        }
+        const float indent = (box.width - lines[line].width) * engine::leadingShare(block.style().align);
+        const float centre = indent + x + blanks / 2;
+        picture->setPosition(box.x + centre, top - lineHeight * (static_cast<float>(line) + 0.5f));
+        rightmost = std::max(rightmost, centre + kPictureSize / 2);
+    }
+    return rightmost;
+}
 
 } // namespace
 
@@ -93,27 +102,29 @@ gui::Ref<gui::Widget> creatChatMsg(core::Context& context, const std::string& pl
     if (!isOwn) head->onTap([selectPlayer, head] { selectPlayer(head); });
 
     std::string text = isOwn ? msg : name + ": " + msg;
-    const int lines = oneLineWidth(engine, text) >= kLineWidth ? 2 : 1;
     const auto bubble = row->get(kBubble);
     const auto label = row->get<gui::Label>(kText);
-    const float blanks = oneLineWidth(engine, kCodeBlanks);
-    // A picture stands in the blanks of its code, on the first line or, past the wrap, on the second. The text before
-    // it is measured piece by piece, so that a long text of many codes costs no more than its length.
-    Measure measured{engine};
+    // Each code gives way to blanks, and its picture is laid over them once the label has wrapped the text.
+    std::vector<Placed> pictures;
+    std::size_t scanned = 0;
+    std::size_t characters = 0;
     for (auto code = findCode(context.tables.phizDataInfo(), text); code;
-         code = findCode(context.tables.phizDataInfo(), text, code->at + 4)) {
-        const float before = measured.upTo(text, code->at);
-        const bool onFirstLine = before < kLineWidth;
+         code = findCode(context.tables.phizDataInfo(), text, code->at + kCodeBlanks.size())) {
+        characters += base::utf8::length(std::string_view(text).substr(scanned, code->at - scanned));
+        scanned = code->at;
         const auto picture = bubble->add<gui::Image>(*code->picture);
-        picture->setSize(kLineHeight, kLineHeight);
-        picture->setPosition(label->position().x + (onFirstLine ? before : before - kLineWidth) + blanks / 2,
-                             lines == 1 ? 0 : (onFirstLine ? kLineHeight / 2 : -kLineHeight / 2));
+        picture->setSize(kPictureSize, kPictureSize);
+        pictures.push_back({characters, picture});
         text.replace(code->at, code->length, kCodeBlanks);
-        measured.skip(code->at + 4, blanks);
     }
-    label->setText(text);
-    const float textWidth = std::min(oneLineWidth(engine, text), label->size().width);
-    bubble->setSize(textWidth + kBubbleMargin, kBubbleHeight);
+    label->setText(std::move(text));
+    const float picturesEnd = placeOverBlanks(*label, pictures);
+    // A picture in blanks that ran past the wrap still stands inside the bubble.
+    const float textWidth = std::max(std::min(label->textSize().width, label->size().width),
+                                     std::min(picturesEnd, label->size().width + kPictureSize));
+    const float bubbleHeight = std::max(kBubbleHeight, label->textSize().height + kBubblePadding);
+    bubble->setSize(textWidth + kBubbleMargin, bubbleHeight);
+    row->setSize(row->size().width, std::max(row->size().height, bubbleHeight + kRowMargin));
     if (isOwn) bubble->setX(kOwnBubbleEnd - textWidth - kBubbleMargin);
     return row;
 }

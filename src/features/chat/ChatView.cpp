@@ -83,6 +83,7 @@ void ChatView::showChannel(int channel, const std::string& name) {
     if (m_chat.curChannel == channel && (channel != PRIVATE_CHAT || m_chat.alonePlayerName == name)) return;
     m_holder->removeAllChildren();
     m_rows.clear();
+    m_rowsHeight = 0;
     m_chat.curChannel = channel;
     if (channel == PRIVATE_CHAT) m_chat.alonePlayerName = name;
     const auto draw = [this](const auto& talks) {
@@ -106,8 +107,9 @@ void ChatView::addRow(const playerTalk& talk) {
                                       selChatItem(head, name, m_chat.curChannel == PRIVATE_CHAT);
                                   });
     m_holder->addChild(row);
-    row->setPosition(isOwn ? kListWidth + kRowMargin : kRowMargin,
-                     -kRowHeight * (static_cast<float>(m_rows.size()) + 0.5f));
+    // Each row takes the height its bubble needs, one under the other.
+    row->setPosition(isOwn ? kListWidth + kRowMargin : kRowMargin, -m_rowsHeight - row->size().height / 2);
+    m_rowsHeight += row->size().height;
     m_rows.push_back(row);
     placeRows();
     if (isOwn) m_input->setText("");
@@ -115,7 +117,7 @@ void ChatView::addRow(const playerTalk& talk) {
 
 /// The newest row stays in view.
 void ChatView::placeRows() {
-    const float height = std::max(m_scroll->size().height, kRowHeight * static_cast<float>(m_rows.size()));
+    const float height = std::max(m_scroll->size().height, m_rowsHeight);
     m_scroll->setContentSize({m_scroll->size().width, height});
     m_holder->setPosition(0, height);
     m_scroll->scrollToBottom();
@@ -160,6 +162,7 @@ void ChatView::addPhiz(int number) {
 void ChatView::clearMsg() {
     m_holder->removeAllChildren();
     m_rows.clear();
+    m_rowsHeight = 0;
     placeRows();
     if (m_chat.curChannel == WORLD) m_chat.wordChannel.clear();
     if (m_chat.curChannel == GUILD) m_chat.guildChannel.clear();

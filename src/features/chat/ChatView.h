@@ -33,7 +33,6 @@ public:
     const std::vector<gui::Ref<gui::Widget>>& rows() const { return m_rows; }
     gui::Ref<gui::Widget> picker() const { return m_phizView; }
 
-    static constexpr float kRowHeight = 100;
     static constexpr float kListWidth = 458;
 
 protected:
@@ -59,6 +58,8 @@ private:
     gui::Ref<gui::Widget> m_phizView;
     engine::Ref<gui::Widget> m_chatSelItem;
     std::vector<gui::Ref<gui::Widget>> m_rows;
+    /// Of all rows together.
+    float m_rowsHeight = 0;
 };
 
 } // namespace chat
