@@ -181,7 +181,7 @@ void chatLines(std::string_view input) {
     }
     expect(found <= input.size() / 3, "a code takes three bytes at least");
     const auto [style, text] = styled(input, {0});
-    expect(chat::oneLineWidth(textEngine(), std::string(text)) >= 0, "a line has a width");
+    expect(engine::TextBlock(textEngine(), std::string(text), style).size().width >= 0, "a line has a width");
     expectLabelShows(input, {0, 310});
 }
 

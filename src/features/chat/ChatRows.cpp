@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/Utf8.h"
-
 #include "core/Context.h"
 #include "engine/TextBlock.h"
 #include "features/chat/ChatTags.h"
@@ -17,7 +16,6 @@ namespace {
 
 using namespace tag;
 
-constexpr float kTextSize = 20;
 constexpr float kBubbleMargin = 40;
 /// A bubble of one or two lines; more lines make it taller by what they need.
 constexpr float kBubbleHeight = 60;
@@ -37,7 +35,7 @@ struct Placed {
 };
 
 /// Puts each picture over its blanks as the label laid them out, on whatever line the wrap left them; returns how far
-/// right of the label's left edge the last picture ends.
+/// right of the label's left edge the pictures reach.
 float placeOverBlanks(const gui::Label& label, const std::vector<Placed>& pictures) {
     const engine::TextBlock& block = label.textBlock();
     const auto& lines = block.lines();
@@ -82,12 +80,6 @@ std::optional<Code> findCode(const tables::Emoticons& emoticons, std::string_vie
         if (const std::string* picture = emoticons.find(code)) return Code{open, code.size(), picture};
     }
     return std::nullopt;
-}
-
-float oneLineWidth(engine::Engine& engine, const std::string& text) {
-    engine::TextStyle style;
-    style.size = kTextSize;
-    return engine::TextBlock(engine, text, style).size().width;
 }
 
 gui::Ref<gui::Widget> creatChatMsg(core::Context& context, const std::string& playerName, const std::string& name,

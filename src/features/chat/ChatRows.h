@@ -27,9 +27,6 @@ struct Code {
 /// The first code at or after `from`. A "[" that opens no code is plain text, and the search goes on after it.
 std::optional<Code> findCode(const tables::Emoticons& emoticons, std::string_view text, std::size_t from = 0);
 
-/// The width of a text on one line in the system font at size 20, by which rows lay their emoticons out.
-float oneLineWidth(engine::Engine& engine, const std::string& text);
-
 /// A row of the chat list: the player's own, whose head stands on the right, or another player's, whose head opens
 /// what can be done with the speaker through `selectPlayer`.
 gui::Ref<gui::Widget> creatChatMsg(core::Context& context, const std::string& playerName, const std::string& name,
