@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "engine/Assets.h"
 #include "gui/Gui.h"
+#include "player/SkillCardBook.h"
 #include "tables/AnimatedFaces.h"
 #include "tables/Equipment.h"
 #include "tables/FigureFixes.h"
@@ -73,7 +74,8 @@ MaybeFace faceOfSkillCard(const tables::Tables& tables, int templateId, int grad
                     .pic = skill->pic,
                     .starType = skill->initstar,
                     .grade = player::getSkillUsePowerNum(grade, star),
-                    .quality = grade};
+                    .quality = grade,
+                    .name = player::skillCardName(*skill, star)};
 }
 
 CardFace faceOfPlayer(int pictureNumber) {
@@ -113,6 +115,7 @@ void refreshCardTemplate(core::Context& context, gui::Widget& card, const CardFa
     card.get(kLevelPlate)->setVisible(!isGear && !(isSkill && face.grade == 0));
     card.setTextOf(kLevel, isSkill ? "" : std::to_string(face.grade));
     card.setTextOf(kEnergy, isSkill ? std::to_string(std::max(face.grade, 0)) : "");
+    card.setTextOf(kName, isSkill ? face.name : "");
 }
 
 gui::Ref<gui::Widget> creatCardMov(core::Context& context, const CardFace& face, bool isFightCard) {

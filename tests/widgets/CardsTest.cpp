@@ -19,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class CardsTest : public support::GameTest {
 protected:
@@ -53,10 +54,17 @@ TEST_F(CardsTest, EveryTemplateHasAPictureOfItsOwn) {
     EXPECT_FALSE(createCardTemplate(context(), faceOfHeroTemplate(tables(), 987654)));
 }
 
-TEST_F(CardsTest, HeroShowsItsLevelAndASkillCardItsCost) {
+TEST_F(CardsTest, HeroShowsItsLevelAndASkillCardItsCostAndName) {
     EXPECT_THAT(textsOn(faceOfHero(tables(), {{.templateId = 600001, .grade = 37}})), ElementsAre("37"));
-    EXPECT_THAT(textsOn(faceOfSkillCard(tables(), 501, 5, 3)), ElementsAre("3"));
-    EXPECT_THAT(textsOn(faceOfSkillCard(tables(), 501)), IsEmpty());
+    EXPECT_THAT(textsOn(faceOfEquipment(tables(), {{.templateId = tables().equipDataInfo().begin()->id}})), IsEmpty());
+    // The name on the ribbon counts the stars past the first, as the card book does.
+    const std::string name = tables().getSkillCardDataByKey(501)->name;
+    EXPECT_THAT(textsOn(faceOfSkillCard(tables(), 501, 5, 3)), UnorderedElementsAre("3", name + "+2"));
+    EXPECT_THAT(textsOn(faceOfSkillCard(tables(), 501)), ElementsAre(name));
+    // A card redrawn as another keeps no name of the first.
+    const auto card = createCardTemplate(context(), faceOfSkillCard(tables(), 501));
+    refreshCardTemplate(context(), *card, *faceOfHeroTemplate(tables(), 600001));
+    EXPECT_EQ(card->get(card::kName)->shownText(), "");
 }
 
 /// The fixture fails the test if any of these asks for a file that is missing.

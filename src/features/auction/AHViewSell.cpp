@@ -86,7 +86,9 @@ void AHView::updateSellView() {
         card->setPosition(x, 290);
         content->addChild(card);
         if (!occupied) {
+            // The sample card only lends its frame to the empty slot; it names nothing.
             card->setGrey(true);
+            card->setTextOf(widgets::card::kName, "");
             const auto question = content->add<gui::Image>(kQuestion);
             question->setScale(kQuestionScale * kSlotCardScale * 2);
             question->setPosition(x, 290);

@@ -18,7 +18,6 @@ gui::Ref<gui::Widget> createBattleCard(core::Context& context, const HandCard& c
 
     const auto widget = widgets::createCardTemplate(context, face);
     const auto dressing = gui::loadInto(*widget, "battle/cardDressing.json");
-    dressing->setTextOf("name", context.tables.getSkillCardDataByKey(card.cardId)->name);
     dressing->setTextOf("cost", card.usePowerNum);
     widget->addChild(gui::styled(context.engine, "hud.cardShadow"), -2);
     return widget;

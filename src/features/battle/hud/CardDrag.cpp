@@ -98,7 +98,6 @@ void CardDrag::showFightCardTips(const FightSkillCard& card) {
     m_tips->setZ(hud::kPanelLayer);
     m_tips->get(kTipsCard)->addChild(widgets::createCardTemplate(m_host.context, face));
     m_tips->setTextOf(kTipsName, rules.name);
-    m_tips->setTextOf("cardName", rules.name);
     m_tips->setTextOf(kTipsNote, noteOf(rules, grade));
 }
 
