@@ -32,13 +32,13 @@ constexpr float kIconStep = 85;
 constexpr float kIconScale = 0.8f;
 constexpr float kPageHeight = 440;
 constexpr float kSignInHeight = 285;
-constexpr float kStageHeight = 320;
+/// A page under a banner reaches up to the banner; the growth fund's rows leave room for its head.
+constexpr float kBannerPageHeight = 428, kFundPageHeight = 364;
 constexpr int kSignInHero = 600018;
 constexpr int kRechargeActivity = 1, kStoreActivity = 2, kLimitedStageActivity = 6, kGrowthFundActivity = 9;
 constexpr int kFundVip = 2;
 constexpr int kVipGiftActivity = 8;
 constexpr float kVipPageWidth = 580, kVipPageHeight = 485, kVipContentHeight = 460, kVipIconStep = 80;
-constexpr float kStoreHeight = 312;
 constexpr int kDaysARow = 5;
 constexpr float kCellStep = 110, kCellRow = 116, kCellScale = 0.7f;
 constexpr float kNoteHeight = 30;
@@ -332,7 +332,7 @@ void HuodongView::drawRows(const Entry& entry, float viewHeight, int extraRows,
 
 void HuodongView::updateNormalStage(const Entry& entry) {
     showBanner("newSource/newSource/huodong/instance_bg.png", kStageBanner);
-    drawRows(entry, kStageHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
+    drawRows(entry, kBannerPageHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
         const std::string goal = goalText(row.conditionType);
         frame.setTextOf(kRewardText, goal.empty() ? std::string()
                                                   : fmt::format("{}{}次({}/{})", goal, row.conditionCount, row.curCount,
@@ -345,7 +345,7 @@ void HuodongView::updateNormalStage(const Entry& entry) {
 void HuodongView::updateUsuallyTotlePayPrize(const Entry& entry) {
     showBanner("newSource/newSource/huodong/pay_return.png", kRechargeBanner);
     const int paid = entry.totlePay / 10;
-    drawRows(entry, kStageHeight, 0, [this, paid](const Reward& row, gui::Widget& frame, gui::Button& button) {
+    drawRows(entry, kBannerPageHeight, 0, [this, paid](const Reward& row, gui::Widget& frame, gui::Button& button) {
         frame.setTextOf(kRewardText, fmt::format("充值{}元\n({}/{})", row.needPay, paid, row.needPay));
         const bool isDue = !row.isGet && paid >= row.needPay;
         claimButton(button, kRechargeActivity, row.awardBoxID, isDue, row.isGet ? "已领取" : isDue ? "可领取" : "领取");
@@ -354,7 +354,7 @@ void HuodongView::updateUsuallyTotlePayPrize(const Entry& entry) {
 
 void HuodongView::updateStore(const Entry& entry) {
     showBanner("newSource/newSource/huodong/text_4.png", gui::Tag{0});
-    drawRows(entry, kStoreHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
+    drawRows(entry, kBannerPageHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
         frame.setTextOf(kRewardText, fmt::format("({}/{})  钻石X{}", row.leftTime, row.sellCount, row.price));
         claimButton(button, kStoreActivity, row.awardBoxID, row.leftTime > 0, "购买");
     });
@@ -372,7 +372,7 @@ void HuodongView::updateGrowFundPrize(const Entry& entry) {
     });
     buy->setEnabled(m_feature.player.member.vipGrad >= kFundVip);
     const int level = m_feature.player.member.grade;
-    drawRows(entry, kStoreHeight, 1, [&](const Reward& row, gui::Widget& frame, gui::Button& button) {
+    drawRows(entry, kFundPageHeight, 1, [&](const Reward& row, gui::Widget& frame, gui::Button& button) {
         frame.setTextOf(kRewardText, fmt::format("等级到达{}级奖励", row.needLv));
         button.setVisible(entry.isBuy);
         claimButton(button, kGrowthFundActivity, row.awardBoxID, !row.isGet && level >= row.needLv,
