@@ -14,6 +14,7 @@ constexpr float kCharacterWidth = 22;
 constexpr float kPartGap = 2;
 constexpr float kNoticeGap = 80;
 constexpr float kTextY = 20;
+constexpr float kLaneHeight = 2 * kTextY;
 
 } // namespace
 
@@ -34,6 +35,8 @@ void AnnouncementLayer::reset() {
 void AnnouncementLayer::create() {
     const auto scene = m_engine.runningScene();
     m_layer = gui::styled(m_engine, "city.noticeLine");
+    m_layer->setAnchor({0.5f, 0});
+    m_layer->setClipping(true);
     m_layer->setPosition(place());
     scene->addChild(m_layer, kZ);
     m_layer->keep(m_engine.scheduler().everyFrame([this](float dt) { update(dt); }));
@@ -51,13 +54,21 @@ engine::Vec2 AnnouncementLayer::place() {
         m_spotScene = &scene;
         m_spotRevision = engine::Node::treeRevision();
     }
+    // A spot with a width is the lane: the line shows only there, clear of the buttons at its sides.
+    const engine::Size screen = m_engine.screenSize();
+    const float lane = m_spotNode && m_spotNode->size().width > 0 ? m_spotNode->worldBounds().width : screen.width;
+    if (m_layer->size().width != lane) m_layer->setSize({lane, kLaneHeight});
     if (m_spotNode) return m_spotNode->toWorld();
-    return {m_engine.screenSize().width / 2, m_engine.screenSize().height - m_distanceFromTop};
+    return {screen.width / 2, screen.height - m_distanceFromTop};
+}
+
+float AnnouncementLayer::edge() const {
+    return m_layer->size().width / 2;
 }
 
 void AnnouncementLayer::startNext() {
     if (m_waiting.empty()) return;
-    Running notice{.text = std::move(m_waiting.front()), .posX = m_engine.screenSize().width / 2};
+    Running notice{.text = std::move(m_waiting.front()), .posX = edge()};
     m_waiting.pop_front();
     for (const NoticePart& part : notice.text) {
         notice.width += static_cast<float>(base::utf8::length(part.text)) * kCharacterWidth;
@@ -83,7 +94,7 @@ void AnnouncementLayer::show(Running& notice) {
 void AnnouncementLayer::update(float dt) {
     if (m_running.empty()) return;
     m_layer->setPosition(place());
-    const float edge = m_engine.screenSize().width / 2;
+    const float edge = this->edge();
     for (Running& notice : m_running) {
         notice.posX -= kSpeed * dt;
         notice.row->setX(notice.posX);

@@ -10,6 +10,7 @@ constexpr gui::Tag kWorldLine{-9001};
 constexpr gui::Tag kSystemLine{-9002};
 
 constexpr gui::LaidTag kLaidTags[]{
+    {"newSource/mainUI.json", kWorldLine, gui::Kind::Widget},
     {"newSource/mainUI.json", kSystemLine, gui::Kind::Widget},
     {"newSource/FightResult.json", kSystemLine, gui::Kind::Widget},
     {"newSource/FightResult.json", kWorldLine, gui::Kind::Widget},
