@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Utf8.h"
 #include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
@@ -25,8 +26,10 @@ using namespace tag::box;
 
 constexpr auto kOpenSound = "music/music_wav/getCard.wav";
 constexpr float kPrizeStep = 90, kPrizeRowStep = 120, kPrizeScale = 0.8f, kPrizeTime = 0.3f, kPrizeDelay = 0.1f;
-/// Of a name under a prize, before the prize's scale: the names of neighbours keep apart.
-constexpr float kPrizeNameWidth = 104;
+/// Of a name under a prize, before the prize's scale. A longer name takes two lines, a size smaller, so that the
+/// names of neighbours keep well apart.
+constexpr float kPrizeNameWidth = 84, kPrizeNameTop = -46, kLongNameSize = 20;
+constexpr std::size_t kMostOnOneLine = 4;
 constexpr int kPrizesARow = 5;
 
 struct Prize {
@@ -43,6 +46,17 @@ std::vector<Prize> prizesOf(const proto::award::AwardEntryGPB& award) {
     }
     if (prizes.size() > BoxScreen::kMostPrizes) prizes.resize(BoxScreen::kMostPrizes);
     return prizes;
+}
+
+void fitName(gui::Label& name) {
+    const std::size_t length = base::utf8::length(name.text());
+    if (length <= kMostOnOneLine) return name.setFitWidth(kPrizeNameWidth);
+    engine::TextStyle style = name.style();
+    style.size = kLongNameSize;
+    name.setStyle(style);
+    name.setSize({kLongNameSize * static_cast<float>((length + 1) / 2) + 2, 0});
+    name.setAnchor({0.5f, 1});
+    name.setY(kPrizeNameTop);
 }
 
 /// Rows of five, each centred, the first on top.
@@ -159,9 +173,7 @@ void BoxScreen::reveal(const proto::award::AwardEntryGPB& award) {
     for (std::size_t index = 0; index < prizes.size(); ++index) {
         const Prize& prize = prizes[index];
         const auto icon = carddraw::getShowCard(m_context, prize.templateId, prize.kind, prize.count);
-        if (const auto name = icon->findByName(carddraw::tag::kPrizeName).as<gui::Label>()) {
-            name->setFitWidth(kPrizeNameWidth);
-        }
+        if (const auto name = icon->findByName(carddraw::tag::kPrizeName).as<gui::Label>()) fitName(*name);
         holder->addChild(icon);
         icon->setScale(0);
         icon->run(act::sequence(act::delay(kPrizeDelay * static_cast<float>(index)),
