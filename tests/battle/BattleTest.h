@@ -72,7 +72,8 @@ protected:
     }
 
     /// How far any two numbers on screen, each with its pictures, run into each other.
-    float worstOverlap() {
+    /// The numbers on screen with their pictures.
+    std::vector<engine::Rect> numbersShown() {
         std::vector<engine::Rect> numbers;
         for (const auto& sign : fight().field().overlay().children()) {
             if (sign->shownText().empty() || sign->opacity() == 0) continue;
@@ -80,6 +81,11 @@ protected:
             for (const auto& picture : sign->children()) box = box.united(picture->worldBounds());
             numbers.push_back(box);
         }
+        return numbers;
+    }
+
+    float worstOverlap() {
+        const std::vector<engine::Rect> numbers = numbersShown();
         float worst = 0;
         for (std::size_t one = 0; one < numbers.size(); ++one) {
             for (std::size_t other = one + 1; other < numbers.size(); ++other) {

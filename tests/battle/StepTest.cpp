@@ -18,6 +18,7 @@ using testing::Contains;
 using testing::ElementsAre;
 
 constexpr int kThreeHits = 114;
+constexpr float kTopBarHeight = 64;
 
 class StepTest : public BattleTest {
 protected:
@@ -84,8 +85,9 @@ TEST_F(StepTest, EachHitOfABlowCanBeRead) {
     EXPECT_LT(overlap, 1);
 }
 
-TEST_F(StepTest, NoTwoNumbersOnScreenRunIntoEachOther) {
+TEST_F(StepTest, NoTwoNumbersOnScreenRunIntoEachOtherOrIntoTheTopBar) {
     // A critical hit beside a blow of three, on neighbours of both camps, and quick blows while they still rise.
+    // The back row stands just below the top bar.
     Skirmish skirmish;
     skirmish.act(kAthena, kThreeHits).on(kMinotaur, 864, {wire::crit}).on(kSkeleton, 618);
     skirmish.act(kArcher, kPlainBow).on(kSkeleton, 99, {wire::crit});
@@ -96,14 +98,18 @@ TEST_F(StepTest, NoTwoNumbersOnScreenRunIntoEachOther) {
         SCOPED_TRACE(speed);
         battles().preferences.speedStep = speed;
         start(skirmish.whole());
-        float worst = 0;
+        float worst = 0, highest = 0;
         int frames = 0;
         waitUntil([&] {
             worst = std::max(worst, worstOverlap());
+            // A shake of the field takes its numbers along for a moment.
+            const float shaken = fight().field().overlay().parent()->position().y;
+            for (const engine::Rect& number : numbersShown()) highest = std::max(highest, number.top() - shaken);
             ++frames;
             return !m_outcomes.empty();
         });
         EXPECT_LT(worst, 1);
+        EXPECT_LE(highest, engine().screenSize().height - kTopBarHeight);
         EXPECT_GT(frames, 60);
     }
 }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/Actions.h"
+#include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "gui/BitmapLabel.h"
 
@@ -23,9 +24,12 @@ constexpr float kNextHitShift = 8;
 constexpr int kHitLines = 3;
 constexpr float kAsideStep = 24;
 constexpr int kAsideSteps = 4;
+constexpr int kMostHalfLinesDown = 24;
 constexpr std::array kShrinks{1.f, 0.8f, 0.64f, 0.5f};
 constexpr float kSampling = 1.f / 120;
 constexpr float kGap = 3;
+/// Of the screen's top that the bar with the names, the energy and the round takes: numbers fly below it.
+constexpr float kTopBarHeight = 64;
 
 const char* fontOf(const HitNumber& number) {
     if (number.change > 0) return number.isBold ? "fonts/Num3.fnt" : "fonts/Num4.fnt";
@@ -90,13 +94,33 @@ std::pair<engine::Vec2, Signs::Flight> Signs::freePlace(const HitNumber& number,
                                                         const engine::Rect& box, float scale, float line) const {
     const auto flightAt = [&](float shrink) { return number.isQuick ? flick(scale * shrink) : slam(scale * shrink); };
     const std::vector<engine::Vec2> aside = waysAside(line);
+    // A place whose flight would rise into the top bar moves down until it does not.
+    const float ceiling = toLocal({0, engine().screenSize().height - kTopBarHeight}).y;
+    const auto below = [&](engine::Vec2 start, const Flight& flight) {
+        return start - engine::Vec2{0, std::max(0.f, highest(start, box, flight) - ceiling)};
+    };
     for (const float shrink : kShrinks) {
         Flight tried = flightAt(shrink);
         for (const engine::Vec2 way : aside) {
-            if (isClear(at + way, box, tried)) return {at + way, std::move(tried)};
+            if (const engine::Vec2 start = below(at + way, tried); isClear(start, box, tried))
+                return {start, std::move(tried)};
         }
     }
-    return {at, flightAt(kShrinks.back())};
+    // Below the bar there may be no room aside: further down, then.
+    Flight smallest = flightAt(kShrinks.back());
+    const engine::Vec2 lowest = below(at, smallest);
+    for (int down = 2 * kAsideSteps + 1; down <= kMostHalfLinesDown; ++down) {
+        if (const engine::Vec2 start = lowest - engine::Vec2{0, down * line / 2}; isClear(start, box, smallest))
+            return {start, std::move(smallest)};
+    }
+    return {lowest, std::move(smallest)};
+}
+
+float Signs::highest(engine::Vec2 start, const engine::Rect& box, const Flight& flight) {
+    float top = start.y;
+    for (float time = 0; time <= flight.length(); time += kSampling)
+        top = std::max(top, flight.boxAt(start, box, time).top());
+    return std::max(top, flight.boxAt(start, box, flight.length()).top());
 }
 
 bool Signs::isClear(engine::Vec2 start, const engine::Rect& box, const Flight& flight) const {

@@ -41,7 +41,8 @@ public:
     Signs(engine::Engine& engine, const BattleState& state);
 
     /// The later hits of one blow are written below the first, so that all can be read. A number that would run
-    /// into one already on screen, at any moment of the two flights, stands aside, or smaller, where it does not.
+    /// into one already on screen, at any moment of the two flights, stands aside, or smaller, where it does not;
+    /// none rises into the top bar.
     void showNumber(const HitNumber& number, engine::Vec2 position, int hitIndex);
     engine::Ref<engine::Node> popUp(std::string_view image, engine::Vec2 position);
 
@@ -74,6 +75,8 @@ private:
     std::pair<engine::Vec2, Flight> freePlace(const HitNumber& number, engine::Vec2 at, const engine::Rect& box,
                                               float scale, float line) const;
     bool isClear(engine::Vec2 start, const engine::Rect& box, const Flight& flight) const;
+    /// The top of the number's box at its highest in the flight.
+    static float highest(engine::Vec2 start, const engine::Rect& box, const Flight& flight);
     Flight slam(float scale) const;
     Flight flick(float scale) const;
     engine::Action flown(const Flight& flight) const;
