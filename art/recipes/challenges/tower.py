@@ -1,8 +1,9 @@
 """The floor tower's shaft, platforms, shadows, chest, defeat banner, and the marks and rows of its lists."""
 from kit import svg
-from kit.ornaments import metal
+from kit.ornaments import meander, metal
 from kit.outputs import Picture
-from kit.palette import BRONZE, CREAM, CRIMSON, FIRE, GOLD, GREEN, INK, SILVER, STONE, WOOD, Ramp, alpha, darken
+from kit.palette import (BRONZE, CREAM, CRIMSON, FIRE, GOLD, GREEN, INK, MARBLE, SILVER, STONE, WHITE, WOOD, Ramp,
+                         alpha)
 from kit.paths import UI
 from kit.scenery.buildings import column, flame
 from kit.scenery.land import vignette
@@ -15,11 +16,20 @@ SHAFT_STONE = Ramp("#6a5f72", "#4a4052", "#2e2636")
 
 
 def platform():
-    top = svg.ellipse(0, -6, 94, 20, svg.linear(STONE.light, STONE.mid), 2.5)
-    side = svg.path("M-94 -6V10A94 20 0 0 0 94 10V-6A94 20 0 0 1 -94 -6z", svg.linear(STONE.mid, STONE.dark), 2.5)
-    cracks = [svg.line("M-40 -10l12 6l-6 6", darken(STONE.mid, 0.3), 1.5), svg.line("M30 -14l-8 8l10 4",
-                                                                                      darken(STONE.mid, 0.3), 1.5)]
-    return [side, top, *cracks, svg.ellipse(0, -9, 60, 9, alpha(CREAM, 0.25))]
+    """A marble dais for one floor: a gilded rim, a crimson band with the key pattern and a lit top."""
+    rim = (0, -8, 94, 20)
+    side_outline = "M-94 -8V12A94 20 0 0 0 94 12V-8A94 20 0 0 1 -94 -8z"
+    under = svg.ellipse(0, 20, 88, 12, alpha(INK, 0.35))
+    side = svg.path(side_outline, svg.across(CRIMSON.dark, CRIMSON.mid, CRIMSON.light, CRIMSON.mid, CRIMSON.dark))
+    band = svg.clip(svg.path(side_outline, "#000"), meander(-94, 0, 188, 9, GOLD.light),
+                    svg.path("M-94 9A94 20 0 0 0 94 9", None, stroke=GOLD.mid, stroke_width=2.5))
+    side_ink = svg.path(side_outline, None, 2.5)
+    gilt = svg.ellipse(*rim, metal(GOLD), 2.5)
+    top = svg.ellipse(0, -10, 84, 15, svg.linear(MARBLE.light, MARBLE.mid, MARBLE.dark), 1.5)
+    veins = [svg.line("M-46 -14q10 4 18 0t16 3", alpha(MARBLE.dark, 0.8), 1.2),
+             svg.line("M22 -4q8 -5 18 -2t12 -4", alpha(MARBLE.dark, 0.8), 1.2)]
+    shine = svg.ellipse(-18, -15, 44, 6, alpha(WHITE, 0.55))
+    return [under, side, band, side_ink, gilt, top, veins, shine]
 
 
 def shaft():
