@@ -210,6 +210,23 @@ TEST_F(BoxScreenTest, ABoxOfManyGoodsShowsTenInTwoRowsAndARefusalClosesTheBoxAga
     ASSERT_EQ(prizes.size(), 10U);
     EXPECT_EQ(prizes[0]->position(), (gui::Vec2{-180, 60}));
     EXPECT_EQ(prizes[9]->position(), (gui::Vec2{180, -60}));
+    // Every name can be read apart from its neighbours', and above the next row.
+    const auto textOf = [&](std::size_t index) {
+        const auto name = prizes[index]->findByName("lab").as<gui::Label>();
+        const engine::Rect box = name->bounds();
+        const engine::Size text = name->textSize();
+        const engine::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+        return name->worldTransform().apply(
+            engine::Rect{middle.x - text.width / 2, middle.y - text.height / 2, text.width, text.height});
+    };
+    for (std::size_t index = 0; index + 1 < prizes.size(); ++index) {
+        if (index % 5 != 4) {
+            EXPECT_LT(textOf(index).right() + 16, textOf(index + 1).x) << index;
+        }
+        if (index < 5) {
+            EXPECT_LT(prizes[index + 5]->shownBounds().top(), textOf(index).y) << index;
+        }
+    }
     EXPECT_EQ(screen()->chosen(), 981);
 
     socket().refuse(proto::code::ITEM_UESD_ITEM, proto::error::PARAM);
