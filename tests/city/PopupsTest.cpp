@@ -8,6 +8,7 @@
 #include "features/city/levelup/LevelUpTags.h"
 #include "features/city/notices/NoticeTags.h"
 #include "features/city/overlay/OverlayTags.h"
+#include "gui/Button.h"
 #include "gui/Label.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
@@ -141,6 +142,37 @@ TEST_F(PopupsTest, PlayersNamedLikeTheNoticeSpotsLeaveTheLinesWhereTheyWere) {
     const engine::Size screen = engine().screenSize();
     EXPECT_EQ(lineOf("champion"), (engine::Vec2{screen.width / 2, screen.height - 150}));
     EXPECT_EQ(lineOf("维护"), systemSpot);
+}
+
+TEST_F(PopupsTest, TheCityNoticesRunBetweenItsSideButtons) {
+    for (const int width : {960, 1136}) {
+        SCOPED_TRACE(width);
+        setScreenWidth(width);
+        logIn({.level = 45});
+        city::NewsBoard& news = city().news;
+        news.hasGiftBox = news.hasFirstTopUpGift = news.hasTimingShop = news.hasWorldBoss = true;
+        news.changed();
+        pushNotice(7, "champion");
+        pushNotice(12, "维护");
+        wait(4);
+        for (const char* notice : {"champion", "维护"}) {
+            SCOPED_TRACE(notice);
+            const auto text = scene()->findIf([&](const engine::Node& node) { return node.shownText() == notice; });
+            ASSERT_TRUE(text);
+            const engine::Node& line = *text->parent()->parent();
+            const engine::Rect band = line.children().front()->shownBounds();
+            EXPECT_GT(band.width, width / 2);
+            int buttons = 0;
+            scene()->visit([&](const engine::Node& node) {
+                if (!dynamic_cast<const gui::Button*>(&node) || !node.isShown() || node.isWithin(line)) return;
+                ++buttons;
+                const engine::Rect button = node.shownBounds();
+                EXPECT_TRUE(band.intersection(button).isEmpty())
+                    << button.x << "," << button.y << " " << button.width << "x" << button.height;
+            });
+            EXPECT_GT(buttons, 10);
+        }
+    }
 }
 
 TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsAndBarsOnEveryScene) {
