@@ -144,41 +144,11 @@ TEST_F(PopupsTest, PlayersNamedLikeTheNoticeSpotsLeaveTheLinesWhereTheyWere) {
     EXPECT_EQ(lineOf("维护"), systemSpot);
 }
 
-TEST_F(PopupsTest, TheCityNoticesRunBetweenItsSideButtons) {
-    for (const int width : {960, 1136}) {
-        SCOPED_TRACE(width);
-        setScreenWidth(width);
-        logIn({.level = 45});
-        city::NewsBoard& news = city().news;
-        news.hasGiftBox = news.hasFirstTopUpGift = news.hasTimingShop = news.hasWorldBoss = true;
-        news.changed();
-        pushNotice(7, "champion");
-        pushNotice(12, "维护");
-        wait(4);
-        for (const char* notice : {"champion", "维护"}) {
-            SCOPED_TRACE(notice);
-            const auto text = scene()->findIf([&](const engine::Node& node) { return node.shownText() == notice; });
-            ASSERT_TRUE(text);
-            const engine::Node& line = *text->parent()->parent();
-            const engine::Rect band = line.children().front()->shownBounds();
-            EXPECT_GT(band.width, width / 2);
-            int buttons = 0;
-            scene()->visit([&](const engine::Node& node) {
-                if (!dynamic_cast<const gui::Button*>(&node) || !node.isShown() || node.isWithin(line)) return;
-                ++buttons;
-                const engine::Rect button = node.shownBounds();
-                EXPECT_TRUE(band.intersection(button).isEmpty())
-                    << button.x << "," << button.y << " " << button.width << "x" << button.height;
-            });
-            EXPECT_GT(buttons, 10);
-        }
-    }
-}
-
-TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsAndBarsOnEveryScene) {
+TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsBarsAndButtonsOnEveryScene) {
     struct Screen {
         engine::Ref<engine::Node> texts;     ///< The screen on top, none of whose texts the lines may cross.
         std::vector<engine::Rect> furniture; ///< Titles and bars drawn as pictures.
+        engine::Ref<engine::Node> buttons{}; ///< Whose buttons the lines run between, not over.
     };
     const struct {
         const char* scene;
@@ -190,7 +160,7 @@ TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsAndBarsOnEveryScene) {
              city::NewsBoard& news = city().news;
              news.hasGiftBox = news.hasFirstTopUpGift = news.hasTimingShop = news.hasWorldBoss = true;
              news.changed();
-             return Screen{scene(), {}};
+             return Screen{scene(), {}, scene()};
          }},
         {"battle",
          [&] {
@@ -245,6 +215,16 @@ TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsAndBarsOnEveryScene) {
                     });
                 }
                 for (const engine::Rect& piece : screen.furniture) expectClear(piece, "a title or bar");
+                if (!screen.buttons) continue;
+                const engine::Rect shown = line.children().front()->shownBounds();
+                int buttons = 0;
+                screen.buttons->visit([&](const engine::Node& node) {
+                    if (!dynamic_cast<const gui::Button*>(&node) || !node.isShown() || node.isWithin(line)) return;
+                    ++buttons;
+                    const engine::Rect button = node.shownBounds();
+                    EXPECT_TRUE(shown.intersection(button).isEmpty()) << "a button at " << button.x << "," << button.y;
+                });
+                EXPECT_GT(buttons, 10);
             }
         }
     }
