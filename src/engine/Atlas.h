@@ -24,11 +24,12 @@ class Atlas {
 public:
     ~Atlas() { clear(); }
 
-    /// `shrunk` asks for the copy at half the resolution, which keeps a much reduced picture from glittering.
-    const AtlasSlot& slotOf(const Texture& texture, bool grey, bool shrunk) {
+    /// `shrunk` asks for the copy at half the resolution, which keeps a much reduced picture from glittering. A picture
+    /// placed now goes to the shared page `near` if it has room, so that what is drawn one after the other batches.
+    const AtlasSlot& slotOf(const Texture& texture, bool grey, bool shrunk, const AtlasPage* near = nullptr) {
         shrunk = shrunk && isSmall(texture.pixelSize());
         auto& slot = texture.m_slots[grey + 2 * shrunk];
-        if (!slot || slot->page->isRetired()) slot = place(texture, grey, shrunk);
+        if (!slot || slot->page->isRetired()) slot = place(texture, grey, shrunk, near);
         return *slot;
     }
     /// Any page with a white spot.
@@ -48,7 +49,7 @@ private:
         return std::max(size.width, size.height) <= 1536 && size.width * size.height <= 832 * 832;
     }
 
-    std::unique_ptr<AtlasSlot> place(const Texture& texture, bool grey, bool shrunk);
+    std::unique_ptr<AtlasSlot> place(const Texture& texture, bool grey, bool shrunk, const AtlasPage* near);
     /// Nothing while there is no shared page.
     PixelSize largestSharedPage() const;
     /// Where `room` fits; the largest size from the first page that overflows on.
