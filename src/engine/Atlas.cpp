@@ -71,8 +71,7 @@ void Atlas::compact() {
     for (const auto& page : m_pages) {
         if (page->isSparse()) page->retire();
     }
-    std::erase_if(m_pages, [](const auto& page) { return page->isRetired(); });
-    retireOutgrown();
+    retireOutgrown(); // which lets go of the retired pages too
 }
 
 bool Atlas::retireOutgrown() {

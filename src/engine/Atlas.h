@@ -37,8 +37,9 @@ public:
 
     /// Retires the pages that are mostly gaps, and the outgrown ones.
     void compact();
-    /// Retires the small shared page once a larger one is made, and tells whether it did. Its pictures move to the
-    /// larger one as they are next drawn: unless it was rendered from, they are fetched only there.
+    /// Retires the small shared page once a larger one is made, lets go of every retired page and tells whether there
+    /// was any. The pictures move to the larger page as they are next drawn: unless the small one was rendered from,
+    /// they are fetched only there.
     bool retireOutgrown();
     void clear();
     int pageCount() const { return static_cast<int>(m_pages.size()); }
