@@ -1,5 +1,7 @@
 #include "engine/Atlas.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr long areaOf(PixelSize size) {
 
 } // namespace
 
-std::unique_ptr<AtlasSlot> Atlas::place(const Texture& texture, bool grey, bool shrunk) {
+std::unique_ptr<AtlasSlot> Atlas::place(const Texture& texture, bool grey, bool shrunk, const AtlasPage* near) {
     const PixelSize whole = texture.pixelSize();
     const PixelSize size = shrunk ? PixelSize{(whole.width + 1) / 2, (whole.height + 1) / 2} : whole;
     const std::function<Bitmap()> fetch = [original = texture.m_fetch, grey, shrunk] {
@@ -24,9 +26,16 @@ std::unique_ptr<AtlasSlot> Atlas::place(const Texture& texture, bool grey, bool 
 
     if (texture.m_expect) texture.m_expect(); // its pixels are sent once the whole frame is built
     const bool shared = isSmall(size);
+    const auto placeOn = [&](const std::shared_ptr<AtlasPage>& page) -> std::unique_ptr<AtlasSlot> {
+        if (!shared || !page->whiteSpot()) return nullptr;
+        const auto uv = page->place(size, fetch);
+        return uv ? std::make_unique<AtlasSlot>(page, *uv, size) : nullptr;
+    };
+    if (const auto found = std::ranges::find(m_pages, near, &std::shared_ptr<AtlasPage>::get); found != m_pages.end()) {
+        if (auto slot = placeOn(*found)) return slot;
+    }
     for (const auto& page : m_pages) {
-        if (!shared || !page->whiteSpot()) continue;
-        if (const auto uv = page->place(size, fetch)) return std::make_unique<AtlasSlot>(page, *uv, size);
+        if (auto slot = placeOn(page)) return slot;
     }
     const auto& page = addPage(shared ? nextSharedPage(AtlasPage::padded(size)) : AtlasPage::padded(size), shared);
     return std::make_unique<AtlasSlot>(page, page->place(size, fetch).value(), size);
@@ -62,8 +71,7 @@ void Atlas::compact() {
     for (const auto& page : m_pages) {
         if (page->isSparse()) page->retire();
     }
-    std::erase_if(m_pages, [](const auto& page) { return page->isRetired(); });
-    retireOutgrown();
+    retireOutgrown(); // which lets go of the retired pages too
 }
 
 bool Atlas::retireOutgrown() {

@@ -24,11 +24,12 @@ class Atlas {
 public:
     ~Atlas() { clear(); }
 
-    /// `shrunk` asks for the copy at half the resolution, which keeps a much reduced picture from glittering.
-    const AtlasSlot& slotOf(const Texture& texture, bool grey, bool shrunk) {
+    /// `shrunk` asks for the copy at half the resolution, which keeps a much reduced picture from glittering. A picture
+    /// placed now goes to the shared page `near` if it has room, so that what is drawn one after the other batches.
+    const AtlasSlot& slotOf(const Texture& texture, bool grey, bool shrunk, const AtlasPage* near = nullptr) {
         shrunk = shrunk && isSmall(texture.pixelSize());
         auto& slot = texture.m_slots[grey + 2 * shrunk];
-        if (!slot || slot->page->isRetired()) slot = place(texture, grey, shrunk);
+        if (!slot || slot->page->isRetired()) slot = place(texture, grey, shrunk, near);
         return *slot;
     }
     /// Any page with a white spot.
@@ -36,8 +37,9 @@ public:
 
     /// Retires the pages that are mostly gaps, and the outgrown ones.
     void compact();
-    /// Retires the small shared page once a larger one is made, and tells whether it did. Its pictures move to the
-    /// larger one as they are next drawn: unless it was rendered from, they are fetched only there.
+    /// Retires the small shared page once a larger one is made, lets go of every retired page and tells whether there
+    /// was any. The pictures move to the larger page as they are next drawn: unless the small one was rendered from,
+    /// they are fetched only there.
     bool retireOutgrown();
     void clear();
     int pageCount() const { return static_cast<int>(m_pages.size()); }
@@ -48,7 +50,7 @@ private:
         return std::max(size.width, size.height) <= 1536 && size.width * size.height <= 832 * 832;
     }
 
-    std::unique_ptr<AtlasSlot> place(const Texture& texture, bool grey, bool shrunk);
+    std::unique_ptr<AtlasSlot> place(const Texture& texture, bool grey, bool shrunk, const AtlasPage* near);
     /// Nothing while there is no shared page.
     PixelSize largestSharedPage() const;
     /// Where `room` fits; the largest size from the first page that overflows on.

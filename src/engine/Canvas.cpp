@@ -87,7 +87,9 @@ void Canvas::draw(const Paint& paint, const Texture& texture, const Rect& where,
     if (paint.color.a == 0 || !sees(corners)) return;
     const bool shrunk = isMuchReduced(corners.across, part.width * texture.pixelSize().width) &&
                         isMuchReduced(corners.up, part.height * texture.pixelSize().height);
-    const AtlasSlot& slot = m_atlas.slotOf(texture, paint.grey, shrunk);
+    // Next to the batch under way, when it is placed now.
+    const AtlasPage* near = m_frame.batches.empty() ? nullptr : m_frame.batches.back().page;
+    const AtlasSlot& slot = m_atlas.slotOf(texture, paint.grey, shrunk, near);
     const Rect& uv = slot.uv;
     addQuad(corners, *slot.page,
             {uv.x + part.x * uv.width, uv.y + part.y * uv.height, part.width * uv.width, part.height * uv.height},

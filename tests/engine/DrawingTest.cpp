@@ -152,6 +152,28 @@ TEST_F(DrawingTest, AFrameThatOutgrowsTheFirstSharedPageIsDrawnFromOneLargePage)
     EXPECT_EQ(engine.stats().atlasPages, 1);
 }
 
+TEST_F(DrawingTest, APictureFirstDrawnAfterAnotherJoinsItsPageWhereThereIsRoom) {
+    // Ten of these fill a large page; the first one drawn moves to a second page when the small one is outgrown.
+    std::vector<Ref<Sprite>> cards;
+    for (int i = 0; i < 11; ++i) {
+        const std::string path = fmt::format("card{}.png", i);
+        writePicture(path, Bitmap({800, 800}, Color::rgb(0x101010 * (i + 1))));
+        cards.push_back(scene->add<Sprite>(path));
+        cards.back()->setPosition(300, 300);
+    }
+    engine.buildFrame();
+    ASSERT_EQ(engine.stats().atlasPages, 2);
+
+    for (int i = 1; i < 11; ++i) cards[i]->setVisible(false);
+    cards[0]->setScale(0.05f);
+    flag({900, 100});
+    shoot();
+    EXPECT_EQ(engine.stats().drawCalls, 1);
+    EXPECT_EQ(engine.stats().atlasPages, 2);
+    EXPECT_THAT((std::array{pixel(905, 110), pixel(915, 110), pixel(925, 110)}), ElementsAre(kRed, kGreen, kBlue));
+    EXPECT_EQ(pixel(300, 300), Color::rgb(0x101010));
+}
+
 TEST_F(DrawingTest, ClippingNestsFollowsItsNodeAndCanBeSwitchedOff) {
     const auto outer = block(kBlue, {0, 0, 100, 100});
     const auto inner = block(kGreen, {50, 50, 100, 100}, outer);

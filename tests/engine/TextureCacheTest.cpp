@@ -114,6 +114,23 @@ TEST_F(TextureCacheTest, LargePicturesDecodeAsideForEveryVersionAndStillReportTh
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cut.png")));
 }
 
+TEST_F(TextureCacheTest, APictureHeldInLargeMemoryPagesKeepsItsLastRowsThroughItsFileAndItsCopies) {
+    // 2.8 MB, held in two large memory pages of which the second is partly filled.
+    Bitmap drawn({1000, 700}, kRed);
+    drawn.at(0, 0) = kGreen;
+    drawn.at(999, 699) = kBlue;
+    writePicture("wide.png", drawn);
+    const auto loaded = Bitmap::load((folder.path() / "wide.png").string());
+    ASSERT_TRUE(loaded);
+    const Bitmap copied = *loaded;
+    for (const Bitmap* bitmap : {static_cast<const Bitmap*>(&drawn), &*loaded, &copied}) {
+        EXPECT_EQ(bitmap->at(0, 0), kGreen);
+        EXPECT_EQ(bitmap->at(500, 350), kRed);
+        EXPECT_EQ(bitmap->at(999, 699), kBlue);
+    }
+    EXPECT_EQ(loaded->halved().size(), (PixelSize{500, 350}));
+}
+
 TEST_F(TextureCacheTest, PurgeFreesPagesAndSparesWhatIsInUse) {
     writeStripes("kept.png", {kGreen});
     scene->add<Sprite>("kept.png")->setPosition(900, 100);
