@@ -71,6 +71,16 @@ void addChatPages(Pages& pages) {
         say(driver, "组队的话加我好友[30]");
         driver.wait(2);
     };
+    pages["chat-private-menu"] = [](Driver& driver) {
+        openWithTalk(driver);
+        driver.game().feature<chat::Chat>().privateChatName(residentName(driver, 3));
+        driver.wait(0.3);
+        say(driver, "在吗[30]");
+        driver.wait(2);
+        const auto& rows = driver.game().feature<chat::Chat>().panel()->rows();
+        driver.tapNode(rows.back()->get(chat::tag::kHead));
+        driver.wait(0.3);
+    };
     pages["chat-line"] = [](Driver& driver) {
         driver.logIn({.level = 20});
         hear(driver, WORLD, residentName(driver, 4), "谁有多余的扫荡券[15]借我几张");
