@@ -51,7 +51,7 @@ Army Instances::foesOf(const state::Account& account, int id, int difficulty) co
     require(id >= 1 && id <= kInstances && difficulty >= 1 && difficulty <= std::ssize(levels), error::PARAM);
     const int grade = levels[difficulty - 1].grade;
     require(account.member().grade() >= grade, error::ACTIVE_ECTYPE_GRADE);
-    Army foes{.name = id == 1 ? "试炼守卫" : "秘境守卫", .grade = grade};
+    Army foes{.name = id == 1 ? settings.leftFoe : settings.rightFoe, .grade = grade};
     const auto figures = monsterFigures();
     for (int index = 0; index < std::ssize(kCells); ++index) {
         const auto figure = figures[static_cast<std::size_t>(id * 7 + difficulty * 3 + index) % figures.size()];

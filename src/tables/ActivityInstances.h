@@ -2,6 +2,7 @@
 
 #include "tables/StageDrops.h"
 
+#include <string>
 #include <vector>
 
 namespace tables {
@@ -15,13 +16,17 @@ struct InstanceDifficulty {
     }
 };
 
-/// The difficulties of the two activity instances, from difficulty 1 on. The server calls the left one 1.
+/// The difficulties of the two activity instances, from difficulty 1 on, and the name their defenders fight under.
+/// The server calls the left one 1.
 struct ActivityInstances {
     std::vector<InstanceDifficulty> left;
     std::vector<InstanceDifficulty> right;
+    std::string leftFoe;
+    std::string rightFoe;
 
     static ActivityInstances read(const Json& json) {
-        return {json.get<decltype(left)>("left"), json.get<decltype(right)>("right")};
+        return {json.get<decltype(left)>("left"), json.get<decltype(right)>("right"), json.get<std::string>("leftFoe"),
+                json.get<std::string>("rightFoe")};
     }
 };
 

@@ -161,18 +161,23 @@ protected:
         type(text);
         frames(2);
     }
+    /// The screen's close button, whose tag the listing dialog's back shares.
+    gui::Ref<gui::Widget> screenExit() { return view()->get(auction::tag::kFrame)->get(auction::tag::kExit); }
     /// Lists the first of the player's cards at the price in that field, from the sell tab, and goes back to it.
     void listFirstCard(gui::Tag priceField, const std::string& price) {
         tapTab(auction::tag::kSellTab);
         wait(1);
         tapAt(centreOf(view()->slotCard(1)));
         wait(0.5);
+        // The dialog's own back is the only way out while it shows.
+        EXPECT_FALSE(screenExit()->isVisible());
         tapRow(view()->myCardRows()[0]);
         field(view()->sellItemView(), priceField)->setText(price);
         tap(auction::listing::tag::kStart);
         wait(1);
         tap(auction::listing::tag::kBack);
         wait(1);
+        EXPECT_TRUE(screenExit()->isVisible());
     }
     std::vector<std::string> mailTitles() {
         std::vector<std::string> titles;

@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "core/routes/City.h"
 #include "gui/Label.h"
+#include "protocol/activeEctype.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
 #include "support/GameTest.h"
@@ -54,6 +55,9 @@ TEST_F(InstancesTest, ABattleCostsStaminaAndAnAttemptAndComesBackToThePicker) {
     const auto stamina = account().member().attacktoken();
     tap(kFirstEnter);
     explorer.fight();
+    // The defenders fight under the orchard's name.
+    EXPECT_EQ(socket().received().last<proto::activeEctype::STCAtack>(code::ACTIVE_ECTYPE_ATTACK).battle().two().name(),
+              "金苹果园守卫");
     waitUntil([&] { return instances().picker() && widget<gui::Label>(kCount)->text() == "剩余次数:2"; }, 60);
     EXPECT_EQ(account().member().attacktoken(), stamina - 6);
     EXPECT_EQ(player().member.attackToken, account().member().attacktoken());

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "core/routes/Login.h"
 #include "devserver/Context.h"
 #include "devserver/Features.h"
@@ -296,6 +298,37 @@ TEST_F(ChatTest, AnotherPlayerLoggingInFindsNoneOfTheEarlierTalk) {
     EXPECT_TRUE(feature().aloneChannelPlayer.empty());
     EXPECT_TRUE(feature().wordChannel.empty());
     EXPECT_FALSE(feature().isPrivate);
+}
+
+class PrivateChatTest : public ChatTest {
+protected:
+    std::optional<support::Driver> partner{
+        std::in_place, *this, [](std::string_view line) { ADD_FAILURE() << "the partner's client: " << line; }};
+};
+
+TEST_F(PrivateChatTest, AnAnswerFromThePrivateTabReachesTheSpeaker) {
+    logInAs("雅典娜");
+    partner->logIn({.level = 20, .edit = [](auto& account) { account.mutable_member()->set_name("赫拉"); }});
+    CTSChatMessage line;
+    line.set_channel(PRIVATE_CHAT);
+    line.set_msg("在吗");
+    line.set_target("雅典娜");
+    partner->context().socket.send(code::CHAT_CHAT_MESSAGE, line);
+    waitUntil([&] { return feature().conversationWith("赫拉") != nullptr; }, 2);
+    openChat();
+    tap(kPrivateTab);
+    ASSERT_EQ(panel()->rows().size(), 1U);
+    tapNode(panel()->rows().front()->get(kHead));
+    ASSERT_TRUE(shown(kSpeakerMenu));
+    tap(kInputArea);
+    EXPECT_FALSE(shown(kSpeakerMenu));
+    write("我在");
+    ASSERT_EQ(socket().sent().count(code::CHAT_CHAT_MESSAGE), 1);
+    EXPECT_EQ(socket().sent().last<CTSChatMessage>(code::CHAT_CHAT_MESSAGE).target(), "赫拉");
+    // The partner's own copy of its line came first.
+    partner->waitUntil([&] { return partner->socket().received().count(code::CHAT_CHAT_MESSAGE) == 2; }, 2);
+    EXPECT_EQ(partner->socket().received().last<STCChatMessage>(code::CHAT_CHAT_MESSAGE).msg(), "我在");
+    EXPECT_EQ(panel()->rows().size(), 2U);
 }
 
 } // namespace

@@ -126,6 +126,8 @@ void AHView::colourTabs(Page page) {
         engine::TextStyle style = m_tabs[index]->textStyle();
         style.color = pages[index] == page ? kShownTitle : kOtherTitle;
         m_tabs[index]->setTextStyle(style);
+        // The shown page's tab takes the selected face as well: the red title alone is hard to tell on the blue.
+        m_tabs[index]->setBright(pages[index] != page);
     }
 }
 

@@ -182,6 +182,8 @@ void AHView::showSellItemView() {
     m_sellItemView->setTouchGateOpen(true);
     disableAllChildeUIlayer();
     setFrameButtonsTouchable(false);
+    // The dialog has its own way back: the screen's close button would show past its corner and look tappable.
+    m_exit->setVisible(false);
     updateMyCardList();
 }
 
@@ -190,6 +192,7 @@ void AHView::hideSellItemView() {
     m_sellItemView->setTouchGateOpen(false);
     showPage(Page::Sell);
     setFrameButtonsTouchable(true);
+    m_exit->setVisible(true);
     if (m_house.needUpdateSellPage) m_house.getMySellGoods();
 }
 

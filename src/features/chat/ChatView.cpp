@@ -194,11 +194,18 @@ void ChatView::selChatItem(const gui::Ref<gui::Widget>& head, const std::string&
     const auto privateButton = menu->get(kPrivateChat);
     privateButton->setVisible(!isPrivate);
     privateButton->setTouchable(!isPrivate);
+    const auto friendButton = menu->get(kAddFriend);
+    if (isPrivate) {
+        // The add-friend button alone: it moves up into the private button's place and the card shrinks to it.
+        const float gap = privateButton->position().y - friendButton->position().y;
+        menu->setSize(menu->size().width, menu->size().height - gap);
+        friendButton->setY(privateButton->position().y);
+    }
     // Only the touch's start: its end would come to the removed menu and act a second time.
     privateButton->onTouch([this, name](gui::Phase phase, const gui::Sender&) {
         if (phase == gui::Phase::PushDown) privateChat(name);
     });
-    menu->get(kAddFriend)->onTouch([this, name](gui::Phase phase, const gui::Sender&) {
+    friendButton->onTouch([this, name](gui::Phase phase, const gui::Sender&) {
         if (phase == gui::Phase::PushDown) addFriend(name);
     });
     if (isPrivate) showAloneChannel(name);

@@ -16,9 +16,10 @@ namespace act = engine::act;
 using namespace challenge::tag;
 
 constexpr auto kStarsFont = "fonts/Num1.fnt";
-constexpr gui::Vec2 kStarsPlace{0, 8};
+/// The top-right corner of the icon, small enough to leave the face free.
+constexpr gui::Vec2 kStarsPlace{24, 24};
 constexpr int kStarsZ = 50;
-constexpr float kStarsScale = 0.8f;
+constexpr float kStarsScale = 0.45f;
 
 gui::Ref<gui::Widget> heroIcon(core::Context& context, const proto::battle::BattleGeneralGPB& hero) {
     const auto icon = widgets::lineupHeroIcon(context, hero);

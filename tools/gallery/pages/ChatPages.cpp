@@ -64,12 +64,20 @@ void addChatPages(Pages& pages) {
         driver.tapNode(rows.front()->get(chat::tag::kHead));
         driver.wait(0.3);
     };
-    pages["chat-private"] = [](Driver& driver) {
+    const auto openPrivate = [](Driver& driver) {
         openWithTalk(driver);
         driver.game().feature<chat::Chat>().privateChatName(residentName(driver, 3));
         driver.wait(0.3);
         say(driver, "组队的话加我好友[30]");
         driver.wait(2);
+    };
+    pages["chat-private"] = openPrivate;
+    // In a private talk the speaker menu holds only the add-friend button.
+    pages["chat-private-menu"] = [openPrivate](Driver& driver) {
+        openPrivate(driver);
+        const auto& rows = driver.game().feature<chat::Chat>().panel()->rows();
+        driver.tapNode(rows.back()->get(chat::tag::kHead));
+        driver.wait(0.3);
     };
     pages["chat-line"] = [](Driver& driver) {
         driver.logIn({.level = 20});

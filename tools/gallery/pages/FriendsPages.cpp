@@ -48,7 +48,8 @@ void addFriendsPages(Pages& pages) {
         openFriends(driver, 30);
         const auto& rows = driver.game().feature<friends::Friends>().panel()->rows();
         driver.tapNode(rows.front()->get(friends::tag::kHead));
-        driver.wait(2);
+        // The heroes' "+n" blink: caught at their brightest.
+        driver.wait(3);
     };
     pages["friends-card"] = openCard;
     pages["friends-duel"] = [openCard](Driver& driver) {

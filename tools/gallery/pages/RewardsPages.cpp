@@ -58,6 +58,16 @@ void addRewardsPages(Pages& pages) {
             driver.frames(3);
         });
     }
+    // One box taken: the rows left do not fill the list.
+    add("boxes-taken", 960, [](Driver& driver) {
+        auto& rewards = rewardsOf(driver);
+        driver.waitUntil([&] { return rewards.gifts.boxGift && rewards.gifts.powerGift; });
+        driver.context().navigator.go(core::route::GiftBoxes{});
+        driver.frames(3);
+        driver.tapText("领取");
+        driver.wait(1.5);
+        if (driver.offers("btn_OK")) driver.tap("btn_OK");
+    });
     add("toasts", 960, [](Driver& driver) {
         auto& rewards = rewardsOf(driver);
         driver.waitUntil([&] { return rewards.gifts.AchievementGift.has_value(); });
