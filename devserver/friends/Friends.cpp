@@ -69,6 +69,38 @@ state::Friends& Friends::friendsOf(state::Account& account) {
     return friends;
 }
 
+/// What the fighting power and the shown formation are worked out from: the name and level, the formation and card
+/// case, the heroes and the equipment. Comparing these bytes is far cheaper than fighting the formation through.
+const Friends::Shown& Friends::shownOf(state::Account& other) {
+    std::string& madeOf = m_madeOf;
+    madeOf.clear();
+    const auto append = [&madeOf](const google::protobuf::MessageLite& part) {
+        const auto size = static_cast<std::uint32_t>(part.ByteSizeLong());
+        madeOf.append(reinterpret_cast<const char*>(&size), sizeof size);
+        part.AppendToString(&madeOf);
+    };
+    const std::int32_t grade = other.member().grade();
+    madeOf.append(reinterpret_cast<const char*>(&grade), sizeof grade);
+    madeOf.append(other.member().name());
+    madeOf.push_back('\0');
+    append(lineupOf(other, Arena::kArenaFormation));
+    append(cardCaseOf(other, Arena::kArenaFormation));
+    for (const auto& hero : other.heroes()) append(hero);
+    madeOf.push_back('\0');
+    for (const auto& arming : other.armings()) append(arming);
+
+    Shown& shown = m_shown[other.id()];
+    if (shown.madeOf == madeOf) return shown;
+    // Worked out before it is kept, so that a refusal on the way leaves nothing half made.
+    shown.madeOf.clear();
+    shown.fighting = fightingOf(m_context.tables, other, Arena::kArenaFormation);
+    shown.hasFormation = hasFormation(other);
+    shown.formation.Clear();
+    if (shown.hasFormation) shown.formation = shownFormation(m_context.tables, other, Arena::kArenaFormation);
+    shown.madeOf = madeOf;
+    return shown;
+}
+
 FriendsGPB Friends::recordOf(const state::Friend& entry) {
     FriendsGPB record;
     state::Account* other = m_context.database.findAccount(entry.accountid());
@@ -78,10 +110,9 @@ FriendsGPB Friends::recordOf(const state::Friend& entry) {
     record.set_fheadpic(static_cast<int>(base::parseInteger(member.headportrait()).value_or(0)));
     record.set_fvipgrade(member.vipgrad());
     record.set_friendname(member.name());
-    record.set_ffightpower(static_cast<int>(fightingOf(m_context.tables, *other, Arena::kArenaFormation)));
-    if (hasFormation(*other)) {
-        *record.mutable_lineupgpb() = shownFormation(m_context.tables, *other, Arena::kArenaFormation);
-    }
+    const Shown& shown = shownOf(*other);
+    record.set_ffightpower(static_cast<int>(shown.fighting));
+    if (shown.hasFormation) *record.mutable_lineupgpb() = shown.formation;
     record.set_isonline(isOnline(entry.accountid()) ? 1 : 0);
     record.set_strength(entry.strength());
     record.set_sendstren(entry.sendstren());

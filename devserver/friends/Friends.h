@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
 #include "devserver/state.pb.h"
 #include "protocol/chat.pb.h"
 #include "protocol/pvp.pb.h"
@@ -39,6 +43,15 @@ private:
     void take(Session& session, const proto::chat::CTSRecStrength& request);
     void showOpponent(Session& session, const proto::pvp::CTSFriendFight& request);
     void duel(Session& session, const proto::pvp::CTSFriendAttack& request);
+    /// How a friend shows in the list: their fighting power and formation, worked out once and again only when what
+    /// they are made of has changed.
+    struct Shown {
+        std::string madeOf;
+        std::int64_t fighting = 0;
+        bool hasFormation = false;
+        proto::battle::BattleLineupGPB formation;
+    };
+    const Shown& shownOf(state::Account& other);
     /// Another player's account; refused when there is none of that name, or it is the asker's own.
     state::Account& otherNamed(state::Account& account, const std::string& name);
     /// The account's entry for the friend of that name; refused when there is none.
@@ -47,6 +60,8 @@ private:
     Context& m_context;
     Population& m_population;
     Arena& m_arena;
+    std::unordered_map<std::int64_t, Shown> m_shown;
+    std::string m_madeOf;
 };
 
 } // namespace devserver

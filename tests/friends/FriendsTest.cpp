@@ -159,6 +159,36 @@ TEST_F(FriendsTest, AnEmptyListShowsNoRowsAndTheViewsHeight) {
     EXPECT_EQ(scroll->content()->size().height, scroll->size().height);
 }
 
+TEST_F(FriendsTest, TheBackKeyClosesThePanelAndNotTheGame) {
+    logInWith(std::vector<int>{0, 1});
+    openPanel();
+    pressBack();
+    wait(0.5);
+    EXPECT_FALSE(panel());
+    EXPECT_FALSE(sees("主神，这就要离开神界了吗？"));
+    // With the panel gone the key is the city's again.
+    openPanel();
+    tap(kClose);
+    wait(0.5);
+    EXPECT_FALSE(panel());
+}
+
+TEST_F(FriendsTest, TheBackKeyClosesTheAddPopupFirstAndThenThePanel) {
+    logInWith(std::vector<int>{0, 1});
+    openPanel();
+    tap(kAdd);
+    wait(0.5);
+    ASSERT_TRUE(feature().addPopup());
+    pressBack();
+    wait(0.5);
+    EXPECT_FALSE(feature().addPopup());
+    EXPECT_TRUE(panel());
+    pressBack();
+    wait(0.5);
+    EXPECT_FALSE(panel());
+    EXPECT_FALSE(sees("主神，这就要离开神界了吗？"));
+}
+
 TEST_F(FriendsTest, AddingByNameChecksTheInputThenTheLimitThenTheOwnName) {
     logInWith(std::vector<int>{0, 1});
     openPanel();

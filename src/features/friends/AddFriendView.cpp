@@ -1,5 +1,6 @@
 #include "features/friends/AddFriendView.h"
 
+#include "core/BackKey.h"
 #include "features/friends/AddFriendTags.h"
 #include "features/friends/Friends.h"
 #include "gui/Gui.h"
@@ -12,6 +13,7 @@ AddFriendView::AddFriendView(engine::Engine& engine, Friends& friends) : Popup(e
     const auto field = get<gui::CursorTextField>(kNameField);
     get(kNameHolder)->onTap([field] { field->openIME(); });
     get(kCancel)->onClick([this] { removeFromParent(); });
+    core::backTaps(*this, {get(kCancel)});
     get(kConfirm)->onClick([&friends, field] { friends.confirmAdd(std::string(field->text())); });
 }
 

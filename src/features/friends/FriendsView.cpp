@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/friends/Friends.h"
@@ -30,6 +31,7 @@ constexpr engine::TextStyle kMarkerText{.size = 30, .color = {168, 52, 40}};
 FriendsView::FriendsView(engine::Engine& engine, Friends& friends)
     : Root(engine, "newSource/friendsView.json"), m_friends(friends), m_scroll(get<gui::RowList>(kRows)) {
     get(kClose)->onClick([this] { m_friends.clear(); });
+    core::backTaps(*this, {get(kClose)});
     get(kAdd)->onClick([this] { m_friends.addFriend(); });
     get(kRecommend)->onClick([this] { m_friends.recommendFriend(); });
     get(kEmptyNote)->setVisible(false);
