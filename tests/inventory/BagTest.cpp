@@ -116,6 +116,24 @@ TEST_F(BagTest, AFullGridMakesTheCellsInViewOnlyAndRevealsTheLast) {
     EXPECT_LE(grid->content()->children().size(), 4U * 7 + 1);
 }
 
+TEST_F(BagTest, TheWindowStandsCentredAndStepsAsideSoThatThePaneAndItAreCentredTogether) {
+    openBag({{kStaminaBottle, 1}});
+    const float middle = engine().screenSize().center().x;
+    const auto window = widget(tag::bag::kGridFrame);
+    EXPECT_NEAR(window->worldBounds().center().x, middle, 0.5);
+
+    tapCell(kStaminaBottle);
+    const auto pane = bag().pane().view()->worldBounds();
+    const auto beside = window->worldBounds();
+    EXPECT_LT(pane.right(), beside.x);
+    EXPECT_NEAR((pane.x + beside.right()) / 2, middle, 0.5);
+
+    // The last bottle used, the pane goes and the window is back in the middle.
+    tap(tag::bag::kUse);
+    EXPECT_FALSE(bag().pane().isMove());
+    EXPECT_NEAR(window->worldBounds().center().x, middle, 0.5);
+}
+
 TEST_F(BagTest, AnEmptyBagOpensOnAnEmptyGridAndCloses) {
     openBag({});
     EXPECT_THAT(bag().curItemData(), IsEmpty());

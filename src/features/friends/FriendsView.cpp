@@ -20,11 +20,6 @@ using namespace tag;
 constexpr engine::Color kGivenTint{80, 80, 80};
 constexpr const char* kGiven = "已赠送";
 constexpr const char* kGiveText = "赠送";
-constexpr const char* kTakeMarker = "newSource/newSource/chat/text_1.png";
-constexpr gui::Vec2 kMarkerPlace{110, 55};
-constexpr int kMarkerZ = 150;
-constexpr float kMarkerScale = 0.6F;
-constexpr engine::TextStyle kMarkerText{.size = 30, .color = {168, 52, 40}};
 
 } // namespace
 
@@ -74,13 +69,8 @@ gui::Ref<gui::Widget> FriendsView::makeRow() {
 }
 
 void FriendsView::addTakeMarker(gui::Widget& row) {
-    const auto marker = row.get(kTakeHolder)->add<gui::Image>(kTakeMarker);
-    marker->setAnchor({0, 0.5F});
-    marker->setPosition(kMarkerPlace);
-    marker->setZ(kMarkerZ);
-    marker->setScale(kMarkerScale);
-    const auto words = marker->add<gui::Label>("体力", kMarkerText);
-    words->setPosition(56, 0);
+    // The layout's badge; it blinks while stamina waits.
+    const auto marker = row.get(kTakeHolder)->children().front().as<gui::Widget>();
     marker->run(engine::act::forever(engine::act::sequence({engine::act::fadeOut(1), engine::act::fadeIn(1)})));
     gui::Widget* const self = &row;
     marker->onClick([this, self] { m_friends.clickGetFriendTili(self->name()); });

@@ -24,7 +24,10 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr float kLeftOfCentre = 305, kSlideTime = 0.4f, kButtonOffset = 74;
+constexpr float kSlideTime = 0.4f, kButtonOffset = 74;
+// With the pane in view, the bag's window stands this far right of the centre and the pane this far left of the
+// window, so that the two, with the gap between them, are centred together.
+constexpr float kWindowShift = 182.5F, kPaneBeforeWindow = 445;
 constexpr int kLevelNeededText = 6003182, kClassText = 6003195;
 constexpr const char* kClassNames[]{"物坦", "战士", "神射", "法坦", "法师", "牧师"};
 
@@ -39,7 +42,9 @@ ItembagPageInfo::ItembagPageInfo(core::Context& context, player::Player& player,
       m_player(player),
       m_actions(std::move(actions)),
       m_view(gui::loadInto(bag, "newSource/backpackItemInfo.json")),
-      m_shownX(bag.size().width / 2 - kLeftOfCentre) {
+      m_window(bag.get(tag::bag::kGridFrame)),
+      m_windowX(m_window->position().x),
+      m_shownX(m_windowX + kWindowShift - kPaneBeforeWindow) {
     hide();
     m_view->get(tag::bag::kSell)->onTap([this] {
         m_context.sound.playClick();
@@ -53,12 +58,17 @@ ItembagPageInfo::ItembagPageInfo(core::Context& context, player::Player& player,
 
 void ItembagPageInfo::hide() {
     m_view->stopAllActions();
+    m_window->stopAllActions();
     m_view->setPosition(m_shownX - m_view->parent()->size().width, m_view->parent()->size().height / 2);
+    m_window->setPosition(m_windowX, m_window->position().y);
     m_isMove = false;
 }
 
 void ItembagPageInfo::show(const BagEntry& entry) {
-    if (!m_isMove) m_view->run(act::moveTo(kSlideTime, {m_shownX, m_view->position().y}));
+    if (!m_isMove) {
+        m_view->run(act::moveTo(kSlideTime, {m_shownX, m_view->position().y}));
+        m_window->run(act::moveTo(kSlideTime, {m_windowX + kWindowShift, m_window->position().y}));
+    }
     m_isMove = true;
     m_itemId = entry.id;
     m_isArming = entry.isArming();

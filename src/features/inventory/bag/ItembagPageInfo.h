@@ -15,8 +15,8 @@ class Player;
 
 namespace inventory {
 
-/// The detail pane of the bag, on its left: the entry tapped last, with its use and sell buttons. Hidden off screen
-/// until the first tap.
+/// The detail pane of the bag, on its left, the window stepping right to make room: the entry tapped last, with its use
+/// and sell buttons. Hidden off screen until the first tap.
 class ItembagPageInfo {
 public:
     struct Actions {
@@ -53,6 +53,9 @@ private:
     player::Player& m_player;
     Actions m_actions;
     gui::Ref<gui::Widget> m_view;
+    /// The bag's window, which steps aside for the pane.
+    gui::Ref<gui::Widget> m_window;
+    float m_windowX = 0;
     float m_shownX = 0;
     bool m_isMove = false;
     int m_itemId = 0;
