@@ -4,7 +4,9 @@
 #include "engine/Frame.h"
 #include "engine/Node.h"
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -32,12 +34,31 @@ struct Canvas::Corners {
     Rect box() const { return Transform{across.x, across.y, up.x, up.y, origin.x, origin.y}.apply(Rect{0, 0, 1, 1}); }
 };
 
+namespace {
+
+/// Room for this many at the least, whatever the frames so far have needed.
+constexpr std::size_t kQuadsAhead = 2048, kBatchesAhead = 256;
+
+/// The frame's lists keep their room from frame to frame. Once the last frame has used half of it, the room grows to
+/// four times that frame's count, so that a screen whose count wavers a little as its animations move (a batch more
+/// where a sprite crosses onto another page) does not allocate in an idle frame when the count first reaches a new
+/// high.
+template <class Item>
+void keepAhead(std::vector<Item>& items, std::size_t least) {
+    if (items.capacity() < least) items.reserve(least);
+    if (items.capacity() < items.size() * 2) items.reserve(items.size() * 4);
+}
+
+} // namespace
+
 Canvas::Canvas(Frame& frame, Atlas& atlas, Size size, PixelSize pixels)
     : m_frame(frame),
       m_atlas(atlas),
       m_pixelScale(pixels.height / size.height),
       m_pixelHeight(static_cast<float>(pixels.height)),
       m_clip{0, 0, static_cast<float>(pixels.width), m_pixelHeight} {
+    keepAhead(frame.quads, kQuadsAhead);
+    keepAhead(frame.batches, kBatchesAhead);
     frame.quads.clear();
     frame.batches.clear();
 }

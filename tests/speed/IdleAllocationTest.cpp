@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/routes/Social.h"
 #include "support/GameTest.h"
 #include "support/Screens.h"
 #include "support/counting/Allocations.h"
@@ -23,6 +24,15 @@ TEST_F(GameTest, TheIdleCityAllocatesNothing) {
     const std::size_t before = support::allocationCount();
     support::openScreen(*this, support::screenCases().front());
     EXPECT_GT(support::allocationCount(), before);
+}
+
+// With no history the frames have few batches, and the animations of the city behind move the count by a few: a frame
+// that first reaches a new high must still find room.
+TEST_F(GameTest, TheIdleChatWithNoHistoryAllocatesNothing) {
+    logIn({.level = 30});
+    context().navigator.go(core::route::Chat{});
+    const auto found = support::idleAllocations(*this, kWarmUpFrames, kIdleFrames);
+    EXPECT_EQ(found.total, 0u) << found.framesWithAny << " frames allocate";
 }
 
 class IdleScreenTest : public GameTest, public testing::WithParamInterface<support::ScreenCase> {};
