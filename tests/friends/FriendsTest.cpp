@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -173,16 +174,22 @@ TEST_F(FriendsTest, TheBackKeyClosesThePanelAndNotTheGame) {
     EXPECT_FALSE(panel());
 }
 
-TEST_F(FriendsTest, TheBackKeyClosesTheAddPopupFirstAndThenThePanel) {
+TEST_F(FriendsTest, TheBackKeyClosesEachPopupFirstAndThenThePanel) {
     logInWith(std::vector<int>{0, 1});
     openPanel();
-    tap(kAdd);
-    wait(0.5);
-    ASSERT_TRUE(feature().addPopup());
-    pressBack();
-    wait(0.5);
-    EXPECT_FALSE(feature().addPopup());
-    EXPECT_TRUE(panel());
+    const std::function<bool()> popups[]{[this] { return bool(feature().addPopup()); },
+                                         [this] { return bool(feature().commendPopup()); }};
+    const gui::Tag openers[]{kAdd, kRecommend};
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        tap(openers[index]);
+        wait(0.5);
+        ASSERT_TRUE(popups[index]());
+        pressBack();
+        wait(0.5);
+        EXPECT_FALSE(popups[index]());
+        EXPECT_TRUE(panel());
+    }
     pressBack();
     wait(0.5);
     EXPECT_FALSE(panel());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/friends/CommendFriendsTags.h"
 #include "features/friends/Friends.h"
@@ -20,6 +21,7 @@ constexpr gui::Vec2 kFirstRow{-165, 210};
 CommendFriendsView::CommendFriendsView(engine::Engine& engine, Friends& friends)
     : Popup(engine, "newSource/commendFriends.json"), m_friends(friends), m_frame(get(kFrame)) {
     get(kExit)->onClick([this] { m_friends.closeCommendFriend(); });
+    core::backTaps(*this, {get(kExit)});
     get(kAddAll)->onClick([this] { m_friends.addAllCommendFriend(); });
     get(kAnother)->onClick([this] { m_friends.requestCommendFriend(); });
     get(kEmptyNote)->setVisible(false);
