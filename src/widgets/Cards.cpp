@@ -14,6 +14,7 @@
 #include "widgets/Decorations.h"
 #include "widgets/Effects.h"
 #include "widgets/Figures.h"
+#include "widgets/rows/FormationRows.h"
 
 namespace widgets {
 namespace {
@@ -23,6 +24,16 @@ using core::CARD_TYPE_EQUIP;
 using core::CARD_TYPE_SKILL;
 
 constexpr int kLastClassWithOwnIcon = 4;
+// A hero's class badge keeps the left end of the ribbon, and the name the rest of it.
+constexpr engine::Vec2 kBadgeBesideName{-98, -150};
+constexpr engine::Vec2 kNameBesideBadge{30, -146};
+constexpr float kNameBesideBadgeWidth = 176;
+constexpr engine::Vec2 kNameAlone{0, -146};
+constexpr float kNameAloneWidth = 250;
+
+bool hasClassBadge(const CardFace& face) {
+    return face.cardType == core::CARD_TYPE_GENERAL && face.soldierType.has_value();
+}
 
 std::string picturePathOf(core::Context& context, const CardFace& face) {
     if (face.cardType != CARD_TYPE_EQUIP && face.cardType != CARD_TYPE_SKILL)
@@ -50,13 +61,15 @@ void showStars(gui::Widget& card, const CardParts& parts, int stars) {
 MaybeFace faceOfHeroTemplate(const tables::Tables& tables, int templateId) {
     const auto* hero = tables.getGeneralDataByKey(templateId);
     if (!hero) return std::nullopt;
-    return CardFace{.pic = hero->headPic, .soldierType = hero->soldierType, .starType = hero->initstar};
+    return CardFace{
+        .pic = hero->headPic, .soldierType = hero->soldierType, .starType = hero->initstar, .name = hero->name};
 }
 
 MaybeFace faceOfHero(const tables::Tables& tables, const player::PlayerGeneralCard& hero) {
     MaybeFace face = faceOfHeroTemplate(tables, hero.templateId);
     if (!face) return face;
     face->grade = hero.grade;
+    face->name = titleOf(face->name, hero.star);
     face->quality = tables.getGeneralUpQuarityDataInfoColorId(hero.soldiersGrade);
     return face;
 }
@@ -64,7 +77,11 @@ MaybeFace faceOfHero(const tables::Tables& tables, const player::PlayerGeneralCa
 MaybeFace faceOfEquipment(const tables::Tables& tables, const player::PlayerEquipmentCard& piece) {
     const auto* gear = tables.getArmingDataByKey(piece.templateId);
     if (!gear) return std::nullopt;
-    return CardFace{.cardType = CARD_TYPE_EQUIP, .pic = gear->pic, .grade = piece.grade, .quality = gear->character};
+    return CardFace{.cardType = CARD_TYPE_EQUIP,
+                    .pic = gear->pic,
+                    .grade = piece.grade,
+                    .quality = gear->character,
+                    .name = gear->name};
 }
 
 MaybeFace faceOfSkillCard(const tables::Tables& tables, int templateId, int grade, int star) {
@@ -88,9 +105,10 @@ gui::Ref<gui::Widget> createCardTemplate(core::Context& context, const MaybeFace
     if (!face) return {};
     const auto card = gui::load(context.engine, "newSource/GeneralItemNew.json");
     refreshCardTemplate(context, *card, *face);
-    if (face->cardType == core::CARD_TYPE_GENERAL && face->soldierType) {
+    if (hasClassBadge(*face)) {
         const int heroClass = std::clamp(*face->soldierType, 1, kLastClassWithOwnIcon);
         card->setImageOf("classIcon", context.tables.getSoldierTypeDataByKey(heroClass)->badgePath());
+        if (!face->name.empty()) card->get("classIcon")->setPosition(kBadgeBesideName);
     }
     if (face->cardType == CARD_TYPE_SKILL && face->cardSkillEffect && context.tables.cardEffect().contains(face->pic)) {
         card->get(kPicture)->addChild(createSkillCardEffect(context, face->pic));
@@ -115,7 +133,11 @@ void refreshCardTemplate(core::Context& context, gui::Widget& card, const CardFa
     card.get(kLevelPlate)->setVisible(!isGear && !(isSkill && face.grade == 0));
     card.setTextOf(kLevel, isSkill ? "" : std::to_string(face.grade));
     card.setTextOf(kEnergy, isSkill ? std::to_string(std::max(face.grade, 0)) : "");
-    card.setTextOf(kName, isSkill ? face.name : "");
+    const bool isBesideBadge = hasClassBadge(face) && !face.name.empty();
+    const auto name = card.get<gui::Label>(kName);
+    name->setText(face.name);
+    name->setPosition(isBesideBadge ? kNameBesideBadge : kNameAlone);
+    name->setFitWidth(isBesideBadge ? kNameBesideBadgeWidth : kNameAloneWidth);
 }
 
 gui::Ref<gui::Widget> creatCardMov(core::Context& context, const CardFace& face, bool isFightCard) {

@@ -26,7 +26,7 @@ constexpr gui::Tag kLevelPlate{1119};
 constexpr gui::Tag kRibbon{901};
 constexpr gui::Tag kLevel{1123};
 constexpr gui::Tag kEnergy{-100};  ///< A skill card's number, in place of the level.
-constexpr auto kName = "cardName"; ///< On the ribbon of a skill card.
+constexpr auto kName = "cardName"; ///< On the ribbon.
 } // namespace card
 
 /// What a card shows.
@@ -40,7 +40,7 @@ struct CardFace {
     bool unmirrored = false;
     int bossLV = 0;               ///< Above 1, the frames are a boss's.
     bool cardSkillEffect = false; ///< A skill card that has an animated face shows it.
-    std::string name;             ///< Written on a skill card's ribbon.
+    std::string name;             ///< Written on the ribbon.
 };
 
 // The faces of things. Each is nothing for an unknown template.

@@ -17,9 +17,7 @@
 namespace widgets {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 class CardsTest : public support::GameTest {
 protected:
@@ -54,16 +52,30 @@ TEST_F(CardsTest, EveryTemplateHasAPictureOfItsOwn) {
     EXPECT_FALSE(createCardTemplate(context(), faceOfHeroTemplate(tables(), 987654)));
 }
 
-TEST_F(CardsTest, HeroShowsItsLevelAndASkillCardItsCostAndName) {
-    EXPECT_THAT(textsOn(faceOfHero(tables(), {{.templateId = 600001, .grade = 37}})), ElementsAre("37"));
-    EXPECT_THAT(textsOn(faceOfEquipment(tables(), {{.templateId = tables().equipDataInfo().begin()->id}})), IsEmpty());
-    // The name on the ribbon counts the stars past the first, as the card book does.
-    const std::string name = tables().getSkillCardDataByKey(501)->name;
-    EXPECT_THAT(textsOn(faceOfSkillCard(tables(), 501, 5, 3)), UnorderedElementsAre("3", name + "+2"));
-    EXPECT_THAT(textsOn(faceOfSkillCard(tables(), 501)), ElementsAre(name));
-    // A card redrawn as another keeps no name of the first.
-    const auto card = createCardTemplate(context(), faceOfSkillCard(tables(), 501));
-    refreshCardTemplate(context(), *card, *faceOfHeroTemplate(tables(), 600001));
+TEST_F(CardsTest, EveryCardCarriesItsNameAndAHeroItsLevelAndASkillCardItsCost) {
+    // The name counts the stars past the first, as the books and the hero's detail do.
+    const std::string hero = tables().getGeneralDataByKey(600001)->name;
+    const std::string skill = tables().getSkillCardDataByKey(501)->name;
+    const auto& gear = *tables().equipDataInfo().begin();
+    const struct {
+        MaybeFace face;
+        std::vector<std::string> texts;
+    } cases[]{
+        {faceOfHero(tables(), {{.templateId = 600001, .grade = 37}}), {"37", hero}},
+        {faceOfHero(tables(), {{.templateId = 600001, .grade = 5, .star = 3}}), {"5", hero + "+2"}},
+        {faceOfHeroTemplate(tables(), 600001), {"1", hero}},
+        {faceOfEquipment(tables(), {{.templateId = gear.id}}), {gear.name}},
+        {faceOfSkillCard(tables(), 501, 5, 3), {"3", skill + "+2"}},
+        {faceOfSkillCard(tables(), 501), {skill}},
+    };
+    for (const auto& [face, texts] : cases) EXPECT_THAT(textsOn(face), UnorderedElementsAreArray(texts));
+    // A hero's name leaves the class badge its end of the ribbon; a card redrawn as another keeps nothing of the first.
+    const auto card = createCardTemplate(context(), faceOfHeroTemplate(tables(), 600001));
+    EXPECT_LT(card->get("classIcon")->position().x, card->get(card::kName)->position().x - 60);
+    refreshCardTemplate(context(), *card, *faceOfSkillCard(tables(), 501));
+    EXPECT_EQ(card->get(card::kName)->shownText(), skill);
+    EXPECT_EQ(card->get(card::kName)->position().x, 0);
+    refreshCardTemplate(context(), *card, CardFace{.pic = hero});
     EXPECT_EQ(card->get(card::kName)->shownText(), "");
 }
 

@@ -6,6 +6,7 @@
 #include "core/ScrollHeight.h"
 #include "formulas/CardSlots.h"
 #include "gui/Gui.h"
+#include "gui/Label.h"
 #include "tables/HeroTemplate.h"
 #include "tables/SkillCard.h"
 #include "widgets/Cards.h"
@@ -21,6 +22,7 @@ using namespace tag::formationRow;
 constexpr float kRowHeight = 105;
 constexpr float kRowX = 4;
 constexpr float kCardScale = 1.f / 3;
+constexpr float kNameWidth = 250; ///< The ribbon's, less the badge where the name stands beside it.
 constexpr int kLevelText = 1000082;
 constexpr int kOpensText = 6003109;
 
@@ -40,6 +42,15 @@ gui::Ref<gui::Widget> smallCard(core::Context& context, const MaybeFace& face, p
     const auto card = createCardTemplate(context, face);
     card->setScale(kCardScale);
     card->setName(std::to_string(id));
+    // At a third of its size the picture alone does not tell the cards apart: the name on the ribbon grows.
+    const auto name = card->get<gui::Label>(card::kName);
+    const auto plate = gui::styled(context.engine, "prebattle.cardName").as<gui::Label>();
+    plate->setName(std::string(kCardName));
+    plate->setPosition(name->position());
+    plate->setFitWidth(kNameWidth - 2 * std::abs(name->position().x));
+    plate->setText(name->text());
+    name->setVisible(false);
+    card->addChild(plate);
     return card;
 }
 
@@ -95,14 +106,7 @@ gui::Ref<gui::Widget> smallHeroCard(core::Context& context, const player::Player
 }
 
 gui::Ref<gui::Widget> smallSkillCard(core::Context& context, const player::PlayerSkillCard& card) {
-    const auto widget =
-        smallCard(context, faceOfSkillCard(context.tables, card.templateId, card.grade, card.star), card.id);
-    // At a third of its size the picture alone does not tell the cards apart: its name stands on its ribbon.
-    const auto plate = gui::styled(context.engine, "prebattle.cardName");
-    plate->setName(std::string(kCardName));
-    widget->addChild(plate);
-    widget->setTextOf(kCardName, titleOf(context.tables.getSkillCardDataByKey(card.templateId)->name, card.star));
-    return widget;
+    return smallCard(context, faceOfSkillCard(context.tables, card.templateId, card.grade, card.star), card.id);
 }
 
 std::string titleOf(std::string_view name, int star) {

@@ -55,13 +55,13 @@ void HeroPageView::initHeroBook(gui::Widget& view) {
 gui::Ref<gui::Widget> HeroPageView::createHeroBookItem(const player::HeroBookInfo& entry) {
     core::Context& context = m_heroes.context;
     const auto tile = gui::load(engine(), kBookLayout);
-    tile->setTextOf(tag::kTileName, entry.name);
     const auto card = widgets::createCardTemplate(
         context, widgets::CardFace{.pic = entry.headPic,
                                    .soldierType = entry.soldierType,
                                    .starType = entry.initStar,
                                    .grade = entry.grade,
-                                   .quality = context.tables.getGeneralUpQuarityDataInfoColorId(entry.soldiersGrade)});
+                                   .quality = context.tables.getGeneralUpQuarityDataInfoColorId(entry.soldiersGrade),
+                                   .name = entry.name});
     card->setScale(kCardScale);
     card->setName(std::to_string(entry.id));
     card->setTag(entry.tempId);

@@ -32,6 +32,7 @@
 #include "widgets/Decorations.h"
 #include "widgets/Effects.h"
 #include "widgets/Figures.h"
+#include "widgets/rows/FormationRows.h"
 
 namespace heroes {
 namespace {
@@ -59,10 +60,6 @@ constexpr gui::Size kBondNoteArea{340, 80};
 
 engine::TextStyle bondStyle(bool active, float size) {
     return {.size = size, .color = active ? kActiveBond : kInactiveBond};
-}
-
-std::string nameWithStars(const std::string& name, int star) {
-    return star > 1 ? fmt::format("{}+{}", name, star - 1) : name;
 }
 
 } // namespace
@@ -156,7 +153,7 @@ void HeroInfoView::initRight() {
     const player::PlayerGeneralCard& shown = *hero();
     const auto& kind = context.tables.generalDataInfo().at(shown.templateId);
     m_view->setTextOf(tag::kLevel, fmt::format("LV.{}", shown.grade));
-    m_view->setTextOf(tag::kName, nameWithStars(kind.name, shown.star));
+    m_view->setTextOf(tag::kName, widgets::titleOf(kind.name, shown.star));
     updateFightForce();
     const auto bar = m_view->get<gui::Bar>(tag::kFragmentBar);
     if (shown.star != 0) {
