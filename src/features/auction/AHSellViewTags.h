@@ -6,7 +6,6 @@
 namespace auction::sell::tag {
 
 constexpr gui::Tag kSlots{1000};
-constexpr auto kSlotName = "slotName";
 constexpr auto kSlotTime = "slotTime";
 constexpr auto kOffSell = "offSell";
 

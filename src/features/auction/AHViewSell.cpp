@@ -59,6 +59,7 @@ gui::Ref<gui::Widget> AHView::cardWidget(core::Context& context, const AuctionGo
     } else {
         face = widgets::faceOfSkillCard(context.tables, goods.data.templateId, goods.data.grade, goods.data.star);
     }
+    if (face) face->name = goodsName(context.tables, goods, true);
     const auto card = face ? widgets::createCardTemplate(context, face)
                            : context.engine.make<gui::Image>(kBlankBack).as<gui::Widget>();
     card->setScale(scale);
@@ -96,14 +97,10 @@ void AHView::updateSellView() {
             caption->setPosition(x, 170);
             continue;
         }
-        const auto name = content->add<gui::Label>(goodsName(context.tables, goods, true), kLight);
-        name->setName(sell::tag::kSlotName);
-        name->setFitWidth(kSlotPitch - 20);
-        name->setPosition(x, 174);
-        content->add<gui::Label>("交易结束:", kLight)->setPosition(x, 142);
+        content->add<gui::Label>("交易结束:", kLight)->setPosition(x, 170);
         const auto time = content->add<gui::Label>("0:0:0", kLight);
         time->setName(sell::tag::kSlotTime);
-        time->setPosition(x, 114);
+        time->setPosition(x, 142);
         m_sellTimeLabel.push_back(time);
         const auto off = gui::styled(engine(), "button.red").as<gui::Button>();
         off->setSize(116, 50);
