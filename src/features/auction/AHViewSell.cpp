@@ -256,7 +256,10 @@ void AHView::clickMyCard(int row) {
     const CardRow& card = m_myCardData[static_cast<std::size_t>(row - 1)];
     if (card.state != player::Card::kFree) return m_house.context.toasts.create("不能出售已装备卡牌");
     m_sellChooseData = card;
-    showChosenCard(cardWidget(m_house.context, card.goods, kChosenScale));
+    // The form names the card beside it, by the name it is searched for.
+    const auto chosen = cardWidget(m_house.context, card.goods, kChosenScale);
+    chosen->setTextOf(widgets::card::kName, "");
+    showChosenCard(chosen);
     m_sellItemView->setTextOf(kCardName, goodsName(m_house.context.tables, card.goods, false));
     m_dingjiaInput->setEnabled(true);
     m_priceInput->setEnabled(true);

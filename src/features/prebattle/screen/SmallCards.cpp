@@ -49,7 +49,8 @@ gui::Ref<gui::Widget> enemyCard(const Preparation& preparation, const proto::bat
                                  .grade = enemy.generalgrade(),
                                  .quality = context.tables.getGeneralUpQuarityDataInfoColorId(enemy.soldiersgrade()),
                                  .unmirrored = true,
-                                 .bossLV = isExpedition ? 0 : enemy.bossgrade()};
+                                 .bossLV = isExpedition ? 0 : enemy.bossgrade(),
+                                 .name = enemy.name()};
     const auto card = widgets::createCardTemplate(context, face);
     card->setScale(kScale);
     if (isExpedition) addBars(card, {enemy.currhp(), enemy.maxhp(), enemy.initmp()}, true);
