@@ -22,7 +22,6 @@ constexpr auto kSparksParticle = "newSource/particle/jinDuTiaoMan_1.plist";
 constexpr auto kGlowParticle = "newSource/particle/jinDuTiaoMan_4.plist";
 constexpr float kCardScale = 0.45f;
 constexpr engine::Color kNotYetGrey{128, 128, 128};
-constexpr engine::Color kNameColor{0x36, 0x2e, 0x2b};
 
 } // namespace
 
@@ -67,8 +66,6 @@ gui::Ref<gui::Widget> SkillCardView::createSkillPatchItem(const player::SkillCar
     core::Context& context = m_cards.context;
     const auto tile = gui::load(engine(), tag::kTileLayout);
     tile->children().front().as<gui::Image>()->setImage(kTileGround);
-    tile->setTextOf(tag::kTileName, entry.name);
-    tile->get<gui::Label>(tag::kTileName)->setColor(kNameColor);
 
     const player::CardFragments fragments = player::cardFragments(entry.patch, entry.patchMax, entry.star);
     tile->setTextOf(tag::kTileFragments, fragments.text);
