@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/Arithmetic.h"
 #include "core/Context.h"
 #include "core/routes/Social.h"
 #include "features/auction/AHView.h"
@@ -126,7 +127,7 @@ void AuctionHouse::bindReplies() {
         ++sellCnt;
         if (m_view.isRunning()) m_view->sellListed(m_listedCard);
         m_listedCard = 0;
-        player.member.gold -= reply.usegold();
+        player.member.gold = base::saturatingSum(player.member.gold, -base::saturatingSum(reply.usegold(), 0));
         player.memberChanged();
         context.toasts.create(fmt::format("消耗{}金币", reply.usegold()));
         context.toasts.create("上架成功");

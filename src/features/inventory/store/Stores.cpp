@@ -1,5 +1,7 @@
 #include "features/inventory/store/Stores.h"
 
+#include <limits>
+
 #include "core/Context.h"
 #include "engine/Scene.h"
 #include "features/inventory/store/ShopView.h"
@@ -102,7 +104,9 @@ void Stores::buySecreStore(const STCTrade& reply) {
     const auto found = m_lists.find(reply.type());
     if (found != m_lists.end()) {
         for (StoreItemInfo& goods : *found->second.mutable_items()) {
-            if (goods.instanceid() == reply.id()) goods.set_buytimes(goods.buytimes() + 1);
+            if (goods.instanceid() == reply.id() &&
+                goods.buytimes() < std::numeric_limits<decltype(goods.buytimes())>::max())
+                goods.set_buytimes(goods.buytimes() + 1);
         }
     }
     if (const auto panel = this->panel()) panel->traded();
