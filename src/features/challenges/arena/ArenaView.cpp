@@ -34,6 +34,11 @@ constexpr float kHeadScale = 0.78f;
 constexpr auto kMusic = "music/mainSceneMusic.mp3";
 constexpr auto kRefreshQuestion = "消耗10钻石换一批玩家挑战？";
 
+/// The challenges left today; both counts come from outside, so their sum is taken wide.
+std::int64_t challengesLeft(const proto::pvp::STCGetPvpInfo& info) {
+    return std::int64_t{info.cont()} + info.buycont();
+}
+
 } // namespace
 
 ArenaView::ArenaView(engine::Engine& engine, Arena& arena, prebattle::Prebattle& prebattle)
@@ -120,7 +125,7 @@ void ArenaView::fullMyInfo() {
     const auto& info = *m_arena.data_PvpInfo;
     setTextOf(tag::kLevel, m_arena.player.member.grade);
     setTextOf(tag::kRank, info.rank());
-    setTextOf(tag::kChallenges, std::to_string(info.cont() + info.buycont()) + "/" + std::to_string(kMostChallenges));
+    setTextOf(tag::kChallenges, std::to_string(challengesLeft(info)) + "/" + std::to_string(kMostChallenges));
 }
 
 void ArenaView::fullCD() {
@@ -129,7 +134,7 @@ void ArenaView::fullCD() {
     get(tag::kCooldownStrip)->setVisible(false);
     get(tag::kCooldownUnused)->setVisible(false);
     if (info.reshcount() > 0) setTextOf(tag::kRefresh, context.texts.getbyKey(kResetText));
-    if (info.cont() + info.buycont() == 0) return;
+    if (challengesLeft(info) == 0) return;
     setTextOf(tag::kRefresh, context.texts.getbyKey(kRefreshText));
     const auto cooldown = m_arena.player.cooldowns.getCDByKye(player::Cooldowns::kArena);
     if (!cooldown) return;
@@ -164,7 +169,7 @@ void ArenaView::updateRedSpot() {
 bool ArenaView::reset() {
     core::Context& context = m_arena.context;
     const auto& info = *m_arena.data_PvpInfo;
-    if (info.cont() + info.buycont() > 0) return false;
+    if (challengesLeft(info) > 0) return false;
     if (info.reshcount() <= 0) {
         widgets::showGuideView(context, widgets::Shortage::Attempts);
         return true;

@@ -59,7 +59,8 @@ tables::Award awardOf(const StoreItem& item) {
 }
 
 bool isSoldOut(const StoreItemInfo& goods) {
-    return goods.itemconf().numbyonetimes() * goods.buytimes() >= goods.itemconf().commodity().itemnum();
+    // Every count comes from outside: the product is taken wide.
+    return std::int64_t{goods.itemconf().numbyonetimes()} * goods.buytimes() >= goods.itemconf().commodity().itemnum();
 }
 
 } // namespace
