@@ -2,7 +2,12 @@
 
 #include <cctype>
 
+#include "core/routes/Inventory.h"
 #include "core/routes/Social.h"
+#include "features/carddraw/CardDraw.h"
+#include "features/carddraw/altar/DrawCardView.h"
+#include "features/city/City.h"
+#include "protocol/chooseCard.pb.h"
 #include "support/GameTest.h"
 #include "support/Screens.h"
 #include "support/counting/Allocations.h"
@@ -12,6 +17,8 @@ namespace {
 /// Two minutes, in which every animation of the screen and the city behind it has been seen.
 constexpr int kWarmUpFrames = 7200;
 constexpr int kIdleFrames = 600;
+/// A minute: shorter than the first online gift's countdown.
+constexpr int kShortWarmUpFrames = 3600;
 
 using support::GameTest;
 
@@ -33,6 +40,23 @@ TEST_F(GameTest, TheIdleChatWithNoHistoryAllocatesNothing) {
     context().navigator.go(core::route::Chat{});
     const auto found = support::idleAllocations(*this, kWarmUpFrames, kIdleFrames);
     EXPECT_EQ(found.total, 0u) << found.framesWithAny << " frames allocate";
+}
+
+// The prizes of a ten-draw stay laid out in front of the city while its online gift counts down, a text that changes
+// every second; the warm-up is shorter than that countdown, long enough for the animations to have been seen.
+TEST_F(GameTest, TheAltarAfterATenDrawAllocatesNothing) {
+    logIn({.level = 30,
+           .edit = [](devserver::state::Account& account) { account.mutable_member()->set_silvercoin(100000000); }});
+    context().navigator.go(core::route::CardDraw{});
+    auto& cardDraw = game().feature<carddraw::CardDraw>();
+    waitUntil([&] { return static_cast<bool>(cardDraw.altar()); });
+    cardDraw.curType = proto::chooseCard::gold_ten;
+    cardDraw.ChooseCrad(proto::chooseCard::gold_ten);
+    waitUntil([&] { return cardDraw.altar()->isRevealing(); });
+    waitUntil([&] { return !cardDraw.altar()->isRevealing(); }, 60);
+    const auto found = support::idleAllocations(*this, kShortWarmUpFrames, kIdleFrames);
+    EXPECT_EQ(found.total, 0u) << found.framesWithAny << " frames allocate";
+    EXPECT_FALSE(game().feature<city::City>().news.onlineAwardTime.empty());
 }
 
 class IdleScreenTest : public GameTest, public testing::WithParamInterface<support::ScreenCase> {};

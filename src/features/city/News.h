@@ -33,6 +33,8 @@ struct News {
 /// The news of this login. Whoever writes to it raises `changed`.
 struct NewsBoard : News {
     base::Signal<> changed;
+    /// Only the text of a countdown has moved, every second while one runs: the buttons and badges stand.
+    base::Signal<> clocksChanged;
 };
 
 } // namespace city

@@ -141,8 +141,10 @@ bool OnlineGifts::tick() {
 void OnlineGifts::tellCity(std::string time, bool isReady) {
     city::NewsBoard& news = m_city.news;
     if (news.onlineAwardTime == time && news.isOnlineAwardReady == isReady) return;
+    const bool onlyTheClock = news.isOnlineAwardReady == isReady;
     news.onlineAwardTime = std::move(time);
     news.isOnlineAwardReady = isReady;
+    if (onlyTheClock) return news.clocksChanged();
     news.changed();
 }
 

@@ -42,6 +42,8 @@ MainUI::MainUI(engine::Engine& engine, core::Context& context, player::Player& p
                   player.redSpots.isLit(player::kHeroDot) || hasCardNews(player.redSpots)) {
     add<widgets::UpView>(context, player);
     for (const gui::Tag chat : {kChat, kChatBadge}) get(chat)->onClick([this] { m_context.navigator.go(Chat{}); });
+    m_timingShopTime = get<gui::Label>(kTimingShopTime);
+    m_worldBossTime = get<gui::Label>(kWorldBossTime);
     bindTempButtons();
     addFeatureButtons();
     m_rightDown.updateRightButton();
@@ -51,6 +53,7 @@ MainUI::MainUI(engine::Engine& engine, core::Context& context, player::Player& p
 void MainUI::entered() {
     Root::entered();
     keep(m_news.changed.connect([this] { refresh(); }));
+    keep(m_news.clocksChanged.connect([this] { showClocks(); }));
     keep(m_player.memberReceived.connect([this] { refresh(); }));
     keep(m_player.redSpots.updateRedSpot.connect([this] { updateRedSpot(); }));
     keep(m_player.functions.opened.connect([this] {
@@ -82,6 +85,7 @@ void MainUI::addFeatureButtons() {
             const auto time = gui::styled(engine(), "city.countdown");
             time->setTag(static_cast<int>(kOnlineAwardTime));
             widget->addChild(time);
+            m_onlineAwardTime = time.as<gui::Label>();
         }
     }
 }
@@ -140,15 +144,20 @@ void MainUI::showTempBtn() {
         slot.y -= kColumnStep;
     }
     get(kWorldBoss)->setVisible(m_news.hasWorldBoss);
-    setTextOf(kTimingShopTime, m_news.timingShopTime);
-    setTextOf(kWorldBossTime, m_news.worldBossTime);
+    showClocks();
+}
+
+void MainUI::showClocks() {
+    m_timingShopTime->setText(m_news.timingShopTime);
+    m_worldBossTime->setText(m_news.worldBossTime);
+    if (m_onlineAwardTime)
+        m_onlineAwardTime->setText(m_news.isOnlineAwardReady ? std::string() : m_news.onlineAwardTime);
 }
 
 void MainUI::showOnlineAward() {
     const auto found = m_buttons.find(button::kOnlineAward);
     if (found == m_buttons.end()) return;
     gui::Widget& widget = *found->second;
-    widget.setTextOf(kOnlineAwardTime, m_news.isOnlineAwardReady ? "" : m_news.onlineAwardTime);
     auto shown = widget.find<engine::Armature>(kOnlineAwardEffect);
     if (!m_news.isOnlineAwardReady) return shown.remove();
     if (shown) return;

@@ -5,6 +5,7 @@
 
 #include "features/city/Doors.h"
 #include "features/city/overlay/FoldingButtons.h"
+#include "gui/Label.h"
 #include "gui/Root.h"
 
 namespace city {
@@ -35,6 +36,7 @@ private:
     void showTempBtn();
     void updateRedSpot();
     void showOnlineAward();
+    void showClocks();
 
     core::Context& m_context;
     player::Player& m_player;
@@ -44,6 +46,10 @@ private:
     FoldingButtons m_rightDown;
     std::map<int, gui::Ref<gui::Widget>> m_buttons; ///< By function id.
     std::vector<int> m_column;                      ///< The function ids of the top right column, from the top.
+    /// Held, so that a ticking countdown is redrawn without a search.
+    gui::Ref<gui::Label> m_timingShopTime;
+    gui::Ref<gui::Label> m_worldBossTime;
+    gui::Ref<gui::Label> m_onlineAwardTime;
 };
 
 } // namespace city

@@ -54,10 +54,13 @@ void TimingShop::updateTime_Close() {
     const double left = this->left();
     const bool isOpen = checkHasTiming();
     std::string time = left >= 0 ? core::numToTime(false, std::floor(left)) : "";
-    if (m_news.hasTimingShop != isOpen || m_news.timingShopTime != time) {
+    if (m_news.hasTimingShop != isOpen) {
         m_news.hasTimingShop = isOpen;
         m_news.timingShopTime = std::move(time);
         m_news.changed();
+    } else if (m_news.timingShopTime != time) {
+        m_news.timingShopTime = std::move(time);
+        m_news.clocksChanged();
     }
     if (left > 0) return;
     m_timeId.disconnect();
