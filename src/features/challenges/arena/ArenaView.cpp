@@ -65,7 +65,6 @@ void ArenaView::bindButtons() {
     for (int index = 1; index <= Arena::kOpponents; ++index) {
         get(tag::kFirstChallenge + (index - 1))->onClick([this, index] { OppAttack(index); });
     }
-    core::backTaps(*this, {get(tag::kBack)});
 }
 
 void ArenaView::openStore() {

@@ -229,7 +229,6 @@ void UnderTownView::initBtnEvent() {
         engine().input().blockTouches(1);
         m_tower.context.navigator.go(core::route::Expedition{});
     });
-    core::backTaps(*this, {get(ttag::kShutDown)});
 }
 
 void UnderTownView::initBox() {
