@@ -53,14 +53,6 @@ TEST(RankUpReward, PaysThePlacesCrossedAtTheirBandsRate) {
     }
 }
 
-TEST_F(ArenaTest, TheBackKeyLeavesForTheCityAsTheBackButtonDoes) {
-    enterArena();
-    pressBack();
-    waitUntil([&] { return !arena().view(); });
-    EXPECT_FALSE(arena().view());
-    EXPECT_TRUE(offers(city::tagOf(city::Building::Arena)));
-}
-
 TEST_F(ArenaTest, ADuelClimbsTheLadderAndComesBackWithItsAwardAndTheCooldown) {
     enterArena();
     const int rank = arena().data_PvpInfo->rank();

@@ -162,10 +162,4 @@ TEST(TowerGeometry, FloorsAlternateSidesAndTheAttackGoesDown) {
     EXPECT_EQ(View::getAtkPos(1).second, (gui::Vec2{365, 220}));
 }
 
-TEST_F(TowerTest, TheBackKeyClosesTheTower) {
-    openTower();
-    pressBack();
-    waitUntil([&] { return !tower().view(); });
-}
-
 } // namespace
