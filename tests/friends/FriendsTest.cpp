@@ -245,7 +245,45 @@ TEST_F(FriendsTest, TheLimitOfThirtyHoldsOnBothSides) {
     context().socket.send(code::FRIENDS_ADD_MESSAGE, request);
     wait(0.5);
     EXPECT_EQ(account().friends().friends_size(), 30);
-    EXPECT_TRUE(shown(core::tag::kAlertOk));
+    EXPECT_TRUE(sees("好友已经满员了"));
+}
+
+TEST_F(FriendsTest, TheLimitHoldsForTheChatsRequestWhetherThePanelWasNeverOpenedOrClosedSince) {
+    std::vector<int> thirty(30);
+    std::iota(thirty.begin(), thirty.end(), 0);
+    logInWith(thirty);
+    const std::string speaker = residentName(40);
+    STCChatMessage line;
+    line.set_channel(WORLD);
+    line.set_from(speaker);
+    line.set_headportrait(1);
+    line.set_msg("你好");
+    server().context().sessions.push(account().id(), code::CHAT_CHAT_MESSAGE, line);
+    frames(3);
+    auto& chat = game().feature<chat::Chat>();
+    const auto askFromChat = [&] {
+        context().navigator.go(core::route::Chat{});
+        wait(0.5);
+        ASSERT_TRUE(chat.panel());
+        ASSERT_FALSE(chat.panel()->rows().empty());
+        tapNode(chat.panel()->rows().back()->get(chat::tag::kHead));
+        tap(chat::tag::kAddFriend);
+        wait(0.5);
+        EXPECT_TRUE(sees("好友人数达到上限"));
+        tap(chat::tag::kClose);
+        wait(2);
+    };
+    const int sent = addsSent();
+    askFromChat();
+    EXPECT_EQ(addsSent(), sent);
+    // The panel keeps its list only while it is open; the count stays.
+    openPanel();
+    tap(kClose);
+    wait(0.5);
+    ASSERT_TRUE(feature().friendList.empty());
+    askFromChat();
+    EXPECT_EQ(addsSent(), sent);
+    EXPECT_EQ(account().friends().friends_size(), 30);
 }
 
 TEST_F(FriendsTest, ADeleteIsAnsweredWithTheList) {

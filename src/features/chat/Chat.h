@@ -84,6 +84,9 @@ public:
     void panelEntered();
     void panelLeft();
 
+    /// The speaker menu asks for a friend; the friends feature keeps the limit and sends the request.
+    base::Signal<const std::string&> addFriend;
+
     core::Context& context;
 
 private:

@@ -9,7 +9,6 @@
 #include "features/chat/ChatTags.h"
 #include "gui/Gui.h"
 #include "protocol/chat.pb.h"
-#include "protocol/transcode.pb.h"
 
 namespace chat {
 namespace {
@@ -218,9 +217,7 @@ void ChatView::privateChat(const std::string& name) {
 }
 
 void ChatView::addFriend(const std::string& name) {
-    proto::chat::CTSAddFriend request;
-    request.set_friendname(name);
-    m_chat.context.socket.send(proto::code::FRIENDS_ADD_MESSAGE, request);
+    m_chat.addFriend(name);
     closeMenu();
 }
 

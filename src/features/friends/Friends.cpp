@@ -53,6 +53,9 @@ Friends::Friends(core::Context& context, player::Player& player, city::City& cit
     context.socket.bind<proto::pvp::STCFriendAttack>(proto::code::PVP_FRIEND_FIGHTSTAR,
                                                      [this](const auto& reply) { challengeFriendCall(reply); });
     m_onCheckFriend = checkFriend.connect([this](const std::string& name) { onCheckFriend(name); });
+    m_onChatAdd = chat.addFriend.connect([this](const std::string& name) {
+        if (checkRoom()) sendAdd(name);
+    });
 }
 
 engine::Ref<FriendsView> Friends::panel() const {
@@ -130,8 +133,12 @@ void Friends::confirmAdd(const std::string& name) {
     sendAdd(name);
 }
 
+std::size_t Friends::knownCount() const {
+    return std::max(friendList.size(), static_cast<std::size_t>(std::max(friendCount, 0)));
+}
+
 bool Friends::checkRoom() {
-    if (friendList.size() < kLimit) return true;
+    if (knownCount() < kLimit) return true;
     context.toasts.create(kFull);
     return false;
 }
@@ -169,7 +176,7 @@ void Friends::clickAddCommendFriend(const std::string& name) {
 
 void Friends::addAllCommendFriend() {
     for (std::size_t index = 1; index <= commendFriendList.size(); ++index) {
-        if (friendList.size() + index > kLimit) return context.toasts.create(kFull);
+        if (knownCount() + index > kLimit) return context.toasts.create(kFull);
         sendAdd(commendFriendList[index - 1].friendname());
     }
 }

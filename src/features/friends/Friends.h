@@ -76,7 +76,8 @@ public:
     void addFriend();
     /// Checks the typed name and asks for the friend; the reply closes the popup.
     void confirmAdd(const std::string& name);
-    /// True while the list has room for one more friend; else a toast says that it is full.
+    /// True while the friends the server last counted leave room for one more; else a toast says that it is full.
+    /// The panel's list is no measure: it is kept only while the panel is open.
     bool checkRoom();
     /// Asks for the player as a friend, unchecked.
     void sendAdd(const std::string& name);
@@ -114,6 +115,7 @@ private:
     void create();
     void getFriendCallback(const proto::chat::STCGetFriendList& reply);
     void updateBadge();
+    std::size_t knownCount() const;
     void clickGiveFriendTiliCall(const proto::chat::STCSendStrength& reply);
     void clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply);
     void requestCommendFriendCallBack(const proto::chat::STCGroomFriend& reply);
@@ -134,6 +136,7 @@ private:
     std::string m_giveName;
     std::string m_takeName;
     base::Connection m_onCheckFriend;
+    base::Connection m_onChatAdd;
     base::Connection m_onLeaving;
 };
 
