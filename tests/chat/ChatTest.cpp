@@ -223,6 +223,22 @@ TEST_F(ChatTest, TheSpeakerMenuOpensAPrivateTalkOrAsksForFriendship) {
     EXPECT_FALSE(shown(kSpeakerMenu));
 }
 
+TEST_F(ChatTest, TheSpeakerMenuOfTheLowestRowStaysWholeOnScreen) {
+    logInAs("雅典娜");
+    openChat();
+    for (int index = 0; index < 6; ++index) hear(WORLD, residentName(index), "第" + std::to_string(index) + "句");
+    const std::string speaker = residentName(5);
+    tapNode(panel()->rows().back()->get(kHead));
+    ASSERT_TRUE(shown(kSpeakerMenu));
+    for (const gui::Tag button : {kPrivateChat, kAddFriend}) {
+        const auto box = widget(button)->worldBounds();
+        EXPECT_GE(box.y, 0) << button.value;
+        EXPECT_LE(box.y + box.height, context().engine.screenSize().height) << button.value;
+    }
+    tap(kAddFriend);
+    EXPECT_EQ(socket().sent().last<CTSAddFriend>(code::FRIENDS_ADD_MESSAGE).friendname(), speaker);
+}
+
 TEST_F(ChatTest, EmoticonsAreChosenFromThePickerAndDrawnInTheBubble) {
     logInAs("雅典娜");
     openChat();

@@ -20,6 +20,7 @@ using proto::chat::WORLD;
 
 constexpr const char* kJoinGuildFirst = "请先加入公会";
 constexpr gui::Vec2 kMenuOffset{55, -75}, kPrivateMenuOffset{55, -20};
+constexpr float kMenuMargin = 4;
 constexpr float kRowMargin = 6;
 constexpr int kMenuZ = 100;
 
@@ -200,6 +201,9 @@ void ChatView::selChatItem(const gui::Ref<gui::Widget>& head, const std::string&
         menu->setSize(menu->size().width, menu->size().height - gap);
         friendButton->setY(privateButton->position().y);
     }
+    // Under the lowest rows the menu would hang off the screen: it rises until it is whole.
+    const float lowest = menu->size().height + kMenuMargin;
+    if (menu->position().y < lowest) menu->setY(lowest);
     // Only the touch's start: its end would come to the removed menu and act a second time.
     privateButton->onTouch([this, name](gui::Phase phase, const gui::Sender&) {
         if (phase == gui::Phase::PushDown) privateChat(name);
