@@ -107,6 +107,16 @@ protected:
         wait(0.5);
     }
     int addsSent() { return socket().sent().count(code::FRIENDS_ADD_MESSAGE); }
+    /// A line of that player on the world channel, to be befriended from the chat.
+    void hearInWorld(const std::string& speaker) {
+        STCChatMessage line;
+        line.set_channel(WORLD);
+        line.set_from(speaker);
+        line.set_headportrait(1);
+        line.set_msg("你好");
+        server().context().sessions.push(account().id(), code::CHAT_CHAT_MESSAGE, line);
+        frames(3);
+    }
 };
 
 TEST(FriendsOrder, OnlineFirstThenTheHigherLevel) {
@@ -253,13 +263,7 @@ TEST_F(FriendsTest, TheLimitHoldsForTheChatsRequestWhetherThePanelWasNeverOpened
     std::iota(thirty.begin(), thirty.end(), 0);
     logInWith(thirty);
     const std::string speaker = residentName(40);
-    STCChatMessage line;
-    line.set_channel(WORLD);
-    line.set_from(speaker);
-    line.set_headportrait(1);
-    line.set_msg("你好");
-    server().context().sessions.push(account().id(), code::CHAT_CHAT_MESSAGE, line);
-    frames(3);
+    hearInWorld(speaker);
     auto& chat = game().feature<chat::Chat>();
     const auto askFromChat = [&] {
         context().navigator.go(core::route::Chat{});
@@ -331,13 +335,7 @@ TEST_F(FriendsTest, APrivateChatOpensOverThePanelAndTheSpeakerMenuAddsAFriend) {
 
     // A speaker on the world channel, befriended from the chat.
     const std::string speaker = residentName(7);
-    STCChatMessage line;
-    line.set_channel(WORLD);
-    line.set_from(speaker);
-    line.set_headportrait(1);
-    line.set_msg("你好");
-    server().context().sessions.push(account().id(), code::CHAT_CHAT_MESSAGE, line);
-    frames(3);
+    hearInWorld(speaker);
     tap(chat::tag::kWorldTab);
     wait(0.5);
     ASSERT_FALSE(chat.panel()->rows().empty());
