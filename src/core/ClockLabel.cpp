@@ -8,7 +8,7 @@ namespace core {
 ClockLabel::ClockLabel(engine::Engine& engine, std::string headText, int beginTime, bool countDown,
                        std::function<void()> countDownFun)
     : Label(engine, {}, {.size = 22, .align = engine::Align::Center}),
-      m_headText(std::move(headText)),
+      m_headText(std::move(headText) + ' '),
       m_seconds(beginTime),
       m_step(countDown ? -1 : 1),
       m_countDownFun(std::move(countDownFun)) {
@@ -38,7 +38,7 @@ void ClockLabel::tick() {
 }
 
 void ClockLabel::redraw() {
-    setText(m_headText + ' ' + numToTime(m_isShowHour, m_seconds));
+    replaceText(ClockText(m_isShowHour, m_seconds, {}, m_headText).view());
 }
 
 } // namespace core

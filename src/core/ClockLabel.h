@@ -21,7 +21,7 @@ private:
     void tick();
     void redraw();
 
-    std::string m_headText;
+    std::string m_headText; ///< With the space before the clock.
     int m_seconds;
     int m_step;
     bool m_isShowHour = true;

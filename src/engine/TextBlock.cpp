@@ -78,6 +78,12 @@ void TextBlock::setText(std::string text) {
     layOut();
 }
 
+void TextBlock::replaceText(std::string_view text) {
+    if (text == m_text) return;
+    m_text.assign(text);
+    layOut();
+}
+
 void TextBlock::setStyle(const TextStyle& style) {
     if (style == m_style) return;
     m_style = style;

@@ -4,6 +4,7 @@
 #include "engine/TextStyle.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
 
     const std::string& text() const { return m_text; }
     void setText(std::string text);
+    /// The same, into the room that the text has.
+    void replaceText(std::string_view text);
     const TextStyle& style() const { return m_style; }
     void setStyle(const TextStyle& style);
 

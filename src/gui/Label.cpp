@@ -16,6 +16,12 @@ void Label::setText(std::string text) {
     refit();
 }
 
+void Label::replaceText(std::string_view text) {
+    if (text == this->text()) return;
+    m_caption.block.replaceText(text);
+    refit();
+}
+
 void Label::setStyle(const engine::TextStyle& style) {
     if (style.wrapWidth != this->style().wrapWidth) m_styleWrapWidth = style.wrapWidth;
     m_caption.block.setStyle(style);

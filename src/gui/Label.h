@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "gui/Caption.h"
 #include "gui/Textual.h"
 #include "gui/Widget.h"
@@ -13,6 +15,9 @@ public:
 
     const std::string& text() const override { return m_caption.block.text(); }
     void setText(std::string text) override;
+    /// Copies into the room the text already has: a text redrawn often at one length, as a clock's is, makes
+    /// nothing on the heap.
+    void replaceText(std::string_view text);
     const engine::TextStyle& style() const { return m_caption.block.style(); }
     /// The style's `wrapWidth` gives way to the label's own width, if it has one.
     void setStyle(const engine::TextStyle& style);

@@ -81,6 +81,18 @@ TEST(ClockTextTest, DropsFractionsAndNeverWraps) {
     EXPECT_EQ(core::numToTime(true, 100 * 3600), "100:00:00");
     EXPECT_EQ(core::numToTime(false, 3725), "62:05");
     EXPECT_EQ(core::numToTime(false, 59.9), "00:59");
+    EXPECT_EQ(core::numToTime(true, -5), "00:00:00");
+}
+
+TEST(ClockTextTest, SetsTheTextsAroundTheClockAndCutsALongOneAtACharacter) {
+    EXPECT_EQ(core::ClockText(true, 3725, "后免费").view(), "01:02:05后免费");
+    EXPECT_EQ(core::ClockText(false, 65, "", "剩余 ").view(), "剩余 01:05");
+    std::string longText;
+    for (int count = 0; count < 60; ++count) longText += "后";
+    const std::string_view cut = core::ClockText(true, 0, longText).view();
+    EXPECT_LE(cut.size(), 128u);
+    EXPECT_EQ(cut.size() % 3, 8 % 3) << "the cut falls within a character";
+    EXPECT_TRUE(cut.starts_with("00:00:00后"));
 }
 
 } // namespace

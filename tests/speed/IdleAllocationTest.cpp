@@ -7,6 +7,7 @@
 #include "features/carddraw/CardDraw.h"
 #include "features/carddraw/altar/DrawCardView.h"
 #include "features/city/City.h"
+#include "gui/Textual.h"
 #include "protocol/chooseCard.pb.h"
 #include "support/GameTest.h"
 #include "support/Screens.h"
@@ -59,12 +60,50 @@ TEST_F(GameTest, TheAltarAfterATenDrawAllocatesNothing) {
     EXPECT_FALSE(game().feature<city::City>().news.onlineAwardTime.empty());
 }
 
+/// Every text that a visible label or button shows.
+void collectTexts(const engine::Node& node, std::vector<std::string>& found) {
+    if (!node.isVisible()) return;
+    if (const auto* textual = dynamic_cast<const gui::Textual*>(&node)) found.push_back(textual->text());
+    for (const auto& child : node.children()) collectTexts(*child, found);
+}
+
+std::vector<std::string> shownTexts(GameTest& test) {
+    std::vector<std::string> found;
+    collectTexts(*test.scene(), found);
+    return found;
+}
+
+/// Counts the idle frames after the warm-up, and checks that a text moved while they ran: a countdown ticked.
+support::Allocations countWhileTicking(GameTest& test) {
+    support::idleAllocations(test, kWarmUpFrames, 0);
+    const auto before = shownTexts(test);
+    const auto found = support::idleAllocations(test, 0, kIdleFrames);
+    EXPECT_NE(shownTexts(test), before) << "no countdown ticks";
+    return found;
+}
+
+// The first online gift waits an hour, so that the city's countdown ticks through the counted frames.
+TEST_F(GameTest, TheIdleCityWithACountdownAllocatesNothing) {
+    support::logInWithOnlineGiftWaiting(*this);
+    const auto found = countWhileTicking(*this);
+    EXPECT_EQ(found.total, 0u) << found.framesWithAny << " frames allocate";
+}
+
 class IdleScreenTest : public GameTest, public testing::WithParamInterface<support::ScreenCase> {};
 
 TEST_P(IdleScreenTest, AllocatesNothing) {
     GetParam().logIn(*this, 1);
     support::openScreen(*this, GetParam());
     const auto found = support::idleAllocations(*this, kWarmUpFrames, kIdleFrames);
+    EXPECT_EQ(found.total, 0u) << found.framesWithAny << " frames allocate";
+}
+
+class TickingScreenTest : public GameTest, public testing::WithParamInterface<support::ScreenCase> {};
+
+TEST_P(TickingScreenTest, AllocatesNothing) {
+    GetParam().logIn(*this, 1);
+    support::openScreen(*this, GetParam());
+    const auto found = countWhileTicking(*this);
     EXPECT_EQ(found.total, 0u) << found.framesWithAny << " frames allocate";
 }
 
@@ -84,5 +123,7 @@ std::string nameOf(const testing::TestParamInfo<support::ScreenCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Every, IdleScreenTest,
                          testing::ValuesIn(support::screenCases().begin(), support::screenCases().end()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Every, TickingScreenTest,
+                         testing::ValuesIn(support::countdownCases().begin(), support::countdownCases().end()), nameOf);
 
 } // namespace

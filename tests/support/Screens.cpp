@@ -12,6 +12,7 @@
 #include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "devserver/account/Grant.h"
+#include "devserver/activities/Bonuses.h"
 #include "devserver/guild/Guilds.h"
 #include "features/chat/Chat.h"
 #include "features/friends/Friends.h"
@@ -21,6 +22,7 @@
 #include "protocol/award.pb.h"
 #include "protocol/chat.pb.h"
 #include "protocol/guild.pb.h"
+#include "protocol/secreStore.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
@@ -133,6 +135,58 @@ constexpr ScreenCase kScreens[]{
     {"auction house", [](Driver& driver, int) { logInAt(driver, 45); }, go<core::route::AuctionHouse>},
 };
 
+/// Longer than any count of frames: the countdown still ticks when the count ends.
+constexpr std::int64_t kCountdownMs = 3'600'000;
+
+std::int64_t anHourOn(Driver& driver) {
+    return driver.server().context().now().time_since_epoch().count() + kCountdownMs;
+}
+
+/// The cooldowns of these ids (3 the arena, 4 and 8 the activity instances, 5 to 7 the hero trials), and the first
+/// online gift's wait, run for an hour from the login.
+void logInWaiting(Driver& driver, std::initializer_list<int> cooldowns, int level = 30) {
+    driver.logIn({.level = level, .edit = [&](Account& account) {
+                      for (const int id : cooldowns)
+                          (*account.mutable_cooldowns()->mutable_endsat())[id] = anHourOn(driver);
+                      (*account.mutable_bonuses()->mutable_onlineendsat())[devserver::Bonuses::kFirstOnlineGift] =
+                          anHourOn(driver);
+                  }});
+}
+
+constexpr ScreenCase kCountdownScreens[]{
+    {"altar",
+     [](Driver& driver, int) {
+         driver.logIn({.level = 30, .edit = [&](Account& account) {
+                           account.mutable_carddraws()->set_goldfreeat(anHourOn(driver));
+                           account.mutable_carddraws()->set_diamondfreeat(anHourOn(driver));
+                       }});
+     },
+     go<core::route::CardDraw>},
+    {"arena", [](Driver& driver, int) { logInWaiting(driver, {player::Cooldowns::kArena}); }, go<core::route::Arena>},
+    {"hero trials",
+     [](Driver& driver, int) {
+         logInWaiting(driver, {5, 6, 7});
+     },
+     go<core::route::HeroTrials>},
+    {"activity instances",
+     [](Driver& driver, int) {
+         logInWaiting(driver, {4, 8});
+     },
+     go<core::route::ActivityInstances>},
+    {"online gifts", [](Driver& driver, int) { logInWaiting(driver, {}); }, go<core::route::OnlineAward>},
+    {"world boss", [](Driver& driver, int) { logInWaiting(driver, {}, 50); },
+     [](Driver& driver) { driver.context().navigator.go(core::route::WorldBoss{.askFirst = false}); }},
+    {"limited store",
+     [](Driver& driver, int) {
+         driver.logIn({.level = 30, .edit = [&](Account& account) {
+                           auto& stores = *account.mutable_inventory()->mutable_stores();
+                           stores[proto::secreStore::pveStore].set_refreshtime(anHourOn(driver));
+                       }});
+     },
+     [](Driver& driver) { driver.context().navigator.go(core::route::Store{.kind = proto::secreStore::pveStore}); }},
+    {"auction house", [](Driver& driver, int) { logInWaiting(driver, {}, 45); }, go<core::route::AuctionHouse>},
+};
+
 void collectLists(const engine::Ref<engine::Node>& node, std::vector<engine::Ref<gui::ScrollView>>& found) {
     if (!node->isVisible()) return;
     if (const auto list = node.as<gui::ScrollView>()) found.push_back(list);
@@ -240,6 +294,14 @@ void makePresident(Driver& driver, devserver::state::Account& account) {
 
 std::span<const ScreenCase> screenCases() {
     return kScreens;
+}
+
+std::span<const ScreenCase> countdownCases() {
+    return kCountdownScreens;
+}
+
+void logInWithOnlineGiftWaiting(Driver& driver) {
+    logInWaiting(driver, {});
 }
 
 void openScreen(Driver& driver, const ScreenCase& screen) {

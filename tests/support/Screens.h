@@ -24,6 +24,12 @@ struct ScreenCase {
 /// and the allocation test read it.
 std::span<const ScreenCase> screenCases();
 
+/// Screens with a countdown that runs for an hour from the login, longer than any count of frames: the online gift's
+/// in the city behind, and the screen's own where it has one.
+std::span<const ScreenCase> countdownCases();
+/// The city's online gift counts down for an hour from the login.
+void logInWithOnlineGiftWaiting(Driver& driver);
+
 /// Beyond this many unworn pieces the bag warns that it is full.
 constexpr int kFullBag = 800;
 

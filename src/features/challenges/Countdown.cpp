@@ -7,10 +7,10 @@ namespace challenges {
 
 void countDown(core::Context& context, gui::Widget& keeper, const gui::Ref<gui::Label>& label,
                std::function<double()> left) {
-    label->setText(core::numToTime(true, left()));
+    core::showClock(*label, true, left());
     keeper.keep(context.engine.scheduler().every(1, [label, left = std::move(left)] {
         label->setVisible(left() > 0);
-        if (label->isVisible()) label->setText(core::numToTime(true, left()));
+        if (label->isVisible()) core::showClock(*label, true, left());
     }));
 }
 

@@ -81,9 +81,8 @@ void OnlineAwardView::updateTime() {
     const auto left = m_gifts.timeLeft();
     const bool isWaiting = left && *left > 0;
     m_caption->setVisible(isWaiting);
-    // A window that waits for nothing has nothing to write each second.
-    if (!isWaiting && m_countdown->text().empty()) return;
-    m_countdown->setText(isWaiting ? core::numToTime(true, *left) : std::string());
+    if (!isWaiting) return m_countdown->replaceText({});
+    core::showClock(*m_countdown, true, *left);
 }
 
 void OnlineAwardView::clear() {

@@ -108,6 +108,10 @@ DrawCardView::DrawCardView(engine::Engine& engine, CardDraw& owner) : Root(engin
 
     core::backTaps(*this, {get(tag::kClose), m_ok});
     updateLab();
+    m_goldFreeTime = get<gui::Label>(tag::kGoldFreeTime);
+    m_diamondFreeTime = get<gui::Label>(tag::kDiamondFreeTime);
+    m_freeAfter = owner.context.texts.getbyKey(kFreeAfterText);
+    m_freeNow = owner.context.texts.getbyKey(kFreeNowText);
     showTimeLab();
 }
 
@@ -164,7 +168,6 @@ void DrawCardView::updateLab() {
 }
 
 void DrawCardView::showTimeLab() {
-    const auto& texts = m_owner.context.texts;
     const player::DrawCards& draws = m_owner.player.drawCards;
     const player::DrawRecord* goldRecord = draws.find(draw::gold_one);
     const player::DrawRecord* diamondRecord = draws.find(draw::diamond_one);
@@ -175,20 +178,19 @@ void DrawCardView::showTimeLab() {
         std::int64_t{diamondRecord != nullptr}};
     if (m_shownTimes == shown) return;
     m_shownTimes = shown;
-    if (const player::DrawRecord* gold = draws.find(draw::gold_one)) {
-        std::string text;
-        if (gold->freeTime > 0) {
-            text = core::numToTime(true, static_cast<double>(gold->freeTime)) + texts.getbyKey(kFreeAfterText);
-        } else if (gold->freeCount == -1 || gold->freeCount > 0) {
-            text = texts.getbyKey(kFreeNowText);
+    if (goldRecord) {
+        if (goldRecord->freeTime > 0) {
+            core::showClock(*m_goldFreeTime, true, static_cast<double>(goldRecord->freeTime), m_freeAfter);
+        } else {
+            m_goldFreeTime->replaceText(goldRecord->freeCount == -1 || goldRecord->freeCount > 0 ? m_freeNow : "");
         }
-        setTextOf(tag::kGoldFreeTime, text);
     }
-    if (const player::DrawRecord* diamond = draws.find(draw::diamond_one)) {
-        setTextOf(tag::kDiamondFreeTime,
-                  diamond->freeTime > 0
-                      ? core::numToTime(true, static_cast<double>(diamond->freeTime)) + texts.getbyKey(kFreeAfterText)
-                      : texts.getbyKey(kFreeNowText));
+    if (diamondRecord) {
+        if (diamondRecord->freeTime > 0) {
+            core::showClock(*m_diamondFreeTime, true, static_cast<double>(diamondRecord->freeTime), m_freeAfter);
+        } else {
+            m_diamondFreeTime->replaceText(m_freeNow);
+        }
     }
 }
 

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/Connection.h"
+#include "gui/Label.h"
 #include "gui/Root.h"
 #include "protocol/award.pb.h"
 
@@ -97,6 +99,11 @@ private:
     proto::award::AwardEntryGPB m_revAward;
     gui::Vec2 m_layoutRest;
     std::optional<std::array<std::int64_t, 5>> m_shownTimes;
+    /// Held, with the texts around them, so that the free draws' countdowns tick without a search or a new text.
+    gui::Ref<gui::Label> m_goldFreeTime;
+    gui::Ref<gui::Label> m_diamondFreeTime;
+    std::string m_freeAfter;
+    std::string m_freeNow;
     gui::Ref<gui::Widget> m_confirm;
     bool m_isRevealing = false;
     bool m_isWaiting = false;

@@ -42,7 +42,11 @@ std::int64_t challengesLeft(const proto::pvp::STCGetPvpInfo& info) {
 } // namespace
 
 ArenaView::ArenaView(engine::Engine& engine, Arena& arena, prebattle::Prebattle& prebattle)
-    : Root(engine, "newSource/ArenaView.json"), m_arena(arena), m_prebattle(prebattle) {
+    : Root(engine, "newSource/ArenaView.json"),
+      m_arena(arena),
+      m_prebattle(prebattle),
+      m_cooldownTime(get<gui::Label>(tag::kCooldownTime)),
+      m_after(arena.context.texts.getbyKey(kAfter)) {
     bindButtons();
     fullMyGeneralList();
     fullOPP();
@@ -147,7 +151,7 @@ void ArenaView::fullCD() {
 }
 
 void ArenaView::showCountdown() {
-    setTextOf(tag::kCooldownTime, core::numToTime(true, m_cd) + m_arena.context.texts.getbyKey(kAfter));
+    core::showClock(*m_cooldownTime, true, m_cd, m_after);
 }
 
 void ArenaView::tick() {

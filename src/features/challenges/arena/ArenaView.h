@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "base/Connection.h"
+#include "gui/Label.h"
 #include "gui/Root.h"
 
 namespace prebattle {
@@ -43,6 +46,9 @@ private:
     prebattle::Prebattle& m_prebattle;
     double m_cd = 0;
     base::Connection m_countdown;
+    /// Held, with the text after it, so that the countdown ticks without a search or a new text.
+    gui::Ref<gui::Label> m_cooldownTime;
+    std::string m_after;
     gui::Ref<gui::Widget> m_storeBadge;
 };
 

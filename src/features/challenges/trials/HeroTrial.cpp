@@ -197,7 +197,7 @@ void HeroTrial::startCountdown(const tables::HeroTrial& row) {
         const double left = player.cooldowns.secondsLeft(trialType);
         const bool shown = !(entry && entry->count() == 0) && left > 0;
         label->setVisible(shown);
-        if (shown) label->setText(core::numToTime(true, left));
+        if (shown) core::showClock(*label, true, left);
     };
     m_popup->keep(context.engine.scheduler().every(1, tick));
 }

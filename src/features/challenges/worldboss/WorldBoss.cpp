@@ -1,7 +1,6 @@
 #include "features/challenges/worldboss/WorldBoss.h"
 
-#include <fmt/format.h>
-
+#include "core/ClockText.h"
 #include "core/Context.h"
 #include "core/routes/Challenges.h"
 #include "engine/Scene.h"
@@ -153,7 +152,7 @@ void WorldBoss::showButton(bool shown) {
 }
 
 void WorldBoss::writeRemainTime() {
-    m_city.news.worldBossTime = fmt::format("{:02}:{:02}", remainSeconds / 60, remainSeconds % 60);
+    m_city.news.worldBossTime = core::numToTime(false, remainSeconds);
     const auto hub = m_city.scene();
     if (!hub) return;
     // Looked up once for each city, not every second.
