@@ -26,6 +26,7 @@ private:
     std::size_t m_size = 0;
 };
 
+/// The clock alone, as a string.
 std::string numToTime(bool isShowHour, double seconds);
 
 /// The way a label shows a countdown: written only when it has changed, into the room its text already has.

@@ -27,5 +27,6 @@ void measureQuickEquip(Report& report);
 void measureAuction(Report& report);
 void measureRewards(Report& report);
 void measureLists(Report& report);
+void measureCountdowns(Report& report);
 
 } // namespace bench

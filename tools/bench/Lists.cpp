@@ -52,7 +52,22 @@ Allocations idle(const support::ScreenCase& screen) {
     return idleAllocations(driver, kWarmUpFrames, kListIdleFrames);
 }
 
+Allocations idleWithOnlineGiftWaiting() {
+    Driver driver;
+    support::logInWithOnlineGiftWaiting(driver);
+    return idleAllocations(driver, kWarmUpFrames, kListIdleFrames);
+}
+
 } // namespace
+
+void measureCountdowns(Report& report) {
+    addIdle(report, "city with its online gift counting down", inFreshProcess(idleWithOnlineGiftWaiting),
+            kListIdleFrames);
+    for (const auto& screen : support::countdownCases()) {
+        addIdle(report, fmt::format("{} with a countdown ticking", screen.name),
+                inFreshProcess([&] { return idle(screen); }), kListIdleFrames);
+    }
+}
 
 void measureLists(Report& report) {
     for (const auto& screen : support::screenCases()) {

@@ -37,6 +37,7 @@ constexpr Benchmark kBenchmarks[]{
     {"auction", bench::measureAuction},
     {"rewards", bench::measureRewards},
     {"lists", bench::measureLists},
+    {"countdowns", bench::measureCountdowns},
 };
 
 } // namespace
