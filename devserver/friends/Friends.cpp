@@ -1,7 +1,9 @@
 #include "devserver/friends/Friends.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "base/Text.h"
@@ -22,6 +24,11 @@ using namespace proto::chat;
 
 constexpr int kSeeded = 6;
 constexpr int kNearLevels = 10;
+/// The pieces in the seven slots of either generation, 0 for an empty slot.
+std::array<std::int64_t, 7> piecesIn(const proto::general::GeneralArmings& slots) {
+    return {slots.armingid1(), slots.armingid2(), slots.armingid3(), slots.armingid4(),
+            slots.armingid5(), slots.armingid6(), slots.armingid7()};
+}
 
 bool hasFormation(state::Account& account) {
     return lineupOf(account, Arena::kArenaFormation).point_size() > 0;
@@ -32,7 +39,7 @@ bool hasFormation(state::Account& account) {
 Friends::Friends(Context& context, Population& population, Arena& arena)
     : m_context(context), m_population(population), m_arena(arena) {
     context.socket.bind<CTSGetFriendList>(proto::code::FRIENDS_IFN_MESSAGE, [this](Session& session, const auto&) {
-        session.reply(listOf(session.account()));
+        replyList(session, session.account());
     });
     context.socket.bind(proto::code::FRIENDS_ADD_MESSAGE, this, &Friends::add);
     context.socket.bind(proto::code::FRIENDS_DEL_MESSAGE, this, &Friends::remove);
@@ -69,25 +76,45 @@ state::Friends& Friends::friendsOf(state::Account& account) {
     return friends;
 }
 
-/// What the fighting power and the shown formation are worked out from: the name and level, the formation and card
-/// case, the heroes and the equipment. Comparing these bytes is far cheaper than fighting the formation through.
-const Friends::Shown& Friends::shownOf(state::Account& other) {
+void Friends::appendPart(const google::protobuf::MessageLite& part) {
+    const auto size = static_cast<std::uint32_t>(part.ByteSizeLong());
+    const std::size_t at = m_madeOf.size();
+    m_madeOf.resize(at + sizeof size + size);
+    std::memcpy(m_madeOf.data() + at, &size, sizeof size);
+    part.SerializeWithCachedSizesToArray(reinterpret_cast<std::uint8_t*>(m_madeOf.data() + at + sizeof size));
+}
+
+/// What the fighting power and the shown formation are worked out from: the name and level, the arena formation and
+/// its card case, the heroes standing in it with the pieces they wear (both generations of slots), and the case's
+/// cards. Only these are read, not every hero and piece the player holds; comparing their bytes is far cheaper than
+/// fighting the formation through.
+Friends::Shown& Friends::shownOf(state::Account& other) {
     std::string& madeOf = m_madeOf;
     madeOf.clear();
-    const auto append = [&madeOf](const google::protobuf::MessageLite& part) {
-        const auto size = static_cast<std::uint32_t>(part.ByteSizeLong());
-        madeOf.append(reinterpret_cast<const char*>(&size), sizeof size);
-        part.AppendToString(&madeOf);
-    };
     const std::int32_t grade = other.member().grade();
     madeOf.append(reinterpret_cast<const char*>(&grade), sizeof grade);
     madeOf.append(other.member().name());
     madeOf.push_back('\0');
-    append(lineupOf(other, Arena::kArenaFormation));
-    append(cardCaseOf(other, Arena::kArenaFormation));
-    for (const auto& hero : other.heroes()) append(hero);
-    madeOf.push_back('\0');
-    for (const auto& arming : other.armings()) append(arming);
+    const auto& lineup = lineupOf(other, Arena::kArenaFormation);
+    const auto& cardCase = cardCaseOf(other, Arena::kArenaFormation);
+    appendPart(lineup);
+    appendPart(cardCase);
+    // A hero or piece that is missing shows as an empty part, so that its coming back counts as a change.
+    const auto appendFound = [this](const google::protobuf::MessageLite* part) {
+        if (part != nullptr) return appendPart(*part);
+        m_madeOf.append(sizeof(std::uint32_t), '\xff');
+    };
+    for (const auto& point : lineup.point()) {
+        const auto* hero = findHero(other, point.generalid());
+        appendFound(hero);
+        if (hero == nullptr) continue;
+        for (const auto* slots : {&hero->arming(), &hero->newarming()}) {
+            for (const std::int64_t id : piecesIn(*slots)) {
+                if (id != 0) appendFound(findArming(other, id));
+            }
+        }
+    }
+    for (const auto& slot : cardCase.cards()) appendFound(findArming(other, slot.armingid()));
 
     Shown& shown = m_shown[other.id()];
     if (shown.madeOf == madeOf) return shown;
@@ -101,34 +128,36 @@ const Friends::Shown& Friends::shownOf(state::Account& other) {
     return shown;
 }
 
-FriendsGPB Friends::recordOf(const state::Friend& entry) {
-    FriendsGPB record;
-    state::Account* other = m_context.database.findAccount(entry.accountid());
-    if (other == nullptr) return record;
-    const auto& member = other->member();
+void Friends::fillRecord(FriendsGPB& record, state::Account& other, const state::Friend& entry) {
+    const auto& member = other.member();
     record.set_fgrade(member.grade());
     record.set_fheadpic(static_cast<int>(base::parseInteger(member.headportrait()).value_or(0)));
     record.set_fvipgrade(member.vipgrad());
     record.set_friendname(member.name());
-    const Shown& shown = shownOf(*other);
+    Shown& shown = shownOf(other);
     record.set_ffightpower(static_cast<int>(shown.fighting));
-    if (shown.hasFormation) *record.mutable_lineupgpb() = shown.formation;
+    // Lent, not copied: the list is serialised before anything can change what is kept.
+    if (shown.hasFormation) {
+        record.unsafe_arena_set_allocated_lineupgpb(&shown.formation);
+    }
     record.set_isonline(isOnline(entry.accountid()) ? 1 : 0);
     record.set_strength(entry.strength());
     record.set_sendstren(entry.sendstren());
-    record.set_rank(m_arena.rankOf(other->id()));
-    return record;
+    record.set_rank(m_arena.rankOf(other.id()));
 }
 
-STCGetFriendList Friends::listOf(state::Account& account) {
+void Friends::replyList(Session& session, state::Account& account) {
     state::Friends& friends = friendsOf(account);
-    STCGetFriendList list;
+    google::protobuf::Arena arena;
+    auto& list = *google::protobuf::Arena::CreateMessage<STCGetFriendList>(&arena);
     for (const state::Friend& entry : friends.friends()) {
-        if (m_context.database.findAccount(entry.accountid()) != nullptr) *list.add_frineds() = recordOf(entry);
+        if (state::Account* other = m_context.database.findAccount(entry.accountid())) {
+            fillRecord(*list.add_frineds(), *other, entry);
+        }
     }
     list.set_friendcount(list.frineds_size());
     list.set_strencount(friends.strencount());
-    return list;
+    session.reply(list);
 }
 
 void Friends::add(Session& session, const CTSAddFriend& request) {
@@ -144,7 +173,7 @@ void Friends::add(Session& session, const CTSAddFriend& request) {
         require(friends.friends_size() < kLimit, proto::error::FRIEND_EXCEED);
         friends.add_friends()->set_accountid(other->id());
     }
-    session.reply(listOf(account));
+    replyList(session, account);
 }
 
 void Friends::remove(Session& session, const CTSDELETEFriend& request) {
@@ -156,7 +185,7 @@ void Friends::remove(Session& session, const CTSDELETEFriend& request) {
         std::ranges::find_if(entries, [&](const state::Friend& entry) { return entry.accountid() == other->id(); });
     require(found != entries.end(), proto::error::FRIEND_NOT_FIND_MEMBER);
     entries.erase(found);
-    session.reply(listOf(account));
+    replyList(session, account);
 }
 
 /// Residents who are not friends yet, near the player's level; each batch moves on to the next ones.

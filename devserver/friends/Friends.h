@@ -34,8 +34,10 @@ public:
 
 private:
     state::Friends& friendsOf(state::Account& account);
-    proto::chat::FriendsGPB recordOf(const state::Friend& entry);
-    proto::chat::STCGetFriendList listOf(state::Account& account);
+    void fillRecord(proto::chat::FriendsGPB& record, state::Account& other, const state::Friend& entry);
+    /// Answers with the whole list. Each record lends its friend's kept formation instead of a copy, so the list lives
+    /// on an arena of its own, which frees it without touching what it borrowed.
+    void replyList(Session& session, state::Account& account);
     void add(Session& session, const proto::chat::CTSAddFriend& request);
     void remove(Session& session, const proto::chat::CTSDELETEFriend& request);
     void recommend(Session& session, const proto::chat::CTSGroomFriend& request);
@@ -44,14 +46,16 @@ private:
     void showOpponent(Session& session, const proto::pvp::CTSFriendFight& request);
     void duel(Session& session, const proto::pvp::CTSFriendAttack& request);
     /// How a friend shows in the list: their fighting power and formation, worked out once and again only when what
-    /// they are made of has changed.
+    /// they are made of has changed. Kept by account id; a reference stays good as others are added.
     struct Shown {
         std::string madeOf;
         std::int64_t fighting = 0;
         bool hasFormation = false;
         proto::battle::BattleLineupGPB formation;
     };
-    const Shown& shownOf(state::Account& other);
+    Shown& shownOf(state::Account& other);
+    /// Appends the bytes of one part of what a friend is made of, its length first.
+    void appendPart(const google::protobuf::MessageLite& part);
     /// Another player's account; refused when there is none of that name, or it is the asker's own.
     state::Account& otherNamed(state::Account& account, const std::string& name);
     /// The account's entry for the friend of that name; refused when there is none.

@@ -38,7 +38,10 @@ TEST_F(FriendsListTest, AFriendsPowerAndFormationFollowEveryChangeOfWhatTheyAreM
     state::Account* other = nullptr;
     for (const auto& entry : own.friends().friends()) {
         state::Account* found = context.database.findAccount(entry.accountid());
-        if (found && lineupOf(*found, Arena::kArenaFormation).point_size() > 1) other = found;
+        if (found && lineupOf(*found, Arena::kArenaFormation).point_size() > 1 &&
+            cardCaseOf(*found, Arena::kArenaFormation).cards_size() > 0) {
+            other = found;
+        }
     }
     ASSERT_NE(other, nullptr);
     const auto heroOfPoint = [](state::Account& account, int point) -> proto::general::GeneralGPB& {
@@ -57,6 +60,24 @@ TEST_F(FriendsListTest, AFriendsPowerAndFormationFollowEveryChangeOfWhatTheyAreM
         {"the formation",
          [](state::Account& account) { lineupOf(account, Arena::kArenaFormation).mutable_point()->RemoveLast(); }},
         {"the name", [](state::Account& account) { account.mutable_member()->set_name("改名的朋友"); }},
+        {"a piece put on",
+         [&](state::Account& account) {
+             auto& piece = *account.add_armings();
+             piece.set_id(context.database.newId());
+             piece.set_armingid(tables().equipDataInfo().begin()->id);
+             piece.set_grade(1);
+             heroOfPoint(account, 0).mutable_newarming()->set_armingid1(piece.id());
+         }},
+        {"the grade of a worn piece",
+         [&](state::Account& account) {
+             auto& piece = *findArming(account, heroOfPoint(account, 0).newarming().armingid1());
+             piece.set_grade(piece.grade() + 10);
+         }},
+        {"the star of a card in the case",
+         [](state::Account& account) {
+             auto& card = *findArming(account, cardCaseOf(account, Arena::kArenaFormation).cards(0).armingid());
+             card.set_star(card.star() + 1);
+         }},
     };
     FriendsGPB before = expectTrue(*other);
     for (const Change& change : changes) {

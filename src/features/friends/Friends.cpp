@@ -84,8 +84,18 @@ void Friends::getFriendsList() {
     context.socket.send(proto::code::FRIENDS_IFN_MESSAGE, proto::chat::CTSGetFriendList());
 }
 
+void Friends::dropList() {
+    if (m_spareRecords.size() < friendList.size()) m_spareRecords.swap(friendList);
+    friendList.clear();
+}
+
 void Friends::getFriendCallback(const STCGetFriendList& reply) {
-    friendList.assign(reply.frineds().begin(), reply.frineds().end());
+    if (friendList.empty()) friendList.swap(m_spareRecords);
+    // A record filled again keeps the memory of its formation.
+    friendList.resize(static_cast<std::size_t>(reply.frineds_size()));
+    for (std::size_t index = 0; index < friendList.size(); ++index) {
+        friendList[index].CopyFrom(reply.frineds(static_cast<int>(index)));
+    }
     friendCount = reply.friendcount();
     leftGetTiliCount = reply.strencount();
     if (m_panel.isRunning()) m_panel->refreshFriendList();
@@ -277,7 +287,7 @@ void Friends::clear() {
     m_commendPopup.remove();
     commendFriendList.clear();
     m_panel.remove();
-    friendList.clear();
+    dropList();
     m_giveName.clear();
     m_takeName.clear();
     updateBadge();

@@ -58,6 +58,9 @@ public:
 
     /// The last list, in the order of the last redraw; empty while the panel is closed.
     std::vector<proto::chat::FriendsGPB> friendList;
+    /// Empties the list. Its records are kept aside and filled again by the next reply, so that a long list, each
+    /// friend with a formation, costs no allocation per friend when it comes again.
+    void dropList();
     int friendCount = 0;
     int leftGetTiliCount = 0;
     /// The players of the last recommendation reply, in its order.
@@ -135,6 +138,8 @@ private:
     /// The friends of the last give and take, until their replies.
     std::string m_giveName;
     std::string m_takeName;
+    /// The records of a dropped list, for the next.
+    std::vector<proto::chat::FriendsGPB> m_spareRecords;
     base::Connection m_onCheckFriend;
     base::Connection m_onChatAdd;
     base::Connection m_onLeaving;

@@ -44,7 +44,7 @@ void FriendsView::entered() {
 void FriendsView::exited() {
     Root::exited();
     // Taken away without its close button, as by a return to login.
-    if (!m_friends.panel()) m_friends.friendList.clear();
+    if (!m_friends.panel()) m_friends.dropList();
 }
 
 void FriendsView::refreshFriendList() {
