@@ -52,7 +52,7 @@ Friends::Friends(Context& context, Population& population, Arena& arena)
 
 bool Friends::isOnline(std::int64_t accountId) {
     if (m_context.sessions.isOnline(accountId)) return true;
-    return m_population.find(accountId) != nullptr && accountId % 3 != 0;
+    return accountId % 3 != 0 && m_population.find(accountId) != nullptr;
 }
 
 /// The first look brings a few residents near the player's level, every other one with stamina to take.
