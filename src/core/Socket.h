@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,19 @@ public:
 
     /// Binds a handler of `const Reply&` for the rest of the run. The handlers of one code run in the order of
     /// binding, so the player's state is up to date before a screen hears the same message.
+    /// Each binding parses into the same message again, which keeps the memory of its fields, so that a long reply
+    /// that comes again is read without allocating; only a message of the same code that arrives while its handler
+    /// still runs is read into a message of its own.
     template <class Reply, class Handler>
     void bind(int code, Handler handler) {
-        m_commands[code].push_back([this, code, handler = std::move(handler)](const std::string& bytes) {
-            if (Reply reply; parse(code, bytes, reply)) handler(static_cast<const Reply&>(reply));
+        auto kept = std::make_shared<Kept<Reply>>();
+        m_commands[code].push_back([this, code, kept, handler = std::move(handler)](const std::string& bytes) {
+            if (kept->inUse) {
+                if (Reply reply; parse(code, bytes, reply)) handler(static_cast<const Reply&>(reply));
+                return;
+            }
+            const InUse inUse{kept->inUse};
+            if (parse(code, bytes, kept->reply)) handler(static_cast<const Reply&>(kept->reply));
         });
     }
     /// For a connection event, or a message whose content does not matter.
@@ -48,6 +58,20 @@ public:
     base::Signal<int> receivedInQueue;
 
 private:
+    template <class Reply>
+    struct Kept {
+        Reply reply;
+        bool inUse = false;
+    };
+    /// Marks a kept message as read by its handler, until the handler returns or throws.
+    struct InUse {
+        explicit InUse(bool& flag) : flag(flag) { flag = true; }
+        ~InUse() { flag = false; }
+        InUse(const InUse&) = delete;
+        InUse& operator=(const InUse&) = delete;
+        bool& flag;
+    };
+
     void recv(int code, const std::string& bytes);
     bool parse(int code, const std::string& bytes, google::protobuf::MessageLite& reply) const;
     bool usesSpinner(int code) const;

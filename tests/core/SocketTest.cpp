@@ -120,4 +120,23 @@ TEST_F(SocketTest, RefusalsShowTheServersTextAndARefusedLoginHangsUp) {
     }
 }
 
+TEST_F(SocketTest, AReplyReadAgainShowsOnlyItsOwnFields) {
+    std::vector<std::vector<std::string>> heard;
+    std::vector<bool> typed;
+    context().socket.bind<proto::error::ExceptionRes>(kFreeCode, [&](const proto::error::ExceptionRes& reply) {
+        heard.emplace_back(reply.params().begin(), reply.params().end());
+        typed.push_back(reply.has_type());
+    });
+    proto::error::ExceptionRes longer;
+    longer.set_type(3);
+    longer.add_params("a");
+    longer.add_params("b");
+    receive(kFreeCode, longer);
+    proto::error::ExceptionRes shorter;
+    shorter.add_params("c");
+    receive(kFreeCode, shorter);
+    EXPECT_EQ(heard, (std::vector<std::vector<std::string>>{{"a", "b"}, {"c"}}));
+    EXPECT_EQ(typed, (std::vector<bool>{true, false}));
+}
+
 } // namespace
