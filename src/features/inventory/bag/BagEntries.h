@@ -26,7 +26,8 @@ struct BagEntry {
     bool isArming() const;
 };
 
-/// What each tab shows, in display order: lower quality first, then the lower template.
+/// What each tab shows, in display order: lower quality first, then the lower template; then, in all, an item before a
+/// piece, and the pieces in the order of their ids.
 struct BagLists {
     std::vector<BagEntry> all;
     std::vector<BagEntry> equipment;
