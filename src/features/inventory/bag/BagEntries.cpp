@@ -19,15 +19,14 @@ Key keyOf(const BagEntry& entry) {
 }
 
 /// The record holds one count for each template, so there are no more than the table has.
-std::vector<BagEntry> itemsOf(const player::Collections& cards, const tables::Tables& tables) {
-    std::vector<BagEntry> items;
+void listItems(const player::Collections& cards, const tables::Tables& tables, std::vector<BagEntry>& items) {
+    items.clear();
     for (const auto& [templateId, count] : cards.items()) {
         const tables::Item* item = tables.itemDataInfo().find(templateId);
         if (!item || count <= 0) continue;
         items.push_back({.type = proto::award::ITEM, .id = templateId, .val = count, .quality = item->quite});
     }
     std::ranges::sort(items, {}, keyOf);
-    return items;
 }
 
 /// The equipment templates in the table's order, by id, as the columns that the bag needs of them.
@@ -59,9 +58,9 @@ bool BagEntry::isArming() const {
 
 // A piece's quality is its template's, so the pieces are counted out by template rather than compared: one walk
 // through the pieces, in the order of their ids, and then one through each list.
-BagLists loadData(const player::Collections& cards, const tables::Tables& tables) {
-    BagLists lists;
-    lists.items = itemsOf(cards, tables);
+void loadData(const player::Collections& cards, const tables::Tables& tables, BagLists& lists) {
+    listItems(cards, tables, lists.items);
+    lists.equipment.clear();
     const Templates templates(tables.equipDataInfo());
     const std::size_t unknown = templates.ids.size();
     std::vector<std::size_t> slots;
@@ -97,10 +96,10 @@ BagLists loadData(const player::Collections& cards, const tables::Tables& tables
         place += pieceCounts[slot];
     }
     std::copy(item, lists.items.end(), lists.all.begin() + static_cast<std::ptrdiff_t>(place));
-    for (std::size_t index = 0; index < slots.size(); ++index)
+    for (std::size_t index = 0; index < slots.size(); ++index) {
         lists.all[nextPlace[slots[index]]++] = lists.equipment[index];
+    }
     std::ranges::copy_if(lists.all, lists.equipment.begin(), &BagEntry::isArming);
-    return lists;
 }
 
 } // namespace inventory

@@ -34,8 +34,9 @@ struct BagLists {
     std::vector<BagEntry> items;
 };
 
-/// Items the player holds and unworn pieces that are more than fragments; templates without a record are left out.
+/// Makes the lists again, of the items the player holds and the unworn pieces that are more than fragments; templates
+/// without a record are left out. The lists keep their storage, so that a bag made again does not wait for new memory.
 /// Warns when the bag is nearly full.
-BagLists loadData(const player::Collections& cards, const tables::Tables& tables);
+void loadData(const player::Collections& cards, const tables::Tables& tables, BagLists& lists);
 
 } // namespace inventory
