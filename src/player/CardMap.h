@@ -29,6 +29,11 @@ public:
         }
         return selected;
     }
+    /// Each record in turn, without the handles that `where` makes.
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (const auto& [id, record] : m_records) visit(*record);
+    }
     std::vector<Ptr> all() const {
         return where([](const Record&) { return true; });
     }

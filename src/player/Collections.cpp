@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::size_t kNearlyFullBag = 800;
 
-bool isInBag(const PlayerEquipmentCard& piece) {
-    return piece.state == Card::kFree && piece.isOwned();
-}
-
 } // namespace
 
 Collections::Collections(core::Context& context) : m_context(context) {
@@ -49,12 +45,22 @@ std::vector<ArmingPtr> Collections::ownedSkillCards() const {
     return m_skillCards.where(std::mem_fn(&Card::isOwned));
 }
 
+bool Collections::isInBag(const PlayerEquipmentCard& piece) {
+    return piece.state == Card::kFree && piece.isOwned();
+}
+
 std::vector<ArmingPtr> Collections::unwornEquipment() const {
     return m_equipment.where(isInBag);
 }
 
 void Collections::warnOfFullBag() const {
-    if (unwornEquipment().size() <= kNearlyFullBag) return;
+    std::size_t unworn = 0;
+    forEachUnworn([&](const PlayerEquipmentCard&) { ++unworn; });
+    warnOfFullBag(unworn);
+}
+
+void Collections::warnOfFullBag(std::size_t unworn) const {
+    if (unworn <= kNearlyFullBag) return;
     m_context.toasts.create("你的背包装备即将爆满，请及时出售否则会丢失新装备！");
 }
 

@@ -30,10 +30,19 @@ public:
     std::vector<HeroPtr> ownedHeroes() const;
     std::vector<ArmingPtr> ownedSkillCards() const;
     std::vector<ArmingPtr> unwornEquipment() const;
+    /// Each unworn piece in the order of the ids, as `unwornEquipment` lists them, without making the list.
+    template <class Visit>
+    void forEachUnworn(Visit visit) const {
+        m_equipment.forEach([&](const PlayerEquipmentCard& piece) {
+            if (isInBag(piece)) visit(piece);
+        });
+    }
     std::vector<ArmingPtr> unwornClassGear(int slotType) const;
     std::vector<ArmingPtr> unwornOfTemplate(int templateId) const;
     /// A toast, if the bag is nearly full. Screens that list the unworn equipment ask for it too.
     void warnOfFullBag() const;
+    /// The same, for a caller that has counted the unworn pieces.
+    void warnOfFullBag(std::size_t unworn) const;
 
     // Whole records from the server. They replace those of the same id and raise no signal.
     void createGeneralFromService(const proto::general::GeneralGPB& record);
@@ -57,6 +66,7 @@ public:
     base::Signal<Change> changed;
 
 private:
+    static bool isInBag(const PlayerEquipmentCard& piece);
     bool isKnown(const void* foundTemplate, int templateId) const;
     void updateSkillPatch(int templateId, int patch);
 

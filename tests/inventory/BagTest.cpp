@@ -27,8 +27,9 @@ using namespace inventory;
 namespace route = core::route;
 
 constexpr int kStaminaBottle = 201, kCopperApple = 101, kGoldApple = 103, kExpPotion = 1;
-constexpr int kPlainSword = 10001; ///< Quality 1, price 1000.
-constexpr int kFinerSword = 10011; ///< Quality 2.
+constexpr int kPlainSword = 10001;   ///< Quality 1, price 1000.
+constexpr int kFinerSword = 10011;   ///< Quality 2.
+constexpr int kTierMaterial = 40001; ///< Quality 1.
 
 class BagTest : public support::GameTest {
 protected:
@@ -94,6 +95,36 @@ TEST_F(BagTest, TabsListItemsAndUnwornPiecesByQualityThenTemplate) {
     tap(tag::bag::kItemsTab);
     EXPECT_THAT(shownTemplates(), ElementsAre(kCopperApple, kStaminaBottle, kGoldApple));
     EXPECT_EQ(countInCell(kCopperApple), "x2");
+}
+
+TEST_F(BagTest, PiecesOfATemplateComeInTheOrderOfTheirIdsAndAHigherTemplateOfLowerQualityFirst) {
+    openBag({{kGoldApple, 1}, {kCopperApple, 1}}, {{905, kPlainSword, 5},
+                                                   {901, kFinerSword},
+                                                   {903, kPlainSword, 3},
+                                                   {902, kTierMaterial},
+                                                   {904, kPlainSword, 4}});
+    const auto shown = [&] {
+        std::vector<std::tuple<int, player::Id, int>> entries;
+        for (const BagEntry& entry : bag().curItemData()) entries.emplace_back(entry.id, entry.serverId, entry.grade);
+        return entries;
+    };
+    EXPECT_THAT(shown(), ElementsAre(std::tuple(kCopperApple, 0, 0), std::tuple(kPlainSword, 903, 3),
+                                     std::tuple(kPlainSword, 904, 4), std::tuple(kPlainSword, 905, 5),
+                                     std::tuple(kTierMaterial, 902, 0), std::tuple(kFinerSword, 901, 0),
+                                     std::tuple(kGoldApple, 0, 0)));
+    tap(tag::bag::kEquipmentTab);
+    EXPECT_THAT(shownTemplates(), ElementsAre(kPlainSword, kPlainSword, kPlainSword, kTierMaterial, kFinerSword));
+
+    // Opened again with fewer pieces, in the lists the first bag left.
+    tap(tag::bag::kClose);
+    player().cards.removeEquipment(903);
+    player().cards.removeEquipment(901);
+    context().navigator.go(route::Bag{});
+    frames(3);
+    EXPECT_THAT(shown(), ElementsAre(std::tuple(kCopperApple, 0, 0), std::tuple(kPlainSword, 904, 4),
+                                     std::tuple(kPlainSword, 905, 5), std::tuple(kTierMaterial, 902, 0),
+                                     std::tuple(kGoldApple, 0, 0)));
+    EXPECT_EQ(widget(tag::bag::kGridPlace)->children().front().as<gui::RowList>()->count(), 5);
 }
 
 TEST_F(BagTest, AFullGridMakesTheCellsInViewOnlyAndRevealsTheLast) {

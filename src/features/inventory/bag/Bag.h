@@ -2,6 +2,7 @@
 
 #include "base/Connection.h"
 #include "engine/Ref.h"
+#include "features/inventory/bag/BagEntries.h"
 
 namespace core {
 struct Context;
@@ -48,6 +49,8 @@ private:
     core::Context& m_context;
     player::Player& m_player;
     widgets::AwardToasts& m_toasts;
+    /// The open bag's; kept while it is closed for the next one to fill.
+    BagLists m_lists;
     engine::Ref<ItembagPage> m_page;
     engine::Ref<BagPopView> m_popView;
     base::Connection m_onLine;

@@ -26,15 +26,17 @@ struct BagEntry {
     bool isArming() const;
 };
 
-/// What each tab shows, in display order: lower quality first, then the lower template.
+/// What each tab shows, in display order: lower quality first, then the lower template; then, in all, an item before a
+/// piece, and the pieces in the order of their ids.
 struct BagLists {
     std::vector<BagEntry> all;
     std::vector<BagEntry> equipment;
     std::vector<BagEntry> items;
 };
 
-/// Items the player holds and unworn pieces that are more than fragments; templates without a record are left out.
+/// Makes the lists again, of the items the player holds and the unworn pieces that are more than fragments; templates
+/// without a record are left out. The lists keep their storage, so that a bag made again does not wait for new memory.
 /// Warns when the bag is nearly full.
-BagLists loadData(const player::Collections& cards, const tables::Tables& tables);
+void loadData(const player::Collections& cards, const tables::Tables& tables, BagLists& lists);
 
 } // namespace inventory

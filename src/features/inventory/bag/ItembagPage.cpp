@@ -22,8 +22,13 @@ constexpr gui::Tag kTabs[]{tag::bag::kAllTab, tag::bag::kEquipmentTab, tag::bag:
 
 } // namespace
 
-ItembagPage::ItembagPage(engine::Engine& engine, core::Context& context, player::Player& player, Sell sell)
-    : Root(engine, "newSource/backpackView.json"), m_context(context), m_player(player), m_sell(std::move(sell)) {
+ItembagPage::ItembagPage(engine::Engine& engine, core::Context& context, player::Player& player, BagLists& lists,
+                         Sell sell)
+    : Root(engine, "newSource/backpackView.json"),
+      m_context(context),
+      m_player(player),
+      m_sell(std::move(sell)),
+      m_lists(lists) {
     loadData();
     m_scroll = get(tag::bag::kGridPlace)->add<gui::RowList>(gui::Size{kGridWidth, kGridHeight});
     m_scroll->setGrid({kCellSide, kCellSide}, kColumns, {kFirstColumn, 0});
@@ -64,7 +69,7 @@ engine::Ref<BackpackItemSaleView> ItembagPage::saleView() const {
 }
 
 void ItembagPage::loadData() {
-    m_lists = inventory::loadData(m_player.cards, m_context.tables);
+    inventory::loadData(m_player.cards, m_context.tables, m_lists);
     m_curItemData = &listOf(m_curTag == 0 ? gui::Tag{tag::bag::kAllTab} : m_curTag);
 }
 
