@@ -9,9 +9,13 @@
 #include "devserver/challenges/WorldBoss.h"
 #include "features/challenges/worldboss/WordBossView.h"
 #include "features/challenges/worldboss/WorldBossTags.h"
+#include "features/city/City.h"
+#include "features/city/notices/NoticeTags.h"
 #include "features/city/overlay/OverlayTags.h"
+#include "features/city/scene/MainScene.h"
 #include "features/prebattle/Tags.h"
 #include "features/prebattle/result/BattleResult.h"
+#include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/Label.h"
 #include "protocol/transcode.pb.h"
@@ -69,6 +73,45 @@ TEST_F(WorldBossTest, TheButtonOpensTheScreenOnceTheBossIsKnownAndItsRowsAndAwar
     // A hero, gold, an item and diamonds: four slots, no fifth for the hero.
     for (int slot = 0; slot < btag::kAwardSlots; ++slot) {
         EXPECT_EQ(boss().view()->get(btag::kFirstAward + slot)->children().size(), 1u) << slot;
+    }
+}
+
+TEST_F(WorldBossTest, TheCityButtonStandsClearOfTheNoticeLanesTheBuildingsAndTheOtherButtonsAtBothWidths) {
+    for (const int width : {960, 1136}) {
+        SCOPED_TRACE(width);
+        setScreenWidth(width);
+        setClock(12, 5);
+        logIn({.level = 45});
+        // Every side button and the treasure box out, so that the columns are at their longest.
+        city::NewsBoard& news = game().feature<city::City>().news;
+        news.hasTreasureBox = news.hasGiftBox = news.hasFirstTopUpGift = news.hasTimingShop = true;
+        news.changed();
+        waitUntil([&] { return offers(city::tag::kWorldBoss); });
+        const auto button = widget(city::tag::kWorldBoss);
+        const engine::Rect box = button->shownBounds().united(widget(city::tag::kWorldBossTime)->shownBounds());
+        const auto expectClear = [&](const engine::Rect& other, const std::string& what) {
+            EXPECT_TRUE(box.intersection(other).isEmpty())
+                << what << " at " << other.x << "," << other.y << " " << other.width << "x" << other.height;
+        };
+        for (const gui::Tag lane : {city::tag::notice::kWorldLine, city::tag::notice::kSystemLine})
+            expectClear(widget(lane)->worldBounds(), "a notice lane");
+        city::MainScene& hub = *game().feature<city::City>().scene();
+        for (const auto building :
+             {city::Building::Arena, city::Building::TrialHall, city::Building::Altar, city::Building::Instances,
+              city::Building::Gate, city::Building::Tower, city::Building::Store, city::Building::AuctionHouse,
+              city::Building::Mailbox, city::Building::TreasureBox}) {
+            const auto shown = hub.building(building);
+            if (shown->isShown()) expectClear(shown->shownBounds(), fmt::format("building {}", shown->tag()));
+        }
+        int buttons = 0;
+        scene()->visit([&](const engine::Node& node) {
+            if (&node == button.get() || !dynamic_cast<const gui::Button*>(&node) || !node.isShown()) return;
+            ++buttons;
+            expectClear(node.shownBounds(), fmt::format("button {}", node.tag()));
+        });
+        EXPECT_GT(buttons, 15);
+        tap(city::tag::kWorldBoss);
+        waitUntil([&] { return boss().view() && offers(btag::kAttack); });
     }
 }
 
