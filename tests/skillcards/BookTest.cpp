@@ -1,4 +1,7 @@
+#include <ranges>
+
 #include "SkillCardsTest.h"
+#include "widgets/BookPages.h"
 
 namespace {
 
@@ -94,6 +97,32 @@ TEST_F(SkillCardsTest, CardsHeldAsFragmentsShowTheirProgressAndGlowWhenEnough) {
     EXPECT_TRUE(full->get(skillcards::book::tag::kTileFragmentBar)->childByTag(skillcards::book::tag::kTileGlow));
     const auto dot = cards().book()->card(cardId())->get(widgets::card::kFrame)->find(widgets::kRedSpot);
     EXPECT_TRUE(dot && dot->isVisible());
+}
+
+TEST_F(SkillCardsTest, EveryTileFitsItsCardItsBadgeAndItsBarWithTheBarRightUnderTheCard) {
+    logInWith(20, 1, 1);
+    books.openBook();
+    const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
+    };
+    int tiles = 0;
+    for (const auto& entry : list() | std::views::take(widgets::BookPages::kTilesPerPage)) {
+        SCOPED_TRACE(entry.tempId);
+        const auto tile = cards().book()->tile(entry.id);
+        ASSERT_TRUE(tile);
+        ++tiles;
+        const engine::Rect ground = tile->children().front()->worldBounds();
+        const engine::Rect card = cards().book()->card(entry.id)->worldBounds();
+        const engine::Rect frame = cards().book()->card(entry.id)->get(widgets::card::kFrame)->worldBounds();
+        const engine::Rect bar = tile->get(skillcards::book::tag::kTileFragmentBar)->worldBounds();
+        EXPECT_TRUE(inside(frame, ground));
+        EXPECT_TRUE(inside(bar, ground));
+        EXPECT_TRUE(inside(tile->get(skillcards::book::tag::kTileInCase)->worldBounds(), frame));
+        // No empty band: the bar starts where the card, ribbon and all, ends.
+        EXPECT_GE(card.y, bar.top());
+        EXPECT_LE(card.y - bar.top(), 4) << card.y << " over " << bar.top();
+    }
+    EXPECT_EQ(tiles, widgets::BookPages::kTilesPerPage);
 }
 
 } // namespace

@@ -20,14 +20,14 @@ TIER_LIGHTS = (GREY, GREEN, BLUE, PURPLE, ORANGE, GOLD, RED)
 
 
 def tile():
-    """A framed niche of marble, darker at the foot where the name and the fragments sit."""
+    """A framed niche of marble, darker at the foot where the fragments' bar sits, right under the card's ribbon."""
     width, height = TILE
     niche = svg.rect(10, 10, width - 20, height - 20, svg.linear(lighten(PARCHMENT.light, 0.3), PARCHMENT.mid,
                                                                  PARCHMENT.dark), radius=12)
     return [inset(TILE, 0, alpha(INK, 0.25), radius=16), inset(TILE, 2, metal(), 2, 14), niche,
             svg.clip(niche, grain(10, 10, width - 20, height - 20, WOOD.light, "0.03", 0.12)),
             svg.glow(width / 2, 84, 70, alpha(GOLD.light, 0.8), 0.7),
-            svg.rect(16, height - 62, width - 32, 46, alpha(WOOD.dark, 0.16), radius=8),
+            svg.rect(14, height - 38, width - 28, 26, alpha(WOOD.dark, 0.16), radius=8),
             svg.rect(10, 10, width - 20, height - 20, None, 1.4, 12)]
 
 

@@ -1,5 +1,5 @@
 """The tile under each card of the skill-card book: a niche of night-blue stone, lit from within by arcane light,
-with a parchment band at its foot for the name."""
+with a slim parchment seat at its foot for the fragments' bar, right under the card's ribbon."""
 from kit import svg
 from kit.ornaments import grain, metal
 from kit.outputs import Picture
@@ -20,7 +20,7 @@ def tile():
     return [inset(TILE, 0, alpha(INK, 0.25), radius=16), inset(TILE, 2, metal(), 2, 14), niche,
             svg.clip(niche, grain(10, 10, width - 20, height - 20, PURPLE.light, "0.04", 0.10)),
             svg.glow(width / 2, 84, 74, alpha(BLUE.light, 0.85), 0.7), runes,
-            svg.rect(14, height - 66, width - 28, 52, svg.linear(lighten(PARCHMENT.light, 0.3), PARCHMENT.mid),
+            svg.rect(14, height - 38, width - 28, 26, svg.linear(lighten(PARCHMENT.light, 0.3), PARCHMENT.mid),
                      1.2, radius=8),
             svg.rect(10, 10, width - 20, height - 20, None, 1.4, 12)]
 

@@ -20,7 +20,6 @@ namespace tag = book::tag;
 constexpr int kTitleText = 6000455;
 constexpr auto kBookLayout = "newSource/heroBookItem.json";
 constexpr auto kGlowParticle = "newSource/particle/jinDuTiaoMan_4.plist";
-constexpr float kCardScale = 0.45f;
 constexpr engine::Color kNotYetGrey{128, 128, 128};
 
 } // namespace
@@ -62,7 +61,6 @@ gui::Ref<gui::Widget> HeroPageView::createHeroBookItem(const player::HeroBookInf
                                    .grade = entry.grade,
                                    .quality = context.tables.getGeneralUpQuarityDataInfoColorId(entry.soldiersGrade),
                                    .name = entry.name});
-    card->setScale(kCardScale);
     card->setName(std::to_string(entry.id));
     card->setTag(entry.tempId);
     if (!entry.isPlayData) {

@@ -20,7 +20,6 @@ constexpr int kTitleText = 5000072;
 constexpr auto kTileGround = "newSource/newSource/heroBook/mofakachao.png";
 constexpr auto kSparksParticle = "newSource/particle/jinDuTiaoMan_1.plist";
 constexpr auto kGlowParticle = "newSource/particle/jinDuTiaoMan_4.plist";
-constexpr float kCardScale = 0.45f;
 constexpr engine::Color kNotYetGrey{128, 128, 128};
 
 } // namespace
@@ -86,7 +85,6 @@ gui::Ref<gui::Widget> SkillCardView::createSkillPatchItem(const player::SkillCar
         card->get(widgets::card::kFrame)->setTint(kNotYetGrey);
     }
     if (!entry.isComposed()) card->get(widgets::card::kBase)->setVisible(false);
-    card->setScale(kCardScale);
     card->setName(std::to_string(entry.id));
     card->setTag(entry.tempId);
     card->setTouchable(true);
