@@ -178,7 +178,7 @@ void HeroCompoundLayer::flushAll() {
     get(tag::kUnderCard)->setRotation(-12);
     setTextOf(tag::kFragments, record->patch);
     get(tag::kSummon)->setName(std::to_string(record->id));
-    get(tag::kSummon)->setTouchable(false);
+    get(tag::kSummon)->setEnabled(false);
     showCount(std::to_string(record->patch));
     get(tag::kIconHolder)->find(tag::kLight).remove();
     get<gui::Bar>(tag::kFragmentBar)->setPercent(100);
