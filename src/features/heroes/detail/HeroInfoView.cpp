@@ -240,12 +240,17 @@ void HeroInfoView::initHeroDetailedInfoPanel() {
         proto::property::REBOUND_FACTOR,
         proto::property::CRIT_FACTOR,
         proto::property::PARRY_FACTOR};
-    std::string text;
-    for (const PropertyType type : lines) {
-        const auto found = attributes.find(type);
-        text += fmt::format("{} : {}\n", core::getPrimaryText(type), found == attributes.end() ? 0 : found->second);
+    constexpr std::size_t kFirstColumn = 4;
+    std::string columns[2];
+    for (std::size_t line = 0; line < std::size(lines); ++line) {
+        const auto found = attributes.find(lines[line]);
+        std::string& column = columns[line < kFirstColumn ? 0 : 1];
+        if (!column.empty()) column += '\n';
+        column +=
+            fmt::format("{} : {}", core::getPrimaryText(lines[line]), found == attributes.end() ? 0 : found->second);
     }
-    content->setTextOf(tag::kAttributes, text);
+    content->setTextOf(tag::kAttributes, columns[0]);
+    content->setTextOf(tag::kMoreAttributes, columns[1]);
 }
 
 void HeroInfoView::initHeroInfoFetterthenPanel() {
