@@ -89,7 +89,8 @@ TEST(ClockTextTest, SetsTheTextsAroundTheClockAndCutsALongOneAtACharacter) {
     EXPECT_EQ(core::ClockText(false, 65, "", "剩余 ").view(), "剩余 01:05");
     std::string longText;
     for (int count = 0; count < 60; ++count) longText += "后";
-    const std::string_view cut = core::ClockText(true, 0, longText).view();
+    const core::ClockText text(true, 0, longText);
+    const std::string_view cut = text.view();
     EXPECT_LE(cut.size(), 128u);
     EXPECT_EQ(cut.size() % 3, 8 % 3) << "the cut falls within a character";
     EXPECT_TRUE(cut.starts_with("00:00:00后"));
