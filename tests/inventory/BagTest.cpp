@@ -145,6 +145,13 @@ TEST_F(BagTest, AFullGridMakesTheCellsInViewOnlyAndRevealsTheLast) {
     EXPECT_TRUE(bag().cellOf(kPlainSword));
     // The lines in view and one beyond each edge, and the highlight.
     EXPECT_LE(grid->content()->children().size(), 4U * 7 + 1);
+
+    // A shorter tab, chosen far down the grid, fills no cell from beyond its own list.
+    tapCell(kFinerSword);
+    tap(tag::bag::kItemsTab);
+    EXPECT_EQ(grid->count(), 0);
+    tap(tag::bag::kAllTab);
+    EXPECT_EQ(grid->count(), 201);
 }
 
 TEST_F(BagTest, TheWindowStandsCentredAndStepsAsideSoThatThePaneAndItAreCentredTogether) {

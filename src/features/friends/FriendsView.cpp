@@ -53,8 +53,8 @@ void FriendsView::refreshFriendList() {
     get<gui::Label>(kOnline)->setText(fmt::format("{}/{}", online, m_friends.friendCount));
     Friends::sortFriendList(list);
     m_buttonsOn = m_headsOn = !m_friends.commendPopup();
-    m_scroll->scrollToTop();
     m_scroll->setCount(static_cast<int>(list.size()));
+    m_scroll->scrollToTop();
     get(kEmptyNote)->setVisible(list.empty());
 }
 

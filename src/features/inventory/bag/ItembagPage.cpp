@@ -94,8 +94,8 @@ void ItembagPage::refresh(gui::Tag tab, bool force) {
     if (tab == m_curTag && !force) return;
     m_curItemData = &listOf(tab);
     m_focusSp->setVisible(false);
-    m_scroll->scrollToTop();
     m_scroll->setCount(static_cast<int>(m_curItemData->size()));
+    m_scroll->scrollToTop();
     m_curTag = tab;
     BtnState(tab);
 }
