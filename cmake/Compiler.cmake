@@ -18,6 +18,14 @@ if(ZARNO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ZARNO_SHARED)
+    # Every target alike, so that the precompiled headers serve the programs as well as the libraries.
+    add_compile_options(-fPIC)
+    set(zarno_library_type SHARED)
+else()
+    set(zarno_library_type STATIC)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
