@@ -178,6 +178,35 @@ TEST_F(ChatTest, PrivateMessagesFileByPartnerAndLightTheirDots) {
     EXPECT_EQ(feature().aloneChannelPlayer[1].msgArr.size(), 2U);
 }
 
+TEST_F(ChatTest, APrivateConversationKeepsItsLatestTwentyLikeTheChannels) {
+    logInAs("雅典娜");
+    for (int line = 1; line <= 25; ++line) hear(PRIVATE_CHAT, "赫拉", std::to_string(line));
+    hear(PRIVATE_CHAT, "阿波罗", "你好");
+    const auto* conversation = feature().conversationWith("赫拉");
+    ASSERT_TRUE(conversation);
+    std::vector<std::string> latest;
+    for (int line = 6; line <= 25; ++line) latest.push_back(std::to_string(line));
+    EXPECT_THAT(texts(conversation->msgArr), ElementsAreArray(latest));
+    EXPECT_THAT(texts(feature().conversationWith("阿波罗")->msgArr), ElementsAre("你好"));
+
+    openChat();
+    tap(kPrivateTab);
+    ASSERT_EQ(feature().alonePlayerName, "赫拉");
+    ASSERT_EQ(panel()->rows().size(), 20U);
+    EXPECT_EQ(panel()->rows().front()->get(kText)->shownText(), "赫拉: 6");
+    EXPECT_EQ(panel()->rows().back()->get(kText)->shownText(), "赫拉: 25");
+    // The open list grows as the world's does; the conversation drops its oldest.
+    hear(PRIVATE_CHAT, "赫拉", "26");
+    EXPECT_EQ(panel()->rows().size(), 21U);
+    ASSERT_EQ(conversation->msgArr.size(), 20U);
+    EXPECT_EQ(conversation->msgArr.front().msg, "7");
+    tap(kWorldTab);
+    tap(kPrivateTab);
+    ASSERT_EQ(panel()->rows().size(), 20U);
+    EXPECT_EQ(panel()->rows().front()->get(kText)->shownText(), "赫拉: 7");
+    EXPECT_EQ(panel()->rows().back()->get(kText)->shownText(), "赫拉: 26");
+}
+
 TEST_F(ChatTest, TheOwnPrivateCopyGoesToThePartnerItWasSentTo) {
     logInAs("雅典娜");
     const std::string first = residentName(0), second = residentName(1);

@@ -249,18 +249,31 @@ void deliverMails(Driver& driver, int mails) {
     driver.wait(3);
 }
 
-void sayInWorldChat(Driver& driver, int lines) {
+namespace {
+
+std::string say(Driver& driver, int channel, int lines) {
     auto& population = driver.server().features().population;
-    const std::string speaker = population.accountOf(population.residents()[0]).member().name();
+    std::string speaker = population.accountOf(population.residents()[0]).member().name();
     for (int line = 0; line < lines; ++line) {
         proto::chat::STCChatMessage message;
-        message.set_channel(proto::chat::WORLD);
+        message.set_channel(channel);
         message.set_from(speaker);
         message.set_headportrait(1);
         message.set_msg("今天的竞技场太难了[8]，对面全是满星英雄[9]，我连输了五把");
         driver.server().context().sessions.push(driver.account().id(), proto::code::CHAT_CHAT_MESSAGE, message);
     }
     driver.wait(1);
+    return speaker;
+}
+
+} // namespace
+
+void sayInWorldChat(Driver& driver, int lines) {
+    say(driver, proto::chat::WORLD, lines);
+}
+
+std::string sayPrivately(Driver& driver, int lines) {
+    return say(driver, proto::chat::PRIVATE_CHAT, lines);
 }
 
 void fillFriendList(Driver& driver, std::size_t friends) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "gui/ScrollView.h"
@@ -42,6 +43,8 @@ void addEveryCard(Driver& driver, int copies);
 void deliverMails(Driver& driver, int mails);
 /// Lines of a resident in the world channel, arrived.
 void sayInWorldChat(Driver& driver, int lines);
+/// Lines of a resident to the player alone, arrived; returns the resident's name.
+std::string sayPrivately(Driver& driver, int lines);
 /// Replaces the friends of the account that is logged in by that many residents, from all levels; the list comes
 /// when the friends panel asks for it.
 void fillFriendList(Driver& driver, std::size_t friends);

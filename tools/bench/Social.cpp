@@ -10,6 +10,7 @@
 #include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "features/chat/Chat.h"
+#include "features/chat/ChatView.h"
 #include "features/friends/ChallengeFriendsView.h"
 #include "features/friends/CommendFriendsView.h"
 #include "features/friends/Friends.h"
@@ -109,6 +110,27 @@ double chatBuild() {
             step(player);
         }));
         if (!player.game().feature<chat::Chat>().panel()) throw base::Failure("the chat does not open");
+    }
+    return builds.median();
+}
+
+/// The friends panel's private chat: the panel opens on the world and turns at once to a conversation that was told
+/// twice as much as it keeps.
+double privateChatBuild() {
+    Player player;
+    const std::string partner = support::sayPrivately(player, 2 * static_cast<int>(chat::Chat::kHistory));
+    auto& feature = player.game().feature<chat::Chat>();
+    Samples builds;
+    for (int build = 0; build < kBuilds; ++build) {
+        if (const auto panel = feature.panel()) panel->removeFromParent();
+        step(player);
+        builds.add(millisecondsOf([&] {
+            feature.privateChatName(partner);
+            step(player);
+        }));
+        if (!feature.panel() || feature.panel()->rows().size() != chat::Chat::kHistory) {
+            throw base::Failure("the conversation does not show at its cap");
+        }
     }
     return builds.median();
 }
@@ -216,6 +238,7 @@ void measureSocial(Report& report) {
     report.add("opening a mail, with the taps' frames", inFreshProcess(mailBuild), 50, " ms");
     report.add("allocations of the idle mailbox in 10 s", inFreshProcess(idleMailboxAllocations), 0, "");
     report.add("opening the chat with a full world history", inFreshProcess(chatBuild), 50, " ms");
+    report.add("opening a private conversation at its cap", inFreshProcess(privateChatBuild), 50, " ms");
     report.add("allocations of the idle chat in 10 s", inFreshProcess(idleChatAllocations), 0, "");
     report.add("opening the friends panel with 30 friends", inFreshProcess(friendsBuild), 50, " ms");
     report.add("allocations of the idle friends panel in 10 s", inFreshProcess(idleFriendsAllocations), 0, "");

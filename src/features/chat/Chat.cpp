@@ -161,7 +161,7 @@ void Chat::fileMessage(const STCChatMessage& message, const Sent* sent) {
         if (!isOwn) aloneChannelPlayer.push_back({partner, {std::move(talk)}});
         return;
     }
-    conversation->msgArr.push_back(talk);
+    keepRecent(conversation->msgArr, talk);
     if (showsHere && partner == alonePlayerName) m_panel->addRow(talk);
 }
 

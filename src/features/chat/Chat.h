@@ -40,16 +40,17 @@ struct playerTalk {
     std::string msg;
 };
 
-/// A private conversation, oldest first.
+/// A private conversation: its latest Chat::kHistory messages, oldest first.
 struct alonePlayer {
     std::string name;
-    std::vector<playerTalk> msgArr;
+    std::deque<playerTalk> msgArr;
 };
 
 /// The chat: its channels' recent messages, which it keeps from one login of a player to the next, the world
 /// channel's cooldown, the panel and the line that announces a message over the city.
 class Chat {
 public:
+    /// Each channel and each private conversation keeps this many of its latest messages.
     static constexpr std::size_t kHistory = 20;
     static constexpr int kWorldCooldown = 30;
 
