@@ -6,9 +6,11 @@
 #include "core/routes/Inventory.h"
 #include "core/routes/Login.h"
 #include "core/routes/Social.h"
+#include "features/city/notices/NoticeTags.h"
 #include "features/city/overlay/MainUI.h"
 #include "features/city/overlay/OverlayTags.h"
 #include "features/login/Login.h"
+#include "gui/Button.h"
 #include "gui/Label.h"
 #include "protocol/transcode.pb.h"
 #include "widgets/Decorations.h"
@@ -51,6 +53,58 @@ TEST_F(MainSceneTest, EveryBuildingCanBeTurnedIntoReachAtBothWidths) {
                 reached = canTap(hub().building(building));
             }
             EXPECT_TRUE(reached) << static_cast<int>(building) << " at " << width;
+        }
+    }
+}
+
+TEST_F(MainSceneTest, TheLeftColumnWithAllItsButtonsOutStandsApartAndClearOfTheMailboxAtBothWidths) {
+    namespace tag = city::tag;
+    // A button or a building with what it carries: its badge, its countdown, its sign.
+    const auto boxOf = [](engine::Node& node) {
+        engine::Rect box = node.worldBounds();
+        node.visit([&](const engine::Node& part) {
+            if (part.isShown()) box = box.united(part.worldBounds());
+        });
+        return box;
+    };
+    for (const int width : {960, 1136}) {
+        SCOPED_TRACE(width);
+        setScreenWidth(width);
+        logIn({.level = 45});
+        city::NewsBoard& news = city().news;
+        news.hasGiftBox = news.hasFirstTopUpGift = news.hasTimingShop = news.hasWorldBoss = true;
+        news.timingShopTime = "58:12";
+        news.changed();
+        frames(3);
+
+        std::vector<std::pair<engine::Ref<engine::Node>, engine::Rect>> column;
+        for (const gui::Tag button : {tag::kEquipmentStore, tag::kGiftBox, tag::kFirstTopUp, tag::kTimingShop}) {
+            ASSERT_TRUE(offers(button)) << button.value;
+            const auto node = widget(button);
+            column.emplace_back(node, boxOf(*node));
+        }
+        std::vector<std::pair<std::string, engine::Rect>> others{
+            {"the mailbox", boxOf(*hub().building(Building::Mailbox))},
+            {"the world's notices", widget(city::tag::notice::kWorldLine)->worldBounds()},
+            {"the system's notices", widget(city::tag::notice::kSystemLine)->worldBounds()}};
+        hub().mainUI()->visit([&](const engine::Node& node) {
+            const bool isButton = dynamic_cast<const gui::Button*>(&node) || node.tag() == widgets::kRedSpot.value;
+            if (!isButton || !node.isShown()) return;
+            for (const auto& [button, box] : column) {
+                if (node.isWithin(*button)) return;
+            }
+            others.emplace_back(fmt::format("a button or badge at {},{}", node.worldBounds().x, node.worldBounds().y),
+                                node.worldBounds());
+        });
+        EXPECT_GT(others.size(), 15u);
+        for (std::size_t index = 0; index < column.size(); ++index) {
+            const engine::Rect box = column[index].second;
+            for (std::size_t other = index + 1; other < column.size(); ++other) {
+                EXPECT_TRUE(box.intersection(column[other].second).isEmpty()) << index << " and " << other;
+            }
+            for (const auto& [what, clear] : others) {
+                EXPECT_TRUE(box.intersection(clear).isEmpty()) << index << " over " << what;
+            }
         }
     }
 }

@@ -23,6 +23,8 @@ using namespace core::route;
 
 constexpr int kSignInDot = 700;
 constexpr float kColumnStep = 100;
+/// The left column ends above the mailbox; what does not fit there stands in a second column, from the top.
+constexpr int kLeftColumnRows = 3;
 
 bool hasCardNews(const player::RedSpots& dots) {
     return dots.isLit(player::kSkillCardGradeDot) || dots.isLit(player::kSkillCardStarDot);
@@ -136,12 +138,13 @@ void MainUI::showTempBtn() {
                                              {kGiftBox, m_news.hasGiftBox},
                                              {kFirstTopUp, m_news.hasFirstTopUpGift},
                                              {kTimingShop, m_news.hasTimingShop}};
-    gui::Vec2 slot{60, size().height - 155};
+    int placed = 0;
     for (const auto& [tag, isShown] : column) {
         get(tag)->setVisible(isShown);
         if (!isShown) continue;
-        get(tag)->setPosition(slot);
-        slot.y -= kColumnStep;
+        get(tag)->setPosition(60 + kColumnStep * static_cast<float>(placed / kLeftColumnRows),
+                              size().height - 155 - kColumnStep * static_cast<float>(placed % kLeftColumnRows));
+        ++placed;
     }
     get(kWorldBoss)->setVisible(m_news.hasWorldBoss);
     showClocks();
