@@ -8,6 +8,8 @@
 #include "features/city/levelup/LevelUpTags.h"
 #include "features/city/notices/NoticeTags.h"
 #include "features/city/overlay/OverlayTags.h"
+#include "features/prebattle/Tags.h"
+#include "features/prebattle/screen/FightBeginView.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "protocol/chat.pb.h"
@@ -149,6 +151,20 @@ TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsBarsAndButtonsOnEveryScene
         engine::Ref<engine::Node> texts;     ///< The screen on top, none of whose texts the lines may cross.
         std::vector<engine::Rect> furniture; ///< Titles and bars drawn as pictures.
         engine::Ref<engine::Node> buttons{}; ///< Whose buttons the lines run between, not over.
+        int leastButtons = 0;                ///< That many at least are on screen.
+    };
+    const auto prebattle = [&](std::optional<gui::Tag> view) {
+        return [&, view] {
+            logIn({.level = 24});
+            support::openPrebattle(*this);
+            if (view) support::changeView(*this, *view);
+            const engine::Ref<engine::Node> screen(support::prebattleOf(*this).fightBeginView());
+            std::vector<engine::Rect> titles;
+            for (const gui::Tag title : {prebattle::tag::kLeftTitle, prebattle::tag::kRightTitle}) {
+                if (const auto ribbon = shown(title)) titles.push_back(ribbon->shownBounds());
+            }
+            return Screen{screen, titles, screen, 2};
+        };
     };
     const struct {
         const char* scene;
@@ -160,7 +176,7 @@ TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsBarsAndButtonsOnEveryScene
              city::NewsBoard& news = city().news;
              news.hasGiftBox = news.hasFirstTopUpGift = news.hasTimingShop = news.hasWorldBoss = true;
              news.changed();
-             return Screen{scene(), {}, scene()};
+             return Screen{scene(), {}, scene(), 10};
          }},
         {"battle",
          [&] {
@@ -180,6 +196,9 @@ TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsBarsAndButtonsOnEveryScene
              title.height = 80;
              return Screen{widget("winOrigin")->parent(), {title}};
          }},
+        {"prebattle", prebattle({})},
+        {"prebattle team", prebattle(prebattle::tag::kChangeTeam)},
+        {"prebattle cards", prebattle(prebattle::tag::kChangeCards)},
         {"stage",
          [&] {
              support::Explorer explorer(*this);
@@ -224,7 +243,7 @@ TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsBarsAndButtonsOnEveryScene
                     const engine::Rect button = node.shownBounds();
                     EXPECT_TRUE(shown.intersection(button).isEmpty()) << "a button at " << button.x << "," << button.y;
                 });
-                EXPECT_GT(buttons, 10);
+                EXPECT_GE(buttons, screen.leastButtons);
             }
         }
     }

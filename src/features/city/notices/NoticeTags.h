@@ -17,6 +17,8 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/PVEPoints.json", kSystemLine, gui::Kind::Widget},
     {"newSource/PVEPoints.json", kWorldLine, gui::Kind::Widget},
     {"newSource/fightUI_Top.json", kSystemLine, gui::Kind::Widget},
+    {"newSource/fightBeginView.json", kWorldLine, gui::Kind::Widget},
+    {"newSource/fightBeginView.json", kSystemLine, gui::Kind::Widget},
 };
 
 } // namespace city::tag::notice
