@@ -133,6 +133,7 @@ TEST_F(PopupsTest, PlayersNamedLikeTheNoticeSpotsLeaveTheLinesWhereTheyWere) {
         server().context().sessions.push(account().id(), proto::code::CHAT_CHAT_MESSAGE, line);
     }
     frames(3);
+    const engine::Vec2 worldSpot = widget(city::tag::notice::kWorldLine)->toWorld();
     const engine::Vec2 systemSpot = widget(city::tag::notice::kSystemLine)->toWorld();
     pushNotice(7, "champion");
     pushNotice(12, "维护");
@@ -141,8 +142,7 @@ TEST_F(PopupsTest, PlayersNamedLikeTheNoticeSpotsLeaveTheLinesWhereTheyWere) {
         const auto text = scene()->findIf([&](const engine::Node& node) { return node.shownText() == notice; });
         return text ? text->parent()->parent()->toWorld() : engine::Vec2{-1, -1};
     };
-    const engine::Size screen = engine().screenSize();
-    EXPECT_EQ(lineOf("champion"), (engine::Vec2{screen.width / 2, screen.height - 150}));
+    EXPECT_EQ(lineOf("champion"), worldSpot);
     EXPECT_EQ(lineOf("维护"), systemSpot);
 }
 
