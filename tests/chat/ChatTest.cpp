@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <set>
 
+#include "base/Utf8.h"
 #include "core/routes/Login.h"
 #include "devserver/Context.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "engine/TextBlock.h"
 #include "features/chat/Chat.h"
 #include "features/chat/ChatRows.h"
 #include "features/chat/ChatTags.h"
@@ -15,6 +18,7 @@
 #include "features/login/scene/LoginScene.h"
 #include "features/login/scene/LoginSceneTags.h"
 #include "gui/CursorTextField.h"
+#include "gui/Image.h"
 #include "gui/Label.h"
 #include "player/Player.h"
 #include "protocol/chat.pb.h"
@@ -86,6 +90,89 @@ TEST(ChatCodes, OnlyTheTableCodesArePictures) {
         ASSERT_EQ(found.has_value(), at.has_value());
         if (found) {
             EXPECT_EQ(found->at, *at);
+        }
+    }
+}
+
+/// Where each character of a label stands as its text is laid out; swallowed spaces and line feeds have no box.
+struct Glyph {
+    gui::Rect box;
+    char32_t character = 0;
+    int line = -1;
+};
+std::vector<Glyph> glyphsOf(const gui::Label& label) {
+    const engine::TextBlock& block = label.textBlock();
+    const std::u32string characters = base::utf8::decode(block.text());
+    const float lineHeight = block.style().lineHeight * block.style().size;
+    const gui::Rect box = label.worldBounds();
+    std::vector<Glyph> glyphs(characters.size());
+    for (std::size_t line = 0; line < block.lines().size(); ++line) {
+        const auto& [begin, end, width, isWrapped] = block.lines()[line];
+        float x = box.x + (box.width - width) * engine::leadingShare(block.style().align);
+        const float bottom = box.top() - lineHeight * static_cast<float>(line + 1);
+        for (std::size_t i = begin; i < end; x += block.advances()[i++]) {
+            glyphs[i] = {{x, bottom, block.advances()[i], lineHeight}, characters[i], static_cast<int>(line)};
+        }
+    }
+    return glyphs;
+}
+
+bool overlap(const gui::Rect& a, const gui::Rect& b) {
+    const gui::Rect common = a.intersection(b);
+    return common.width > 0.01f && common.height > 0.01f;
+}
+
+TEST_F(ChatTest, EachPictureStandsInItsOwnRoomClearOfTheCharactersAroundIt) {
+    logInAs("雅典娜");
+    std::vector<std::pair<std::string, std::string>> rows{
+        {"赫拉", "组队的话加我好友[30]"},
+        {"赫拉", "今天的竞技场太难了，对面的阵容全是满星英雄，我连输了五把[8][9]"},
+        {"雅典娜", "我来！[1]等我一下"},
+        {"赫拉", "[22]好的"},
+        {"雅典娜", "[5]abc[6]，"},
+        {"赫拉", "有人一起打世界boss吗？[12]"},
+        // No break before the code but within what is too long for a line.
+        {"雅典娜", "abcdefghijklmnopqrstuvwxyzabcdefgh[2]"},
+        {"赫拉", "line\n[3]"},
+    };
+    // A code at every place about the end of the first line: the picture ends it, or starts the next.
+    for (int before = 9; before <= 17; ++before) {
+        std::string text;
+        for (int i = 0; i < before; ++i) text += "一";
+        for (const char* speaker : {"赫拉", "雅典娜"}) rows.emplace_back(speaker, text + "[4]二三[7]");
+    }
+    for (const auto& [speaker, msg] : rows) {
+        SCOPED_TRACE(speaker + ": " + msg);
+        const auto row = chat::creatChatMsg(context(), "雅典娜", speaker, 1, msg, {});
+        const auto bubble = row->get(kBubble);
+        const auto label = row->get<gui::Label>(kText);
+        const auto& block = label->textBlock();
+        ASSERT_NEAR(label->worldBounds().height, label->textSize().height, 0.01f);
+        const std::vector<Glyph> glyphs = glyphsOf(*label);
+        std::vector<gui::Rect> pictures;
+        for (const auto& child : bubble->children()) {
+            if (child.get() != label.get()) pictures.push_back(child->worldBounds());
+        }
+        ASSERT_EQ(pictures.size(), static_cast<std::size_t>(std::ranges::count(msg, '[')));
+        for (std::size_t k = 0; k < pictures.size(); ++k) {
+            SCOPED_TRACE("picture " + std::to_string(k));
+            const gui::Rect picture = pictures[k];
+            EXPECT_NEAR(picture.width, 25, 0.01f);
+            EXPECT_NEAR(picture.height, 25, 0.01f);
+            // It covers only blanks, all of one line, and stands as high as that line.
+            std::set<int> lines;
+            for (std::size_t i = 0; i < glyphs.size(); ++i) {
+                if (glyphs[i].line < 0 || !overlap(picture, glyphs[i].box)) continue;
+                EXPECT_TRUE(glyphs[i].character == U' ' || glyphs[i].character == U'\u00a0') << "character " << i;
+                EXPECT_NEAR(picture.center().y, glyphs[i].box.center().y, 0.01f) << "character " << i;
+                lines.insert(glyphs[i].line);
+            }
+            EXPECT_EQ(lines.size(), 1U);
+            EXPECT_LE(picture.right(), label->worldBounds().x + block.style().wrapWidth + 0.01f);
+            EXPECT_LE(picture.right(), bubble->worldBounds().right());
+            if (k > 0) {
+                EXPECT_FALSE(overlap(picture, pictures[k - 1]));
+            }
         }
     }
 }
@@ -282,7 +369,8 @@ TEST_F(ChatTest, EmoticonsAreChosenFromThePickerAndDrawnInTheBubble) {
     write(widget<gui::CursorTextField>(kInput)->text() + "好");
     ASSERT_EQ(panel()->rows().size(), 1U);
     const auto row = panel()->rows().front();
-    EXPECT_EQ(row->get(kText)->shownText(), "    好");
+    const auto label = row->get<gui::Label>(kText);
+    EXPECT_EQ(label->shownText(), chat::codeBlanks(context().engine, label->style()) + " 好");
     EXPECT_EQ(row->get(kBubble)->children().size(), 2U); // the text and the picture
 }
 

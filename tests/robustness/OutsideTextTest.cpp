@@ -64,13 +64,15 @@ TEST_F(OutsideTextTest, LongChatLinesOfBracketsAndCodesAreShownAsText) {
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->rows().size(), 2U);
     EXPECT_EQ(panel->rows()[0]->get(chat::tag::kText)->shownText(), "赫拉: " + brackets);
-    EXPECT_EQ(panel->rows()[1]->get(chat::tag::kText)->shownText(), "赫拉: " + repeated("    ", 20'000));
+    const auto label = panel->rows()[1]->get<gui::Label>(chat::tag::kText);
+    const std::string blanks = chat::codeBlanks(context().engine, label->style());
+    EXPECT_EQ(label->shownText(), "赫拉: " + repeated(blanks + " ", 19'999) + blanks);
 }
 
 TEST_F(OutsideTextTest, PicturesStandOverTheirBlanksWhereverTheLabelWrapsThem) {
     struct Where {
         int line;
-        std::string before; ///< What that line shows before the code's blanks.
+        std::string before; ///< What that line shows before the blanks of the code, with "□" for an earlier code.
     };
     struct Case {
         std::string text;
@@ -78,12 +80,12 @@ TEST_F(OutsideTextTest, PicturesStandOverTheirBlanksWhereverTheLabelWrapsThem) {
     };
     const Case cases[]{
         // Line feeds: each picture follows what its own line holds before it.
-        {"一行很长很长很长很长的话\n[1]短[2]\n\n[3]", {{1, ""}, {1, "    短"}, {3, ""}}},
+        {"一行很长很长很长很长的话\n[1]短[2]\n\n[3]", {{1, ""}, {1, "□ 短 "}, {3, ""}}},
         // A word too long for what is left of the first line wraps early, and its code goes along with it.
-        {"好 abcdefghijklmnopqrstuvwxyz[4]", {{1, "abcdefghijklmnopqrstuvwxyz"}}},
+        {"好 abcdefghijklmnopqrstuvwxyz[4]", {{1, "abcdefghijklmnopqrstuvwxyz "}}},
         // Three lines and more: the pictures sit on the third and fourth.
         {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十[5]一二三四五六七八九十一二三四五六[6]",
-         {{2, "八九十"}, {3, "二三四五六"}}},
+         {{2, "八九十 "}, {3, "一二三四五六 "}}},
     };
     logIn({.level = 20});
     for (const auto& c : cases) hear(proto::chat::WORLD, "赫拉", c.text);
@@ -105,13 +107,13 @@ TEST_F(OutsideTextTest, PicturesStandOverTheirBlanksWhereverTheLabelWrapsThem) {
         const auto width = [&](const std::string& text) {
             return engine::TextBlock(context().engine, text, oneLine).size().width;
         };
-        const float blanks = width("    ");
+        const std::string blanks = chat::codeBlanks(context().engine, label->style());
         std::vector<gui::Vec2> expected;
-        for (const auto& [line, before] : cases[i].pictures) {
+        for (auto [line, before] : cases[i].pictures) {
             ASSERT_LT(line, lines);
-            EXPECT_THAT(label->textBlock().line(line), StartsWith(before + "    "));
-            const float x = before.empty() ? 0 : width(before);
-            expected.push_back({label->position().x + x + blanks / 2,
+            for (std::size_t at; (at = before.find("□")) != std::string::npos;) before.replace(at, 3, blanks);
+            EXPECT_THAT(label->textBlock().line(line), StartsWith(before + blanks));
+            expected.push_back({label->position().x + width(before) + width(blanks) / 2,
                                 lineHeight * (static_cast<float>(lines) / 2 - static_cast<float>(line) - 0.5f)});
         }
         std::vector<gui::Vec2> placed;

@@ -1,6 +1,7 @@
 #include "features/chat/ChatRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "base/Utf8.h"
@@ -26,17 +27,16 @@ constexpr float kRowMargin = 40;
 constexpr float kOwnBubbleEnd = -90;
 /// Of the emoticon that stands in a code's blanks.
 constexpr float kPictureSize = 25;
-constexpr std::string_view kCodeBlanks = "    ";
+constexpr std::string_view kNoBreakBlank = "\u00a0";
 
-/// A picture and the character of the text at which its code's blanks begin.
+/// A picture and the character of the text at which the no-break blanks under it begin.
 struct Placed {
     std::size_t character = 0;
     gui::Ref<gui::Image> picture;
 };
 
-/// Puts each picture over its blanks as the label laid them out, on whatever line the wrap left them; returns how far
-/// right of the label's left edge the pictures reach.
-float placeOverBlanks(const gui::Label& label, const std::vector<Placed>& pictures) {
+/// Puts each picture over its blanks as the label laid them out, on whatever line the wrap left them.
+void placeOverBlanks(const gui::Label& label, const std::vector<Placed>& pictures, std::size_t blankCount) {
     const engine::TextBlock& block = label.textBlock();
     const auto& lines = block.lines();
     const auto& advances = block.advances();
@@ -44,7 +44,6 @@ float placeOverBlanks(const gui::Label& label, const std::vector<Placed>& pictur
     const gui::Rect box = label.boundsInParent();
     const float top = box.top() - (box.height - static_cast<float>(lines.size()) * lineHeight) *
                                       engine::leadingShare(block.style().verticalAlign);
-    float rightmost = 0;
     std::size_t line = 0;
     std::size_t pen = lines.front().begin;
     float x = 0;
@@ -55,18 +54,21 @@ float placeOverBlanks(const gui::Label& label, const std::vector<Placed>& pictur
         }
         for (; pen < character; ++pen) x += advances[pen];
         float blanks = 0;
-        for (std::size_t i = character; i < std::min(character + kCodeBlanks.size(), advances.size()); ++i) {
-            blanks += advances[i];
-        }
+        for (std::size_t i = character; i < character + blankCount; ++i) blanks += advances[i];
         const float indent = (box.width - lines[line].width) * engine::leadingShare(block.style().align);
-        const float centre = indent + x + blanks / 2;
-        picture->setPosition(box.x + centre, top - lineHeight * (static_cast<float>(line) + 0.5f));
-        rightmost = std::max(rightmost, centre + kPictureSize / 2);
+        picture->setPosition(box.x + indent + x + blanks / 2, top - lineHeight * (static_cast<float>(line) + 0.5f));
     }
-    return rightmost;
 }
 
 } // namespace
+
+std::string codeBlanks(engine::Engine& engine, const engine::TextStyle& style) {
+    const float blank = engine::TextBlock(engine, std::string(kNoBreakBlank), style).advances().front();
+    const auto count = static_cast<std::size_t>(std::ceil(kPictureSize / std::max(blank, 1.f)));
+    std::string blanks;
+    for (std::size_t i = 0; i < count; ++i) blanks += kNoBreakBlank;
+    return blanks;
+}
 
 std::optional<Code> findCode(const tables::Emoticons& emoticons, std::string_view text, std::size_t from) {
     // A "]" further away than the longest code closes none: the search stays near each "[", however long the text.
@@ -93,27 +95,41 @@ gui::Ref<gui::Widget> creatChatMsg(core::Context& context, const std::string& pl
     head->setName(name);
     if (!isOwn) head->onTap([selectPlayer, head] { selectPlayer(head); });
 
-    std::string text = isOwn ? msg : name + ": " + msg;
+    const std::string said = isOwn ? msg : name + ": " + msg;
     const auto bubble = row->get(kBubble);
     const auto label = row->get<gui::Label>(kText);
-    // Each code gives way to blanks, and its picture is laid over them once the label has wrapped the text.
-    std::vector<Placed> pictures;
-    std::size_t scanned = 0;
+    // Each code gives way to its blanks, set apart by a space from the text on either side, and its picture is laid
+    // over them once the label has wrapped the text.
+    const std::string blanks = codeBlanks(engine, label->style());
+    const std::size_t blankCount = base::utf8::length(blanks);
+    std::string text;
     std::size_t characters = 0;
-    for (auto code = findCode(context.tables.phizDataInfo(), text); code;
-         code = findCode(context.tables.phizDataInfo(), text, code->at + kCodeBlanks.size())) {
-        characters += base::utf8::length(std::string_view(text).substr(scanned, code->at - scanned));
-        scanned = code->at;
+    const auto setApart = [&text, &characters] {
+        if (text.empty() || text.back() == ' ' || text.back() == '\n') return;
+        text += ' ';
+        ++characters;
+    };
+    std::vector<Placed> pictures;
+    std::size_t rest = 0;
+    for (auto code = findCode(context.tables.phizDataInfo(), said); code;
+         code = findCode(context.tables.phizDataInfo(), said, rest)) {
+        const std::string_view before = std::string_view(said).substr(rest, code->at - rest);
+        text.append(before);
+        characters += base::utf8::length(before);
+        setApart();
         const auto picture = bubble->add<gui::Image>(*code->picture);
         picture->setSize(kPictureSize, kPictureSize);
         pictures.push_back({characters, picture});
-        text.replace(code->at, code->length, kCodeBlanks);
+        text.append(blanks);
+        characters += blankCount;
+        rest = code->at + code->length;
+        if (rest < said.size() && said[rest] != ' ' && said[rest] != '\n') setApart();
     }
+    text.append(std::string_view(said).substr(rest));
     label->setText(std::move(text));
-    const float picturesEnd = placeOverBlanks(*label, pictures);
-    // A picture in blanks that ran past the wrap still stands inside the bubble.
-    const float textWidth = std::max(std::min(label->textSize().width, label->size().width),
-                                     std::min(picturesEnd, label->size().width + kPictureSize));
+    placeOverBlanks(*label, pictures, blankCount);
+    // Spaces that end the last line may reach past the wrap; they show nothing.
+    const float textWidth = std::min(label->textSize().width, label->size().width);
     const float bubbleHeight = std::max(kBubbleHeight, label->textSize().height + kBubblePadding);
     bubble->setSize(textWidth + kBubbleMargin, bubbleHeight);
     row->setSize(row->size().width, std::max(row->size().height, bubbleHeight + kRowMargin));

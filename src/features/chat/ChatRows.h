@@ -11,6 +11,11 @@ namespace core {
 struct Context;
 }
 
+namespace engine {
+class Engine;
+struct TextStyle;
+} // namespace engine
+
 namespace tables {
 struct Emoticons;
 }
@@ -26,6 +31,10 @@ struct Code {
 
 /// The first code at or after `from`. A "[" that opens no code is plain text, and the search goes on after it.
 std::optional<Code> findCode(const tables::Emoticons& emoticons, std::string_view text, std::size_t from = 0);
+
+/// What a row's text holds in place of a code: no-break blanks at least as wide as its picture. A space sets them
+/// apart from the text on either side, so that a line wraps before or after them, never through them.
+std::string codeBlanks(engine::Engine& engine, const engine::TextStyle& style);
 
 /// A row of the chat list: the player's own, whose head stands on the right, or another player's, whose head opens
 /// what can be done with the speaker through `selectPlayer`.
