@@ -100,8 +100,8 @@ gui::Ref<gui::Widget> creatChatMsg(core::Context& context, const std::string& pl
     const auto label = row->get<gui::Label>(kText);
     // Each code gives way to its blanks, set apart by a space from the text on either side, and its picture is laid
     // over them once the label has wrapped the text.
-    const std::string blanks = codeBlanks(engine, label->style());
-    const std::size_t blankCount = base::utf8::length(blanks);
+    std::string blanks; // measured at the first code: most rows have none
+    std::size_t blankCount = 0;
     std::string text;
     std::size_t characters = 0;
     const auto setApart = [&text, &characters] {
@@ -117,6 +117,10 @@ gui::Ref<gui::Widget> creatChatMsg(core::Context& context, const std::string& pl
         text.append(before);
         characters += base::utf8::length(before);
         setApart();
+        if (blanks.empty()) {
+            blanks = codeBlanks(engine, label->style());
+            blankCount = base::utf8::length(blanks);
+        }
         const auto picture = bubble->add<gui::Image>(*code->picture);
         picture->setSize(kPictureSize, kPictureSize);
         pictures.push_back({characters, picture});
