@@ -21,13 +21,20 @@ PlayerEmail& storeHeading(std::map<Id, PlayerEmail>& mails, const Record& record
     return mail;
 }
 
+bool listedAbove(const PlayerEmail* first, const PlayerEmail* second) {
+    return Emails::scroEmailList(*first, *second);
+}
+
 } // namespace
 
 Emails::Emails(core::Context& context) {
     context.socket.bind<proto::email::STCGetEmails>(proto::code::EMAIL_GET_EMAILS, [this](const auto& list) {
+        m_listed.clear();
         byId.clear();
         hasList = true;
         for (const auto& record : list.emails()) storeHeading(byId, record).hasAdjunct = record.hasadjunct();
+        for (const auto& [id, mail] : byId) m_listed.push_back(&mail);
+        std::ranges::sort(m_listed, listedAbove);
         changed();
     });
     context.socket.bind<proto::email::STCGetEmailsInfo>(proto::code::EMAIL_GET_EMAIL_INFO, [this](const auto& details) {
@@ -38,6 +45,7 @@ Emails::Emails(core::Context& context) {
         mail.content = details.content();
         mail.award.clear();
         for (const auto& item : details.award()) mail.award.push_back({item.type(), item.value(), item.subvalue()});
+        place(mail);
         changed();
         detailsArrived(mail, isNew, heldAdjunct);
     });
@@ -47,11 +55,16 @@ void Emails::markRead(Id id) {
     const auto found = byId.find(id);
     if (found == byId.end() || found->second.state == proto::email::MARK_READ) return;
     found->second.state = proto::email::MARK_READ;
+    place(found->second);
     changed();
 }
 
 void Emails::remove(Id id) {
-    if (byId.erase(id) != 0) changed();
+    const auto found = byId.find(id);
+    if (found == byId.end()) return;
+    unlist(found->second);
+    byId.erase(found);
+    changed();
 }
 
 void Emails::takeAttachments(Id id) {
@@ -63,12 +76,31 @@ void Emails::takeAttachments(Id id) {
 }
 
 void Emails::clear() {
+    m_listed.clear();
     byId.clear();
     hasList = false;
 }
 
 bool Emails::getIsHaveUnReadMail() const {
-    return std::ranges::any_of(byId, [](const auto& entry) { return entry.second.state == proto::email::UNREAD; });
+    return !m_listed.empty() && m_listed.front()->state == proto::email::UNREAD;
+}
+
+bool Emails::scroEmailList(const PlayerEmail& first, const PlayerEmail& second) {
+    const bool firstUnread = first.state == proto::email::UNREAD;
+    const bool secondUnread = second.state == proto::email::UNREAD;
+    if (firstUnread != secondUnread) return firstUnread;
+    if (first.time != second.time) return first.time > second.time;
+    if (first.tite != second.tite) return first.tite > second.tite;
+    return first.id > second.id;
+}
+
+void Emails::place(const PlayerEmail& mail) {
+    unlist(mail);
+    m_listed.insert(std::ranges::upper_bound(m_listed, &mail, listedAbove), &mail);
+}
+
+void Emails::unlist(const PlayerEmail& mail) {
+    if (const auto found = std::ranges::find(m_listed, &mail); found != m_listed.end()) m_listed.erase(found);
 }
 
 } // namespace player

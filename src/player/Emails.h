@@ -31,12 +31,20 @@ struct PlayerEmail {
     std::vector<Attachment> award;
 };
 
-/// The mailbox's content.
+/// The mailbox's content, and the order in which the mailbox lists it.
 class Emails {
 public:
     explicit Emails(core::Context& context);
 
+    /// Whether `first` is listed above `second`: unread first, then the newer, then the greater title, then the greater
+    /// id.
+    static bool scroEmailList(const PlayerEmail& first, const PlayerEmail& second);
+
+    /// Changed only through the calls below, which keep `listed` with it.
     std::map<Id, PlayerEmail> byId;
+    /// The mails of `byId` in the mailbox's order, top down. A list is sorted as it arrives; a mail that arrives or
+    /// changes alone moves to its place.
+    const std::vector<const PlayerEmail*>& listed() const { return m_listed; }
     /// Whether a list has arrived since the login; until then `byId` holds at most the mails pushed since.
     bool hasList = false;
     bool getIsHaveUnReadMail() const;
@@ -53,6 +61,13 @@ public:
     /// After `changed`, for the details of a mail: whether the id was unknown before, which makes it a new mail, and
     /// the attachment flag that the record held before.
     base::Signal<const PlayerEmail&, bool, bool> detailsArrived;
+
+private:
+    /// Takes the mail out of `m_listed`, if it is there, and puts it back in its place.
+    void place(const PlayerEmail& mail);
+    void unlist(const PlayerEmail& mail);
+
+    std::vector<const PlayerEmail*> m_listed;
 };
 
 } // namespace player

@@ -85,16 +85,26 @@ protected:
     mail::Mail& feature() { return game().feature<mail::Mail>(); }
     engine::Ref<mail::EmailView> panel() { return feature().panel(); }
 
-    /// The titles, top down.
+    /// The titles, top down, as the mirror keeps them; the rows in view must show the same, and a list sorted afresh.
     std::vector<std::string> titles() {
+        const auto& listed = player().emails.listed();
         std::vector<std::string> shownTitles;
-        for (const auto* mail : mail::EmailView::getEmails(player().emails)) shownTitles.push_back(mail->tite);
+        for (const auto* mail : listed) shownTitles.push_back(mail->tite);
+        EXPECT_EQ(listed.size(), player().emails.byId.size());
+        EXPECT_TRUE(std::ranges::is_sorted(listed, [](const auto* first, const auto* second) {
+            return player::Emails::scroEmailList(*first, *second);
+        }));
+        if (!panel()) return shownTitles;
+        EXPECT_EQ(panel()->rows().count(), static_cast<int>(listed.size()));
+        for (const auto& [index, row] : panel()->rows().shown()) {
+            EXPECT_EQ(row->get(kTitle)->shownText(), shownTitles.at(static_cast<std::size_t>(index))) << index;
+        }
         return shownTitles;
     }
 
     /// The row of the mail so titled, scrolled into view.
     engine::Ref<gui::Widget> row(std::string_view title) {
-        for (const auto* mail : mail::EmailView::getEmails(player().emails)) {
+        for (const auto* mail : player().emails.listed()) {
             if (mail->tite == title) return panel()->revealRow(mail->id);
         }
         ADD_FAILURE() << "no row " << title;
@@ -117,7 +127,7 @@ protected:
     devserver::Mail& stand() { return server().features().mail; }
 };
 
-TEST(MailOrder, UnreadFirstThenNewerThenGreaterTitle) {
+TEST(MailOrder, UnreadFirstThenNewerThenGreaterTitleThenLaterMail) {
     struct Case {
         player::PlayerEmail upper, lower;
     };
@@ -126,11 +136,12 @@ TEST(MailOrder, UnreadFirstThenNewerThenGreaterTitle) {
         {{.tite = "new", .time = 9, .state = 0}, {.tite = "old", .time = 1, .state = 0}},
         {{.tite = "new", .time = 9, .state = 1}, {.tite = "old", .time = 1, .state = 3}},
         {{.tite = "B", .time = 5, .state = 0}, {.tite = "A", .time = 5, .state = 0}},
+        {{.id = 8, .tite = "same", .time = 5, .state = 1}, {.id = 7, .tite = "same", .time = 5, .state = 1}},
     };
     for (const auto& [upper, lower] : cases) {
         SCOPED_TRACE(upper.tite);
-        EXPECT_TRUE(mail::EmailView::scroEmailList(upper, lower));
-        EXPECT_FALSE(mail::EmailView::scroEmailList(lower, upper));
+        EXPECT_TRUE(player::Emails::scroEmailList(upper, lower));
+        EXPECT_FALSE(player::Emails::scroEmailList(lower, upper));
     }
 }
 
@@ -273,6 +284,30 @@ TEST_F(MailTest, DeletingASelectionRemovesExactlyTheTickedMailsWhileANewOneArriv
     EXPECT_EQ(account().mailbox().mails_size(), 2);
     EXPECT_FALSE(panel()->isChooseDel());
     EXPECT_TRUE(offers(kDelete));
+}
+
+// Each change moves only its own mail; the list that follows an arrival is withheld, so that nothing sorts afresh.
+TEST_F(MailTest, TheListKeepsItsOrderThroughAnArrivalAReadAndARemoval) {
+    logInWith({{"甲", 3 * kDay}, {"乙", 4 * kDay, 1}, {"丙", 2 * kDay, 1}, {"丁", kDay}});
+    openMailbox();
+    EXPECT_THAT(titles(), ElementsAre("甲", "丁", "乙", "丙"));
+
+    socket().ignore(code::EMAIL_GET_EMAILS);
+    stand().deliver(account(), {"新信", "赫尔墨斯", "你好"});
+    wait(1);
+    EXPECT_THAT(titles(), ElementsAre("新信", "甲", "丁", "乙", "丙"));
+
+    tapRow("丁");
+    tap(mail::show::tag::kClose);
+    wait(0.5);
+    EXPECT_THAT(titles(), ElementsAre("新信", "甲", "乙", "丙", "丁"));
+
+    tap(kDelete);
+    tapRow("乙");
+    tap(kConfirmDelete);
+    wait(1);
+    EXPECT_THAT(titles(), ElementsAre("新信", "甲", "丙", "丁"));
+    EXPECT_TRUE(player().redSpots.isLit(player::kMailDot));
 }
 
 TEST_F(MailTest, ARefusedRemovalKeepsItsMail) {

@@ -66,29 +66,11 @@ void EmailView::entered() {
     keep(m_emails.changed.connect([this] { showEamilList(); }));
 }
 
-std::vector<const player::PlayerEmail*> EmailView::getEmails(const player::Emails& emails) {
-    std::vector<const player::PlayerEmail*> list;
-    list.reserve(emails.byId.size());
-    for (const auto& [id, mail] : emails.byId) list.push_back(&mail);
-    std::ranges::sort(list, [](const auto* first, const auto* second) { return scroEmailList(*first, *second); });
-    return list;
-}
-
-bool EmailView::scroEmailList(const player::PlayerEmail& first, const player::PlayerEmail& second) {
-    const bool firstUnread = first.state == proto::email::UNREAD;
-    const bool secondUnread = second.state == proto::email::UNREAD;
-    if (firstUnread != secondUnread) return firstUnread;
-    if (first.time != second.time) return first.time > second.time;
-    return first.tite > second.tite;
-}
-
 void EmailView::showEamilList() {
     // A mail that has left the mirror leaves the selection too.
     std::erase_if(m_deleteList, [this](player::Id id) { return !m_emails.byId.contains(id); });
-    m_order.clear();
-    for (const player::PlayerEmail* mail : getEmails(m_emails)) m_order.push_back(mail->id);
-    m_scroll->setCount(static_cast<int>(m_order.size()));
-    get(kEmptyNote)->setVisible(m_order.empty());
+    m_scroll->setCount(static_cast<int>(m_emails.listed().size()));
+    get(kEmptyNote)->setVisible(m_emails.listed().empty());
 }
 
 gui::Ref<gui::Widget> EmailView::makeRow() {
@@ -98,7 +80,7 @@ gui::Ref<gui::Widget> EmailView::makeRow() {
 }
 
 void EmailView::fillRow(gui::Widget& row, int index) {
-    const player::PlayerEmail& mail = m_emails.byId.at(m_order[static_cast<std::size_t>(index)]);
+    const player::PlayerEmail& mail = *m_emails.listed().at(static_cast<std::size_t>(index));
     row.setTextOf(kTitle, mail.tite);
     row.setTextOf(kSender, mail.sender);
     row.setTextOf(kDate, dateOf(mail.time));
@@ -108,7 +90,8 @@ void EmailView::fillRow(gui::Widget& row, int index) {
 }
 
 gui::Ref<gui::Widget> EmailView::revealRow(player::Id id) {
-    const auto index = static_cast<int>(std::ranges::find(m_order, id) - m_order.begin());
+    const auto& listed = m_emails.listed();
+    const auto index = static_cast<int>(std::ranges::find(listed, id, &player::PlayerEmail::id) - listed.begin());
     m_scroll->reveal(index);
     return m_scroll->rowAt(index);
 }
@@ -168,7 +151,7 @@ void EmailView::onRowTouch(gui::Phase phase, const gui::Sender& row) {
     if (phase != gui::Phase::ReleaseUp || m_isTouchMove) return;
     const int index = m_scroll->indexOf(*row);
     if (index < 0) return;
-    const player::Id id = m_order[static_cast<std::size_t>(index)];
+    const player::Id id = m_emails.listed().at(static_cast<std::size_t>(index))->id;
     if (!m_isChooseDel) return m_showEmailInfoBtn(id);
     toggle(id);
 }

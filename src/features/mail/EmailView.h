@@ -18,17 +18,12 @@ namespace mail {
 
 /// The mailbox: the mails, unread ones first, and the deletion of a selection of them. A tap on a row opens its mail,
 /// or in selection mode ticks it. The selection is kept by id, so it stays as the player saw it through any redraw.
-/// Only the rows in view are made; they are filled from the mirror as they scroll in.
+/// Only the rows in view are made; they are filled from the mirror, in the order it keeps, as they scroll in.
 class EmailView : public widgets::MyPanel {
 public:
     /// How a row's tap is heard: `showEmailInfoBtn` opens the mail.
     EmailView(engine::Engine& engine, core::Context& context, player::Emails& emails,
               std::function<void(player::Id)> showEmailInfoBtn);
-
-    /// In the order of the list.
-    static std::vector<const player::PlayerEmail*> getEmails(const player::Emails& emails);
-    /// Whether `first` is listed above `second`.
-    static bool scroEmailList(const player::PlayerEmail& first, const player::PlayerEmail& second);
 
     void showEamilList();
     /// Shows or hides the delete button, which is dimmed and untouchable while there are no mails.
@@ -39,7 +34,7 @@ public:
     /// The removal of these mails has been confirmed: a selection that held one of them ends.
     void removed(const std::vector<player::Id>& ids);
 
-    /// The rows of the mails in the order of `getEmails`.
+    /// The rows of the mails in the mirror's order.
     gui::RowList& rows() const { return *m_scroll; }
     /// The row of that mail, scrolled into view; empty when the list doesn't hold it.
     gui::Ref<gui::Widget> revealRow(player::Id id);
@@ -69,8 +64,6 @@ private:
     gui::Ref<gui::Widget> m_deleteBtn;
     gui::Ref<gui::Widget> m_deleteSureBtn;
     gui::Ref<gui::Widget> m_deleteCancelBtn;
-    /// The ids of the listed mails, top down.
-    std::vector<player::Id> m_order;
     std::vector<player::Id> m_deleteList;
     bool m_isChooseDel = false;
     bool m_isTouchMove = false;
