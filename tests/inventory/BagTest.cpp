@@ -115,16 +115,22 @@ TEST_F(BagTest, PiecesOfATemplateComeInTheOrderOfTheirIdsAndAHigherTemplateOfLow
     tap(tag::bag::kEquipmentTab);
     EXPECT_THAT(shownTemplates(), ElementsAre(kPlainSword, kPlainSword, kPlainSword, kTierMaterial, kFinerSword));
 
-    // Opened again with fewer pieces, in the lists the first bag left.
+    // Opened again with two pieces fewer and one of another template, in the lists and counts the first bag left.
     tap(tag::bag::kClose);
     player().cards.removeEquipment(903);
     player().cards.removeEquipment(901);
+    proto::arming::ArmingGPB added;
+    added.set_id(906);
+    added.set_armingid(kFinerSword + 1);
+    added.set_star(1);
+    added.set_type(1);
+    player().cards.createArmingFromService(added);
     context().navigator.go(route::Bag{});
     frames(3);
     EXPECT_THAT(shown(), ElementsAre(std::tuple(kCopperApple, 0, 0), std::tuple(kPlainSword, 904, 4),
                                      std::tuple(kPlainSword, 905, 5), std::tuple(kTierMaterial, 902, 0),
-                                     std::tuple(kGoldApple, 0, 0)));
-    EXPECT_EQ(widget(tag::bag::kGridPlace)->children().front().as<gui::RowList>()->count(), 5);
+                                     std::tuple(kFinerSword + 1, 906, 0), std::tuple(kGoldApple, 0, 0)));
+    EXPECT_EQ(widget(tag::bag::kGridPlace)->children().front().as<gui::RowList>()->count(), 6);
 }
 
 TEST_F(BagTest, AFullGridMakesTheCellsInViewOnlyAndRevealsTheLast) {
