@@ -30,18 +30,18 @@ bool listedAbove(const PlayerEmail* first, const PlayerEmail* second) {
 Emails::Emails(core::Context& context) {
     context.socket.bind<proto::email::STCGetEmails>(proto::code::EMAIL_GET_EMAILS, [this](const auto& list) {
         m_listed.clear();
-        byId.clear();
+        m_byId.clear();
         hasList = true;
-        for (const auto& record : list.emails()) storeHeading(byId, record).hasAdjunct = record.hasadjunct();
-        for (const auto& [id, mail] : byId) m_listed.push_back(&mail);
+        for (const auto& record : list.emails()) storeHeading(m_byId, record).hasAdjunct = record.hasadjunct();
+        for (const auto& [id, mail] : m_byId) m_listed.push_back(&mail);
         std::ranges::sort(m_listed, listedAbove);
         changed();
     });
     context.socket.bind<proto::email::STCGetEmailsInfo>(proto::code::EMAIL_GET_EMAIL_INFO, [this](const auto& details) {
-        const auto known = byId.find(details.id());
-        const bool isNew = known == byId.end();
+        const auto known = m_byId.find(details.id());
+        const bool isNew = known == m_byId.end();
         const bool heldAdjunct = !isNew && known->second.hasAdjunct;
-        PlayerEmail& mail = storeHeading(byId, details);
+        PlayerEmail& mail = storeHeading(m_byId, details);
         mail.content = details.content();
         mail.award.clear();
         for (const auto& item : details.award()) mail.award.push_back({item.type(), item.value(), item.subvalue()});
@@ -52,24 +52,24 @@ Emails::Emails(core::Context& context) {
 }
 
 void Emails::markRead(Id id) {
-    const auto found = byId.find(id);
-    if (found == byId.end() || found->second.state == proto::email::MARK_READ) return;
+    const auto found = m_byId.find(id);
+    if (found == m_byId.end() || found->second.state == proto::email::MARK_READ) return;
     found->second.state = proto::email::MARK_READ;
     place(found->second);
     changed();
 }
 
 void Emails::remove(Id id) {
-    const auto found = byId.find(id);
-    if (found == byId.end()) return;
+    const auto found = m_byId.find(id);
+    if (found == m_byId.end()) return;
     unlist(found->second);
-    byId.erase(found);
+    m_byId.erase(found);
     changed();
 }
 
 void Emails::takeAttachments(Id id) {
-    const auto found = byId.find(id);
-    if (found == byId.end()) return;
+    const auto found = m_byId.find(id);
+    if (found == m_byId.end()) return;
     found->second.hasAdjunct = false;
     found->second.award.clear();
     changed();
@@ -77,7 +77,7 @@ void Emails::takeAttachments(Id id) {
 
 void Emails::clear() {
     m_listed.clear();
-    byId.clear();
+    m_byId.clear();
     hasList = false;
 }
 

@@ -40,8 +40,8 @@ public:
     /// id.
     static bool scroEmailList(const PlayerEmail& first, const PlayerEmail& second);
 
-    /// Changed only through the calls below, which keep `listed` with it.
-    std::map<Id, PlayerEmail> byId;
+    /// The mails by id, changed only through the calls below.
+    const std::map<Id, PlayerEmail>& byId() const { return m_byId; }
     /// The mails of `byId` in the mailbox's order, top down. A list is sorted as it arrives; a mail that arrives or
     /// changes alone moves to its place.
     const std::vector<const PlayerEmail*>& listed() const { return m_listed; }
@@ -67,6 +67,7 @@ private:
     void place(const PlayerEmail& mail);
     void unlist(const PlayerEmail& mail);
 
+    std::map<Id, PlayerEmail> m_byId;
     std::vector<const PlayerEmail*> m_listed;
 };
 

@@ -309,7 +309,7 @@ TEST_F(AuctionTest, ABuyOutTakesTheRowAndTheCardArrivesByMail) {
     EXPECT_EQ(mail.card().id(), listing.data.id);
     EXPECT_EQ(mail.record().award(0).type(), proto::award::SKILLCARD);
     EXPECT_EQ(mail.record().award(0).subvalue(), listing.data.id);
-    EXPECT_TRUE(player().emails.byId.contains(mail.record().id()));
+    EXPECT_TRUE(player().emails.byId().contains(mail.record().id()));
 }
 
 TEST_F(AuctionTest, AWonBidAndASoldListingAreSettledByMailWhenTheyRunOut) {

@@ -90,7 +90,7 @@ protected:
         const auto& listed = player().emails.listed();
         std::vector<std::string> shownTitles;
         for (const auto* mail : listed) shownTitles.push_back(mail->tite);
-        EXPECT_EQ(listed.size(), player().emails.byId.size());
+        EXPECT_EQ(listed.size(), player().emails.byId().size());
         EXPECT_TRUE(std::ranges::is_sorted(listed, [](const auto* first, const auto* second) {
             return player::Emails::scroEmailList(*first, *second);
         }));
@@ -351,9 +351,9 @@ TEST_F(MailTest, ANewMailReachesTheMirrorAndTheBadgeWithThePanelClosed) {
     wait(1);
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(player().redSpots.isLit(player::kMailDot));
-    ASSERT_EQ(player().emails.byId.size(), 2U);
+    ASSERT_EQ(player().emails.byId().size(), 2U);
     // The list that follows tells that the new mail carries something.
-    EXPECT_TRUE(std::ranges::any_of(player().emails.byId, [](const auto& entry) { return entry.second.hasAdjunct; }));
+    EXPECT_TRUE(std::ranges::any_of(player().emails.byId(), [](const auto& entry) { return entry.second.hasAdjunct; }));
 }
 
 } // namespace

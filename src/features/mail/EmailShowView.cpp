@@ -87,8 +87,8 @@ EmailShowView::EmailShowView(engine::Engine& engine, core::Context& context, pla
         request.set_id(m_id);
         m_context.socket.send(proto::code::EMAIL_GET_ADJUNCT, request);
     });
-    const auto found = emails.byId.find(id);
-    if (found == emails.byId.end()) return;
+    const auto found = emails.byId().find(id);
+    if (found == emails.byId().end()) return;
     initFun(found->second);
     emails.markRead(id);
 }

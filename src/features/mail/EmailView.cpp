@@ -68,7 +68,7 @@ void EmailView::entered() {
 
 void EmailView::showEamilList() {
     // A mail that has left the mirror leaves the selection too.
-    std::erase_if(m_deleteList, [this](player::Id id) { return !m_emails.byId.contains(id); });
+    std::erase_if(m_deleteList, [this](player::Id id) { return !m_emails.byId().contains(id); });
     m_scroll->setCount(static_cast<int>(m_emails.listed().size()));
     get(kEmptyNote)->setVisible(m_emails.listed().empty());
 }
@@ -98,7 +98,7 @@ gui::Ref<gui::Widget> EmailView::revealRow(player::Id id) {
 
 void EmailView::setBtnEnable(bool shown) {
     m_deleteBtn->setVisible(shown);
-    if (shown) m_deleteBtn->setEnabled(!m_emails.byId.empty());
+    if (shown) m_deleteBtn->setEnabled(!m_emails.byId().empty());
 }
 
 void EmailView::setDelBtnEnable(bool shown) {
@@ -123,8 +123,8 @@ void EmailView::clickDeleteMail() {
 
 void EmailView::sureDeleteMail() {
     const bool holdsAttachments = std::ranges::any_of(m_deleteList, [this](player::Id id) {
-        const auto found = m_emails.byId.find(id);
-        return found != m_emails.byId.end() && found->second.hasAdjunct;
+        const auto found = m_emails.byId().find(id);
+        return found != m_emails.byId().end() && found->second.hasAdjunct;
     });
     if (holdsAttachments) return m_context.toasts.create(kTakeFirst);
     for (const player::Id id : m_deleteList) {

@@ -71,8 +71,8 @@ void Mail::create() {
 }
 
 void Mail::showEmailInfoBtn(player::Id id) {
-    const auto found = m_player.emails.byId.find(id);
-    if (found == m_player.emails.byId.end()) return;
+    const auto found = m_player.emails.byId().find(id);
+    if (found == m_player.emails.byId().end()) return;
     m_curId = id;
     if (!found->second.content) {
         proto::email::CTSGetEmailInfo request;
