@@ -17,7 +17,9 @@
 #include "core/routes/Story.h"
 #include "features/activities/Rewards.h"
 #include "features/campaign/Campaign.h"
+#include "features/challenges/Challenges.h"
 #include "features/city/Doors.h"
+#include "features/city/scene/MainScene.h"
 #include "features/heroes/Heroes.h"
 #include "features/obtain/Obtain.h"
 #include "features/skillcards/SkillCards.h"
@@ -56,6 +58,19 @@ struct Door {
     int level = 80;
     Answer answer = Answer::Screen;
     std::function<void(DoorsTest&)> before{};
+    /// Why the back key leaves the screen open; empty where it closes the screen.
+    const char* keptOnBack = nullptr;
+    /// What the back key returns to, where the screen opened over another; else the city, as it was.
+    std::function<bool(DoorsTest&)> under{};
+
+    Door keptBecause(const char* reason) && {
+        keptOnBack = reason;
+        return std::move(*this);
+    }
+    Door returningTo(std::function<bool(DoorsTest&)> screen) && {
+        under = std::move(screen);
+        return std::move(*this);
+    }
 };
 
 void PrintTo(const Door& door, std::ostream* out) {
@@ -113,16 +128,33 @@ public:
     /// Back in the city, the screens under the viewer open again and the viewer over them.
     void comeBackToViewer() {
         go(route::City{.needOpenUiId = route::CityEntry::ObtainViewer});
-        const auto under = [this] {
-            auto& heroes = game().feature<heroes::Heroes>();
-            switch (m_under) {
-                case route::ObtainReturn::HeroDetail: return static_cast<bool>(heroes.detail());
-                case route::ObtainReturn::TierUp: return static_cast<bool>(heroes.tierUp());
-                case route::ObtainReturn::Viewer: return true;
-                default: return static_cast<bool>(game().feature<skillcards::SkillCards>().book());
-            }
-        };
-        waitUntil([&] { return obtain().view() && under(); });
+        waitUntil([&] { return obtain().view() && underViewer(); });
+    }
+    /// Whether the screen that the viewer came back over is open.
+    bool underViewer() {
+        auto& heroes = game().feature<heroes::Heroes>();
+        switch (m_under) {
+            case route::ObtainReturn::HeroDetail: return static_cast<bool>(heroes.detail());
+            case route::ObtainReturn::TierUp: return static_cast<bool>(heroes.tierUp());
+            case route::ObtainReturn::Viewer: return true;
+            default: return static_cast<bool>(game().feature<skillcards::SkillCards>().book());
+        }
+    }
+    bool backUnderViewer() { return !obtain().view() && underViewer(); }
+    /// The boss comes at noon for half an hour.
+    void bossUp() {
+        auto& clock = world().clock;
+        clock.set(std::chrono::floor<std::chrono::days>(clock.now()) + std::chrono::hours(12) +
+                  std::chrono::minutes(5));
+    }
+    /// Back in the city with the chapter map, which the stage was entered from.
+    bool backOnChapterMap() {
+        return dynamic_cast<city::MainScene*>(scene().get()) && game().feature<campaign::Campaign>().chapterMap();
+    }
+    /// Back on the list of the two instances, which the picker of a difficulty opened from.
+    bool backOnInstances() {
+        auto& instances = game().feature<challenges::Challenges>().instances;
+        return instances.popup() && !instances.picker();
     }
     route::ObtainReturn::Code m_under = route::ObtainReturn::Viewer;
 
@@ -148,9 +180,12 @@ public:
 /// A screen brings widgets of its own; the few of a toast or a badge do not count as one.
 constexpr std::size_t kWidgetsOfAScreen = 4;
 
-TEST_P(DoorsTest, OpensItsScreen) {
+TEST_P(DoorsTest, OpensItsScreenAndBackClosesIt) {
     const Door& door = GetParam();
     logIn({.level = door.level});
+    wait(1);
+    const auto cityScene = scene();
+    const auto cityAtRest = widgetsShown();
     if (door.before) door.before(*this);
     wait(1);
     const auto before = widgetsShown();
@@ -159,10 +194,19 @@ TEST_P(DoorsTest, OpensItsScreen) {
 
     door.open(*this);
 
-    const auto newWidgets = [&] {
+    const auto newSince = [&](const std::set<const engine::Node*>& earlier) {
         std::size_t count = 0;
-        for (const engine::Node* node : widgetsShown()) count += before.contains(node) || isToast(node) ? 0 : 1;
+        for (const engine::Node* node : widgetsShown()) count += earlier.contains(node) || isToast(node) ? 0 : 1;
         return count;
+    };
+    const auto newWidgets = [&] { return newSince(before); };
+    // What was there before, with no screen over it, or a new city with as many widgets as the first had.
+    const auto closed = [&] {
+        if (scene() == shownBefore) return newWidgets() < kWidgetsOfAScreen;
+        if (!dynamic_cast<city::MainScene*>(scene().get()) || scene() == cityScene) return false;
+        const auto shown = widgetsShown();
+        return std::ranges::count_if(shown, [&](auto node) { return !isToast(node); }) <
+               static_cast<std::ptrdiff_t>(cityAtRest.size() + kWidgetsOfAScreen);
     };
     const auto toast = [&] { return std::ranges::any_of(widgetsShown(), [&](auto node) { return isToast(node); }); };
     const auto opened = [&] { return scene() != shownBefore || newWidgets() >= kWidgetsOfAScreen; };
@@ -175,6 +219,17 @@ TEST_P(DoorsTest, OpensItsScreen) {
         EXPECT_LT(newWidgets(), kWidgetsOfAScreen) << "a screen opened too";
     } else {
         waitUntil(opened, 10);
+        // As a player would, once the screen has come into view.
+        wait(1);
+        const auto beforeBack = widgetsShown();
+        pressBack();
+        if (door.keptOnBack) {
+            wait(3);
+            EXPECT_TRUE(opened()) << "the back key closed it, where " << door.keptOnBack;
+            EXPECT_LT(newSince(beforeBack), kWidgetsOfAScreen) << "the back key went on to what lies beneath";
+        } else {
+            waitUntil([&] { return door.under ? door.under(*this) : closed(); }, 5);
+        }
     }
     for (std::size_t line = logged; line < logLines().size(); ++line) {
         EXPECT_THAT(logLines()[line], Not(HasSubstr("no feature serves")));
@@ -207,7 +262,8 @@ const Door kDoors[]{
     {"OpenServerButton", [](DoorsTest& t) { t.doors().openFunction(city::button::kOpenServer); }},
     {"DailyTasksButton", [](DoorsTest& t) { t.doors().openFunction(city::button::kDailyTasks); }},
     {"OnlineAwardButton", [](DoorsTest& t) { t.doors().openFunction(city::button::kOnlineAward); }},
-    {"WorldBossButton", [](DoorsTest& t) { t.doors().openWorldBoss(); }},
+    {"WorldBossButton", [](DoorsTest& t) { t.doors().openWorldBoss(); }, 80, Answer::Screen,
+     [](DoorsTest& t) { t.bossUp(); }},
     {"LockedWorldBoss", [](DoorsTest& t) { t.doors().openWorldBoss(); }, 5, Answer::Toast},
     {"ChatButton", [](DoorsTest& t) { t.go<route::Chat>(); }},
     {"GiftBoxButton", [](DoorsTest& t) { t.go<route::GiftBoxes>(); }},
@@ -220,7 +276,8 @@ const Door kDoors[]{
     {"EntryHeroBook", [](DoorsTest& t) { t.doors().open(Entry::HeroBook); }},
     {"EntrySkillCards", [](DoorsTest& t) { t.doors().open(Entry::SkillCards); }},
     {"EntryChapterMap", [](DoorsTest& t) { t.doors().open(Entry::ChapterMap); }},
-    {"EntryInstanceDifficulty", [](DoorsTest& t) { t.doors().open(Entry::InstanceDifficulty); }},
+    Door{"EntryInstanceDifficulty", [](DoorsTest& t) { t.doors().open(Entry::InstanceDifficulty); }}.returningTo(
+        &DoorsTest::backOnInstances),
     {"EntryTrialsAfterBattle", [](DoorsTest& t) { t.doors().open(Entry::TrialsAfterBattle); }},
     {"EntryAchievements", [](DoorsTest& t) { t.doors().open(Entry::Achievements); }},
     {"EntryFormationAfterBattle", [](DoorsTest& t) { t.doors().open(Entry::FormationAfterBattle); }},
@@ -231,7 +288,8 @@ const Door kDoors[]{
     {"EntryInstances", [](DoorsTest& t) { t.doors().open(Entry::Instances); }},
     {"EntryAuctionHouse", [](DoorsTest& t) { t.doors().open(Entry::AuctionHouse); }},
     {"EntryExplorationStore", [](DoorsTest& t) { t.doors().open(Entry::ExplorationStore); }},
-    {"EntryWorldBoss", [](DoorsTest& t) { t.doors().open(Entry::WorldBoss); }},
+    {"EntryWorldBoss", [](DoorsTest& t) { t.doors().open(Entry::WorldBoss); }, 80, Answer::Screen,
+     [](DoorsTest& t) { t.bossUp(); }},
     {"EntryFriends", [](DoorsTest& t) { t.doors().open(Entry::Friends); }},
     {"EntryGuild", [](DoorsTest& t) { t.doors().open(Entry::Guild); }},
     {"EntryObtainViewer", [](DoorsTest& t) { t.comeBackToViewer(); }, 80, Answer::Screen,
@@ -251,18 +309,22 @@ const Door kDoors[]{
     {"LockedGoal11Arena", [](DoorsTest& t) { t.goal(11); }, 5, Answer::Toast},
     // The obtain viewer's jumps: a stage that drops it, and the screens it returns to.
     {"ObtainStage", [](DoorsTest& t) { t.obtain().gotoIndexMap(1); }},
-    {"ObtainReturnHeroDetail", [](DoorsTest& t) { t.comeBackToViewer(); }, 80, Answer::Screen,
-     [](DoorsTest& t) { t.leaveViewer(route::ObtainReturn::HeroDetail); }},
-    {"ObtainReturnTierUp", [](DoorsTest& t) { t.comeBackToViewer(); }, 30, Answer::Screen,
-     [](DoorsTest& t) { t.leaveViewer(route::ObtainReturn::TierUp); }},
-    {"ObtainReturnCardBook", [](DoorsTest& t) { t.comeBackToViewer(); }, 80, Answer::Screen,
-     [](DoorsTest& t) { t.leaveViewer(route::ObtainReturn::SkillCards); }},
+    Door{"ObtainReturnHeroDetail", [](DoorsTest& t) { t.comeBackToViewer(); }, 80, Answer::Screen,
+         [](DoorsTest& t) { t.leaveViewer(route::ObtainReturn::HeroDetail); }}
+        .returningTo(&DoorsTest::backUnderViewer),
+    Door{"ObtainReturnTierUp", [](DoorsTest& t) { t.comeBackToViewer(); }, 30, Answer::Screen,
+         [](DoorsTest& t) { t.leaveViewer(route::ObtainReturn::TierUp); }}
+        .returningTo(&DoorsTest::backUnderViewer),
+    Door{"ObtainReturnCardBook", [](DoorsTest& t) { t.comeBackToViewer(); }, 80, Answer::Screen,
+         [](DoorsTest& t) { t.leaveViewer(route::ObtainReturn::SkillCards); }}
+        .returningTo(&DoorsTest::backUnderViewer),
     // The routes that screens and scenes take to one another.
-    {"StageOfCampaign",
-     [](DoorsTest& t) {
-         t.go(route::EnterStage{1, 1});
-     }},
-    {"CurrentStage", [](DoorsTest& t) { t.go<route::CurrentStage>(); }},
+    Door{"StageOfCampaign",
+         [](DoorsTest& t) {
+             t.go(route::EnterStage{1, 1});
+         }}
+        .returningTo(&DoorsTest::backOnChapterMap),
+    Door{"CurrentStage", [](DoorsTest& t) { t.go<route::CurrentStage>(); }}.returningTo(&DoorsTest::backOnChapterMap),
     {"Expedition", [](DoorsTest& t) { t.go<route::Expedition>(); }},
     {"BoxScreen", [](DoorsTest& t) { t.go<route::BoxScreen>(); }},
     {"CardDraw", [](DoorsTest& t) { t.go<route::CardDraw>(); }},
@@ -272,12 +334,17 @@ const Door kDoors[]{
          t.go(route::WornEquipment{t.anyHero(), 1});
      }},
     {"HeroSummon", [](DoorsTest& t) { t.go(route::HeroSummon{t.unownedHero()}); }},
-    {"StoryDialogue",
-     [](DoorsTest& t) {
-         t.go(route::StoryDialogue{1, {}});
-     }},
+    Door{"StoryDialogue",
+         [](DoorsTest& t) {
+             t.go(route::StoryDialogue{1, {}});
+         }}
+        .keptBecause("the story leads a newcomer to the name, which has to be given"),
     {"ArenaMatching", [](DoorsTest& t) { t.go(route::ArenaMatching{.isSeeking = true}); }},
-    {"ReturnToLogin", [](DoorsTest& t) { t.go<route::ReturnToLogin>(); }},
+    Door{"ReturnToLogin", [](DoorsTest& t) { t.go<route::ReturnToLogin>(); }}.keptBecause(
+        "the login leads out of the game, and there the key asks to quit"),
+    // The daily activities open by themselves after a login while the day's sign-in waits.
+    {"SignInAfterLogin", [](DoorsTest& t) { t.logInAgain(); }, 80, Answer::Screen,
+     [](DoorsTest& t) { t.account().mutable_activities()->set_lastsigninday(0); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Every, DoorsTest, ValuesIn(kDoors),

@@ -173,7 +173,10 @@ TEST_F(WornEquipmentTest, StrengtheningShowsTheNewLevelAfterTheFlashAndTheListIc
     EXPECT_EQ(player().member.gold, gold - five);
     EXPECT_TRUE(sees("+5"));
 
-    tap(strengthen::kClose);
+    // The back key closes it as its close button does, back to the slot's popup.
+    pressBack();
+    EXPECT_FALSE(feature().strengthenView());
+    ASSERT_TRUE(feature().wornView());
     tap(worn::kChange);
     wait(0.3);
     EXPECT_TRUE(sees("+5"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/ScrollHeight.h"
 #include "engine/particles/Particles.h"
@@ -75,6 +76,7 @@ HuodongView::HuodongView(engine::Engine& engine, Activities& feature)
     m_titleBoard->setVisible(false);
     bindSevenDayControls();
     get(kExit)->onClick([this] { exit(); });
+    core::backTaps(*this, {get(kExit)});
     // A touch anywhere but on the page closes a day's tips.
     layout()->onTouch([](gui::Phase, const gui::Sender&) {});
 }

@@ -1,5 +1,6 @@
 #include "features/tutorial/DialogueView.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/routes/Story.h"
 #include "engine/Actions.h"
@@ -36,6 +37,8 @@ void DialogueView::create(int lineId, std::function<void()> callback) {
     m_root->addChild(widgets::createGuideTalk(m_context, talkOf(*line)));
     m_root->get("hint")->run(act::forever(act::sequence(act::fadeTo(0.7f, 110), act::fadeTo(0.7f, 255))));
     m_root->layout()->onTap([this, nextId = line->nextId, callback] { create(nextId, callback); });
+    // The story leads to the name, which the player has to give: the key waits for it.
+    core::backTaps(*m_root, {});
     putOnTop(m_root);
 }
 

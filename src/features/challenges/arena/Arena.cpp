@@ -1,5 +1,6 @@
 #include "features/challenges/arena/Arena.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/Layers.h"
 #include "core/routes/Challenges.h"
@@ -65,6 +66,7 @@ void Arena::showMatching(bool isSeeking) {
         request.set_state(stop);
         context.socket.send(code::PVP_STATE, request);
     });
+    core::backTaps(*m_matching, {m_matching->get(tag::kMatchingCancel)});
 }
 
 engine::Ref<widgets::MyPanel> Arena::spectating() const {

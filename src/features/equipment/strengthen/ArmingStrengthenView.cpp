@@ -1,6 +1,7 @@
 #include "features/equipment/strengthen/ArmingStrengthenView.h"
 
 #include "core/AttributeText.h"
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/Input.h"
@@ -44,6 +45,7 @@ ArmingStrengthenView::ArmingStrengthenView(engine::Engine& engine, core::Context
         m_context.sound.playClick();
         removeFromParent();
     });
+    core::backTaps(*this, {get(kClose)});
     get(kOnce)->onClick([this] { strengthen(1); });
     get(kFiveTimes)->onClick([this] { strengthen(5); });
     if (const auto piece = player.cards.equipment().find(pieceId)) m_shownLevel = piece->grade;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AttributeText.h"
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/Input.h"
@@ -59,6 +60,7 @@ NewArmingView::NewArmingView(engine::Engine& engine, core::Context& context, pla
         if (sender) m_context.sound.playClick();
         removeFromParent();
     });
+    core::backTaps(*this, {get(kShade)});
     get(kChange)->onClick([this] { changeBtnEvent(); });
     get(kTakeOff)->onClick([this] { sendSunequipEvent(); });
     get(kStrengthenWorn)->onClick([this] {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/AttributeText.h"
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/formation/weapon/Armory.h"
@@ -85,6 +86,8 @@ HeroWeapon::HeroWeapon(engine::Engine& engine, core::Context& context, player::P
 
     get(kClose)->onClick([this] { removeFromParent(); });
     get(kBack)->onClick([this] { clickBack(); });
+    // From a page of the weapon back to its main page first, then out.
+    core::backTaps(*this, {get(kBack), get(kClose)});
     get(kWear)->onClick([this] { clickEquipOn(); });
     sendOnClick(kUpgrade, &Armory::upgrade);
     get(kOpenSkillUpgrade)->onClick([this] { clickSkillLvUp(); });

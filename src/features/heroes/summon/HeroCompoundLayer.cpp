@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/routes/Formation.h"
 #include "engine/Actions.h"
@@ -40,6 +41,7 @@ HeroCompoundLayer::HeroCompoundLayer(engine::Engine& engine, Heroes& heroes, pla
     layout()->onClick([this] {
         if (!m_isGuided && m_isSend) removeRoot();
     });
+    core::backTaps(*this, {layout()});
     initData();
 }
 
