@@ -1,5 +1,6 @@
 #include "widgets/TipsPanel.h"
 
+#include "core/BackKey.h"
 #include "core/Layers.h"
 #include "engine/Engine.h"
 
@@ -14,6 +15,7 @@ constexpr int kTipsZ = core::kModalZ - 1;
 TipsPanel::TipsPanel(engine::Engine& engine, std::string_view layoutPath) : Root(engine, layoutPath) {
     setZ(kTipsZ);
     layout()->onTap([this] { removeFromParent(); });
+    core::backTaps(*this, {layout()});
 }
 
 bool TipsPanel::hasPanel(engine::Engine& engine) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/mail/EmailShowTags.h"
 #include "gui/Gui.h"
@@ -82,6 +83,7 @@ EmailShowView::EmailShowView(engine::Engine& engine, core::Context& context, pla
       m_hasAdjunct(hasAdjunct),
       m_scroll(get<gui::ScrollView>(kContent)) {
     get(kClose)->onClick([closeBtn = std::move(closeBtn)] { closeBtn(); });
+    core::backTaps(*this, {get(kClose)});
     get(kTake)->onClick([this] {
         proto::email::CTSGetAdjunct request;
         request.set_id(m_id);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "features/campaign/Motions.h"
 #include "gui/Gui.h"
 #include "widgets/AwardIcons.h"
@@ -39,6 +40,7 @@ RaidsView::RaidsView(engine::Engine& engine, core::Context& context, const proto
         m_yields.push_back(yieldOf(reply.awards(index).award()));
     }
     get(kClaim)->onClick([this] { removeFromParent(); });
+    core::backTaps(*this, {get(kClaim)});
     get(kContinue)->onClick([this, sweepAgain = std::move(sweepAgain)] {
         removeFromParent();
         sweepAgain();

@@ -228,6 +228,7 @@ void DrawCardView::askToSpend(int price) {
         panel->close();
         m_owner.context.guide.screenReady();
     });
+    core::backTaps(*panel, {panel->curView()->get(kConfirmCancel)});
     panel->curView()->get(kConfirmOk)->onClick([this, panel] {
         m_owner.ChooseCrad(m_owner.curType);
         panel->close();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/Scene.h"
@@ -67,6 +68,7 @@ engine::Ref<widgets::MyPanel> IsShowArenaUpView(Arena& arena) {
     view->setTextOf(tag::kRankUpRise, std::to_string(oldBest - newBest) + " )");
     view->setTextOf(tag::kRankUpReward, rankUpReward(oldBest, newBest));
     view->get(tag::kRankUpOk)->onClick([panel] { panel->removeFromParent(); });
+    core::backTaps(*panel, {view->get(tag::kRankUpOk)});
     return panel;
 }
 
@@ -79,6 +81,7 @@ void showRules(Arena& arena) {
     panel->removeCloseButton();
     const auto view = panel->curView();
     view->get(tag::kRulesClose)->onClick([panel] { panel->removeFromParent(); });
+    core::backTaps(*panel, {view->get(tag::kRulesClose)});
     view->get<gui::BitmapLabel>(tag::kRulesBestRank)->setText(std::to_string(info.maxrank()));
     for (int band = 1; band <= 3; ++band) {
         if (const tables::RankBand* record = settings.bands.find(band)) {
@@ -143,6 +146,7 @@ void showRankedPlayer(Arena& arena, const STCGetRankInfo& info) {
     dimmer->setPosition(screen.width / 2, screen.height / 2);
     dimmer->setOpacity(128);
     dimmer->onTap([layer] { layer->removeFromParent(); });
+    core::backTaps(*layer, {dimmer});
     const auto card = gui::load(context.engine, "newSource/challengeFriends.json");
     card->setPosition(screen.width / 2, screen.height / 2);
     layer->addChild(card);

@@ -124,6 +124,7 @@ void PveDungeonsPoints::askToRefresh() {
     }
     panel->setTextOf(tag::kQuestion, question + "\n" + context.texts.getbyKey(kRefreshNoteText));
     panel->get(tag::kCancel)->onClick([panel] { panel->removeFromParent(); });
+    core::backTaps(*panel, {panel->get(tag::kCancel)});
     panel->get(tag::kConfirm)->onClick([this, panel] {
         m_expedition.sendRefresh();
         panel->removeFromParent();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -67,6 +68,7 @@ void underTownAwardView(Tower& tower, const STCShowBox& box) {
         claim->setBright(false);
     }
     view->get(ttag::kPopupClose)->onTap([view] { view->removeFromParent(); });
+    core::backTaps(*view, {view->get(ttag::kPopupClose)});
 }
 
 void askToReset(Tower& tower) {
@@ -80,6 +82,7 @@ void askToReset(Tower& tower) {
                                                                  tower.resetCostType ? "钻石重置" : "金币重置");
     view->setTextOf(kQuestion, fmt::format("您还有{}重置机会\n{}", tower.resetCount, price));
     view->get(kCancel)->onClick([panel] { panel->removeFromParent(); });
+    core::backTaps(*panel, {view->get(kCancel)});
     view->get(kConfirm)->onClick([&tower, panel] {
         tower.sendCTSReset();
         panel->removeFromParent();
@@ -131,6 +134,7 @@ void underTownShowSweepView(Tower& tower, const std::map<int, UnderTownSweepGPB>
         ++index;
     }
     view->get(ttag::kPopupClose)->onClick([view] { view->removeFromParent(); });
+    core::backTaps(*view, {view->get(ttag::kPopupClose)});
     view->get(ttag::kSweepOk)->onClick([&context, view, chosen] {
         if (*chosen == 0) return context.toasts.create("请选择您所要去的层");
         CTSSweep request;
@@ -144,6 +148,7 @@ void underTownRankView(Tower& tower, const STCRank& ranks) {
     core::Context& context = tower.context;
     const auto view = modal(tower, "newSource/underTownRankView.json");
     view->get(ttag::kPopupClose)->onClick([view] { view->removeFromParent(); });
+    core::backTaps(*view, {view->get(ttag::kPopupClose)});
     if (ranks.myrank() >= 1 && ranks.myrank() <= kMedals) {
         view->setTextOf(ttag::kMyRank, "");
         view->get(ttag::kMyRank)->add<gui::Image>(medalOf(ranks.myrank()))->setScale(0.5f);
@@ -177,6 +182,7 @@ void showTownRanInfokView(Tower& tower, const STCGetRankInfo& info) {
     core::Context& context = tower.context;
     const auto view = modal(tower, "newSource/TownRanInfokView.json");
     view->get(ttag::kCardExit)->onClick([view] { view->removeFromParent(); });
+    core::backTaps(*view, {view->get(ttag::kCardExit)});
     view->setTextOf(ttag::kCardName, info.name());
     view->setTextOf(ttag::kRankGrade, info.grade());
     view->setTextOf(ttag::kCardFighting, info.fighting());
@@ -188,6 +194,7 @@ void showTownRanInfokView(Tower& tower, const STCGetRankInfo& info) {
 void showTowerLoss(Tower& tower) {
     const auto layer = modal(tower, "newSource/underTownLose.json");
     layer->get("dimmer")->onTap([layer] { layer->removeFromParent(); });
+    core::backTaps(*layer, {layer->get("dimmer")});
     layer->get<gui::BitmapLabel>("floor")->setText(std::to_string(tower.floorsCleared()));
 }
 

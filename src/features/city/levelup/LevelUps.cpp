@@ -22,6 +22,7 @@ using namespace tag::levelUp;
 
 constexpr int kSkillCardGuideLevel = 10;
 
+/// A notice that has to be followed: with its close button gone, the back key rests on it.
 gui::Ref<widgets::MyPanel> addPanelWithoutClose(core::Context& context, std::string view) {
     const auto panel = context.engine.runningScene()->add<widgets::MyPanel>(std::move(view));
     panel->removeCloseButton();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/heroes/Heroes.h"
@@ -143,6 +144,7 @@ void SkillPanel::initZDSkillUpBoard() {
         m_heroes.context.sound.playClick();
         hideZDSkillUpBoard();
     });
+    core::backTaps(*ZDSkillUpBoard, {ZDSkillUpBoard->get(tag::kBoardClose)});
     ZDSkillUpBoard->get(tag::kBoardLevelUp)->onClick([this] { raise(m_boardSkill, false); });
     ZDSkillUpBoard->get(tag::kBoardOneKey)->onClick([this] { raise(m_boardSkill, true); });
 }

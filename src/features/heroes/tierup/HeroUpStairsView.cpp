@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/heroes/Heroes.h"
@@ -95,6 +96,7 @@ void HeroUpStairsView::addCloseButton() {
     close->setZ(10);
     close->setPlacement({.pin = gui::Vec2{1, 1}, .ofScreen = true});
     close->onClick([this] { closeEvent(); });
+    core::backTaps(*this, {close});
 }
 
 void HeroUpStairsView::pressFeedback(gui::Phase phase) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Input.h"
 #include "features/skillcards/Motions.h"
@@ -44,6 +45,7 @@ SkillUpStairsView::SkillUpStairsView(engine::Engine& engine, SkillCards& cards, 
     : Root(engine, tag::kLayout), m_cards(cards), m_cardId(cardId) {
     m_buttonTitle = get<gui::Button>(tag::kUpGrade)->text();
     get(tag::kBack)->onClick([this] { backEventBtn(); });
+    core::backTaps(*this, {get(tag::kBack)});
     showInfo();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Constants.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
@@ -57,6 +58,7 @@ SkillCardCompoudLayer::SkillCardCompoudLayer(engine::Engine& engine, SkillCards&
     layout()->onClick([this] {
         if (!m_isGuided && m_isSend) removeRoot();
     });
+    core::backTaps(*this, {layout()});
     get(tag::kGradeUp)->onClick([this] {
         m_cards.context.sound.playClick();
         m_cards.openGradeUp();
@@ -204,6 +206,7 @@ void SkillCardCompoudLayer::confirmCopy(int templateId) {
         widgets::textAddOutline(engine(), m_cards.context.texts.getbyKey(kCopyConfirmText), 30, engine::kWhite);
     view->get(kConfirmText)->addChild(question);
     view->get(kConfirmCancel)->onClick([panel] { panel->removeFromParent(); });
+    core::backTaps(*panel, {view->get(kConfirmCancel)});
     view->get(kConfirmOk)->onClick([this, panel, templateId] {
         panel->removeFromParent();
         m_cards.sendCopy(templateId);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Input.h"
 #include "features/skillcards/Motions.h"
@@ -46,6 +47,7 @@ gui::Ref<gui::Label> label(engine::Engine& engine, std::string text, float size,
 SkillUpStarView::SkillUpStarView(engine::Engine& engine, SkillCards& cards, player::Id cardId)
     : Root(engine, tag::kLayout), m_cards(cards), m_cardId(cardId) {
     get(tag::kBack)->onClick([this] { backEventBtn(); });
+    core::backTaps(*this, {get(tag::kBack)});
     get(tag::kStarUp)->onClick([this] { upStarEvent(); });
     showInfo();
 }
