@@ -122,13 +122,15 @@ Friends::Shown& Friends::shownOf(state::Account& other) {
     shown.madeOf.clear();
     shown.fighting = fightingOf(m_context.tables, other, Arena::kArenaFormation);
     shown.hasFormation = hasFormation(other);
-    shown.formation.Clear();
-    if (shown.hasFormation) shown.formation = shownFormation(m_context.tables, other, Arena::kArenaFormation);
+    shown.formation.clear();
+    if (shown.hasFormation) {
+        shownFormation(m_context.tables, other, Arena::kArenaFormation).SerializeToString(&shown.formation);
+    }
     shown.madeOf = madeOf;
     return shown;
 }
 
-void Friends::fillRecord(FriendsGPB& record, state::Account& other, const state::Friend& entry) {
+void Friends::fillRecord(FriendRowGPB& record, state::Account& other, const state::Friend& entry) {
     const auto& member = other.member();
     record.set_fgrade(member.grade());
     record.set_fheadpic(static_cast<int>(base::parseInteger(member.headportrait()).value_or(0)));
@@ -136,10 +138,7 @@ void Friends::fillRecord(FriendsGPB& record, state::Account& other, const state:
     record.set_friendname(member.name());
     Shown& shown = shownOf(other);
     record.set_ffightpower(static_cast<int>(shown.fighting));
-    // Lent, not copied: the list is serialised before anything can change what is kept.
-    if (shown.hasFormation) {
-        record.unsafe_arena_set_allocated_lineupgpb(&shown.formation);
-    }
+    if (shown.hasFormation) record.set_lineupgpb(shown.formation);
     record.set_isonline(isOnline(entry.accountid()) ? 1 : 0);
     record.set_strength(entry.strength());
     record.set_sendstren(entry.sendstren());
@@ -149,7 +148,7 @@ void Friends::fillRecord(FriendsGPB& record, state::Account& other, const state:
 void Friends::replyList(Session& session, state::Account& account) {
     state::Friends& friends = friendsOf(account);
     google::protobuf::Arena arena;
-    auto& list = *google::protobuf::Arena::CreateMessage<STCGetFriendList>(&arena);
+    auto& list = *google::protobuf::Arena::CreateMessage<STCFriendRows>(&arena);
     for (const state::Friend& entry : friends.friends()) {
         if (state::Account* other = m_context.database.findAccount(entry.accountid())) {
             fillRecord(*list.add_frineds(), *other, entry);

@@ -34,9 +34,9 @@ public:
 
 private:
     state::Friends& friendsOf(state::Account& account);
-    void fillRecord(proto::chat::FriendsGPB& record, state::Account& other, const state::Friend& entry);
-    /// Answers with the whole list. Each record lends its friend's kept formation instead of a copy, so the list lives
-    /// on an arena of its own, which frees it without touching what it borrowed.
+    void fillRecord(proto::chat::FriendRowGPB& record, state::Account& other, const state::Friend& entry);
+    /// Answers with the whole list, each friend's formation copied from its kept bytes. The list lives on an arena of
+    /// its own, freed at once.
     void replyList(Session& session, state::Account& account);
     void add(Session& session, const proto::chat::CTSAddFriend& request);
     void remove(Session& session, const proto::chat::CTSDELETEFriend& request);
@@ -51,7 +51,8 @@ private:
         std::string madeOf;
         std::int64_t fighting = 0;
         bool hasFormation = false;
-        proto::battle::BattleLineupGPB formation;
+        /// The shown formation, serialised, as the list carries it.
+        std::string formation;
     };
     Shown& shownOf(state::Account& other);
     /// Appends the bytes of one part of what a friend is made of, its length first.

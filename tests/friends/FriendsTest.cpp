@@ -121,13 +121,13 @@ protected:
 
 TEST(FriendsOrder, OnlineFirstThenTheHigherLevel) {
     const auto record = [](int online, int level) {
-        FriendsGPB friendRecord;
+        friends::Friends::Row friendRecord;
         friendRecord.set_isonline(online);
         friendRecord.set_fgrade(level);
         return friendRecord;
     };
     struct Case {
-        FriendsGPB upper, lower;
+        friends::Friends::Row upper, lower;
     };
     const Case cases[]{{record(1, 2), record(0, 80)}, {record(1, 30), record(1, 29)}, {record(0, 9), record(0, 8)}};
     for (const auto& [upper, lower] : cases) {
@@ -142,7 +142,7 @@ TEST_F(FriendsTest, ThePanelListsTheFriendsOnlineFirstAndOfflineOnesGreyWithoutC
     openPanel();
     const auto& list = feature().friendList;
     ASSERT_EQ(list.size(), 6U);
-    const auto online = std::ranges::count(list, 1, &FriendsGPB::isonline);
+    const auto online = std::ranges::count(list, 1, &friends::Friends::Row::isonline);
     ASSERT_GT(online, 0);
     ASSERT_LT(online, 6);
     EXPECT_EQ(widget<gui::Label>(kOnline)->shownText(), std::to_string(online) + "/6");
@@ -323,7 +323,7 @@ TEST_F(FriendsTest, TheBadgeNeedsWaitingStaminaAndTakesLeftAndGoesWhenThePanelCl
 TEST_F(FriendsTest, APrivateChatOpensOverThePanelAndTheSpeakerMenuAddsAFriend) {
     logInWith(std::vector<int>{1, 2, 4});
     openPanel();
-    const auto online = std::ranges::find(feature().friendList, 1, &FriendsGPB::isonline);
+    const auto online = std::ranges::find(feature().friendList, 1, &friends::Friends::Row::isonline);
     ASSERT_NE(online, feature().friendList.end());
     const std::string partner = online->friendname();
     tapNode(row(partner)->get(kChat));
@@ -488,7 +488,7 @@ TEST_F(DuelTest, AHeadOpensTheFriendsCardBesideThePanelWhileTheOtherHeadsStillAn
     const std::string first = feature().friendList[0].friendname();
     const std::string second = feature().friendList[1].friendname();
     openCard(first);
-    const FriendsGPB& record = *feature().find(first);
+    const FriendsGPB record = friends::Friends::whole(*feature().find(first));
     EXPECT_TRUE(sees(first));
     EXPECT_EQ(widget<gui::Label>(challenge::kFightPower)->shownText(), std::to_string(record.ffightpower()));
     EXPECT_GT(record.rank(), 0);
@@ -516,7 +516,7 @@ TEST_F(DuelTest, AHeadOpensTheFriendsCardBesideThePanelWhileTheOtherHeadsStillAn
 TEST_F(DuelTest, TheFormationStandsInCentredRowsAndAnUnknownTemplateKeepsItsPlace) {
     logInWith(std::vector<int>{150});
     openPanel();
-    const FriendsGPB resident = feature().friendList.at(0);
+    const FriendsGPB resident = friends::Friends::whole(feature().friendList.at(0));
     const auto& location = resident.lineupgpb().location(0).battlegeneral();
     ASSERT_GT(resident.lineupgpb().skillcard_size(), 0);
     const auto& card = resident.lineupgpb().skillcard(0);

@@ -60,5 +60,36 @@ TEST(WireFormatTest, FriendListReadsAsTheReplyToAnAdd) {
     EXPECT_EQ(added.myfrineds_size(), 0);
 }
 
+TEST(WireFormatTest, FriendRowsReadTheListAndKeepEachFormationWhole) {
+    chat::STCGetFriendList list;
+    for (const int level : {12, 0}) {
+        auto& record = *list.add_frineds();
+        record.set_friendname("后羿" + std::to_string(level));
+        record.set_fgrade(level);
+        record.set_isonline(1);
+        record.set_sendstren(true);
+        record.set_rank(7);
+        if (level == 0) continue;
+        auto& hero = *record.mutable_lineupgpb()->add_location()->mutable_battlegeneral();
+        hero.set_generalid(1001);
+        hero.set_star(3);
+    }
+    list.set_friendcount(2);
+    list.set_strencount(4);
+
+    chat::STCFriendRows rows;
+    ASSERT_TRUE(rows.ParseFromString(list.SerializeAsString()));
+    ASSERT_EQ(rows.frineds_size(), 2);
+    EXPECT_EQ(rows.friendcount(), 2);
+    EXPECT_EQ(rows.strencount(), 4);
+    EXPECT_FALSE(rows.frineds(1).has_lineupgpb());
+    // Written back, as the stand-in writes them, the rows are the list again.
+    EXPECT_EQ(rows.SerializeAsString(), list.SerializeAsString());
+    chat::FriendsGPB record;
+    ASSERT_TRUE(record.ParseFromString(rows.frineds(0).SerializeAsString()));
+    EXPECT_EQ(record.lineupgpb().location(0).battlegeneral().star(), 3);
+    EXPECT_EQ(record.rank(), 7);
+}
+
 } // namespace
 } // namespace proto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Report.h"
 
 namespace bench {
@@ -27,6 +29,8 @@ void measureQuickEquip(Report& report);
 void measureAuction(Report& report);
 void measureRewards(Report& report);
 void measureLists(Report& report);
+/// The screens of that name only, or every one when it is empty.
+void measureListsOf(Report& report, std::string_view only);
 void measureCountdowns(Report& report);
 
 } // namespace bench

@@ -25,12 +25,17 @@ struct Figures {
     bool scrolls = false;
 };
 
+/// Apart, so that an instruction count can be taken of the builds alone (callgrind's --toggle-collect).
+[[gnu::noinline]] double timeBuilds(Driver& driver, const support::ScreenCase& screen) {
+    return buildTime(driver, [&] { screen.open(driver); });
+}
+
 Figures measure(const support::ScreenCase& screen, int times) {
     Driver driver;
     screen.logIn(driver, times);
     support::openScreen(driver, screen);
     Figures figures;
-    figures.build = buildTime(driver, [&] { screen.open(driver); });
+    figures.build = timeBuilds(driver, screen);
     const auto list = support::longestList(driver);
     if (!list) return figures;
     figures.scrolls = true;
@@ -70,7 +75,12 @@ void measureCountdowns(Report& report) {
 }
 
 void measureLists(Report& report) {
+    measureListsOf(report, {});
+}
+
+void measureListsOf(Report& report, std::string_view only) {
     for (const auto& screen : support::screenCases()) {
+        if (!only.empty() && screen.name != only) continue;
         const auto one = inFreshProcess([&] { return measure(screen, 1); });
         report.add(fmt::format("building the {}", screen.name), one.build, 50, " ms");
         if (one.scrolls) {

@@ -196,10 +196,12 @@ double commendBuild() {
 void openFullCard(FullFriendList& player) {
     player.frames();
     auto& record = player.feature().friendList.front();
-    auto& lineup = *record.mutable_lineupgpb();
+    proto::battle::BattleLineupGPB lineup;
+    lineup.ParsePartialFromString(record.lineupgpb());
     if (lineup.location_size() == 0) throw base::Failure("the friend has no formation");
     while (lineup.location_size() < 5) *lineup.add_location() = lineup.location(0);
     for (auto& place : *lineup.mutable_location()) place.mutable_battlegeneral()->set_star(3);
+    record.set_lineupgpb(lineup.SerializePartialAsString());
     player.feature().checkFriend(record.friendname());
     if (!player.feature().challengePopup()) throw base::Failure("the friend's card does not open");
 }

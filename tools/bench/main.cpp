@@ -5,6 +5,7 @@
 #include "Benchmarks.h"
 #include "base/Guarded.h"
 #include "base/Log.h"
+#include "support/Screens.h"
 
 namespace {
 
@@ -44,9 +45,15 @@ constexpr Benchmark kBenchmarks[]{
 
 int main(int argc, char** argv) {
     const std::string_view wanted = argc > 1 ? argv[1] : "";
-    if (argc > 2 || (argc == 2 && std::ranges::count(kBenchmarks, wanted, &Benchmark::name) == 0)) {
-        fmt::print(stderr, "usage: zarno-bench [{}]\n",
-                   fmt::join(kBenchmarks | std::views::transform(&Benchmark::name), " | "));
+    // The lists may be narrowed to one screen of the table, by its name.
+    const std::string_view screen = argc > 2 ? argv[2] : "";
+    const bool known = std::ranges::count(kBenchmarks, wanted, &Benchmark::name) > 0;
+    const bool screenKnown =
+        screen.empty() || std::ranges::count(support::screenCases(), screen, &support::ScreenCase::name) > 0;
+    if (argc > 3 || (argc > 1 && !known) || (argc > 2 && (wanted != "lists" || !screenKnown))) {
+        fmt::print(stderr, "usage: zarno-bench [{}]\n       zarno-bench lists [{}]\n",
+                   fmt::join(kBenchmarks | std::views::transform(&Benchmark::name), " | "),
+                   fmt::join(support::screenCases() | std::views::transform(&support::ScreenCase::name), " | "));
         return EXIT_FAILURE;
     }
 #ifndef NDEBUG
@@ -59,7 +66,12 @@ int main(int argc, char** argv) {
     bench::Report report;
     bool allRan = true;
     for (const auto& [name, measure] : kBenchmarks) {
-        if (wanted.empty() || wanted == name) allRan &= base::guarded(base::Log(), measure, report);
+        if (!wanted.empty() && wanted != name) continue;
+        if (!screen.empty()) {
+            allRan &= base::guarded(base::Log(), bench::measureListsOf, report, screen);
+        } else {
+            allRan &= base::guarded(base::Log(), measure, report);
+        }
     }
     return allRan && report.allMet() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

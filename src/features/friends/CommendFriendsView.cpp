@@ -49,10 +49,10 @@ void CommendFriendsView::updateCommendFriendList(const std::vector<proto::chat::
     get(kEmptyNote)->setVisible(players.empty());
 }
 
-void CommendFriendsView::markFriends(const std::vector<proto::chat::FriendsGPB>& friendList) {
+void CommendFriendsView::markFriends(const std::vector<proto::chat::FriendRowGPB>& friendList) {
     for (const auto& row : m_rows) {
         const bool isFriend = std::ranges::any_of(
-            friendList, [&](const proto::chat::FriendsGPB& record) { return record.friendname() == row->name(); });
+            friendList, [&](const proto::chat::FriendRowGPB& record) { return record.friendname() == row->name(); });
         if (isFriend) row->get(kAdd)->setEnabled(false);
     }
 }

@@ -18,7 +18,7 @@ public:
 
     void updateCommendFriendList(const std::vector<proto::chat::GroomFriendsGPB>& players);
     /// Dims the add buttons of the players who are friends now.
-    void markFriends(const std::vector<proto::chat::FriendsGPB>& friendList);
+    void markFriends(const std::vector<proto::chat::FriendRowGPB>& friendList);
 
     /// The rows, top down.
     const std::vector<gui::Ref<gui::Widget>>& rows() const { return m_rows; }

@@ -20,7 +20,8 @@ namespace friends {
 namespace {
 
 using proto::chat::FriendsGPB;
-using proto::chat::STCGetFriendList;
+using proto::chat::STCFriendRows;
+using Row = Friends::Row;
 
 constexpr int kEmptyNameText = 6003167;
 constexpr const char* kFull = "好友人数达到上限";
@@ -39,7 +40,7 @@ Friends::Friends(core::Context& context, player::Player& player, city::City& cit
     // An add and a delete are answered with the whole list, whoever asked.
     for (const auto code :
          {proto::code::FRIENDS_IFN_MESSAGE, proto::code::FRIENDS_ADD_MESSAGE, proto::code::FRIENDS_DEL_MESSAGE}) {
-        context.socket.bind<STCGetFriendList>(code, [this](const auto& reply) { getFriendCallback(reply); });
+        context.socket.bind<STCFriendRows>(code, [this](const auto& reply) { getFriendCallback(reply); });
     }
     context.socket.bind<proto::chat::STCSendStrength>(proto::code::FRIENDS_SEND_STRENGTH,
                                                       [this](const auto& reply) { clickGiveFriendTiliCall(reply); });
@@ -89,9 +90,9 @@ void Friends::dropList() {
     friendList.clear();
 }
 
-void Friends::getFriendCallback(const STCGetFriendList& reply) {
+void Friends::getFriendCallback(const STCFriendRows& reply) {
     if (friendList.empty()) friendList.swap(m_spareRecords);
-    // A record filled again keeps the memory of its formation.
+    // A record filled again keeps the memory of its strings, the formation's bytes among them.
     friendList.resize(static_cast<std::size_t>(reply.frineds_size()));
     for (std::size_t index = 0; index < friendList.size(); ++index) {
         friendList[index].CopyFrom(reply.frineds(static_cast<int>(index)));
@@ -107,7 +108,7 @@ void Friends::getFriendCallback(const STCGetFriendList& reply) {
 
 bool Friends::checkFriendRedPointShow() const {
     return m_player.functions.isOpenFun(FUN_FRIEND) && leftGetTiliCount > 0 &&
-           std::ranges::any_of(friendList, [](const FriendsGPB& record) { return record.strength() == 1; });
+           std::ranges::any_of(friendList, [](const Row& record) { return record.strength() == 1; });
 }
 
 void Friends::updateBadge() {
@@ -117,18 +118,25 @@ void Friends::updateBadge() {
     m_city.news.changed();
 }
 
-bool Friends::sortFriendByName(const FriendsGPB& first, const FriendsGPB& second) {
+bool Friends::sortFriendByName(const Row& first, const Row& second) {
     if (first.isonline() != second.isonline()) return first.isonline() == 1;
     return first.fgrade() > second.fgrade();
 }
 
-void Friends::sortFriendList(std::vector<FriendsGPB>& list) {
+void Friends::sortFriendList(std::vector<Row>& list) {
     if (list.size() > 1) std::ranges::sort(list, sortFriendByName);
 }
 
-const FriendsGPB* Friends::find(const std::string& name) const {
-    const auto found = std::ranges::find(friendList, name, &FriendsGPB::friendname);
+const Row* Friends::find(const std::string& name) const {
+    const auto found = std::ranges::find(friendList, name, &Row::friendname);
     return found != friendList.end() ? &*found : nullptr;
+}
+
+FriendsGPB Friends::whole(const Row& row) {
+    // The two are one on the wire.
+    FriendsGPB record;
+    record.ParsePartialFromString(row.SerializePartialAsString());
+    return record;
 }
 
 void Friends::addFriend() {
@@ -204,7 +212,7 @@ void Friends::clickGiveFriendTili(const std::string& name) {
 
 void Friends::clickGiveFriendTiliCall(const proto::chat::STCSendStrength& reply) {
     if (reply.result() != 1) return context.toasts.create(kGiveFailed);
-    for (FriendsGPB& record : friendList) {
+    for (Row& record : friendList) {
         if (record.friendname() == m_giveName) record.set_sendstren(true);
     }
     if (m_panel.isRunning()) m_panel->clickGiveFriendTiliCall();
@@ -220,7 +228,7 @@ void Friends::clickGetFriendTili(const std::string& name) {
 void Friends::clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply) {
     if (reply.result() != 1) return context.toasts.create(kTakeFailed);
     --leftGetTiliCount;
-    for (FriendsGPB& record : friendList) {
+    for (Row& record : friendList) {
         if (record.friendname() == m_takeName) record.set_strength(2);
     }
     if (m_panel.isRunning()) m_panel->clickGetFriendTiliCall();
@@ -229,7 +237,7 @@ void Friends::clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply) {
 
 void Friends::onCheckFriend(const std::string& name) {
     m_challengeWidget.remove();
-    if (const FriendsGPB* record = find(name)) selFriend = *record;
+    if (const Row* record = find(name)) selFriend = whole(*record);
     updateChallengeInfo();
 }
 

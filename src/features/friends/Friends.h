@@ -56,8 +56,10 @@ public:
     engine::Ref<CommendFriendsView> commendPopup() const;
     engine::Ref<ChallengeFriendsView> challengePopup() const;
 
+    /// A friend as the list shows it, the formation left in its bytes.
+    using Row = proto::chat::FriendRowGPB;
     /// The last list, in the order of the last redraw; empty while the panel is closed.
-    std::vector<proto::chat::FriendsGPB> friendList;
+    std::vector<Row> friendList;
     /// Empties the list. Its records are kept aside and filled again by the next reply, so that a long list, each
     /// friend with a formation, costs no allocation per friend when it comes again.
     void dropList();
@@ -70,10 +72,12 @@ public:
     /// Whether the city's friends button shows its badge: stamina waits, and takes are left.
     bool checkFriendRedPointShow() const;
     /// Online friends first, then the higher level.
-    static bool sortFriendByName(const proto::chat::FriendsGPB& first, const proto::chat::FriendsGPB& second);
-    static void sortFriendList(std::vector<proto::chat::FriendsGPB>& list);
+    static bool sortFriendByName(const Row& first, const Row& second);
+    static void sortFriendList(std::vector<Row>& list);
     /// Null when no listed friend has that name.
-    const proto::chat::FriendsGPB* find(const std::string& name) const;
+    const Row* find(const std::string& name) const;
+    /// The friend with the formation read, as the card shows it.
+    static proto::chat::FriendsGPB whole(const Row& row);
 
     /// Opens the add popup, unless a popup is open already.
     void addFriend();
@@ -116,7 +120,7 @@ public:
 
 private:
     void create();
-    void getFriendCallback(const proto::chat::STCGetFriendList& reply);
+    void getFriendCallback(const proto::chat::STCFriendRows& reply);
     void updateBadge();
     std::size_t knownCount() const;
     void clickGiveFriendTiliCall(const proto::chat::STCSendStrength& reply);
@@ -139,7 +143,7 @@ private:
     std::string m_giveName;
     std::string m_takeName;
     /// The records of a dropped list, for the next.
-    std::vector<proto::chat::FriendsGPB> m_spareRecords;
+    std::vector<Row> m_spareRecords;
     base::Connection m_onCheckFriend;
     base::Connection m_onChatAdd;
     base::Connection m_onLeaving;

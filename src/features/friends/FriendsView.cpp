@@ -49,7 +49,7 @@ void FriendsView::exited() {
 
 void FriendsView::refreshFriendList() {
     auto& list = m_friends.friendList;
-    const auto online = std::ranges::count(list, 1, &proto::chat::FriendsGPB::isonline);
+    const auto online = std::ranges::count(list, 1, &proto::chat::FriendRowGPB::isonline);
     get<gui::Label>(kOnline)->setText(fmt::format("{}/{}", online, m_friends.friendCount));
     Friends::sortFriendList(list);
     m_buttonsOn = m_headsOn = !m_friends.commendPopup();
@@ -80,7 +80,7 @@ void FriendsView::fillRow(gui::Widget& row, int index) {
     const auto& list = m_friends.friendList;
     // The list empties as the panel is taken away.
     if (static_cast<std::size_t>(index) >= list.size()) return row.setVisible(false);
-    const proto::chat::FriendsGPB& record = list[static_cast<std::size_t>(index)];
+    const proto::chat::FriendRowGPB& record = list[static_cast<std::size_t>(index)];
     const bool isOnline = record.isonline() == 1;
     row.setName(record.friendname());
     row.setTextOf(kLevel, std::to_string(record.fgrade()));
@@ -119,7 +119,7 @@ std::vector<gui::Ref<gui::Widget>> FriendsView::rows() const {
 gui::Ref<gui::Widget> FriendsView::revealRow(const std::string& name) {
     const auto& list = m_friends.friendList;
     const auto index =
-        static_cast<int>(std::ranges::find(list, name, &proto::chat::FriendsGPB::friendname) - list.begin());
+        static_cast<int>(std::ranges::find(list, name, &proto::chat::FriendRowGPB::friendname) - list.begin());
     m_scroll->reveal(index);
     return m_scroll->rowAt(index);
 }
