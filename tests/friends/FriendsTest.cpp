@@ -137,6 +137,25 @@ TEST(FriendsOrder, OnlineFirstThenTheHigherLevel) {
     EXPECT_FALSE(friends::Friends::sortFriendByName(record(1, 5), record(1, 5)));
 }
 
+TEST(FriendsRecord, TheCardsRecordReadsTheFormationAndSurvivesOneThatCannotBeRead) {
+    friends::Friends::Row row;
+    row.set_friendname("后羿");
+    row.set_rank(9);
+    row.set_sendstren(true);
+    proto::battle::BattleLineupGPB lineup;
+    lineup.add_location()->mutable_battlegeneral()->set_star(4);
+    row.set_lineupgpb(lineup.SerializeAsString());
+    const FriendsGPB record = friends::Friends::whole(row);
+    EXPECT_EQ(record.friendname(), "后羿");
+    EXPECT_EQ(record.lineupgpb().location(0).battlegeneral().star(), 4);
+
+    // Cut short: the fields after it on the wire stay.
+    row.set_lineupgpb(row.lineupgpb().substr(0, row.lineupgpb().size() - 1));
+    const FriendsGPB cut = friends::Friends::whole(row);
+    EXPECT_EQ(cut.rank(), 9);
+    EXPECT_TRUE(cut.sendstren());
+}
+
 TEST_F(FriendsTest, ThePanelListsTheFriendsOnlineFirstAndOfflineOnesGreyWithoutChat) {
     logInWith();
     openPanel();

@@ -133,9 +133,13 @@ const Row* Friends::find(const std::string& name) const {
 }
 
 FriendsGPB Friends::whole(const Row& row) {
-    // The two are one on the wire.
+    // The two are one on the wire. The formation is read on its own, so that one that cannot be read shows as far as
+    // it goes and costs nothing else of the record.
+    Row rest = row;
+    rest.clear_lineupgpb();
     FriendsGPB record;
-    record.ParsePartialFromString(row.SerializePartialAsString());
+    record.ParsePartialFromString(rest.SerializePartialAsString());
+    if (row.has_lineupgpb()) record.mutable_lineupgpb()->ParsePartialFromString(row.lineupgpb());
     return record;
 }
 
