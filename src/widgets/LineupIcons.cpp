@@ -1,5 +1,6 @@
 #include "widgets/LineupIcons.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -32,8 +33,8 @@ gui::Ref<gui::Widget> lineupCardIcon(core::Context& context, const proto::battle
     const auto icon =
         getIconCard(context, {proto::award::SKILLCARD, card.cardid(), 0}, {.counted = false, .isWhole = true});
     if (!icon) return {};
-    // The frame of the grade itself.
-    add_Quality_Icon(*icon, card.grade() - 1);
+    // The frame of the grade itself; a grade below the first, which only a damaged record holds, has none.
+    add_Quality_Icon(*icon, std::max(card.grade(), 0) - 1);
     add_Star_Icon(*icon, kind->initstar);
     return icon;
 }

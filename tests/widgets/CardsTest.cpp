@@ -6,6 +6,7 @@
 
 #include "engine/armature/Armature.h"
 #include "gui/Image.h"
+#include "protocol/battle.pb.h"
 #include "support/GameTest.h"
 #include "tables/Equipment.h"
 #include "tables/FigureFixes.h"
@@ -13,6 +14,7 @@
 #include "tables/SkillCard.h"
 #include "widgets/Decorations.h"
 #include "widgets/Figures.h"
+#include "widgets/LineupIcons.h"
 
 namespace widgets {
 namespace {
@@ -50,6 +52,23 @@ TEST_F(CardsTest, EveryTemplateHasAPictureOfItsOwn) {
         EXPECT_TRUE(pictureOn(face)) << skill.id;
     }
     EXPECT_FALSE(createCardTemplate(context(), faceOfHeroTemplate(tables(), 987654)));
+}
+
+TEST_F(CardsTest, AnotherPlayersCardIsFramedByItsGradeWhateverGradeItsRecordHolds) {
+    // Records come from other players through the server: a damaged one may hold any grade.
+    const auto parts = [&](int grade) {
+        proto::battle::BattleSkillCard card;
+        card.set_cardid(501);
+        card.set_grade(grade);
+        const auto icon = lineupCardIcon(context(), card);
+        return icon ? icon->childCount() : 0;
+    };
+    const std::size_t unframed = parts(0);
+    ASSERT_GT(unframed, 0U);
+    EXPECT_EQ(parts(1), unframed + 1);
+    EXPECT_EQ(parts(INT_MIN), unframed);
+    EXPECT_EQ(parts(-1), unframed);
+    EXPECT_EQ(parts(INT_MAX), unframed + 1);
 }
 
 TEST_F(CardsTest, EveryCardCarriesItsNameAndAHeroItsLevelAndASkillCardItsCost) {
