@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/routes/City.h"
 #include "devserver/Clock.h"
 #include "devserver/Context.h"
@@ -9,12 +8,15 @@
 #include "devserver/challenges/Expedition.h"
 #include "devserver/state.pb.h"
 #include "features/campaign/stage/StageTags.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/expedition/ExpeditionTags.h"
 #include "features/challenges/expedition/PveDungeonsPoints.h"
 #include "features/challenges/tower/TowerTags.h"
+#include "features/prebattle/Prebattle.h"
 #include "features/prebattle/Tags.h"
 #include "features/prebattle/result/BattleResult.h"
 #include "gui/Label.h"
+#include "player/Player.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Fights.h"
@@ -32,7 +34,7 @@ using Edit = std::function<void(devserver::state::Expedition&, devserver::state:
 
 class ExpeditionTest : public support::GameTest {
 protected:
-    Expedition& expedition() { return game().features().challenges.expedition; }
+    Expedition& expedition() { return game().feature<challenges::Challenges>().expedition; }
     devserver::state::Expedition& record() { return *account().mutable_expedition(); }
     std::string title() { return widget<gui::Label>(tag::kTitle)->text(); }
     bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
@@ -120,7 +122,7 @@ TEST_F(ExpeditionTest, AnAdvanceMeetsAnEnemyWhoseDefeatCarriesTheHeroesWoundsOn)
         waitForCard();
         EXPECT_FALSE(record().enemies().empty());
     }
-    EXPECT_FALSE(game().features().prebattle.battleResult());
+    EXPECT_FALSE(game().feature<prebattle::Prebattle>().battleResult());
 }
 
 TEST_F(ExpeditionTest, ABandThatWinsWaitsWithItsWoundsAndTheFallenStayDown) {

@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
 #include "devserver/state.pb.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/tower/TowerTags.h"
 #include "features/challenges/tower/UnderTownView.h"
 #include "gui/Label.h"
+#include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
 #include "support/GameTest.h"
@@ -19,7 +20,7 @@ constexpr gui::Tag kConfirm{3989};
 
 class TowerTest : public support::GameTest {
 protected:
-    challenges::Tower& tower() { return game().features().challenges.tower; }
+    challenges::Tower& tower() { return game().feature<challenges::Challenges>().tower; }
     bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
 
     void openTower(int level = 40, std::function<void(devserver::state::Tower&)> edit = {}) {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/Session.h"
 #include "core/routes/City.h"
+#include "features/battle/Battles.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/DifficultyTags.h"
 #include "features/challenges/trials/TrialsTags.h"
 #include "gui/Label.h"
+#include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
 #include "support/GameTest.h"
@@ -23,7 +25,7 @@ constexpr auto kDaily = "1", kPhysical = "2", kMagic = "3";
 
 class TrialsTest : public support::GameTest {
 protected:
-    challenges::HeroTrial& trials() { return game().features().challenges.trials; }
+    challenges::HeroTrial& trials() { return game().feature<challenges::Challenges>().trials; }
     bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
 
     /// The virtual clock starts on a Wednesday, when the third trial opens and the second does not.
@@ -73,7 +75,7 @@ TEST_F(TrialsTest, ABattleCostsItsStaminaAndAnAttemptAndComesBackToItsPanel) {
     EXPECT_EQ(player().member.attackToken, account().member().attacktoken());
     // Whatever was won is in the mirror once: no more, no less than the stand-in holds.
     EXPECT_EQ(player().member.gold, account().member().silvercoin());
-    EXPECT_FALSE(game().features().battles.award.curBattleAward);
+    EXPECT_FALSE(game().feature<battle::Battles>().award.curBattleAward);
     EXPECT_GE(account().member().silvercoin(), gold);
     // The card counts down the wait, and the wait holds the next battle back.
     wait(1.2);

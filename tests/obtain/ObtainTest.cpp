@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/routes/Campaign.h"
 #include "core/routes/City.h"
 #include "core/routes/Formation.h"
 #include "core/routes/Heroes.h"
 #include "devserver/state.pb.h"
 #include "engine/armature/Armature.h"
+#include "features/campaign/Campaign.h"
 #include "features/campaign/map/PveView.h"
 #include "features/obtain/Obtain.h"
 #include "features/obtain/viewer/IndAndSynTags.h"
@@ -106,14 +106,14 @@ TEST_F(ObtainTest, AStageThatDropsItOpensTheChapterMapToComeBackToTheViewer) {
     ASSERT_GE(player().pveInfo.maxPveId, first);
     tapNode(widget(tag::kSources)->findByTag(first));
     wait(0.5);
-    const auto map = game().features().campaign.chapterMap();
+    const auto map = game().feature<campaign::Campaign>().chapterMap();
     ASSERT_TRUE(map);
     const auto button = map->pageView()->find("map_1")->find(std::to_string(first));
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->find<engine::Armature>("guidePointer"));
     const auto arrow = map->find("arrow1");
     EXPECT_TRUE(!arrow || !arrow->isVisible());
-    EXPECT_EQ(game().features().campaign.progress.cityEntryOnLeaving, core::route::CityEntry::ObtainViewer);
+    EXPECT_EQ(game().feature<campaign::Campaign>().progress.cityEntryOnLeaving, core::route::CityEntry::ObtainViewer);
     EXPECT_TRUE(viewer().isEnter()) << "the viewer waits for the way back";
 }
 

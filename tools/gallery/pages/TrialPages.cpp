@@ -1,5 +1,4 @@
 #include "../Pages.h"
-#include "app/Features.h"
 #include "app/Game.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
