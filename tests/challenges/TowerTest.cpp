@@ -13,6 +13,7 @@
 #include "gui/ScrollView.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
+#include "support/Fights.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -95,10 +96,7 @@ TEST_F(TowerTest, TheTenthFloorPaysWhatItsPreviewNamesAndTheResultShowsEachIcon)
     }
 
     tap(tag::kChallenge);
-    explorer.tapWhenPossible(prebattle::tag::kAttack);
-    waitFor(battle::hud::kAutoButton);
-    if (!game().features().battles.preferences.isAuto) tap(battle::hud::kAutoButton);
-    waitUntil([&] { return offers("btn_OK"); }, 300);
+    const auto ok = support::attackToResult(*this);
     ASSERT_EQ(account().tower().curfloor(), 10);
     // Every icon of the result stands for a line of the preview: none is left out, no place stays empty.
     EXPECT_EQ(widget<gui::ScrollView>("ScrollView")->content()->childCount(), iconsShown);
@@ -106,7 +104,7 @@ TEST_F(TowerTest, TheTenthFloorPaysWhatItsPreviewNamesAndTheResultShowsEachIcon)
         if (before[index] < 0) continue;
         EXPECT_EQ(heldOf(promised[index]), before[index] + promised[index].value()) << promised[index].type();
     }
-    tap("btn_OK");
+    tapNode(ok);
 }
 
 TEST_F(TowerTest, AfterADefeatTheChallengeWaitsForAResetWhichTheFirstTimeIsFree) {
