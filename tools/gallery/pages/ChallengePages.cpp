@@ -99,6 +99,18 @@ void addTowerPages(Pages& pages) {
         driver.tapText("跳转至3层");
         driver.wait(0.3);
     };
+    // A fifth floor next, with its guard's four lines, and the result of beating it.
+    const auto beforeTenth = [](auto& record) {
+        record.set_curfloor(9);
+        record.set_maxfloor(9);
+    };
+    pages["tower-fifth-floor"] = [beforeTenth](Driver& driver) { openTower(driver, beforeTenth); };
+    pages["tower-fifth-floor-won"] = [beforeTenth](Driver& driver) {
+        openTower(driver, beforeTenth);
+        driver.tap(challenges::towerTag::kChallenge);
+        support::attackToResult(driver);
+        driver.wait(0.5);
+    };
     pages["tower-ranking"] = [](Driver& driver) {
         openTower(driver, [](auto& record) { record.set_maxfloor(8); });
         driver.tap(challenges::towerTag::kTowerRanking);
