@@ -101,4 +101,20 @@ TEST_F(SkillCardsTest, AStarUpNeedsItsGradeAndRedrawsTheNextStep) {
     EXPECT_EQ(cards().popup()->get<gui::Label>(skillcards::popup::tag::kName)->text(), kindOf(kCard).name + "+1");
 }
 
+TEST_F(SkillCardsTest, EveryTapOnTheCardScreensPlaysOneClick) {
+    logInWith(20, 3, 1);
+    books.openBook();
+    EXPECT_EQ(clicksOf([&] { books.openPopup(cardId()); }), 1);
+    namespace popup = skillcards::popup::tag;
+    for (const gui::Tag button :
+         {popup::kGradeUp, grade::kBack, popup::kStarUp, star::kBack, popup::kStarUp, star::kStarUp}) {
+        SCOPED_TRACE(button.value);
+        EXPECT_EQ(clicksOf([&] {
+                      tap(button);
+                      wait(1);
+                  }),
+                  1);
+    }
+}
+
 } // namespace
