@@ -6,7 +6,6 @@
 #include "core/routes/Heroes.h"
 #include "devserver/account/Grant.h"
 #include "devserver/state.pb.h"
-#include "engine/audio/Audio.h"
 #include "features/heroes/Heroes.h"
 #include "features/heroes/HeroesGuide.h"
 #include "features/heroes/book/HeroBookTags.h"
@@ -16,9 +15,9 @@
 #include "gui/Bar.h"
 #include "gui/Label.h"
 #include "protocol/transcode.pb.h"
+#include "support/Clicks.h"
 #include "support/GameTest.h"
 #include "support/HeroBooks.h"
-#include "tables/MusicConfig.h"
 #include "widgets/Cards.h"
 #include "widgets/Decorations.h"
 
@@ -27,14 +26,7 @@ protected:
     heroes::Heroes& heroes() { return books.heroes(); }
     std::vector<player::HeroBookInfo>& list() { return heroes().heroBookInfoList; }
     long sent(int code) { return std::ranges::count(sentSinceLogin(), code); }
-    /// The click sounds that `act` plays.
-    int clicksOf(const std::function<void()>& act) {
-        int clicks = 0;
-        const auto counting = engine().audio().effectPlayed.connect(
-            [&](std::string_view path) { clicks += path == tables().musicEffecConfig().clickBtnMusic; });
-        act();
-        return clicks;
-    }
+    int clicksOf(const std::function<void()>& act) { return support::clicksOf(*this, act); }
 
     support::HeroBooks books{*this};
 };

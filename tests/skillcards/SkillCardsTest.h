@@ -6,7 +6,6 @@
 #include "core/routes/Formation.h"
 #include "devserver/account/Holdings.h"
 #include "devserver/state.pb.h"
-#include "engine/audio/Audio.h"
 #include "features/skillcards/SkillCards.h"
 #include "features/skillcards/SkillCardsGuide.h"
 #include "features/skillcards/book/SkillCardView.h"
@@ -23,8 +22,8 @@
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/CardBooks.h"
+#include "support/Clicks.h"
 #include "support/GameTest.h"
-#include "tables/MusicConfig.h"
 #include "tables/SkillCard.h"
 #include "tables/Tables.h"
 #include "widgets/Cards.h"
@@ -39,14 +38,7 @@ protected:
     skillcards::SkillCards& cards() { return books.cards(); }
     std::vector<player::SkillCardBookInfo>& list() { return cards().heroBookInfoList; }
     long sent(int code) { return std::ranges::count(sentSinceLogin(), code); }
-    /// The click sounds that `act` plays.
-    int clicksOf(const std::function<void()>& act) {
-        int clicks = 0;
-        const auto counting = engine().audio().effectPlayed.connect(
-            [&](std::string_view path) { clicks += path == tables().musicEffecConfig().clickBtnMusic; });
-        act();
-        return clicks;
-    }
+    int clicksOf(const std::function<void()>& act) { return support::clicksOf(*this, act); }
     const tables::SkillCard& kindOf(int templateId) { return tables().skillCardDataInfo().at(templateId); }
 
     /// An account whose first card is grown so, with stones and gold for every step.
