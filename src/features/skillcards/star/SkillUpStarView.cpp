@@ -153,7 +153,7 @@ bool SkillUpStarView::showCosts(const player::PlayerSkillCard& card) {
         icon->addChild(count);
         const auto name = label(engine(), cost.name, kCostSize, kPlain);
         name->setFitWidth((kIconStep - 2) / kIconScale);
-        name->setPosition(0, -86);
+        name->setPosition(0, -90);
         icon->addChild(name);
     }
 
