@@ -51,10 +51,10 @@ void tapCell(Driver& driver, int templateId) {
     driver.wait(0.6);
 }
 
-/// Seven goods of the city store, of which the first is sold out.
+/// Six goods, as many as a store shows, of which the first is sold out.
 void stockStore(Driver& driver, devserver::state::Account& account, int type, std::int64_t closesIn) {
     auto& list = (*account.mutable_inventory()->mutable_stores())[type];
-    const int goods[][5]{{50, 201, 1, 1, 1},   {50, 3, 2, 4, 0},      {40, 10021, 1, 1, 1}, {50, 786, 5, 4, 1},
+    const int goods[][5]{{50, 201, 1, 1, 1},   {50, 3, 2, 4, 0},      {40, 10021, 1, 1, 1},
                          {50, 10003, 5, 2, 0}, {50, 10001, 10, 2, 1}, {40, 10105, 1, 1, 1}};
     int id = 0;
     for (const auto& [kind, templateId, bundle, bundles, inGold] : goods) {
