@@ -51,7 +51,11 @@ std::vector<tables::Award> contentsOf(int boxItemId) {
 
 Boxes::Boxes(Context& context, Campaign& campaign)
     : m_context(context),
-      m_onTick(context.ticked.connect([this](Session& session) { tellWaiting(session); })),
+      // The city asks for the world boss as the player first comes in: the boxes that wait are told then, so that
+      // the city can show its box building for them.
+      m_onEntered(context.socket.handled.connect([this](Session& session, int code) {
+          if (code == code::WORLD_BOSS_GET) tellWaiting(session);
+      })),
       m_onCard(campaign.cardResolved.connect([this](Session& session, const StageRun& run) {
           if (run.card() == pve::ITEMBOX && m_context.random.chance(kDropChance)) {
               drop(session, m_context.random.pick(kDrops));
