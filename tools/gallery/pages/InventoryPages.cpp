@@ -147,7 +147,8 @@ void addInventoryPages(Pages& pages) {
                               box.set_itemid(301);
                               box.set_count(1);
                           }});
-            driver.game().feature<city::City>().scene()->setMainSceneRotation(-12);
+            // The building stands a little to the left of the gate.
+            driver.game().feature<city::City>().scene()->setMainSceneRotation(3);
             driver.wait(0.5);
         };
         pages["box-falling" + suffix] = [width](Driver& driver) {
