@@ -131,7 +131,7 @@ TEST_F(CardDrawTest, ATenDrawIsConfirmedPaidOnceAndLaysOutTenPrizes) {
         if (node.tag() == tag::kPrize && node.isVisible()) slots.emplace_back(node.position().x, node.position().y);
     });
     std::vector<std::pair<float, float>> grid;
-    for (const float y : {360.f, 220.f}) {
+    for (const float y : {380.f, 240.f}) {
         for (const float x : {-400.f, -220.f, -40.f, 140.f, 320.f}) grid.emplace_back(x, y);
     }
     EXPECT_THAT(slots, testing::UnorderedElementsAreArray(grid));

@@ -118,9 +118,9 @@ void DrawCardView::revSend(const draw::STCChoose& reply) {
     startEff();
 }
 
-// The grid stands 60 higher than the altar's own, so that its second row clears the chosen book in the lower left.
+// The grid stands 80 higher than the altar's own, so that its second row clears the chosen book in the lower left.
 gui::Vec2 DrawCardView::slotOf(int slot) const {
-    return {-400.f + static_cast<float>((slot - 1) % 5) * 180, 360.f - static_cast<float>(slot / 6) * 140};
+    return {-400.f + static_cast<float>((slot - 1) % 5) * 180, 380.f - static_cast<float>(slot / 6) * 140};
 }
 
 void DrawCardView::startEff() {
