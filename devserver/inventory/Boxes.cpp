@@ -74,7 +74,7 @@ void Boxes::tellWaiting(Session& session) {
     Told& told = session.local<Told>();
     if (told.accountId == session.accountId()) return;
     told.accountId = session.accountId();
-    if (session.account().inventory().boxes().empty()) return;
+    // Told even of none, so that a box dropped later falls.
     item::STCGetTreasureBox message;
     *message.mutable_boxes() = session.account().inventory().boxes();
     session.push(code::GET_TREASURE_BOX, message);

@@ -112,8 +112,6 @@ TEST_F(BoxTest, OnlyTheFirstMessageOfTheLoginShowsTheBuildingWhichTheCityHidesWh
 
 TEST_F(BoxTest, ALaterBoxFallsAndIsPickedOnceWhenTapped) {
     logInWithBoxes({});
-    socket().session().push(proto::code::GET_TREASURE_BOX, proto::item::STCGetTreasureBox());
-    frames(3);
     EXPECT_FALSE(buildingShown());
     drop(101);
     wait(3.5);

@@ -153,10 +153,8 @@ void addInventoryPages(Pages& pages) {
         };
         pages["box-falling" + suffix] = [width](Driver& driver) {
             driver.setScreenWidth(width);
+            // The login's box message holds nothing, so that the next box falls.
             driver.logIn({.level = 30});
-            // The login's first box message holds nothing, so that the next box falls.
-            driver.socket().session().push(proto::code::GET_TREASURE_BOX, proto::item::STCGetTreasureBox());
-            driver.frames(3);
             proto::item::STCGetTreasureBox message;
             auto& box = *message.add_boxes();
             box.set_id(9);
