@@ -155,7 +155,7 @@ TEST_F(WornEquipmentTest, StrengtheningShowsTheNewLevelAfterTheFlashAndTheListIc
     const int quality = tables().getArmingDataByKey(templates[0])->character;
     const auto& grow = tables().equipGrow();
     EXPECT_EQ(widget<gui::Label>(strengthen::kOneStepGold)->text(), std::to_string(grow.getUpGold(quality, 0)));
-    EXPECT_EQ(widget<gui::Label>(strengthen::kLevel)->text(), "强化等级：0");
+    EXPECT_EQ(widget<gui::Label>(strengthen::kLevel)->text(), "强化等级:0");
     const std::int64_t gold = player().member.gold;
 
     tap(strengthen::kFiveTimes);
@@ -165,7 +165,7 @@ TEST_F(WornEquipmentTest, StrengtheningShowsTheNewLevelAfterTheFlashAndTheListIc
     EXPECT_FALSE(offers(strengthen::kOnce));
     wait(2);
     EXPECT_TRUE(offers(strengthen::kOnce));
-    EXPECT_EQ(widget<gui::Label>(strengthen::kLevel)->text(), "强化等级：5");
+    EXPECT_EQ(widget<gui::Label>(strengthen::kLevel)->text(), "强化等级:5");
     EXPECT_EQ(widget<gui::Label>(strengthen::kNextLevelNumber)->text(), "6");
     EXPECT_EQ(widget<gui::Label>(strengthen::kOneStepGold)->text(), std::to_string(grow.getUpGold(quality, 5)));
     std::int64_t five = 0;
