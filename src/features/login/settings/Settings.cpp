@@ -73,8 +73,7 @@ void Settings::openGiftCodeForm() {
     form->get(kSendCode)->onClick([this, form, field] {
         form->removeFromParent();
         if (field->text().empty()) return;
-        m_login.service.redeemGiftCode(field->text(), core::MyLoadingBar::Look::Plain,
-                                       [this] { m_login.road->reLogin(); });
+        m_login.redeemGiftCode(field->text());
     });
 }
 
