@@ -111,6 +111,19 @@ TEST_F(SettingsTest, GiftCodePaysOnce) {
     EXPECT_TRUE(seesText(6003184));
 }
 
+TEST_F(SettingsTest, TheGiftCodeFormClosesByItsButtonAndByTheBackKey) {
+    openSettings(0);
+    for (const bool byKey : {false, true}) {
+        login().settings.openGiftCodeForm();
+        wait(0.5);
+        ASSERT_TRUE(shown(login::tag::settings::kCodeField));
+        byKey ? pressBack() : tap(login::tag::settings::kCloseCodeForm);
+        wait(0.5);
+        EXPECT_FALSE(shown(login::tag::settings::kCodeField));
+        EXPECT_TRUE(shown(login::tag::info::kRename)) << "the settings stay";
+    }
+}
+
 TEST_F(SettingsTest, StaminaCountdownRunsOnToTheNextPoint) {
     openSettings(0);
     player().member.attackToken = 0;
