@@ -194,6 +194,23 @@ TEST_F(NamingTest, ReturningMemberWithoutANameStartsItToo) {
     EXPECT_THAT(takeAName(), ElementsAre(core::Guide::kFirstBattle));
 }
 
+TEST_F(NamingTest, TheBackKeyWaitsForTheName) {
+    socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
+    logIn({.level = 0});
+    // On a scene that stands for the city, whose own answer would be the question whether to quit.
+    changeScene();
+    bool isHeardBeneath = false;
+    scene()->onBackKey([&] { isHeardBeneath = true; });
+    context().navigator.go(core::route::FirstNaming{});
+    for (const gui::Tag page : {login::tag::naming::kGiftTouchArea, login::tag::naming::kNameField}) {
+        ASSERT_TRUE(shown(page));
+        pressBack();
+        EXPECT_TRUE(shown(page));
+        EXPECT_FALSE(isHeardBeneath);
+        if (page == login::tag::naming::kGiftTouchArea) press(page);
+    }
+}
+
 TEST_F(SettingsTest, AReminderSwitchSchedulesOrCancelsItsOwnReminderOnly) {
     using namespace std::chrono_literals;
     openSettings(0);
