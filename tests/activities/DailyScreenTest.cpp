@@ -2,6 +2,7 @@
 
 #include "core/routes/Activities.h"
 #include "devserver/login/AccountEndpoint.h"
+#include "engine/audio/Audio.h"
 #include "features/login/Login.h"
 #include "gui/BitmapLabel.h"
 #include "gui/Button.h"
@@ -273,6 +274,25 @@ TEST_F(DailyScreenTest, ACodeLostOnTheWayLogsInAgainOnlyWhenTheConnectionWasLost
         EXPECT_TRUE(feature().view()) << "the player stays where the code was typed";
         world().http.restore();
     }
+}
+
+TEST_F(DailyScreenTest, ATapPlaysOneClick) {
+    logIn({.level = 20, .signInDue = true});
+    waitUntil([this] { return feature().registration.has_value(); });
+    frames(3);
+    int clicks = 0;
+    const auto hear = engine().audio().effectPlayed.connect([&](auto) { ++clicks; });
+    const auto clicksOf = [&](const std::function<void()>& touch) {
+        clicks = 0;
+        touch();
+        return clicks;
+    };
+    EXPECT_EQ(clicksOf([&] { tapNode(day(5)->get(tag::kDayButton)); }), 1) << "a day's award";
+    EXPECT_EQ(clicksOf([&] { tapNode(day(1)->get(tag::kDayButton)); }), 1) << "the sign-in";
+    wait(2.5);
+    EXPECT_EQ(clicksOf([&] { choose("礼包兑换"); }), 1) << "a row of the list";
+    EXPECT_EQ(clicksOf([&] { tap(tag::kCodeClaim); }), 1) << "the gift code's claim";
+    EXPECT_EQ(clicksOf([&] { tap(tag::kExit); }), 1) << "the exit";
 }
 
 TEST_F(DailyScreenTest, TheScreenThatLeftWithItsSceneIsBuiltAnewAndTheListIsForgotten) {
