@@ -21,8 +21,10 @@ using namespace tag;
 namespace award = proto::award;
 
 constexpr int kSummoningText = 6003005, kTraitsText = 6003009, kAttributesText = 4000702, kDayText = 6003006;
-/// The form without the block of traits, and where its last line goes.
-constexpr gui::Size kShortForm{391, 180};
+/// The window with the block of traits, which begins this far below its top; and the form without it, shrunk about
+/// the same middle, so that the day's line on the lower edge rises by 62.
+constexpr gui::Size kFullForm{480, 304}, kShortForm{391, 180};
+constexpr float kTraitsTop = 150;
 constexpr float kShortLineX = -165; ///< From the window's middle.
 constexpr float kShortTextWidth = 240;
 /// Over the page and its day cells.
@@ -94,6 +96,7 @@ gui::Ref<gui::Widget> showAwardInfo(core::Context& context, gui::Widget& parent,
     parent.addChild(popup, kAwardZ);
     loaded->removeFromParent();
     popup->setTouchable(false);
+    popup->setSize(kFullForm);
 
     popup->get(kAwardIcon)->addChild(widgets::getLooKAwardIcon(context, award, true));
     const auto line = widgets::write(*popup, kAwardDay, context.texts.format(kDayText, day));
@@ -105,11 +108,11 @@ gui::Ref<gui::Widget> showAwardInfo(core::Context& context, gui::Widget& parent,
     const bool hasTraits = !filling->heading.empty();
     popup->get(kAwardTraitBlock)->setVisible(hasTraits);
     if (hasTraits) {
+        popup->get(kAwardTraitBlock)->setY(popup->bounds().top() - kTraitsTop);
         widgets::write(*popup, kAwardHeading, filling->heading);
         widgets::write(*popup, kAwardTraits, filling->attributes, filling->attributesColor);
         return popup;
     }
-    // The window keeps its middle, so the day's line, which stands on its lower edge, rises with it by 62.
     popup->setSize(kShortForm);
     popup->get(kAwardDescription)->setSize({kShortTextWidth, 0});
     line->setAnchor({0, 0.5f});
