@@ -159,6 +159,7 @@ const std::vector<Screen> kScreens{
       {"priceCaption", "现价:"},
       {activity::kVipGiftNote, "仅限vip0以上玩家购买"},
       {activity::kVipGiftBuy, "购买"}}},
+    {"GrowthFund", dailyEntry("成长基金"), {{activity::kBuyFund, "购买"}}},
     {"LifeSpring",
      openSpring,
      {{"mealHours", "每日中午12:00:00-14:00:00可领取体力\n每日下午18:00:00-20:00:00可领取体力 "},
