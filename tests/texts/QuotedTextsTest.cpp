@@ -51,11 +51,14 @@ activities::Activities& activitiesOf(Driver& driver) {
     return driver.game().feature<activities::Activities>();
 }
 
-/// The daily list, as it opens after the login while a sign-in is due, on its first entry.
+/// The daily list, as it opens after the login while a sign-in is due, on its first entry; three elite monsters
+/// are killed in this period.
 void openDailyList(Driver& driver) {
     driver.logIn({.level = 20, .signInDue = true, .edit = [](auto& account) {
                       account.mutable_activities()->set_signinmonth(202506);
                       account.mutable_activities()->set_signincount(0);
+                      account.mutable_activities()->set_period(202506);
+                      account.mutable_activities()->set_elitekills(3);
                   }});
     auto& feature = activitiesOf(driver);
     driver.waitUntil([&] { return feature.view() && feature.view()->selected() && feature.registration; });
@@ -159,6 +162,7 @@ const std::vector<Screen> kScreens{
       {"priceCaption", "现价:"},
       {activity::kVipGiftNote, "仅限vip0以上玩家购买"},
       {activity::kVipGiftBuy, "购买"}}},
+    {"LimitedStage", dailyEntry("限时副本"), {{activity::kPage, "击杀精英怪5次(3/5)"}}},
     {"GrowthFund", dailyEntry("成长基金"), {{activity::kBuyFund, "购买"}}},
     {"LifeSpring",
      openSpring,
