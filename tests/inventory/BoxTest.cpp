@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/WindowTags.h"
 #include "core/routes/Social.h"
 #include "devserver/Context.h"

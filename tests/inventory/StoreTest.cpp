@@ -2,12 +2,14 @@
 
 #include <chrono>
 
-#include "app/Features.h"
 #include "devserver/Context.h"
 #include "devserver/Session.h"
+#include "features/city/City.h"
+#include "features/inventory/Inventory.h"
 #include "features/inventory/InventoryGuide.h"
 #include "features/inventory/store/ShopView.h"
 #include "features/inventory/store/StoreTags.h"
+#include "features/inventory/store/Stores.h"
 #include "gui/Label.h"
 #include "player/Player.h"
 #include "protocol/functionType.pb.h"

@@ -1,11 +1,12 @@
 #include "../Pages.h"
-#include "app/Features.h"
 #include "app/Game.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/state.pb.h"
+#include "features/battle/Battles.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/arena/ArenaPanels.h"
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/tower/TowerTags.h"
@@ -23,7 +24,7 @@ using support::Driver;
 namespace tag = challenges::tag;
 
 challenges::Arena& arenaOf(Driver& driver) {
-    return driver.game().features().challenges.arena;
+    return driver.game().feature<challenges::Challenges>().arena;
 }
 
 void keepVideos(devserver::state::Account& account, std::int64_t now) {
@@ -71,13 +72,14 @@ void addTowerPages(Pages& pages) {
     pages["tower-defeat"] = [](Driver& driver) {
         openTower(driver, [](auto& record) { record.set_curfloor(-7); });
         driver.tap(challenges::towerTag::kShutDown);
-        driver.game().features().challenges.tower.isShowLose = true;
+        driver.game().feature<challenges::Challenges>().tower.isShowLose = true;
         driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
         driver.wait(1);
     };
     pages["tower-chest"] = [](Driver& driver) {
         openTower(driver, [](auto& record) { record.add_boxes(5); });
-        driver.tapNode(driver.game().features().challenges.tower.view()->get(challenges::towerTag::kBoxes)->get("5"));
+        driver.tapNode(
+            driver.game().feature<challenges::Challenges>().tower.view()->get(challenges::towerTag::kBoxes)->get("5"));
         driver.wait(0.8);
     };
     pages["tower-reset"] = [](Driver& driver) {
@@ -96,6 +98,18 @@ void addTowerPages(Pages& pages) {
         driver.wait(0.8);
         driver.tapText("跳转至3层");
         driver.wait(0.3);
+    };
+    // A fifth floor next, with its guard's four lines, and the result of beating it.
+    const auto beforeTenth = [](auto& record) {
+        record.set_curfloor(9);
+        record.set_maxfloor(9);
+    };
+    pages["tower-fifth-floor"] = [beforeTenth](Driver& driver) { openTower(driver, beforeTenth); };
+    pages["tower-fifth-floor-won"] = [beforeTenth](Driver& driver) {
+        openTower(driver, beforeTenth);
+        driver.tap(challenges::towerTag::kChallenge);
+        support::attackToResult(driver);
+        driver.wait(0.5);
     };
     pages["tower-ranking"] = [](Driver& driver) {
         openTower(driver, [](auto& record) { record.set_maxfloor(8); });

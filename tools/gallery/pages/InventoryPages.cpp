@@ -1,5 +1,4 @@
 #include "../Pages.h"
-#include "app/Features.h"
 #include "devserver/Context.h"
 #include "devserver/Session.h"
 #include "devserver/state.pb.h"
