@@ -2,7 +2,6 @@
 
 #include "core/routes/Activities.h"
 #include "devserver/login/AccountEndpoint.h"
-#include "engine/audio/Audio.h"
 #include "features/login/Login.h"
 #include "gui/BitmapLabel.h"
 #include "gui/Button.h"
@@ -11,6 +10,7 @@
 #include "protocol/functionType.pb.h"
 #include "protocol/loginAward.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Clicks.h"
 
 using namespace testing;
 namespace tag = activities::tag;
@@ -280,19 +280,12 @@ TEST_F(DailyScreenTest, ATapPlaysOneClick) {
     logIn({.level = 20, .signInDue = true});
     waitUntil([this] { return feature().registration.has_value(); });
     frames(3);
-    int clicks = 0;
-    const auto hear = engine().audio().effectPlayed.connect([&](auto) { ++clicks; });
-    const auto clicksOf = [&](const std::function<void()>& touch) {
-        clicks = 0;
-        touch();
-        return clicks;
-    };
-    EXPECT_EQ(clicksOf([&] { tapNode(day(5)->get(tag::kDayButton)); }), 1) << "a day's award";
-    EXPECT_EQ(clicksOf([&] { tapNode(day(1)->get(tag::kDayButton)); }), 1) << "the sign-in";
+    EXPECT_EQ(support::clicksOf(*this, [&] { tapNode(day(5)->get(tag::kDayButton)); }), 1) << "a day's award";
+    EXPECT_EQ(support::clicksOf(*this, [&] { tapNode(day(1)->get(tag::kDayButton)); }), 1) << "the sign-in";
     wait(2.5);
-    EXPECT_EQ(clicksOf([&] { choose("礼包兑换"); }), 1) << "a row of the list";
-    EXPECT_EQ(clicksOf([&] { tap(tag::kCodeClaim); }), 1) << "the gift code's claim";
-    EXPECT_EQ(clicksOf([&] { tap(tag::kExit); }), 1) << "the exit";
+    EXPECT_EQ(support::clicksOf(*this, [&] { choose("礼包兑换"); }), 1) << "a row of the list";
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(tag::kCodeClaim); }), 1) << "the gift code's claim";
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(tag::kExit); }), 1) << "the exit";
 }
 
 TEST_F(DailyScreenTest, TheScreenThatLeftWithItsSceneIsBuiltAnewAndTheListIsForgotten) {
