@@ -2,6 +2,7 @@
 
 #include "core/routes/Activities.h"
 #include "devserver/login/AccountEndpoint.h"
+#include "features/login/Login.h"
 #include "gui/BitmapLabel.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
@@ -9,6 +10,7 @@
 #include "protocol/functionType.pb.h"
 #include "protocol/loginAward.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Clicks.h"
 
 using namespace testing;
 namespace tag = activities::tag;
@@ -245,6 +247,45 @@ TEST_F(DailyScreenTest, AGoodCodePaysOnceAndAnAnswerThatIsNoJsonIsAnUnknownResul
     EXPECT_TRUE(sees(context().texts.getbyKey(6003179)));
     EXPECT_FALSE(sees(context().texts.getbyKey(1000002)));
     world().http.restore();
+}
+
+TEST_F(DailyScreenTest, ACodeLostOnTheWayLogsInAgainOnlyWhenTheConnectionWasLostToo) {
+    for (const bool isConnectionLost : {false, true}) {
+        SCOPED_TRACE(isConnectionLost ? "connection lost" : "connection up");
+        logIn({.level = 20});
+        openDaily();
+        choose("礼包兑换");
+        const auto field = widget<gui::CursorTextField>(tag::kCodeField);
+        tap(tag::kCodeField);
+        type("WHATEVER");
+        field->closeIME();
+        world().http.fail("cmd=1007");
+        tap(tag::kCodeClaim);
+        wait(1);
+        ASSERT_TRUE(sees(context().texts.getbyKey(1000002)));
+        if (isConnectionLost) socket().cut();
+        frames(3);
+        const auto logins = socket().sent().count(proto::code::MEMBER_LOGIN);
+        tapText("确定");
+        wait(3);
+        EXPECT_FALSE(game().feature<login::Login>().isInLoginScene());
+        EXPECT_EQ(socket().sent().count(proto::code::MEMBER_LOGIN) - logins, isConnectionLost ? 1 : 0);
+        EXPECT_TRUE(socket().connected());
+        EXPECT_TRUE(feature().view()) << "the player stays where the code was typed";
+        world().http.restore();
+    }
+}
+
+TEST_F(DailyScreenTest, ATapPlaysOneClick) {
+    logIn({.level = 20, .signInDue = true});
+    waitUntil([this] { return feature().registration.has_value(); });
+    frames(3);
+    EXPECT_EQ(support::clicksOf(*this, [&] { tapNode(day(5)->get(tag::kDayButton)); }), 1) << "a day's award";
+    EXPECT_EQ(support::clicksOf(*this, [&] { tapNode(day(1)->get(tag::kDayButton)); }), 1) << "the sign-in";
+    wait(2.5);
+    EXPECT_EQ(support::clicksOf(*this, [&] { choose("礼包兑换"); }), 1) << "a row of the list";
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(tag::kCodeClaim); }), 1) << "the gift code's claim";
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(tag::kExit); }), 1) << "the exit";
 }
 
 TEST_F(DailyScreenTest, TheScreenThatLeftWithItsSceneIsBuiltAnewAndTheListIsForgotten) {

@@ -96,14 +96,27 @@ TEST_F(VipPageTest, ClaimingAGiftMarksItAndPutsOutTheDotAndArrowsPageThroughTheL
     EXPECT_TRUE(shown(tag::kClaimed));
 }
 
-TEST_F(VipPageTest, ElevenLinesScrollAndSevenRewardsMakeRowsOfThree) {
+TEST_F(VipPageTest, ElevenLinesOfOneSizeWrapAndScrollAndSevenRewardsMakeRowsOfThree) {
     logIn({.level = 30, .edit = atVip(10)});
     open();
     ASSERT_EQ(page().shownLevel(), 1);
     const auto lines = page().widget()->get(tag::kLinesFrame)->get<gui::ScrollView>(tag::kLines);
-    EXPECT_EQ(lines->content()->children().size(), 11u);
-    EXPECT_EQ(lines->contentSize().height, 319);
+    ASSERT_EQ(lines->content()->children().size(), 11u);
+    EXPECT_GE(lines->contentSize().height, 319);
     EXPECT_GT(lines->contentSize().height, lines->size().height);
+    // The long lines of the gifts wrap where they once shrank: each line starts below the last one's end.
+    float below = lines->contentSize().height - 5;
+    int lineRows = 0;
+    for (const auto& child : lines->content()->children()) {
+        const auto line = child.as<gui::Label>();
+        EXPECT_EQ(line->style().size, 24) << line->text();
+        EXPECT_LE(line->textSize().width, activities::VipPrivilegeView::kListWidth) << line->text();
+        const float top = line->boundsInParent().top();
+        EXPECT_LE(top, below - 24 * static_cast<float>(lineRows) + 0.5f) << line->text();
+        lineRows = line->lineCount();
+        below = top;
+    }
+    EXPECT_GT(lineRows, 1) << "the last line wraps";
     // A gift of seven rewards.
     proto::gift::STCGetGiftInfo list;
     list.set_type(proto::gift::vipGift);

@@ -27,6 +27,14 @@ const std::set<std::string, std::less<>> kGivenTexts = {
     "英雄试炼,日常活跃,商店可获得",
     "等级达到10级,开启手牌进阶",
     "邮箱是找回密码的唯一方式,请务必填写您的真实邮箱",
+    "下一等级:",
+    "特长:",
+    "人物介绍:",
+    "技能介绍:",
+    "原价:",
+    "现价:",
+    "请输入你获得的兑换码:",
+    "你有兑换码么？\\n来兑换各种道具吧!",
 };
 /// A bond's effect is written "name:与A,B同时上阵" and so on.
 constexpr std::string_view kBondEffect = "同时上阵";

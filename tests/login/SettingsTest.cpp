@@ -111,6 +111,19 @@ TEST_F(SettingsTest, GiftCodePaysOnce) {
     EXPECT_TRUE(seesText(6003184));
 }
 
+TEST_F(SettingsTest, TheGiftCodeFormClosesByItsButtonAndByTheBackKey) {
+    openSettings(0);
+    for (const bool byKey : {false, true}) {
+        login().settings.openGiftCodeForm();
+        wait(0.5);
+        ASSERT_TRUE(shown(login::tag::settings::kCodeField));
+        byKey ? pressBack() : tap(login::tag::settings::kCloseCodeForm);
+        wait(0.5);
+        EXPECT_FALSE(shown(login::tag::settings::kCodeField));
+        EXPECT_TRUE(shown(login::tag::info::kRename)) << "the settings stay";
+    }
+}
+
 TEST_F(SettingsTest, StaminaCountdownRunsOnToTheNextPoint) {
     openSettings(0);
     player().member.attackToken = 0;
@@ -179,6 +192,23 @@ TEST_F(NamingTest, ReturningMemberWithoutANameStartsItToo) {
     socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
     logIn({.level = 0});
     EXPECT_THAT(takeAName(), ElementsAre(core::Guide::kFirstBattle));
+}
+
+TEST_F(NamingTest, TheBackKeyWaitsForTheName) {
+    socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
+    logIn({.level = 0});
+    // On a scene that stands for the city, whose own answer would be the question whether to quit.
+    changeScene();
+    bool isHeardBeneath = false;
+    scene()->onBackKey([&] { isHeardBeneath = true; });
+    context().navigator.go(core::route::FirstNaming{});
+    for (const gui::Tag page : {login::tag::naming::kGiftTouchArea, login::tag::naming::kNameField}) {
+        ASSERT_TRUE(shown(page));
+        pressBack();
+        EXPECT_TRUE(shown(page));
+        EXPECT_FALSE(isHeardBeneath);
+        if (page == login::tag::naming::kGiftTouchArea) press(page);
+    }
 }
 
 TEST_F(SettingsTest, AReminderSwitchSchedulesOrCancelsItsOwnReminderOnly) {

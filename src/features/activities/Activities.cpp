@@ -4,7 +4,6 @@
 
 #include "core/Context.h"
 #include "core/routes/Activities.h"
-#include "core/routes/Login.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "features/activities/HuodongView.h"
@@ -150,8 +149,7 @@ void Activities::takeSignIn(const SignInRecord& record) {
 
 void Activities::redeemCode(const std::string& code) {
     if (code.empty()) return context.toasts.create("请输入兑换码");
-    login.service.redeemGiftCode(code, core::MyLoadingBar::Look::Plain,
-                                 [this] { context.navigator.go(core::route::ReturnToLogin{}); });
+    login.redeemGiftCode(code);
 }
 
 void Activities::reset() {

@@ -50,6 +50,18 @@ constexpr gui::Tag kDayLabel{2939};
 constexpr gui::Tag kDayVip{3978};
 constexpr gui::Tag kDayVipLabel{3979};
 
+/// The popup of a sign-in day's award: its window, the award's name and description, the heading and text of its
+/// traits in the block that holds them, the day's line and the icon.
+constexpr auto kAwardLayout = "newSource/RegistrationItemInfo.json";
+constexpr gui::Tag kAwardPanel{2939};
+constexpr gui::Tag kAwardName{2940};
+constexpr gui::Tag kAwardDescription{2941};
+constexpr gui::Tag kAwardHeading{2942};
+constexpr gui::Tag kAwardDay{2943};
+constexpr gui::Tag kAwardTraits{2945};
+constexpr gui::Tag kAwardIcon{2946};
+constexpr auto kAwardTraitBlock = "section";
+
 /// The VIP daily gift's page: the level shown, the gift's awards and prices, its note and buy button, and paging.
 constexpr gui::Tag kVipGiftLevel{52411};
 constexpr gui::Tag kVipGiftAwards{52413};
@@ -100,6 +112,13 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/RegistrationItem.json", kDayLabel, gui::Kind::Label},
     {"newSource/RegistrationItem.json", kDayVip, gui::Kind::Image},
     {"newSource/RegistrationItem.json", kDayVipLabel, gui::Kind::Label},
+    {kAwardLayout, kAwardPanel, gui::Kind::Image},
+    {kAwardLayout, kAwardName, gui::Kind::Label},
+    {kAwardLayout, kAwardDescription, gui::Kind::Label},
+    {kAwardLayout, kAwardHeading, gui::Kind::Label},
+    {kAwardLayout, kAwardDay, gui::Kind::Label},
+    {kAwardLayout, kAwardTraits, gui::Kind::Label},
+    {kAwardLayout, kAwardIcon, gui::Kind::Panel},
     {"newSource/huodongFund.json", kBuyFund, gui::Kind::Button},
     {"newSource/huodongFund.json", kFundBought, gui::Kind::Image},
     {"newSource/huodongVipGift.json", kVipGiftLevel, gui::Kind::BitmapLabel},

@@ -11,6 +11,7 @@
 #include "engine/particles/Particles.h"
 #include "features/activities/Activities.h"
 #include "features/activities/ActivitiesTags.h"
+#include "features/activities/SignInAward.h"
 #include "features/activities/launch/LaunchEntries.h"
 #include "features/activities/launch/LaunchList.h"
 #include "gui/Gui.h"
@@ -19,8 +20,6 @@
 #include "tables/HeroTemplate.h"
 #include "tables/SignInMonth.h"
 #include "widgets/AwardIcons.h"
-#include "widgets/AwardTipsTags.h"
-#include "widgets/TipsPanel.h"
 
 namespace activities {
 namespace {
@@ -42,8 +41,7 @@ constexpr int kVipGiftActivity = 8;
 constexpr float kVipPageWidth = 580, kVipPageHeight = 485, kVipContentHeight = 460, kVipIconStep = 80;
 constexpr int kDaysARow = 5;
 constexpr float kCellStep = 110, kCellRow = 116, kCellScale = 0.7f;
-constexpr float kNoteHeight = 30;
-constexpr int kDayText = 6002015, kDoubleText = 4000695, kDayNoteText = 6003006;
+constexpr int kDayText = 6002015, kDoubleText = 4000695;
 constexpr auto kRowLayout = "newSource/huodongRow.json";
 constexpr auto kRewardLayout = "newSource/huodongRewardRow.json";
 constexpr auto kGlow = "newSource/particle/jinDuTiaoMan_4.plist";
@@ -77,12 +75,13 @@ HuodongView::HuodongView(engine::Engine& engine, Activities& feature)
     bindSevenDayControls();
     get(kExit)->onClick([this] { exit(); });
     core::backTaps(*this, {get(kExit)});
-    // A touch anywhere but on the page closes a day's tips.
-    layout()->onTouch([](gui::Phase, const gui::Sender&) {});
+    // A day's award closes as soon as a finger comes down anywhere but on the page.
+    layout()->onTouch([this](gui::Phase phase, const gui::Sender&) {
+        if (phase == gui::Phase::PushDown) removeAwardInfo();
+    });
 }
 
 void HuodongView::exit() {
-    m_feature.context.sound.playClick();
     removeFromParent();
 }
 
@@ -102,10 +101,7 @@ void HuodongView::updateListScroll() {
         row->setPosition(kListWidth / 2, height - kRowPitch * static_cast<float>(index) + 10 + row->size().height / 2);
         row->setTextOf(kRowName, entry.name);
         row->get(kRowDot)->setVisible(hasRedDot(entry));
-        row->onClick([this, index] {
-            m_feature.context.sound.playClick();
-            showHuodong(index);
-        });
+        row->onClick([this, index] { showHuodong(index); });
     }
     if (list.empty()) {
         m_list->content()->add<gui::Label>("没活动啦")->setPosition(kListWidth / 2, height / 2);
@@ -157,6 +153,7 @@ void HuodongView::updateCurInfo() {
 }
 
 void HuodongView::updateInfoScroll(const Entry& entry) {
+    removeAwardInfo();
     m_page->content()->removeAllChildren();
     clearInfoBg();
     setOpen7DayShow(false);
@@ -266,13 +263,13 @@ void HuodongView::updateMonthSiginLayer() {
         cell->get("tick")->setVisible(isSigned);
         if (day == record->count + 1 && record->isSignIn) {
             button->add<engine::Particles>(kGlow)->setScale(0.9f);
-            button->onClick([this] {
-                m_feature.context.sound.playClick();
-                m_feature.sendRegistration();
-            });
+            button->onClick([this] { m_feature.sendRegistration(); });
         } else {
-            button->onClick([this, day] {
-                m_feature.context.sound.playClick();
+            // The award shown closes at the touch-down, and the day's opens at the release.
+            button->onTouch([this, day](gui::Phase phase, const gui::Sender& sender) {
+                removeAwardInfo();
+                if (phase != gui::Phase::ReleaseUp) return;
+                if (sender) m_feature.context.sound.playClick();
                 onShowItemLayer(day);
             });
         }
@@ -282,19 +279,16 @@ void HuodongView::updateMonthSiginLayer() {
 }
 
 void HuodongView::onShowItemLayer(int day) {
+    removeAwardInfo();
     core::Context& context = m_feature.context;
     const auto& record = m_feature.registration;
     const tables::SignInMonth* month = record ? context.tables.getRegistrationDataByTime(record->ym) : nullptr;
     if (!month || day < 1 || day > static_cast<int>(month->days.size())) return;
-    const tables::Award& award = month->days[day - 1].award;
-    const auto tips = widgets::createNewTips(context, award.type, award.subValue);
-    if (!tips) return;
-    const auto window = tips->get(widgets::tag::awardTips::kBackground);
-    window->setSize(window->size().width, window->size().height + kNoteHeight);
-    const auto note = gui::styled(context.engine, "text.gold").as<gui::Label>();
-    note->setText(context.texts.format(kDayNoteText, day));
-    window->addChild(note);
-    note->setPosition(0, kNoteHeight - window->size().height / 2);
+    m_itemInfoLayer = showAwardInfo(context, *this, month->days[day - 1].award, day);
+}
+
+void HuodongView::removeAwardInfo() {
+    m_itemInfoLayer.remove();
 }
 
 void HuodongView::updateLifeSpringLayer(const Entry& entry) {
@@ -368,10 +362,7 @@ void HuodongView::updateGrowFundPrize(const Entry& entry) {
     head->get(kFundBought)->setVisible(entry.isBuy);
     const auto buy = head->get(kBuyFund);
     buy->setVisible(!entry.isBuy);
-    buy->onClick([this] {
-        m_feature.context.sound.playClick();
-        m_feature.buyGrowthFund();
-    });
+    buy->onClick([this] { m_feature.buyGrowthFund(); });
     buy->setEnabled(m_feature.player.member.vipGrad >= kFundVip);
     const int level = m_feature.player.member.grade;
     drawRows(entry, kFundPageHeight, 1, [&](const Reward& row, gui::Widget& frame, gui::Button& button) {
@@ -386,13 +377,11 @@ void HuodongView::updateVipDayPrize(const Entry& entry) {
     m_page->setSize(kVipPageWidth, kVipPageHeight);
     const auto page = gui::loadInto(*m_page->content(), "newSource/huodongVipGift.json");
     page->get(kVipPrevious)->onClick([this] {
-        m_feature.context.sound.playClick();
         if (m_showVipPrizeIdx <= 1) return;
         --m_showVipPrizeIdx;
         updateCurInfo();
     });
     page->get(kVipNext)->onClick([this] {
-        m_feature.context.sound.playClick();
         const Entry* shown = selected();
         if (!shown || m_showVipPrizeIdx >= static_cast<int>(shown->rows.size())) return;
         ++m_showVipPrizeIdx;
@@ -434,7 +423,6 @@ void HuodongView::updateVipDayPrize(const Entry& entry) {
 void HuodongView::claimButton(gui::Button& button, int activityId, int boxId, bool isEnabled, std::string title) {
     button.setText(std::move(title));
     button.onClick([this, activityId, boxId] {
-        m_feature.context.sound.playClick();
         // The store and the fund come back where the player claimed.
         if (activityId == kStoreActivity || activityId == kGrowthFundActivity) m_rememberedOffset = m_page->offset();
         m_feature.claim(activityId, boxId);
@@ -445,10 +433,7 @@ void HuodongView::claimButton(gui::Button& button, int activityId, int boxId, bo
 void HuodongView::updateExchangeCodeLayer() {
     const auto page = gui::loadInto(*m_page->content(), "newSource/huodongCode.json");
     const auto field = page->get<gui::CursorTextField>(kCodeField);
-    page->get(kCodeClaim)->onClick([this, field] {
-        m_feature.context.sound.playClick();
-        m_feature.redeemCode(field->text());
-    });
+    page->get(kCodeClaim)->onClick([this, field] { m_feature.redeemCode(field->text()); });
     m_page->setContentSize({560, kPageHeight});
     m_page->scrollToTop();
 }

@@ -99,7 +99,9 @@ private:
     void showTemplateTabs(const proto::openServiceActivities::OneDayInfo* day);
     /// The tasks of one template in the day's scroll, which goes back to its top when `isInit`.
     void showWelfareTasks(const proto::openServiceActivities::TaskModeConfitionInfo& mode, bool isInit);
+    /// Shows the award of a sign-in day in place of the one shown.
     void onShowItemLayer(int day);
+    void removeAwardInfo();
 
     /// A reward row, already in the page scroll: its bottom edge `row` pitches below the content's top.
     gui::Ref<gui::Widget> createInfoItemFrame(float contentHeight, int row, float pitch);
@@ -116,7 +118,8 @@ private:
     /// Where the store's and the growth fund's pages were scrolled at their last claim, until another entry is chosen.
     std::optional<engine::Vec2> m_rememberedOffset;
     std::function<void()> m_onExit;
-    int m_7DayCurModel = 1; ///< The template tab of the seven-day day page, 1 to 4.
+    gui::Ref<gui::Widget> m_itemInfoLayer; ///< The award of a sign-in day, while it shows.
+    int m_7DayCurModel = 1;                ///< The template tab of the seven-day day page, 1 to 4.
     int m_7DayCurDay = 1;
     bool m_isScrollInit = true;
 };

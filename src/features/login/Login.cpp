@@ -57,6 +57,10 @@ void Login::startStoreLogin(std::function<void(const std::string&)> onToken) {
     store.showUesrViewWithOption(false);
 }
 
+void Login::redeemGiftCode(const std::string& code) {
+    service.redeemGiftCode(code, core::MyLoadingBar::Look::Plain, [this] { road->reLogin(); });
+}
+
 void Login::storeRoleSummary() {
     Accounts& accounts = service.accounts;
     if (StoredAccount* record = accounts.currentRecord()) {

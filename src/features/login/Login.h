@@ -38,6 +38,9 @@ public:
     void backToLoginScene();
     /// Opens the channel store's login view.
     void startStoreLogin(std::function<void(const std::string& token)> onToken);
+    /// Redeems a gift code at the account endpoint. When the request fails on its way, the alert's button logs in
+    /// again, which it does only if the game's connection was lost.
+    void redeemGiftCode(const std::string& code);
     /// Writes what the account list shows of the current account's role.
     void storeRoleSummary();
 

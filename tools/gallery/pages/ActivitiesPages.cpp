@@ -76,11 +76,14 @@ void addActivitiesPages(Pages& pages) {
             openDaily(driver);
             choose(driver, "礼包兑换");
         });
+        // The days of an item, gold coins, a skill card and a hero.
+        for (const auto& [kind, day] : {std::pair{"", 12}, {"-gold", 13}, {"-card", 11}, {"-hero", 14}}) {
+            add("sign-in-award" + std::string(kind) + suffix, width, [day](Driver& driver) {
+                auto& view = openDaily(driver);
+                driver.tapNode(view.get(tag::kPage)->get(gui::Tag{day})->get(tag::kDayButton));
+            });
+        }
     }
-    add("sign-in-award", 960, [](Driver& driver) {
-        auto& view = openDaily(driver);
-        driver.tapNode(view.get(tag::kPage)->get(gui::Tag{12})->get(tag::kDayButton));
-    });
     add("spring", 1136, [](Driver& driver) {
         openDaily(driver).removeFromParent();
         driver.world().clock.advance(std::chrono::hours(2));

@@ -132,7 +132,6 @@ void HuodongView::updateTotlePayPrize(const Entry& entry) {
         const bool isDue = !row.isGet && paid >= static_cast<std::int64_t>(row.needPay) * 10;
         button.setText(row.isGet ? "已领取" : isDue ? "可领取" : "领取");
         button.onClick([this, needPay = row.needPay] {
-            m_feature.context.sound.playClick();
             m_rememberedOffset = m_page->offset();
             m_feature.getTotalPayPrize(needPay);
         });
@@ -168,7 +167,6 @@ void HuodongView::updateBPPrize(const Entry& entry) {
         button.setName(std::to_string(number));
         button.setText(row.isGet ? "已领取" : "领取");
         button.onClick([this, row] {
-            m_feature.context.sound.playClick();
             m_rememberedOffset = m_page->offset();
             m_feature.clickGetBpPrize(row);
         });

@@ -1,5 +1,7 @@
 #include "features/activities/vip/VipPrivilegeView.h"
 
+#include <algorithm>
+
 #include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
@@ -133,18 +135,25 @@ void VipPrivilegeView::showLevel(int level) {
 
 void VipPrivilegeView::pushMsg() {
     m_scorllNode->removeAllChildren();
-    const auto& lines = m_nextPrivilege->text;
-    const int size = m_context.tables.vipPrivilege().fontsSize;
-    const float height = static_cast<float>(lines.size()) * static_cast<float>(size + 5);
-    const auto view = m_widget->get(kLinesFrame)->get<gui::ScrollView>(kLines);
-    view->setContentSize({kListWidth, height});
-    const float top = view->contentSize().height;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        engine::TextStyle style{.size = static_cast<float>(size), .color = kLineColor, .outline = 1};
-        const auto label = m_scorllNode->add<gui::Label>(lines[k], style);
-        label->setFitWidth(kListWidth);
+    const float size = static_cast<float>(m_context.tables.vipPrivilege().fontsSize);
+    // The lines stand one type size apart; a line that is wider than the list wraps at the same size and pitch, and
+    // pushes the lines after it down.
+    const engine::TextStyle style{.size = size, .color = kLineColor, .outline = 1, .lineHeight = 1};
+    std::vector<gui::Ref<gui::Label>> labels;
+    int rows = 0;
+    for (const std::string& line : m_nextPrivilege->text) {
+        const auto label = m_scorllNode->add<gui::Label>(line, style);
+        label->setSize({kListWidth, 0});
         label->setAnchor({0, 1});
-        label->setPosition(0, top - static_cast<float>(size) * static_cast<float>(k) - 5);
+        labels.push_back(label);
+        rows += label->lineCount();
+    }
+    const auto view = m_widget->get(kLinesFrame)->get<gui::ScrollView>(kLines);
+    view->setContentSize({kListWidth, static_cast<float>(rows) * (size + 5)});
+    float below = 5;
+    for (const auto& label : labels) {
+        label->setPosition(0, view->contentSize().height - below);
+        below += size * static_cast<float>(std::max(label->lineCount(), 1));
     }
 }
 

@@ -30,7 +30,7 @@ class VipPrivilegeView {
 public:
     static constexpr float kIconStep = 95;
     static constexpr int kIconsARow = 3;
-    static constexpr float kListWidth = 312, kViewWidth = 316, kViewHeight = 285;
+    static constexpr float kListWidth = 370;
     static constexpr float kSlide = 500, kSlideTime = 0.2f;
 
     /// Loads the page into `holder` and draws the level it opens on.

@@ -64,7 +64,7 @@ void ArmingStrengthenView::updateFull() {
     setTextOf(kOneStepGold, formulas::strengthenCost(m_context.tables, {piece->templateId, level}, 1));
     setTextOf(kFiveStepGold, formulas::strengthenCost(m_context.tables, {piece->templateId, level}, 5));
     setTextOf(kNextLevelNumber, level + 1);
-    setTextOf(kLevel, "强化等级：" + std::to_string(level));
+    setTextOf(kLevel, "强化等级:" + std::to_string(level));
 
     const auto once = get(kOneStepLines);
     const auto now = get(kFiveStepLines);

@@ -1,5 +1,6 @@
 #include "features/login/newcomer/SetNameView.h"
 
+#include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
@@ -30,6 +31,8 @@ constexpr float kKeyboardLift = 200;
 
 SetNameView::SetNameView(engine::Engine& engine, core::Context& context)
     : Root(engine, "newSource/setNameView.json"), m_context(context) {
+    // The new player has to take the hero and give a name: the key waits for it, and nothing beneath hears it.
+    core::backTaps(*this, {});
     showGetCardView();
 }
 

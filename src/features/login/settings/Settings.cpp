@@ -69,12 +69,12 @@ void Settings::openGiftCodeForm() {
     const auto form = context.engine.runningScene()->add<widgets::Popup>("newSource/redemptionCodeView.json");
     const auto field = setUpField(context, *form, kCodeField, kCodePlaceholderText, kKeyboardLift);
     form->layout()->onTap([form] { form->removeFromParent(); });
-    form->onBackKey([form] { form->removeFromParent(); });
+    form->get(kCloseCodeForm)->onClick([form] { form->removeFromParent(); });
+    core::backTaps(*form, {form->get(kCloseCodeForm)});
     form->get(kSendCode)->onClick([this, form, field] {
         form->removeFromParent();
         if (field->text().empty()) return;
-        m_login.service.redeemGiftCode(field->text(), core::MyLoadingBar::Look::Plain,
-                                       [this] { m_login.road->reLogin(); });
+        m_login.redeemGiftCode(field->text());
     });
 }
 

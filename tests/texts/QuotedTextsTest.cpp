@@ -1,0 +1,199 @@
+// The texts that the game is given word for word stand on its screens as they are written, punctuation included,
+// byte for byte: a change of our own wording must leave them alone. A row names the screen, the node and the text.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "core/routes/Activities.h"
+#include "core/routes/City.h"
+#include "core/routes/Formation.h"
+#include "core/routes/Heroes.h"
+#include "core/routes/Login.h"
+#include "devserver/Context.h"
+#include "devserver/Server.h"
+#include "features/activities/Activities.h"
+#include "features/activities/ActivitiesTags.h"
+#include "features/activities/HuodongView.h"
+#include "features/challenges/arena/ArenaTags.h"
+#include "features/challenges/tower/TowerTags.h"
+#include "features/city/Doors.h"
+#include "features/equipment/strengthen/ArmingStrengthenTags.h"
+#include "features/equipment/worn/WornEquipmentTags.h"
+#include "features/login/settings/PlayerInfoTags.h"
+#include "gui/Label.h"
+#include "gui/ScrollView.h"
+#include "support/GameTest.h"
+#include "tables/Equipment.h"
+#include "tables/HeroTemplate.h"
+
+namespace {
+
+using support::Driver;
+namespace activity = activities::tag;
+namespace strengthen = equipment::tag::strengthen;
+
+/// The node, or one below it, reads exactly so.
+struct Quoted {
+    gui::Key node;
+    std::string_view text;
+};
+
+struct Screen {
+    const char* name;
+    std::function<void(Driver&)> open;
+    std::vector<Quoted> texts;
+};
+
+activities::Activities& activitiesOf(Driver& driver) {
+    return driver.game().feature<activities::Activities>();
+}
+
+/// The daily list, as it opens after the login while a sign-in is due, on its first entry; three elite monsters
+/// are killed in this period.
+void openDailyList(Driver& driver) {
+    driver.logIn({.level = 20, .signInDue = true, .edit = [](auto& account) {
+                      account.mutable_activities()->set_signinmonth(202506);
+                      account.mutable_activities()->set_signincount(0);
+                      account.mutable_activities()->set_period(202506);
+                      account.mutable_activities()->set_elitekills(3);
+                  }});
+    auto& feature = activitiesOf(driver);
+    driver.waitUntil([&] { return feature.view() && feature.view()->selected() && feature.registration; });
+    driver.frames(3);
+}
+
+/// Chooses an entry of the daily list as a player would, with the list scrolled to it.
+std::function<void(Driver&)> dailyEntry(std::string_view name) {
+    return [name](Driver& driver) {
+        openDailyList(driver);
+        const auto list = activitiesOf(driver).view()->get<gui::ScrollView>(activity::kList);
+        for (const auto& row : list->content()->children()) {
+            const auto label = row.as<gui::Widget>()->find<gui::Label>(activity::kRowName);
+            if (label && label->text() == name) list->reveal(*row);
+        }
+        driver.frames(3);
+        driver.tapText(name);
+        driver.frames(3);
+    };
+}
+
+/// The life spring is listed only at a meal time, two hours on from the start of the stand-in's clock.
+void openSpring(Driver& driver) {
+    openDailyList(driver);
+    driver.pressBack();
+    driver.world().clock.advance(std::chrono::hours(2));
+    driver.context().navigator.go(core::route::Activities{.daily = true});
+    auto& feature = activitiesOf(driver);
+    driver.waitUntil([&] { return feature.view() && feature.view()->selected(); });
+    dailyEntry("生命之泉")(driver);
+}
+
+/// The first hero wears the first weapon of its class, not yet strengthened.
+void openStrengthening(Driver& driver) {
+    driver.logIn({.level = 40, .edit = [&driver](devserver::state::Account& account) {
+                      auto& hero = account.mutable_heroes()->at(0);
+                      hero.set_grade(40);
+                      const int heroClass = driver.tables().getGeneralDataByKey(hero.generalid())->soldierType;
+                      const auto weapon = std::ranges::find_if(driver.tables().equipDataInfo(), [&](const auto& kind) {
+                          return kind.fits(heroClass) && kind.type == 1;
+                      });
+                      auto& piece = *account.add_armings();
+                      piece.set_id(driver.server().context().database.newId());
+                      piece.set_armingid(weapon->id);
+                      piece.set_type(proto::arming::ARMING_CARD);
+                      piece.set_star(1);
+                      piece.set_state(1);
+                      hero.mutable_newarming()->set_armingid1(piece.id());
+                  }});
+    driver.context().navigator.go(core::route::WornEquipment{driver.account().heroes(0).id(), 1});
+    driver.wait(0.5);
+    driver.tap(equipment::tag::worn::kStrengthenWorn);
+    driver.wait(0.5);
+}
+
+void openSummon(Driver& driver) {
+    driver.logIn({.level = 20});
+    driver.context().navigator.go(core::route::HeroSummon{600018});
+    driver.wait(1.5);
+}
+
+/// A tower climbed to its fourth floor and lost there, with its reset question open.
+void openTowerReset(Driver& driver) {
+    driver.logIn({.level = 40, .edit = [](auto& account) {
+                      account.mutable_tower()->set_curfloor(-4);
+                      account.mutable_tower()->set_maxfloor(4);
+                  }});
+    driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
+    driver.waitUntil([&] { return driver.offers(challenges::towerTag::kReset); });
+    driver.wait(0.3);
+    driver.tap(challenges::towerTag::kReset);
+}
+
+void openArenaRefresh(Driver& driver) {
+    driver.logIn({.level = 40});
+    driver.tap(city::tagOf(city::Building::Arena));
+    driver.waitUntil([&] { return driver.offers(challenges::tag::kRefresh); });
+    driver.tap(challenges::tag::kRefresh);
+}
+
+void openSettings(Driver& driver) {
+    driver.logIn({.level = 30});
+    driver.context().navigator.go(core::route::PlayerSettings{});
+    driver.wait(0.5);
+}
+
+/// The question of a confirm panel.
+constexpr gui::Tag kQuestion{3991};
+
+const std::vector<Screen> kScreens{
+    {"DailyList", openDailyList, {{activity::kTitle, "活动列表"}, {activity::kSignInCount, "本月已签到0次"}}},
+    {"GiftCode",
+     dailyEntry("礼包兑换"),
+     {{"codeCaption", "你有兑换码么？\n来兑换各种道具吧!"},
+      {"codePrompt", "请输入你获得的兑换码:"},
+      {activity::kCodeField, "输入兑换码"},
+      {activity::kCodeClaim, "领取"}}},
+    {"VipDailyGift",
+     dailyEntry("VIP每日特惠"),
+     {{"listPriceCaption", "原价:"},
+      {"priceCaption", "现价:"},
+      {activity::kVipGiftNote, "仅限vip0以上玩家购买"},
+      {activity::kVipGiftBuy, "购买"}}},
+    {"LimitedStage", dailyEntry("限时副本"), {{activity::kPage, "击杀精英怪5次(3/5)"}}},
+    {"GrowthFund", dailyEntry("成长基金"), {{activity::kBuyFund, "购买"}}},
+    {"LifeSpring",
+     openSpring,
+     {{"mealHours", "每日中午12:00:00-14:00:00可领取体力\n每日下午18:00:00-20:00:00可领取体力 "},
+      {activity::kSpringClaim, "领取"}}},
+    {"Strengthening", openStrengthening, {{strengthen::kNextLevel, "下一等级:"}, {strengthen::kLevel, "强化等级:0"}}},
+    // The captions of the hero's specialty, introduction and main skill.
+    {"Summon", openSummon, {{gui::Tag{3748}, "特长:"}, {gui::Tag{3749}, "人物介绍:"}, {gui::Tag{3750}, "技能介绍:"}}},
+    {"TowerReset", openTowerReset, {{"awardlab", "下一层掉落"}, {kQuestion, "您还有2重置机会\n本次免费"}}},
+    {"ArenaRefresh", openArenaRefresh, {{kQuestion, "消耗10钻石换一批玩家挑战？"}}},
+    {"Settings", openSettings, {{login::tag::info::kBind, "绑定账号"}}},
+};
+
+class QuotedTextsTest : public support::GameTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(QuotedTextsTest, StandAsTheyAreWritten) {
+    GetParam().open(*this);
+    for (std::size_t row = 0; row < GetParam().texts.size(); ++row) {
+        const Quoted& quoted = GetParam().texts[row];
+        SCOPED_TRACE("row " + std::to_string(row + 1) + ": " + std::string(quoted.text));
+        const auto node = shown(quoted.node);
+        ASSERT_TRUE(node);
+        std::vector<std::string_view> texts;
+        node->visit([&](engine::Node& each) {
+            if (!each.shownText().empty()) texts.push_back(each.shownText());
+        });
+        EXPECT_THAT(texts, testing::Contains(quoted.text));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuotedTextsTest, testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
