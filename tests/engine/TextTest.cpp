@@ -51,8 +51,8 @@ TEST_F(TextTest, AWrappedParagraphNeverEndsInOneCharacterAlone) {
     };
     const std::vector<Case> cases = {
         {"一二三四五六七", 60, {"一二三", "四五", "六七"}},
-        {"复活一名阵亡英雄，恢复其40%生命", 200, {"复活一名阵亡英雄，恢", "复其40%生命"}},
-        {"一二三四。\n五六七八九", 80, {"一二", "三四。", "五六七", "八九"}},
+        {"复活一名阵亡英雄，恢复其40%生命", 240, {"复活一名阵亡英雄，恢复其", "40%生命"}},
+        {"一二三四。\n五六七八九", 80, {"一二", "三四。", "五六", "七八九"}},
         {"一二三四五", 100, {"一二三四五"}},
         {"一二", 5, {"一", "二"}},
     };
@@ -90,6 +90,33 @@ TEST_F(TextTest, AWrappedParagraphNeverEndsInOneCharacterAlone) {
             paragraph.clear();
         }
         EXPECT_EQ(joined, text);
+    }
+}
+
+TEST_F(TextTest, LinesBreakBetweenWords) {
+    // Where words surely meet when that leaves the line half full (a number keeps the unit after it), else after an
+    // even count of Chinese characters when that costs the line a quarter at most; and a name's last piece is never
+    // one character.
+    struct Case {
+        std::string text;
+        float wrapWidth;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"初级经验药水", 84, {"初级经验", "药水"}},
+        {"高级体力瓶", 84, {"高级", "体力瓶"}},
+        {"确定消耗碎片，再合成一张这样的手牌吗？", 260, {"确定消耗碎片，", "再合成一张这样的手牌吗？"}},
+        {"复活一名阵亡英雄，恢复其40%生命", 200, {"复活一名阵亡英雄，", "恢复其40%生命"}},
+        {"一二，三四五六七八九十", 200, {"一二，三四五六七八", "九十"}},
+        {"对敌方一列造成2380点伤害，并眩晕1回合", 350, {"对敌方一列造成2380点伤害，并眩晕", "1回合"}},
+        {"众神之王宙斯的儿子", 70, {"众神之", "王宙斯", "的儿子"}},
+        {"众神之王宙斯的儿子", 100, {"众神之王", "宙斯的儿子"}},
+    };
+    for (const Case& each : cases) {
+        const TextBlock block(engine, each.text, {.size = 20, .wrapWidth = each.wrapWidth});
+        std::vector<std::string> lines;
+        for (int index = 0; index < block.lineCount(); ++index) lines.push_back(block.line(index));
+        EXPECT_EQ(lines, each.lines) << each.text << " at " << each.wrapWidth;
     }
 }
 
