@@ -49,6 +49,12 @@ TEST_F(LookTest, OfWindowsOverEachOtherOnlyTheTopOnesCloseShows) {
     EXPECT_EQ(pixelAt(lowerClose), kBlue);
     EXPECT_EQ(pixelAt(upperClose), kGreen);
 
+    // Unseen, the lower close takes no touch even where the shade over it lets touches through.
+    int lowerTaps = 0;
+    lower->layout()->get("close")->onTap([&lowerTaps] { ++lowerTaps; });
+    upper->layout()->children().front()->setTouchable(false);
+    tap(lowerClose);
+    EXPECT_EQ(lowerTaps, 0);
     // The backdrop is what covers: hidden, or gone with its window, it gives the close back.
     const auto upperShade = upper->layout()->children().front();
     upperShade->setVisible(false);
@@ -57,6 +63,8 @@ TEST_F(LookTest, OfWindowsOverEachOtherOnlyTheTopOnesCloseShows) {
     EXPECT_EQ(pixelAt(lowerClose), kBlue);
     upper->removeFromParent();
     EXPECT_EQ(pixelAt(lowerClose), kGreen);
+    tap(lowerClose);
+    EXPECT_EQ(lowerTaps, 1);
     EXPECT_FALSE(lower->layout()->get("close")->isUnderBackdrop());
 }
 
