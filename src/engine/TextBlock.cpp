@@ -16,7 +16,7 @@ namespace {
 constexpr float kBaselineBelowMiddle = 0.38f;
 constexpr float kFitTolerance = 0.01f;
 /// How full a line must stay to break where words surely meet, or after an even count of Chinese characters.
-constexpr float kClearBreakFill = 0.5f, kWordEndFill = 0.75f;
+constexpr float kClearBreakFill = 0.4f, kWordEndFill = 0.75f;
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…％,.;:?!)]% ";
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
 
@@ -150,13 +150,17 @@ void TextBlock::keepLastLineCompany() {
     for (std::size_t at = before.begin + 2; at < before.end; ++at) {
         if (!mayBreakBetween(m_characters[at - 1], m_characters[at])) continue;
         const std::size_t start = runStart(at);
-        const bool afterNumber = endsNumber(m_characters[at - 1]);
-        const int rank = afterNumber ? 0 : start == at ? 2 : (at - start) % 2 == 0 ? 1 : 0;
-        if (rank < bestRank) continue;
         std::size_t next = 0, afterRest = 0;
         Line candidate = takeLine(before.begin, next, at);
         Line candidateRest = takeLine(next, afterRest);
         if (candidate.end != at || candidateRest.isWrapped || candidateRest.end != last.end) continue;
+        // Where words meet, by preference, unless that leaves the line before too short.
+        const bool isFull = candidate.width >= m_style.wrapWidth * kClearBreakFill;
+        const int rank = !isFull || endsNumber(m_characters[at - 1]) ? 0
+                         : start == at                               ? 2
+                         : (at - start) % 2 == 0                     ? 1
+                                                                     : 0;
+        if (rank < bestRank) continue;
         shorter = candidate;
         rest = candidateRest;
         bestRank = rank;
@@ -169,7 +173,7 @@ void TextBlock::keepLastLineCompany() {
 TextBlock::Line TextBlock::takeLine(std::size_t begin, std::size_t& next, std::size_t limit) const {
     // Chinese words are mostly two characters long, and nothing here knows where one ends; so a line breaks by
     // preference where words surely meet (at a space, after punctuation, beside Latin letters, before numbers) when
-    // that leaves it at least half full, and else inside a run of Chinese characters after an even count of them when
+    // that leaves it two fifths full, and else inside a run of Chinese characters after an even count of them when
     // that costs the line little, so that names such as 初级经验药水 part as 初级经验 and 药水.
     Line line{begin, begin};
     Line toLastBreak = line, toLastWordEnd = line, toLastClearBreak = line;

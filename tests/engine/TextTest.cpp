@@ -94,8 +94,8 @@ TEST_F(TextTest, AWrappedParagraphNeverEndsInOneCharacterAlone) {
 }
 
 TEST_F(TextTest, LinesBreakBetweenWords) {
-    // Where words surely meet when that leaves the line half full (a number keeps the unit after it), else after an
-    // even count of Chinese characters when that costs the line a quarter at most; and a name's last piece is never
+    // Where words surely meet when that leaves the line two fifths full (a number keeps the unit after it), else after
+    // an even count of Chinese characters when that costs the line a quarter at most; and a name's last piece is never
     // one character.
     struct Case {
         std::string text;
@@ -109,6 +109,8 @@ TEST_F(TextTest, LinesBreakBetweenWords) {
         {"复活一名阵亡英雄，恢复其40%生命", 200, {"复活一名阵亡英雄，", "恢复其40%生命"}},
         {"一二，三四五六七八九十", 200, {"一二，三四五六七八", "九十"}},
         {"对敌方一列造成2380点伤害，并眩晕1回合", 350, {"对敌方一列造成2380点伤害，并眩晕", "1回合"}},
+        {"拖动手牌，或者连点两下，就能把它打出去!", 208, {"拖动手牌，", "或者连点两下，", "就能把它打出去!"}},
+        {"两下，就能把它打出去！", 180, {"两下，就能把它", "打出去！"}},
         {"众神之王宙斯的儿子", 70, {"众神之", "王宙斯", "的儿子"}},
         {"众神之王宙斯的儿子", 100, {"众神之王", "宙斯的儿子"}},
     };
