@@ -321,7 +321,7 @@ void Guilds::applications(Session& session, const CTSApplyInfo&) {
         shown.set_applicantid(applicant->id());
         shown.set_applicantname(applicant->member().name());
         shown.set_applicantlevel(applicant->member().grade());
-        shown.set_applicantpower(static_cast<int>(fightingOf(m_context.tables, *applicant, proto::lineup::pvp)));
+        shown.set_applicantpower(static_cast<int>(fightingOf(m_context.tables, *applicant, proto::lineup::pve)));
         shown.set_lasttime(lastTimeOf(applicant->id()));
     }
     session.reply(reply);
@@ -371,7 +371,7 @@ void Guilds::members(Session& session, const CTSGuildMemberInfo&) {
         member.set_viplevel(account->member().vipgrad());
         member.set_name(account->member().name());
         member.set_rolegrade(account->member().grade());
-        member.set_rolepower(static_cast<int>(fightingOf(m_context.tables, *account, proto::lineup::pvp)));
+        member.set_rolepower(static_cast<int>(fightingOf(m_context.tables, *account, proto::lineup::pve)));
         member.set_position(entry.position());
         member.set_contribution(entry.contribution());
         member.set_lasttime(lastTimeOf(account->id()));

@@ -57,6 +57,8 @@ public:
     /// A snapshot, from back to front.
     std::vector<Ref<Node>> children() const;
     std::size_t childCount() const { return m_children.size(); }
+    /// The same as `children()[index]`, without the snapshot.
+    const Node& child(std::size_t index) const { return *m_children.at(index); }
     /// Whether this node is `ancestor` or lies below it.
     bool isWithin(const Node& ancestor) const;
     /// Moves on whenever any node anywhere is added, removed, reordered or shown or hidden: what was found by walking

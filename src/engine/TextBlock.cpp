@@ -15,11 +15,24 @@ namespace {
 /// From the middle of a Chinese character down to the baseline, in type sizes.
 constexpr float kBaselineBelowMiddle = 0.38f;
 constexpr float kFitTolerance = 0.01f;
+/// How full a line must stay to break where words surely meet, or after an even count of Chinese characters.
+constexpr float kClearBreakFill = 0.4f, kWordEndFill = 0.75f;
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…％,.;:?!)]% ";
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
 
 bool isWide(char32_t character) {
     return character >= 0x2E80;
+}
+
+/// A Chinese character, as opposed to the punctuation and the Latin letters and numbers around it.
+bool isIdeograph(char32_t character) {
+    return (character >= 0x3400 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
+           (character >= 0x20000 && character <= 0x3FFFF);
+}
+
+/// A number and the Chinese unit after it, as 1回合, go together where they can.
+bool endsNumber(char32_t character) {
+    return (character >= U'0' && character <= U'9') || character == U'%';
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
@@ -113,34 +126,80 @@ void TextBlock::layOut() {
     }
 }
 
+std::size_t TextBlock::company(std::size_t begin, std::size_t end) const {
+    return static_cast<std::size_t>(std::count_if(m_characters.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                  m_characters.begin() + static_cast<std::ptrdiff_t>(end),
+                                                  [](char32_t c) { return kNeverFirst.find(c) == kNeverFirst.npos; }));
+}
+
+std::size_t TextBlock::runStart(std::size_t at) const {
+    if (at >= m_characters.size() || !isIdeograph(m_characters[at])) return at;
+    while (at > 0 && isIdeograph(m_characters[at - 1])) --at;
+    return at;
+}
+
 void TextBlock::keepLastLineCompany() {
-    // A paragraph does not end in one character alone, when the line before can give it another.
+    // A paragraph does not end in one character alone, when the line before can give it more: that line breaks
+    // again, where words meet by preference, keeping two characters itself.
     if (m_lines.size() < 2) return;
     Line& before = m_lines[m_lines.size() - 2];
-    const Line& last = m_lines.back();
-    const auto company = std::count_if(m_characters.begin() + static_cast<std::ptrdiff_t>(last.begin),
-                                       m_characters.begin() + static_cast<std::ptrdiff_t>(last.end),
-                                       [](char32_t c) { return kNeverFirst.find(c) == kNeverFirst.npos; });
-    if (!before.isWrapped || company != 1 || before.end - before.begin < 2) return;
-    std::size_t next = 0;
-    const Line shorter = takeLine(before.begin, next, before.end - 1);
-    std::size_t afterRest = 0;
-    const Line rest = takeLine(next, afterRest);
-    if (rest.isWrapped || rest.end != last.end) return;
+    Line& last = m_lines.back();
+    if (!before.isWrapped || company(last.begin, last.end) != 1) return;
+    Line shorter, rest;
+    int bestRank = -1;
+    for (std::size_t at = before.begin + 2; at < before.end; ++at) {
+        if (!mayBreakBetween(m_characters[at - 1], m_characters[at])) continue;
+        const std::size_t start = runStart(at);
+        std::size_t next = 0, afterRest = 0;
+        Line candidate = takeLine(before.begin, next, at);
+        Line candidateRest = takeLine(next, afterRest);
+        if (candidate.end != at || candidateRest.isWrapped || candidateRest.end != last.end) continue;
+        // Where words meet, by preference, unless that leaves the line before too short.
+        const bool isFull = candidate.width >= m_style.wrapWidth * kClearBreakFill;
+        const int rank = !isFull || endsNumber(m_characters[at - 1]) ? 0
+                         : start == at                               ? 2
+                         : (at - start) % 2 == 0                     ? 1
+                                                                     : 0;
+        if (rank < bestRank) continue;
+        shorter = candidate;
+        rest = candidateRest;
+        bestRank = rank;
+    }
+    if (bestRank < 0) return;
     before = shorter;
-    m_lines.back() = rest;
+    last = rest;
 }
 
 TextBlock::Line TextBlock::takeLine(std::size_t begin, std::size_t& next, std::size_t limit) const {
+    // Chinese words are mostly two characters long, and nothing here knows where one ends; so a line breaks by
+    // preference where words surely meet (at a space, after punctuation, beside Latin letters, before numbers) when
+    // that leaves it two fifths full, and else inside a run of Chinese characters after an even count of them when
+    // that costs the line little, so that names such as 初级经验药水 part as 初级经验 and 药水.
     Line line{begin, begin};
-    Line toLastBreak = line;
+    Line toLastBreak = line, toLastWordEnd = line, toLastClearBreak = line;
+    std::size_t start = runStart(begin);
     for (; line.end < m_characters.size() && m_characters[line.end] != U'\n'; line.width += m_advances[line.end++]) {
+        const char32_t character = m_characters[line.end];
+        if (line.end > 0 && !(isIdeograph(character) && isIdeograph(m_characters[line.end - 1]))) start = line.end;
         if (m_style.wrapWidth <= 0 || line.end == begin) continue;
-        if (mayBreakBetween(m_characters[line.end - 1], m_characters[line.end])) toLastBreak = line;
-        const bool fits =
-            m_characters[line.end] == U' ' || line.width + m_advances[line.end] <= m_style.wrapWidth + kFitTolerance;
+        if (mayBreakBetween(m_characters[line.end - 1], character)) {
+            toLastBreak = line;
+            const bool afterNumber = endsNumber(m_characters[line.end - 1]);
+            if (start == line.end && !afterNumber) toLastClearBreak = line;
+            if ((line.end - start) % 2 == 0 && !afterNumber) toLastWordEnd = line;
+        }
+        const bool fits = character == U' ' || line.width + m_advances[line.end] <= m_style.wrapWidth + kFitTolerance;
         if (fits && line.end < limit) continue;
-        if (toLastBreak.end > begin) line = toLastBreak;
+        if (line.end == limit && toLastBreak.end == limit) {
+            line = toLastBreak;
+        } else if (toLastClearBreak.end > begin && toLastClearBreak.width >= m_style.wrapWidth * kClearBreakFill) {
+            line = toLastClearBreak;
+        } else if (toLastWordEnd.end > begin && toLastWordEnd.end + 1 >= toLastBreak.end &&
+                   toLastWordEnd.width >= m_style.wrapWidth * kWordEndFill) {
+            line = toLastWordEnd;
+        } else if (toLastBreak.end > begin) {
+            line = toLastBreak;
+        }
         next = line.end;
         line.isWrapped = true;
         while (line.end > begin && m_characters[line.end - 1] == U' ') line.width -= m_advances[--line.end];

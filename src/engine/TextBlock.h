@@ -49,7 +49,11 @@ public:
 private:
     void layOut();
     void keepLastLineCompany();
-    /// A line from `begin` that ends at `limit` at the latest.
+    /// Of the characters [begin, end), those that may start a line.
+    std::size_t company(std::size_t begin, std::size_t end) const;
+    /// Where the run of Chinese characters that holds `at` starts; `at` itself outside one.
+    std::size_t runStart(std::size_t at) const;
+    /// A line from `begin` that ends at `limit` at the latest, and there when it may break there.
     Line takeLine(std::size_t begin, std::size_t& next, std::size_t limit = std::u32string::npos) const;
     void drawLayer(Canvas& canvas, const Paint& paint, Color color, float outline, const Rect& box) const;
 

@@ -30,6 +30,7 @@ void Button::limitTitle() {
 }
 
 void Button::draw(engine::Canvas& canvas, const engine::Paint& paint) const {
+    if (isUnderBackdrop()) return;
     engine::Picture face = picture();
     engine::Paint look = paint;
     if (!isBright() && m_disabled) {

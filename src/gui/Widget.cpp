@@ -81,6 +81,7 @@ void Widget::dispatch(Phase phase, const Sender& sender) {
 }
 
 bool Widget::touchBegan(const engine::Touch& touch) {
+    if (isUnderBackdrop()) return false; // unseen, so it lets the touch go on
     *m_gesture = Gesture{};
     // A touch that is not swallowed reaches the views above by itself.
     for (Ref<Node> node = this; node; node = swallowsTouches() ? node->parent() : nullptr) {

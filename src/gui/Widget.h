@@ -85,6 +85,17 @@ public:
     /// Makes it shrink a little under the finger, children and all, as buttons do.
     void setGives(bool gives) { m_gives = gives; }
 
+    // Stacked windows
+
+    /// A backdrop, the shade behind a window, hides every close button drawn beneath it while it is shown, so that
+    /// of windows standing over each other only the top one's close shows.
+    void setBackdrop(bool isBackdrop);
+    bool isBackdrop() const { return m_isBackdrop; }
+    void setClosesWindow(bool closesWindow);
+    bool closesWindow() const { return m_closesWindow; }
+    /// Of a shown close button: a shown backdrop is drawn over it.
+    bool isUnderBackdrop() const;
+
     /// The size stays from now on; a width or height of 0 goes on following the picture or the text.
     void setSize(Size size);
     void setSize(float width, float height) { setSize({width, height}); }
@@ -133,6 +144,11 @@ private:
     Size m_wantedSize;
     bool m_bright = true;
     bool m_gives = false;
+    bool m_isBackdrop = false;
+    bool m_closesWindow = false;
+    mutable bool m_underBackdrop = false;
+
+    friend class Backdrops;
 };
 
 /// A detached deep copy that keeps its type.

@@ -138,14 +138,20 @@ void refreshCardTemplate(core::Context& context, gui::Widget& card, const CardFa
     name->setText(face.name);
     name->setPosition(isBesideBadge ? kNameBesideBadge : kNameAlone);
     name->setFitWidth(isBesideBadge ? kNameBesideBadgeWidth : kNameAloneWidth);
+    // A ribbon with nothing to carry is left out rather than shown empty.
+    card.get(kRibbon)->setVisible(!face.name.empty() || hasClassBadge(face));
 }
 
 gui::Ref<gui::Widget> creatCardMov(core::Context& context, const CardFace& face, bool isFightCard) {
     const auto card = gui::load(context.engine, "newSource/cardMovItem.json");
     const auto parts = CardParts::small();
     showFrames(*card, parts, face.quality, face.bossLV);
-    showStars(*card, parts, face.cardType == CARD_TYPE_EQUIP || face.cardType == CARD_TYPE_SKILL ? 0 : face.starType);
+    const int stars = face.cardType == CARD_TYPE_EQUIP || face.cardType == CARD_TYPE_SKILL ? 0 : face.starType;
+    showStars(*card, parts, stars);
     card->get(kBase)->setVisible(!isFightCard);
+    // The ribbon carries the stars, or else the name; with neither it is left out.
+    card->setTextOf(kName, stars > 0 ? "" : face.name);
+    card->get(kRibbon)->setVisible(stars > 0 || !face.name.empty());
 
     const auto figure = createFigure(context, face.pic);
     const auto [x, y] = context.tables.figureFixes().generalPoint(figureNameOf(context, face.pic));

@@ -304,6 +304,12 @@ TEST_F(AuctionTest, ABuyOutTakesTheRowAndTheCardArrivesByMail) {
     EXPECT_EQ(player().member.diamond, diamonds - listing.one_price);
     EXPECT_TRUE(std::ranges::none_of(house().goodsData,
                                      [&](const AuctionGoods& goods) { return goods.objectID == listing.objectID; }));
+    // The page came full, so the pages after it stay in reach.
+    EXPECT_EQ(view()->goodsRows().size(), 5U);
+    EXPECT_TRUE(shown(auction::buy::tag::kNextPage));
+    tap(auction::buy::tag::kNextPage);
+    wait(0.5);
+    EXPECT_EQ(socket().sent().last<proto::ah::CTSSorting>(code::AH_SORTING).page(), 2);
     EXPECT_THAT(mailTitles(), Contains("购买成功"));
     const auto& mail = account().mailbox().mails(account().mailbox().mails_size() - 1);
     EXPECT_EQ(mail.card().id(), listing.data.id);

@@ -20,6 +20,7 @@
 #include "gui/CursorTextField.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
+#include "gui/ScrollView.h"
 #include "player/Player.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
@@ -240,6 +241,25 @@ TEST_F(ChatTest, TheWorldHistoryKeepsTheLatestTwentyWhileTheOpenListGrows) {
     tap(kClear);
     EXPECT_TRUE(feature().wordChannel.empty());
     EXPECT_TRUE(panel()->rows().empty());
+}
+
+TEST_F(ChatTest, TheOwnRowsStandAtTheListsRightEndTheOthersAtItsLeft) {
+    logInAs("雅典娜");
+    openChat();
+    hear(WORLD, "赫拉", "早");
+    write("早安");
+    hear(WORLD, "赫拉", "你好");
+    ASSERT_EQ(panel()->rows().size(), 3U);
+    std::vector<float> places;
+    for (const auto& row : panel()->rows()) places.push_back(row->position().x);
+    EXPECT_THAT(places, ElementsAre(0, 458, 0));
+    const auto list = widget<gui::ScrollView>(kMessages);
+    EXPECT_EQ(list->content()->size().width, 458);
+    // Both kinds of row lie inside the list.
+    for (const auto& row : panel()->rows()) {
+        EXPECT_GE(row->worldBounds().x, list->worldBounds().x - 0.01f);
+        EXPECT_LE(row->worldBounds().right(), list->worldBounds().right() + 0.01f);
+    }
 }
 
 TEST_F(ChatTest, PrivateMessagesFileByPartnerAndLightTheirDots) {

@@ -34,6 +34,40 @@ TEST_F(LookTest, AButtonGivesWithItsChildrenAndIsGreyWhenNotBright) {
     EXPECT_EQ(pixelAt(center), kGreen);
 }
 
+TEST_F(LookTest, OfWindowsOverEachOtherOnlyTheTopOnesCloseShows) {
+    // Each window: a shade that lets the colour beneath through, and a close button. The lower one's is in a panel.
+    const auto window = [this](Vec2 close) {
+        return open(fmt::format(R"({{"size": "screen", "children": [
+            {{"size": "screen", "color": "#00000000", "backdrop": true, "z": -1}},
+            {{"children": [{{"type": "button", "image": "green.png", "closes": true, "name": "close", "at": [{}, {}]}}]}}]}})",
+                                close.x, close.y));
+    };
+    const Vec2 lowerClose{100, 100}, upperClose{300, 100};
+    const auto lower = window(lowerClose);
+    EXPECT_EQ(pixelAt(lowerClose), kGreen);
+    const auto upper = window(upperClose);
+    EXPECT_EQ(pixelAt(lowerClose), kBlue);
+    EXPECT_EQ(pixelAt(upperClose), kGreen);
+
+    // Unseen, the lower close takes no touch even where the shade over it lets touches through.
+    int lowerTaps = 0;
+    lower->layout()->get("close")->onTap([&lowerTaps] { ++lowerTaps; });
+    upper->layout()->children().front()->setTouchable(false);
+    tap(lowerClose);
+    EXPECT_EQ(lowerTaps, 0);
+    // The backdrop is what covers: hidden, or gone with its window, it gives the close back.
+    const auto upperShade = upper->layout()->children().front();
+    upperShade->setVisible(false);
+    EXPECT_EQ(pixelAt(lowerClose), kGreen);
+    upperShade->setVisible(true);
+    EXPECT_EQ(pixelAt(lowerClose), kBlue);
+    upper->removeFromParent();
+    EXPECT_EQ(pixelAt(lowerClose), kGreen);
+    tap(lowerClose);
+    EXPECT_EQ(lowerTaps, 1);
+    EXPECT_FALSE(lower->layout()->get("close")->isUnderBackdrop());
+}
+
 TEST_F(LookTest, AnImageFollowsItsPictureUntilItIsSized) {
     const auto image = scene->add<Image>("red.png");
     image->setImage("green.png");

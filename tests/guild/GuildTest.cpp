@@ -8,6 +8,8 @@
 #include "devserver/Context.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "devserver/account/Holdings.h"
+#include "devserver/challenges/Showing.h"
 #include "features/chat/Chat.h"
 #include "features/chat/ChatTags.h"
 #include "features/chat/ChatView.h"
@@ -34,6 +36,7 @@
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/TextArea.h"
+#include "player/HeroStats.h"
 #include "player/Player.h"
 #include "protocol/awardType.pb.h"
 #include "protocol/chat.pb.h"
@@ -448,6 +451,24 @@ TEST_F(GuildTest, TheNoticeIsEditedByAnOfficerAndARefusalShowsTheKeptNoticeAgain
     tap(guild::home::tag::kNotice);
     wait(0.5);
     EXPECT_EQ(widget<gui::Label>(guild::notice::tag::kNotice)->text(), "周末一起爬塔\n别忘了互送体力");
+}
+
+TEST_F(GuildTest, TheOwnRowShowsTheFightingForceOfTheTopBar) {
+    logInToTopGuild(pb::MemberPosition_Manager);
+    // The arena's formation keeps one hero of the campaign's, which the top bar sums.
+    auto& arena = devserver::lineupOf(account(), proto::lineup::pvp);
+    *arena.mutable_point() = devserver::lineupOf(account(), proto::lineup::pve).point();
+    ASSERT_GT(arena.point_size(), 1);
+    arena.mutable_point()->DeleteSubrange(1, arena.point_size() - 1);
+    const std::int64_t topBar = player::getRoleFightingForcePve(player());
+    ASSERT_GT(topBar, devserver::fightingOf(server().context().tables, account(), proto::lineup::pvp));
+    hand.open();
+    hand.openMembers();
+    const auto& members = feature().members.memberInfoList;
+    const auto own = std::ranges::find(members, std::string(kOwnName), &pb::GuildMemberInfo::name);
+    ASSERT_NE(own, members.end());
+    EXPECT_EQ(own->rolepower(), topBar);
+    EXPECT_TRUE(sees(fmt::format("战斗力:{}", topBar)));
 }
 
 TEST_F(GuildTest, TheMemberListPagesSortsAndOffersWhatTheViewersRankAllows) {

@@ -99,6 +99,25 @@ TEST_F(CardsTest, EveryCardCarriesItsNameAndAHeroItsLevelAndASkillCardItsCost) {
 }
 
 /// The fixture fails the test if any of these asks for a file that is missing.
+TEST_F(CardsTest, ARibbonCarriesStarsOrANameAndIsLeftOutWithNeither) {
+    const std::string hero = tables().getGeneralDataByKey(600001)->name;
+    const auto onRibbon = [](const gui::Ref<gui::Widget>& card) {
+        const bool shown = card->get(card::kRibbon)->isVisible();
+        const auto name = card->get(card::kName)->shownText();
+        const bool stars = card->get(card::kStars)->isVisible();
+        return std::tuple{shown, std::string(name), stars};
+    };
+    using Seen = std::tuple<bool, std::string, bool>;
+    const auto heroFace = *faceOfHeroTemplate(tables(), 600001);
+    EXPECT_EQ(onRibbon(creatCardMov(context(), heroFace)), (Seen{true, "", true}));
+    EXPECT_EQ(onRibbon(creatCardMov(context(), {.pic = "duyanjurenLV3", .bossLV = 3, .name = "独眼巨人"})),
+              (Seen{true, "独眼巨人", false}));
+    EXPECT_EQ(onRibbon(creatCardMov(context(), {.pic = "duyanjurenLV3", .bossLV = 3})), (Seen{false, "", false}));
+    EXPECT_EQ(std::get<0>(onRibbon(createCardTemplate(context(), heroFace))), true);
+    EXPECT_EQ(std::get<1>(onRibbon(createCardTemplate(context(), heroFace))), hero);
+    EXPECT_EQ(onRibbon(createCardTemplate(context(), CardFace{.pic = "shenv", .bossLV = 3})), (Seen{false, "", false}));
+}
+
 TEST_F(CardsTest, AnyNumbersFromTheServerFindTheirParts) {
     for (const auto type : {core::CARD_TYPE_GENERAL, core::CARD_TYPE_EQUIP, core::CARD_TYPE_SKILL}) {
         for (const int number : {INT_MIN, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, INT_MAX}) {

@@ -332,7 +332,7 @@ void AHView::clickPrevPage() {
 }
 
 void AHView::clickNextPage() {
-    if (m_house.goodsData.size() < AuctionHouse::kPageSize) {
+    if (!m_house.hasNextPage) {
         return m_house.context.toasts.create("当前已是最后一页");
     }
     askPage(AuctionHouse::kByName, 1, m_house.curPage + 1);
@@ -417,7 +417,7 @@ void AHView::updateGoodsList() {
         note->setPosition(kListWidth / 2, height / 2);
     }
     const bool hasPrev = m_house.curPage > 1;
-    const bool hasNext = goodsData.size() >= AuctionHouse::kPageSize;
+    const bool hasNext = m_house.hasNextPage;
     m_buyPage->get(kPrevPage)->setVisible(hasPrev);
     m_buyPage->get(kPrevPage)->setTouchable(hasPrev);
     m_buyPage->get(kNextPage)->setVisible(hasNext);

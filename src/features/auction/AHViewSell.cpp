@@ -90,6 +90,7 @@ void AHView::updateSellView() {
             // The sample card only lends its frame to the empty slot; it names nothing.
             card->setGrey(true);
             card->setTextOf(widgets::card::kName, "");
+            card->get(widgets::card::kRibbon)->setVisible(false);
             const auto question = content->add<gui::Image>(kQuestion);
             question->setScale(kQuestionScale * kSlotCardScale * 2);
             question->setPosition(x, 290);
@@ -256,10 +257,8 @@ void AHView::clickMyCard(int row) {
     const CardRow& card = m_myCardData[static_cast<std::size_t>(row - 1)];
     if (card.state != player::Card::kFree) return m_house.context.toasts.create("不能出售已装备卡牌");
     m_sellChooseData = card;
-    // The form names the card beside it, by the name it is searched for.
-    const auto chosen = cardWidget(m_house.context, card.goods, kChosenScale);
-    chosen->setTextOf(widgets::card::kName, "");
-    showChosenCard(chosen);
+    // The card carries its full name; the form beside it names it as it is searched for.
+    showChosenCard(cardWidget(m_house.context, card.goods, kChosenScale));
     m_sellItemView->setTextOf(kCardName, goodsName(m_house.context.tables, card.goods, false));
     m_dingjiaInput->setEnabled(true);
     m_priceInput->setEnabled(true);

@@ -141,6 +141,7 @@ void AuctionHouse::bindReplies() {
         }
         if (reply.items().empty() && requestPage > 1) return context.toasts.create("当前已是最后一页");
         goodsData = goodsOf(reply.items());
+        hasNextPage = goodsData.size() >= static_cast<std::size_t>(kPageSize);
         curPage = requestPage;
         if (m_view.isRunning()) m_view->updateGoodsList();
     });
@@ -208,6 +209,7 @@ void AuctionHouse::update(float dt) {
 void AuctionHouse::screenLeft() {
     needUpdateBuyPage = needUpdateSellPage = needUpdateAuctionPage = true;
     goodsData.clear();
+    hasNextPage = false;
     sellData.clear();
     auctionData.clear();
     sameCardData.clear();

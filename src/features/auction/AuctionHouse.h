@@ -43,7 +43,9 @@ public:
     core::Context& context;
     player::Player& player;
 
-    std::vector<AuctionGoods> goodsData;    ///< The buy page's page, in the order received.
+    std::vector<AuctionGoods> goodsData; ///< The buy page's page, in the order received.
+    /// The page held a full page of listings when it came, so more may follow it, also once a buy took one away.
+    bool hasNextPage = false;
     std::vector<AuctionGoods> sellData;     ///< The player's listings.
     std::vector<AuctionGoods> auctionData;  ///< The listings the player has bid on.
     std::vector<AuctionGoods> sameCardData; ///< Those named as the card chosen for listing.

@@ -21,7 +21,6 @@ using proto::chat::WORLD;
 constexpr const char* kJoinGuildFirst = "请先加入公会";
 constexpr gui::Vec2 kMenuOffset{55, -75}, kPrivateMenuOffset{55, -20};
 constexpr float kMenuMargin = 4;
-constexpr float kRowMargin = 6;
 constexpr int kMenuZ = 100;
 
 } // namespace
@@ -108,7 +107,7 @@ void ChatView::addRow(const playerTalk& talk) {
                                   });
     m_holder->addChild(row);
     // Each row takes the height its bubble needs, one under the other.
-    row->setPosition(isOwn ? kListWidth + kRowMargin : kRowMargin, -m_rowsHeight - row->size().height / 2);
+    row->setPosition(isOwn ? kListWidth : 0, -m_rowsHeight - row->size().height / 2);
     m_rowsHeight += row->size().height;
     m_rows.push_back(row);
     placeRows();
@@ -118,7 +117,7 @@ void ChatView::addRow(const playerTalk& talk) {
 /// The newest row stays in view.
 void ChatView::placeRows() {
     const float height = std::max(m_scroll->size().height, m_rowsHeight);
-    m_scroll->setContentSize({m_scroll->size().width, height});
+    m_scroll->setContentSize({kListWidth, height});
     m_holder->setPosition(0, height);
     m_scroll->scrollToBottom();
 }

@@ -35,6 +35,8 @@ void readRole(Widget& widget, Fields& fields) {
     if (const auto tag = fields.find<int>("tag")) widget.setTag(*tag);
     if (const auto touch = fields.find<bool>("touch")) widget.setTouchable(*touch);
     if (const auto gives = fields.find<bool>("gives")) widget.setGives(*gives);
+    if (const auto backdrop = fields.find<bool>("backdrop")) widget.setBackdrop(*backdrop);
+    if (const auto closes = fields.find<bool>("closes")) widget.setClosesWindow(*closes);
     widget.setName(fields.text("name"));
 }
 

@@ -71,10 +71,16 @@ void figureCards(Driver& driver) {
         shelf.put(creatCardMov(context, hero), quality, kQualities, 530);
         shelf.put(creatCardMov(context, hero, true), quality, kQualities, 335);
     }
-    for (int boss = 2; boss <= 4; ++boss)
-        shelf.put(creatCardMov(context, {.pic = "duyanjurenLV3", .bossLV = boss}), boss - 2, kQualities, 125);
-    shelf.put(createCardTemplate(context, CardFace{.pic = "shenv", .bossLV = 3}), 3, kQualities, 125, 0.44f);
-    shelf.put(createCardTemplate(context, faceOfPlayer(4)), 4, kQualities, 125, 0.44f);
+    // Monsters carry their names on the ribbon; the last one has none, and no ribbon.
+    for (int boss = 2; boss <= 4; ++boss) {
+        const CardFace monster{.pic = "duyanjurenLV3", .bossLV = boss, .name = boss < 4 ? "独眼巨人" : ""};
+        shelf.put(creatCardMov(context, monster), boss - 2, kQualities, 125);
+    }
+    shelf.put(createCardTemplate(context, CardFace{.pic = "shenv", .bossLV = 3, .name = "蛇女"}), 3, kQualities, 125,
+              0.44f);
+    CardFace player = faceOfPlayer(4);
+    player.name = "沃德里奥";
+    shelf.put(createCardTemplate(context, player), 4, kQualities, 125, 0.44f);
     shelf.put(creatRoleMov(context, "no such figure"), 5, kQualities, 125);
     shelf.put(createEventCard(context.engine, ""), 6, kQualities, 125, 0.6f);
 }

@@ -51,11 +51,12 @@ void showPagers(Driver& driver) {
     const auto pages = driver.scene()->add<widgets::MyPageView>(
         driver.context().guide,
         widgets::MyPageView::Options{.size = {720, 200}, .count = 14, .colNum = 4, .childCreateFun = child});
-    pages->setPosition(568, 490);
+    const float middle = driver.engine().screenSize().center().x;
+    pages->setPosition(middle, 490);
     pages->gotoPage(1);
 
     const auto book = driver.scene()->add<widgets::MyPageWidget>(gui::Size{300, 200});
-    book->setPosition(568, 200);
+    book->setPosition(middle, 200);
     book->setinitFun([book, child](int page) { book->addChild(child(page)); });
     book->setRange(1, 6);
     book->showPage(1);
@@ -63,7 +64,7 @@ void showPagers(Driver& driver) {
 
 void showCarousel(Driver& driver) {
     const auto carousel = driver.scene()->add<widgets::RotatePanel>(380, gui::Size{760, 400});
-    carousel->setPosition(568, 320);
+    carousel->setPosition(driver.engine().screenSize().center().x, 320);
     for (int index = 0; index < 7; ++index) carousel->addItem(heroPicture(driver, index, 1));
 }
 

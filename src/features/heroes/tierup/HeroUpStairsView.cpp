@@ -94,6 +94,7 @@ void HeroUpStairsView::addCloseButton() {
     close->setTag(tag::kClose);
     close->setAnchor({1, 1});
     close->setZ(10);
+    close->setClosesWindow(true);
     close->setPlacement({.pin = gui::Vec2{1, 1}, .ofScreen = true});
     close->onClick([this] { closeEvent(); });
     core::backTaps(*this, {close});

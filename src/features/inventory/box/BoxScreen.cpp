@@ -27,7 +27,7 @@ using namespace tag::box;
 constexpr auto kOpenSound = "music/music_wav/getCard.wav";
 constexpr float kPrizeStep = 90, kPrizeRowStep = 120, kPrizeScale = 0.8f, kPrizeTime = 0.3f, kPrizeDelay = 0.1f;
 /// Of a name under a prize, before the prize's scale. A longer name takes two lines, a size smaller, so that the
-/// names of neighbours keep well apart.
+/// names of neighbours keep well apart; the lines part it between its words.
 constexpr float kPrizeNameWidth = 84, kPrizeNameTop = -46, kLongNameSize = 20;
 constexpr std::size_t kMostOnOneLine = 4;
 constexpr int kPrizesARow = 5;
@@ -54,7 +54,7 @@ void fitName(gui::Label& name) {
     engine::TextStyle style = name.style();
     style.size = kLongNameSize;
     name.setStyle(style);
-    name.setSize({kLongNameSize * static_cast<float>((length + 1) / 2) + 2, 0});
+    name.setSize({kPrizeNameWidth, 0});
     name.setAnchor({0.5f, 1});
     name.setY(kPrizeNameTop);
 }
