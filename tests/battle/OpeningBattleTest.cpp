@@ -3,6 +3,7 @@
 #include "features/battle/hud/Hud.h"
 #include "features/battle/hud/HudTags.h"
 #include "gui/Label.h"
+#include "support/HandCards.h"
 #include "tables/BattleDialogue.h"
 #include "tables/OpeningBattle.h"
 
@@ -89,6 +90,28 @@ TEST_F(OpeningBattleTest, ItsWordsLeaveTheHeadsOfTheFieldAndItsBarInSight) {
     });
     EXPECT_GT(bubbles, 0);
     EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+TEST_F(OpeningBattleTest, TheLedCardIsTakenByItsGlowingEdge) {
+    launchOnEmptyScene();
+    battles().playOpeningBattle([] {});
+    frames();
+    engine::Ref<FightSkillCard> card;
+    support::playScriptUntil(*this, [&] {
+        card = support::findHandCard(*scene(), &FightSkillCard::isPlayable);
+        return bool(card) && !fight().hud().isDialogueOpen();
+    });
+    const engine::Rect face = card->bounds();
+    const engine::Vec2 edge = card->toWorld({face.x - 6, face.center().y});
+    ASSERT_FALSE(face.contains(card->toLocal(edge))) << "the grip lies on the glow";
+
+    engine::Ref<Actor> enemy;
+    for (const auto& actor : fight().field().roster().all()) {
+        if (!enemy && actor->data().camp == Camp::Right && actor->isShown() && !actor->isDead()) enemy = actor;
+    }
+    drag(edge, enemy->toWorld(), 0.6);
+    wait(0.5);
+    EXPECT_FALSE(card->isPlayable());
 }
 
 TEST_F(OpeningBattleTest, GoesOnWhenNoSpeakerAndNoBossIsOnTheField) {
