@@ -27,16 +27,19 @@ void onExpedition(Driver& driver) {
     openPrebattle(driver, offered);
 }
 
+/// The result opens over the battle as it ends, as in the game: the first seed's battle is won, the second's lost.
 void onResult(Driver& driver, bool isWin, double seconds) {
     using namespace proto::award;
     driver.logIn({.level = 24});
-    startBattle(driver, seededBattle(driver, 1));
     std::vector<proto::general::GeneralExp> gains;
     for (const auto& hero : driver.player().formations.placedHeroes())
         gains.push_back(generalExp(hero->id, hero->grade + (gains.size() == 1), 160));
+    auto setup = seededBattle(driver, isWin ? 1 : 2);
+    setup.onFinish = [&driver, isWin](bool) { prebattleOf(driver).showResult(isWin); };
+    startBattle(driver, std::move(setup));
     prebattleOf(driver).receiveResult(
         awardOf({{EXP, 0, 60}, {SILVER, 0, 1200}, {ITEM, 10003, 3}, {GENERAL, 600010, 2}, {ARMING, 506, 1}}), gains);
-    prebattleOf(driver).showResult(isWin);
+    driver.waitUntil([&] { return bool(prebattleOf(driver).battleResult()); }, 120);
     driver.wait(seconds);
 }
 
