@@ -155,14 +155,17 @@ TEST_F(OpeningBattleTest, TheBossStandsWithinTheNarrowestScreen) {
     const engine::Vec2 origin = figure.bounds().center();
     const engine::Transform toScreen = figure.worldTransform() * engine::Transform{.tx = origin.x, .ty = origin.y};
     const auto& idle = data->movements.at(widgets::GENERAL_ANIMATION_WAIT);
+    std::vector<engine::Rect> drawnAreas;
+    for (const auto& part : data->parts) drawnAreas.push_back(opaqueArea(*part.texture, part.rect));
     std::vector<engine::ArmatureData::BonePose> poses(data->bones.size());
     float left = engine().screenSize().width;
     float right = 0;
     for (float time = 0; time <= idle.length; time += 0.1f) {
         data->pose(idle, time, poses);
-        for (const auto& part : data->parts) {
+        for (std::size_t index = 0; index < data->parts.size(); ++index) {
+            const auto& part = data->parts[index];
             if (poses[part.bone].color.a == 0) continue;
-            const engine::Rect drawn = opaqueArea(*part.texture, part.rect);
+            const engine::Rect& drawn = drawnAreas[index];
             for (const engine::Vec2 corner :
                  {drawn.origin(), engine::Vec2{drawn.right(), drawn.y}, engine::Vec2{drawn.x, drawn.top()},
                   engine::Vec2{drawn.right(), drawn.top()}}) {
