@@ -242,5 +242,15 @@ TEST_F(HandTest, AScriptedPlaySendsNothingAndCannotStrandItsBattle) {
     EXPECT_THAT(answers, ElementsAre("no such card", "played"));
 }
 
+TEST_F(HandTest, TheSkipButtonStaysInSightBesideTheLongestEnemyList) {
+    for (const UnitId id : {13, 14, 15}) state.right.skillCardData.push_back(card(id, 506, 1));
+    deal();
+    offerAll();
+    hold(shown(hud::kCardCase));
+    const auto panel = shown(hud::kCardCase)->parent()->parent()->findByTag(38111)->parent()->parent();
+    ASSERT_FLOAT_EQ(panel->shownBounds().height, 32 + 91 * 5);
+    EXPECT_TRUE(panel->shownBounds().intersection(shown(hud::kSkipButton)->shownBounds()).isEmpty());
+}
+
 } // namespace
 } // namespace battle

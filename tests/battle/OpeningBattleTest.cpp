@@ -1,15 +1,37 @@
 #include "BattleTest.h"
+#include "engine/Bitmap.h"
+#include "engine/armature/ArmatureCache.h"
 #include "features/battle/TestScene.h"
 #include "features/battle/hud/Hud.h"
 #include "features/battle/hud/HudTags.h"
 #include "gui/Label.h"
+#include "support/HandCards.h"
 #include "tables/BattleDialogue.h"
 #include "tables/OpeningBattle.h"
+#include "tables/SkillCard.h"
+#include "widgets/Figures.h"
 
 namespace battle {
 namespace {
 
 using testing::ElementsAre;
+
+/// The part of a picture drawn in `rect` that shows more than a faint edge, in the same space.
+engine::Rect opaqueArea(const engine::Texture& texture, const engine::Rect& rect) {
+    const engine::Bitmap pixels = texture.pixels();
+    int left = pixels.width(), right = -1, top = pixels.height(), bottom = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (pixels.at(x, y).a <= 64) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    const float perX = rect.width / static_cast<float>(pixels.width());
+    const float perY = rect.height / static_cast<float>(pixels.height());
+    return {rect.x + static_cast<float>(left) * perX, rect.top() - static_cast<float>(bottom + 1) * perY,
+            static_cast<float>(right + 1 - left) * perX, static_cast<float>(bottom + 1 - top) * perY};
+}
 
 class OpeningBattleTest : public BattleTest {
 protected:
@@ -85,10 +107,76 @@ TEST_F(OpeningBattleTest, ItsWordsLeaveTheHeadsOfTheFieldAndItsBarInSight) {
             if (invitation && actor.as<FightGeneralCard>() && !invitation->worldBounds().intersection(body).isEmpty())
                 covered.insert(fmt::format("invitation over {}", actor->data().pic));
         }
+        const auto card = support::findHandCard(*scene(), [&](const FightSkillCard& each) {
+            return invitation && each.isShown() &&
+                   !invitation->worldBounds().intersection(each.shownBounds()).isEmpty();
+        });
+        if (card) covered.insert(fmt::format("invitation over the card {}", card->rules().name));
         return hasEnded;
     });
     EXPECT_GT(bubbles, 0);
     EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+TEST_F(OpeningBattleTest, TheLedCardIsTakenByItsGlowingEdge) {
+    launchOnEmptyScene();
+    battles().playOpeningBattle([] {});
+    frames();
+    engine::Ref<FightSkillCard> card;
+    support::playScriptUntil(*this, [&] {
+        card = support::findHandCard(*scene(), &FightSkillCard::isPlayable);
+        return bool(card) && !fight().hud().isDialogueOpen();
+    });
+    const engine::Rect face = card->bounds();
+    const engine::Vec2 edge = card->toWorld({face.x - 6, face.center().y});
+    ASSERT_FALSE(face.contains(card->toLocal(edge))) << "the grip lies on the glow";
+
+    engine::Ref<Actor> enemy;
+    for (const auto& actor : fight().field().roster().all()) {
+        if (!enemy && actor->data().camp == Camp::Right && actor->isShown() && !actor->isDead()) enemy = actor;
+    }
+    drag(edge, enemy->toWorld(), 0.6);
+    wait(0.5);
+    EXPECT_FALSE(card->isPlayable());
+}
+
+TEST_F(OpeningBattleTest, TheBossStandsWithinTheNarrowestScreen) {
+    setScreenWidth(960);
+    launchOnEmptyScene();
+    battles().playOpeningBattle([] {});
+    frames();
+    support::playScriptUntil(*this, [&] {
+        const auto boss = actor(tables::OpeningBattle::kFinalBoss);
+        return boss && boss->isShown() && boss->opacity() == 255;
+    });
+    const engine::Armature& figure = actor(tables::OpeningBattle::kFinalBoss)->figure();
+    const auto data = engine().service<engine::ArmatureCache>().load(figure.path());
+    ASSERT_TRUE(data);
+    const engine::Vec2 origin = figure.bounds().center();
+    const engine::Transform toScreen = figure.worldTransform() * engine::Transform{.tx = origin.x, .ty = origin.y};
+    const auto& idle = data->movements.at(widgets::GENERAL_ANIMATION_WAIT);
+    std::vector<engine::Rect> drawnAreas;
+    for (const auto& part : data->parts) drawnAreas.push_back(opaqueArea(*part.texture, part.rect));
+    std::vector<engine::ArmatureData::BonePose> poses(data->bones.size());
+    float left = engine().screenSize().width;
+    float right = 0;
+    for (float time = 0; time <= idle.length; time += 0.1f) {
+        data->pose(idle, time, poses);
+        for (std::size_t index = 0; index < data->parts.size(); ++index) {
+            const auto& part = data->parts[index];
+            if (poses[part.bone].color.a == 0) continue;
+            const engine::Rect& drawn = drawnAreas[index];
+            for (const engine::Vec2 corner :
+                 {drawn.origin(), engine::Vec2{drawn.right(), drawn.y}, engine::Vec2{drawn.x, drawn.top()},
+                  engine::Vec2{drawn.right(), drawn.top()}}) {
+                const float x = toScreen.apply(poses[part.bone].transform.apply(corner)).x;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, engine().screenSize().width);
 }
 
 TEST_F(OpeningBattleTest, GoesOnWhenNoSpeakerAndNoBossIsOnTheField) {

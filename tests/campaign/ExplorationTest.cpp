@@ -188,11 +188,18 @@ TEST_F(ExplorationTest, AChaptersLastBossBringsATalkAndItsAwardsOnce) {
     logInAt(10);
     explorer.record(10).set_star(15);
     explorer.enter(10);
+    const auto holdsTheBackKey = [this] {
+        waitFor("talk");
+        pressBack();
+        return shown("talk") && explorer.campaign().stageScreen();
+    };
     tap(tag::kAdvance);
-    waitFor("talk");
+    EXPECT_TRUE(holdsTheBackKey()) << "before the card";
     EXPECT_FALSE(shown(tag::kCard));
     explorer.finishTalk();
     explorer.settleCard();
+    EXPECT_TRUE(holdsTheBackKey()) << "after the win";
+    EXPECT_TRUE(sees("点击屏幕继续")) << "the award beneath the talk waits";
     explorer.finishTalk();
     tapText("点击屏幕继续");
     EXPECT_TRUE(offers(tag::kAdvance) && offers(tag::kBoss));

@@ -105,7 +105,33 @@ TEST_F(ResultTest, DiamondsAndLostEquipmentGetNoIconButAWholeHeroDoes) {
     feature().showResult(true);
     wait(0.2);
     EXPECT_TRUE(sees("你背包已满装备丢失"));
-    EXPECT_EQ(feature().battleResult()->get<gui::ScrollView>("ScrollView")->content()->childCount(), 1u);
+    const auto row = feature().battleResult()->get<gui::ScrollView>("ScrollView");
+    ASSERT_EQ(row->content()->childCount(), 1u);
+    EXPECT_EQ(row->content()->children().front()->position().x, row->size().width / 2 + 90) << "the third place";
+}
+
+TEST_F(ResultTest, TheAwardIconsStandNinetyApartAboutTheMiddleOfTheirRow) {
+    const auto row = [this] { return feature().battleResult()->get<gui::ScrollView>("ScrollView"); };
+    for (const int count : {1, 3, 12}) {
+        feature().receiveResult(awardOf(std::vector<tables::Award>(count, {ITEM, 10003, 1})));
+        feature().showResult(true);
+        frames();
+        const float width = std::max(row()->size().width, 90.f * static_cast<float>(count));
+        EXPECT_EQ(row()->contentSize().width, width) << count;
+        std::vector<float> xs;
+        for (const auto& icon : row()->content()->children()) {
+            xs.push_back(icon->position().x);
+            EXPECT_EQ(icon->position().y, 45);
+        }
+        ASSERT_EQ(xs.size(), static_cast<std::size_t>(count));
+        EXPECT_FLOAT_EQ(xs.front() + xs.back(), width) << count;
+        if (count == 3) {
+            EXPECT_THAT(xs, ElementsAre(width / 2 - 90, width / 2, width / 2 + 90));
+        }
+        if (count == 12) {
+            EXPECT_EQ(xs.front(), 45);
+        }
+    }
 }
 
 TEST_F(ResultTest, EachKindHasItsWayOut) {

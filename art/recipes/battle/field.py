@@ -30,7 +30,8 @@ def magic_circle():
     triangle = svg.line(svg.through([svg.polar(80, angle) for angle in (-90, 30, 150, -90)]), light, 1.2)
     rune = svg.line("M-4 -85 v-8 h8 v8 h-5 v-4", light, 1)
     lines = [rings, svg.around(triangle, 2), svg.around(rune, 30), svg.around(svg.sparkle(0, -104, 7, light), 6)]
-    return [svg.glow(0, 0, 112, SHADOW.mid, 0.7), svg.halo(PURPLE.mid, 2.5, lines)]
+    # Drawn at twice its size behind the boss, it has to keep within the field's right edge.
+    return svg.place([svg.glow(0, 0, 112, SHADOW.mid, 0.7), svg.halo(PURPLE.mid, 2.5, lines)], scale=0.68)
 
 
 def outputs():
@@ -46,4 +47,4 @@ def outputs():
     yield Picture.centred(f"{FIGHT}/crit1.png", (128, 68), critical(HEALING, YELLOW))
     yield Picture.centred(f"{FIGHT}/crit2.png", (128, 68), critical(RED, YELLOW))
     yield Picture.centred(f"{FIGHT}/fightUI_generalBG.png", (130, 172), svg.shadow(0, 64, 58, 17, 1))
-    yield Picture.centred(f"{FIGHT}/magicCycle.png", (232, 232), magic_circle())
+    yield Picture.centred(f"{FIGHT}/magicCycle.png", (160, 160), magic_circle())

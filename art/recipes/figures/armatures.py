@@ -28,7 +28,7 @@ class Stance(NamedTuple):
     facing: int
 
 
-BOSS_STANCE = Stance(310, -160, 1.15, -1)
+BOSS_STANCE = Stance(250, -160, 1.0, -1)
 
 
 def card_stance(name, puppet):

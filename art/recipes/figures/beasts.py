@@ -136,7 +136,7 @@ def _dragon_leg(colour, thigh):
 
 def dragon():
     puppet = Puppet(Style.MAUL, "#ff9030", focus=(142, -236, 200))
-    puppet.stand(170, -10)
+    puppet.stand(150, -10)
     far = shaded(_DRAGON_HIDE)
     puppet.join("far-leg", "whole", 78, -84, _dragon_leg(far, 24), Layer.FAR_LIMB, -8)
     puppet.join("far-hind", "whole", -34, -84, _dragon_leg(far, 34), Layer.FAR_LIMB)
@@ -144,9 +144,10 @@ def dragon():
     barb = form("M0 8L-20 -6L-4 -48L20 -8Z", "#e8503c", depth=4).at(-42, -112, 14)
     tail = form("M14 -24C-34 -4 -44 -50 -36 -112L-46 -112C-90 -30 -60 56 14 36Z", _DRAGON_HIDE,
                 scales(-90, -112, 14, 56, _DRAGON_HIDE, 16), depth=8, edge=2.6)
-    puppet.join("tail", "body", -104, 24, barb + tail, Layer.BACK)
-    puppet.join("far-wing", "body", 14, -48, backs.bat_wing("#8a2438", far).at(0, 0, 42, 1.9), Layer.FAR_WING)
-    puppet.join("near-wing", "body", -14, -40, backs.bat_wing("#d0403c", _DRAGON_HIDE).at(0, 0, 16, 2.1),
+    # The tail curls up and the wings stand high, so that the boss keeps within the field's right edge.
+    puppet.join("tail", "body", -96, 20, barb + tail, Layer.BACK, 18)
+    puppet.join("far-wing", "body", 14, -48, backs.bat_wing("#8a2438", far).at(0, 0, 52, 1.75), Layer.FAR_WING)
+    puppet.join("near-wing", "body", -14, -40, backs.bat_wing("#d0403c", _DRAGON_HIDE).at(0, 0, 28, 1.9),
                 Layer.NEAR_WING)
     puppet.join("neck", "body", 62, -22, _dragon_neck(), Layer.NEAR_LEG)
     puppet.join("near-hind", "whole", -74, -80, _dragon_leg(_DRAGON_HIDE, 42), Layer.NEAR_ARM)

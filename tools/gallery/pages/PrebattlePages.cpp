@@ -27,16 +27,26 @@ void onExpedition(Driver& driver) {
     openPrebattle(driver, offered);
 }
 
-void onResult(Driver& driver, bool isWin, double seconds) {
+using Awards = std::vector<tables::Award>;
+
+const Awards& someAwards() {
     using namespace proto::award;
+    static const Awards awards{
+        {EXP, 0, 60}, {SILVER, 0, 1200}, {ITEM, 10003, 3}, {GENERAL, 600010, 2}, {ARMING, 506, 1}};
+    return awards;
+}
+
+/// The result opens over the battle as it ends, as in the game: the first seed's battle is won, the second's lost.
+void onResult(Driver& driver, bool isWin, double seconds, const Awards& awards = someAwards()) {
     driver.logIn({.level = 24});
-    startBattle(driver, seededBattle(driver, 1));
     std::vector<proto::general::GeneralExp> gains;
     for (const auto& hero : driver.player().formations.placedHeroes())
         gains.push_back(generalExp(hero->id, hero->grade + (gains.size() == 1), 160));
-    prebattleOf(driver).receiveResult(
-        awardOf({{EXP, 0, 60}, {SILVER, 0, 1200}, {ITEM, 10003, 3}, {GENERAL, 600010, 2}, {ARMING, 506, 1}}), gains);
-    prebattleOf(driver).showResult(isWin);
+    auto setup = seededBattle(driver, isWin ? 1 : 2);
+    setup.onFinish = [&driver, isWin](bool) { prebattleOf(driver).showResult(isWin); };
+    startBattle(driver, std::move(setup));
+    prebattleOf(driver).receiveResult(awardOf(awards), gains);
+    driver.waitUntil([&] { return bool(prebattleOf(driver).battleResult()); }, 120);
     driver.wait(seconds);
 }
 
@@ -69,6 +79,12 @@ void addPrebattlePages(Pages& pages) {
     };
     pages["result-victory-fanfare"] = [](Driver& driver) { onResult(driver, true, 1.4); };
     pages["result-victory"] = [](Driver& driver) { onResult(driver, true, 3.7); };
+    pages["result-victory-spoils"] = [](Driver& driver) {
+        using namespace proto::award;
+        Awards awards = someAwards();
+        for (const int item : {1, 2, 3, 101, 102, 103, 201, 202}) awards.push_back({ITEM, item, 2});
+        onResult(driver, true, 3.7, awards);
+    };
     pages["result-defeat-fanfare"] = [](Driver& driver) { onResult(driver, false, 0.9); };
     pages["result-defeat"] = [](Driver& driver) { onResult(driver, false, 3); };
 }

@@ -85,6 +85,11 @@ void FightSkillCard::touchCancelled(const engine::Touch& touch) {
     m_isTouchCancelled = false;
 }
 
+bool FightSkillCard::hitTest(Vec2 world) const {
+    if (Widget::hitTest(world)) return true;
+    return m_bUse && m_glow && m_glow->isVisible() && m_glow->worldBounds().contains(world);
+}
+
 void FightSkillCard::lift() {
     stopAllActions();
     setSkew({});

@@ -40,6 +40,9 @@ public:
     void setUseState(bool playable);
     void updateGray();
 
+    /// A glowing card is taken by its glow too, which a player sees as its edge.
+    bool hitTest(engine::Vec2 world) const override;
+
 protected:
     void touchCancelled(const engine::Touch& touch) override;
 

@@ -1,5 +1,6 @@
 #include "features/campaign/stage/StageTalk.h"
 
+#include "core/BackKey.h"
 #include "widgets/GuideTalk.h"
 
 namespace campaign {
@@ -9,6 +10,8 @@ StageTalk::StageTalk(engine::Engine& engine, core::Context& context, std::vector
     : Root(engine), m_context(context), m_steps(std::move(steps)), m_onEnd(std::move(onEnd)) {
     setName("talk");
     onTap([this] { nextTalk(); });
+    // Only a tap after the last bubble leads back to the stage, so the key waits for it.
+    core::backTaps(*this, {});
     nextTalk();
 }
 

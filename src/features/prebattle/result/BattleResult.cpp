@@ -40,6 +40,8 @@ constexpr float kPanelTime = 0.25f;
 constexpr float kPanelStartScale = 0.8f;
 constexpr float kButtonFade = 1;
 constexpr float kIconStep = 90;
+constexpr float kRowHeight = 100;
+constexpr float kIconY = 45;
 constexpr float kHeroRowWidth = 690;
 
 } // namespace
@@ -86,17 +88,18 @@ void BattleResult::initAward() {
 
 void BattleResult::showIcons(const std::vector<proto::award::AwardItemGPB>& items) {
     const auto row = get<gui::ScrollView>("ScrollView");
-    const float width = kIconStep * static_cast<float>(items.size());
-    row->setContentSize({width, row->size().height});
+    const float count = static_cast<float>(items.size());
+    row->setContentSize({std::max(row->size().width, kIconStep * count), kRowHeight});
 
-    float x = (row->contentSize().width - width - kIconStep) / 2;
-    for (const auto& item : items) {
-        x += kIconStep;
+    // An entry without an icon keeps its place, so the icons after it stay where they are.
+    const float middle = row->contentSize().width / 2;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
         if (item.type() == proto::award::ARMING && item.value() == 0)
             m_context.toasts.showfightScenelab("你背包已满装备丢失，请尽快腾出空间，防止损失");
         if (item.type() == proto::award::GOLD || (item.value() == 0 && item.type() != proto::award::GENERAL)) continue;
         if (const auto icon = widgets::getTipsIconCard(m_context, widgets::toAward(item))) {
-            icon->setPosition(x, row->size().height / 2);
+            icon->setPosition(static_cast<float>(i) * kIconStep - (count - 1) * kIconStep / 2 + middle, kIconY);
             row->content()->addChild(icon);
         }
     }
