@@ -239,6 +239,8 @@ TEST_F(ArenaTest, FewerOpponentsLeaveTheirRowsEmpty) {
     EXPECT_GT(widget(tag::kFirstOpponent)->childCount(), 0u);
     EXPECT_EQ(widget(tag::kFirstOpponent + 1)->childCount(), 0u);
     EXPECT_EQ(widget(tag::kFirstOpponent + 2)->childCount(), 0u);
+    EXPECT_TRUE(offers(tag::kFirstChallenge));
+    EXPECT_FALSE(shown(tag::kFirstChallenge + 1));
 }
 
 TEST_F(ArenaTest, ClosingTheFormationRedrawsTheHeadsAndTheForce) {

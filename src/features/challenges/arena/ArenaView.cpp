@@ -119,10 +119,10 @@ void ArenaView::fullOPP() {
     for (int index = 0; index < Arena::kOpponents; ++index) {
         const auto slot = get(tag::kFirstOpponent + index);
         slot->removeAllChildren();
-        // Fewer opponents leave the places after them empty.
-        if (index < std::ssize(m_arena.data_curOps)) {
-            slot->addChild(widgets::createItem6(context, &m_arena.data_curOps[index]));
-        }
+        // Fewer opponents leave the places after them empty, with nobody to challenge.
+        const bool present = index < std::ssize(m_arena.data_curOps);
+        get(tag::kFirstChallenge + index)->setVisible(present);
+        if (present) slot->addChild(widgets::createItem6(context, &m_arena.data_curOps[index]));
     }
 }
 
