@@ -87,6 +87,12 @@ void addPrize(Grant& grant, base::Random& random, const Pools& pools, bool isDia
     grant.add(award::SILVER, 1000);
 }
 
+/// The altar promises a whole hero for the one diamond draw that follows this many diamond draws: the first two,
+/// and every twentieth after them.
+bool promisesHero(int diamondDraws) {
+    return diamondDraws <= 1 || diamondDraws % 20 == 19;
+}
+
 } // namespace
 
 CardDraws::CardDraws(Context& context, Guides& guides) : m_context(context), m_guides(guides) {
@@ -141,6 +147,8 @@ void CardDraws::choose(Session& session, const draw::CTSChoose& request) {
     Pools pools = poolsOf(m_context.tables);
     const int prizes = isTen ? 10 : 1;
     int heroAt = isTen && !isGold ? m_context.random.between(0, prizes - 1) : -1;
+    auto& counts = *draws.mutable_counts();
+    if (type == draw::diamond_one && promisesHero(counts[draw::diamond_one])) heroAt = 0;
     const bool isFirstDiamondDraw = type == draw::diamond_one && !account.tutorial().hasdrawn();
     if (type == draw::diamond_one) account.mutable_tutorial()->set_hasdrawn(true);
     if (isFirstDiamondDraw) {
@@ -148,7 +156,9 @@ void CardDraws::choose(Session& session, const draw::CTSChoose& request) {
         std::erase_if(pools.heroes, [&](int hero) { return findHeroOfTemplate(account, hero); });
     }
     for (int prize = 0; prize < prizes; ++prize) addPrize(grant, m_context.random, pools, !isGold, prize == heroAt);
-    ++(*draws.mutable_counts())[type];
+    ++counts[type];
+    // The one diamond draw's count is that of all diamond draws, which the altar's hint counts down.
+    if (type == draw::diamond_ten) counts[draw::diamond_one] += prizes;
 
     draw::STCChoose reply;
     *reply.mutable_award() = grant.take(session, Grant::kSilent);

@@ -13,6 +13,7 @@
 #include "protocol/expedition.pb.h"
 #include "protocol/transcode.pb.h"
 #include "protocol/undertown.pb.h"
+#include "tables/Item.h"
 
 namespace devserver {
 namespace {
@@ -82,7 +83,9 @@ award::AwardEntryGPB Tower::awardOf(int floor) {
     *award.add_awarditems() = item(award::SILVER, 500 + 100 * floor);
     *award.add_awarditems() = item(award::EXP, 20 * floor);
     *award.add_awarditems() = item(award::SPAR, 5 + floor);
-    if (floor % kBoxEvery == 0) *award.add_awarditems() = item(award::GOLD, floor / kBoxEvery * 5);
+    // Diamonds go into the chests alone: the battle's result shows no diamonds among its icons.
+    if (floor % kBoxEvery == 0)
+        *award.add_awarditems() = item(award::ITEM, floor / kBoxEvery, tables::item::kTierStone);
     return award;
 }
 

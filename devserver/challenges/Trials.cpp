@@ -1,7 +1,7 @@
 #include "devserver/challenges/Trials.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 #include "devserver/Context.h"
 #include "devserver/Refusal.h"
@@ -13,6 +13,7 @@
 #include "devserver/challenges/Today.h"
 #include "protocol/transcode.pb.h"
 #include "protocol/trial.pb.h"
+#include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/HeroTrial.h"
 #include "tables/SkillCard.h"
@@ -27,15 +28,22 @@ using namespace proto::trial;
 
 constexpr int kGoldPerDifficulty = 2000;
 constexpr int kCells[]{2, 4, 5, 6, 8};
+constexpr int kRingSlot = 4;
 
-/// What each trial drops beside gold: ring fragments and scrolls, skill-card fragments, hero fragments.
-struct Spoils {
-    int type;
-    tables::AwardType kind;
-    int templateId;
-};
-constexpr std::array kSpoils{Spoils{trialWoman, award::ITEM, 101}, Spoils{trialPHY, award::SKILLCARD, 0},
-                             Spoils{trialMGC, award::GENERAL, 0}};
+/// A ring that is made from its own fragments and a scroll, of a quality that grows with the difficulty; the class
+/// changes with the day.
+const tables::Equipment& ringFor(const tables::Tables& tables, int difficulty, int day) {
+    std::vector<const tables::Equipment*> rings;
+    for (const tables::Equipment& piece : tables.equipDataInfo()) {
+        if (piece.isWornGear() && piece.type == kRingSlot && piece.synthesis.size() >= 2) rings.push_back(&piece);
+    }
+    require(!rings.empty(), error::PARAM);
+    const int best = std::ranges::max(rings, {}, &tables::Equipment::character)->character;
+    const int lowest = std::ranges::min(rings, {}, &tables::Equipment::character)->character;
+    const int quality = std::min(best, lowest + difficulty - 1);
+    std::erase_if(rings, [quality](const tables::Equipment* piece) { return piece->character != quality; });
+    return *rings[static_cast<std::size_t>(day) % rings.size()];
+}
 
 } // namespace
 
@@ -130,19 +138,19 @@ void Trials::finish(Session& session, const Battle& battle, int trialType, int d
     state::Account& account = session.account();
     Grant grant(m_context, account);
     if (battle.leftWon()) {
+        // Each trial drops what its card says: ring fragments and scrolls, skill-card or hero fragments.
         grant.add(award::SILVER, kGoldPerDifficulty * difficulty);
-        const auto spoils = std::ranges::find(kSpoils, trialType, &Spoils::type);
-        if (spoils->kind == award::ITEM) {
-            grant.add(award::ITEM, difficulty, spoils->templateId);
-        } else {
-            // A fragment of something that the player may already own, chosen by the day.
-            const auto& heroes = m_context.tables.generalDataInfo();
+        const int day = dayOf(m_context.now());
+        if (trialType == trialWoman) {
+            const tables::Equipment& ring = ringFor(m_context.tables, difficulty, day);
+            grant.add(award::ITEM, difficulty, ring.synthesis[0].subValue);
+            grant.add(award::ITEM, 1, ring.synthesis[1].subValue);
+        } else if (trialType == trialPHY) {
             const auto& cards = m_context.tables.skillCardDataInfo();
-            const int day = dayOf(m_context.now());
-            const int templateId = spoils->kind == award::GENERAL
-                                       ? std::next(heroes.begin(), day % std::ssize(heroes))->id
-                                       : std::next(cards.begin(), day % std::ssize(cards))->id;
-            grant.add(spoils->kind, difficulty, templateId);
+            grant.add(award::SKILLCARD, difficulty, std::next(cards.begin(), day % std::ssize(cards))->id);
+        } else {
+            const auto& heroes = m_context.tables.generalDataInfo();
+            grant.add(award::GENERAL, difficulty, std::next(heroes.begin(), day % std::ssize(heroes))->id);
         }
     }
     STCAtackResult result;

@@ -51,7 +51,11 @@ std::vector<tables::Award> contentsOf(int boxItemId) {
 
 Boxes::Boxes(Context& context, Campaign& campaign)
     : m_context(context),
-      m_onTick(context.ticked.connect([this](Session& session) { tellWaiting(session); })),
+      // The city asks for the world boss as the player first comes in: the boxes that wait are told then, so that
+      // the city can show its box building for them.
+      m_onEntered(context.socket.handled.connect([this](Session& session, int code) {
+          if (code == code::WORLD_BOSS_GET) tellWaiting(session);
+      })),
       m_onCard(campaign.cardResolved.connect([this](Session& session, const StageRun& run) {
           if (run.card() == pve::ITEMBOX && m_context.random.chance(kDropChance)) {
               drop(session, m_context.random.pick(kDrops));
@@ -70,7 +74,7 @@ void Boxes::tellWaiting(Session& session) {
     Told& told = session.local<Told>();
     if (told.accountId == session.accountId()) return;
     told.accountId = session.accountId();
-    if (session.account().inventory().boxes().empty()) return;
+    // Told even of none, so that a box dropped later falls.
     item::STCGetTreasureBox message;
     *message.mutable_boxes() = session.account().inventory().boxes();
     session.push(code::GET_TREASURE_BOX, message);

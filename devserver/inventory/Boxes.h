@@ -18,8 +18,9 @@ constexpr int kOpenedBox = 1;
 /// The goods of one treasure box of the item table; opened boxes give no currency.
 std::vector<tables::Award> contentsOf(int boxItemId);
 
-/// The treasure boxes that drop into the city: those waiting are told at each login that has some, a new one when a
-/// treasure card of the campaign is turned over, and a box picked up gives its goods but no currency.
+/// The treasure boxes that drop into the city: those waiting, if any, are told as the player first comes into the city
+/// after each login, a new one when a treasure card of the campaign is turned over, and a box picked up gives its goods
+/// but no currency.
 class Boxes {
 public:
     Boxes(Context& context, Campaign& campaign);
@@ -30,7 +31,7 @@ private:
     void pick(Session& session, const proto::item::CTSPickTreasureBox& request);
 
     Context& m_context;
-    base::Connection m_onTick;
+    base::Connection m_onEntered;
     base::Connection m_onCard;
 };
 

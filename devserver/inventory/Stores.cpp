@@ -21,7 +21,7 @@ using namespace proto;
 using namespace std::chrono_literals;
 using secreStore::StoreType;
 
-constexpr std::size_t kMostGoods = 7;
+constexpr std::size_t kMostGoods = 6; // two rows of three on the screen
 constexpr auto kRenewalPeriod = 2h;
 constexpr auto kMysteriousStay = 30min;
 constexpr std::int64_t kRenewalPrice = 50;

@@ -125,9 +125,40 @@ TEST_F(CardDrawTest, ATenDrawIsConfirmedPaidOnceAndLaysOutTenPrizes) {
     tap(kConfirmOk);
     waitForTheReveal();
     EXPECT_EQ(prizesShown(), 10);
+    // Two rows of five over the altar, the chosen book aside in the lower left.
+    std::vector<std::pair<float, float>> slots;
+    altar().visit([&](engine::Node& node) {
+        if (node.tag() == tag::kPrize && node.isVisible()) slots.emplace_back(node.position().x, node.position().y);
+    });
+    std::vector<std::pair<float, float>> grid;
+    for (const float y : {380.f, 240.f}) {
+        for (const float x : {-400.f, -220.f, -40.f, 140.f, 320.f}) grid.emplace_back(x, y);
+    }
+    EXPECT_THAT(slots, testing::UnorderedElementsAreArray(grid));
+    EXPECT_EQ(altar().get(tag::kDiamondTen)->toWorld(), (engine::Vec2{155, 210}));
     EXPECT_EQ(player().member.diamond, 200);
     expectTheMirrorHoldsWhatTheServerGave();
     EXPECT_EQ(textOf(tag::kCountHint), "9次后必得英雄");
+    EXPECT_EQ(account().carddraws().counts().at(draw::diamond_one), 10) << "the server counts as the hint does";
+}
+
+TEST_F(CardDrawTest, AOneDiamondDrawThatPromisesAHeroBringsAWholeOne) {
+    for (const int drawn : {0, 1, 19, 39}) {
+        SCOPED_TRACE(drawn);
+        logIn({.level = 40, .edit = [=](devserver::state::Account& account) {
+                   (*account.mutable_carddraws()->mutable_counts())[draw::diamond_one] = drawn;
+               }});
+        openAltar();
+        EXPECT_EQ(textOf(tag::kCountHint), "本次必得英雄");
+        bool brought = false;
+        socket().edit<draw::STCChoose>(proto::code::CHOOSE_CARD_CHOOSE, [&](const draw::STCChoose& reply) {
+            for (const auto& prize : reply.award().awarditems())
+                brought |= prize.type() == proto::award::GENERAL && prize.value() == 0;
+        });
+        tapNode(altar().get(tag::kDiamondOne));
+        waitForTheReveal();
+        EXPECT_TRUE(brought);
+    }
 }
 
 TEST_F(CardDrawTest, ShortOfDiamondsNothingIsSentAndShortOfGoldTheExchangeIsOffered) {

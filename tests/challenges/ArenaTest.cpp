@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/challenges/Showing.h"
 #include "engine/Scene.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/ChallengesGuide.h"
 #include "features/challenges/arena/ArenaPanels.h"
 #include "features/challenges/arena/ArenaTags.h"
@@ -18,6 +18,7 @@
 #include "features/inventory/Inventory.h"
 #include "gui/Label.h"
 #include "player/HeroStats.h"
+#include "player/Player.h"
 #include "protocol/chat.pb.h"
 #include "protocol/secreStore.pb.h"
 #include "protocol/transcode.pb.h"
@@ -36,7 +37,7 @@ constexpr gui::Tag kConfirmOk{3989};
 
 class ArenaTest : public support::GameTest {
 protected:
-    challenges::Arena& arena() { return game().features().challenges.arena; }
+    challenges::Arena& arena() { return game().feature<challenges::Challenges>().arena; }
     bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
 
     void enterArena(const Account& account = {.level = 40}) {
@@ -84,7 +85,7 @@ TEST_F(ArenaTest, ADuelClimbsTheLadderAndComesBackWithItsAwardAndTheCooldown) {
     EXPECT_GT(reward, 0);
     EXPECT_EQ(account().member().gold(), diamonds + reward);
     EXPECT_EQ(player().member.getDiamond(), account().member().gold());
-    const auto& modes = game().features().challenges;
+    const auto& modes = game().feature<challenges::Challenges>();
     tapNode(challenges::guide::rankUpOkButton(modes));
     EXPECT_FALSE(challenges::guide::rankUpOkButton(modes));
     EXPECT_TRUE(challenges::guide::arenaChallengeButton(modes, 3));

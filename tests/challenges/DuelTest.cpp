@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "features/battle/Battles.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/city/Doors.h"
 #include "features/prebattle/Prebattle.h"
@@ -25,7 +25,7 @@ constexpr auto kSeeking = "正在为你寻找实力相当的对手";
 /// The arena's live duels and spectated battles, which the server starts.
 class DuelTest : public support::GameTest {
 protected:
-    challenges::Arena& arena() { return game().features().challenges.arena; }
+    challenges::Arena& arena() { return game().feature<challenges::Challenges>().arena; }
 
     static void seek(support::Driver& driver, proto::pvp::PvpState state = proto::pvp::seek) {
         proto::pvp::CTSPvpState request;

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/routes/City.h"
 #include "devserver/Clock.h"
 #include "devserver/Context.h"
@@ -9,12 +8,15 @@
 #include "devserver/challenges/Expedition.h"
 #include "devserver/state.pb.h"
 #include "features/campaign/stage/StageTags.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/expedition/ExpeditionTags.h"
 #include "features/challenges/expedition/PveDungeonsPoints.h"
 #include "features/challenges/tower/TowerTags.h"
+#include "features/prebattle/Prebattle.h"
 #include "features/prebattle/Tags.h"
 #include "features/prebattle/result/BattleResult.h"
 #include "gui/Label.h"
+#include "player/Player.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Fights.h"
@@ -32,7 +34,7 @@ using Edit = std::function<void(devserver::state::Expedition&, devserver::state:
 
 class ExpeditionTest : public support::GameTest {
 protected:
-    Expedition& expedition() { return game().features().challenges.expedition; }
+    Expedition& expedition() { return game().feature<challenges::Challenges>().expedition; }
     devserver::state::Expedition& record() { return *account().mutable_expedition(); }
     std::string title() { return widget<gui::Label>(tag::kTitle)->text(); }
     bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
@@ -89,6 +91,20 @@ TEST_F(ExpeditionTest, TheTitleCountsTheEnemiesPassed) {
     }
 }
 
+TEST_F(ExpeditionTest, AWaitingEnemyShowsItsNameAndLevelAndItsButtonOpensTheBattleOnce) {
+    march([](auto& march, auto&) {
+        march.set_progress(9);
+        march.set_head("duyanjuren");
+    });
+    waitForCard();
+    EXPECT_EQ(widget<gui::Label>(tag::kEnemyName)->text(), "独眼巨人");
+    EXPECT_EQ(widget<gui::Label>(tag::kEnemyLevel)->text(),
+              "等级 " + std::to_string(devserver::Expedition::bandAt(5, 40, 1).grade));
+    tap(tag::kChallenge);
+    waitFor(prebattle::tag::kAttack);
+    EXPECT_EQ(std::ranges::count(sentSinceLogin(), code::EXPEDITION_GET_NPC_INFO), 1);
+}
+
 TEST_F(ExpeditionTest, AnAdvanceMeetsAnEnemyWhoseDefeatCarriesTheHeroesWoundsOn) {
     march();
     EXPECT_TRUE(offers(tag::kAdvance));
@@ -99,6 +115,9 @@ TEST_F(ExpeditionTest, AnAdvanceMeetsAnEnemyWhoseDefeatCarriesTheHeroesWoundsOn)
     EXPECT_EQ(expedition().progress, 1);
     EXPECT_EQ(expedition().head, record().head());
     EXPECT_EQ(title(), "第1关");
+    const auto leader = devserver::Expedition::bandAt(1, 40, 1);
+    EXPECT_EQ(widget<gui::Label>(tag::kEnemyName)->text(), leader.fighters.front().unit.name());
+    EXPECT_EQ(widget<gui::Label>(tag::kEnemyLevel)->text(), "等级 " + std::to_string(leader.grade));
 
     fight();
     const int progress = record().progress();
@@ -120,7 +139,7 @@ TEST_F(ExpeditionTest, AnAdvanceMeetsAnEnemyWhoseDefeatCarriesTheHeroesWoundsOn)
         waitForCard();
         EXPECT_FALSE(record().enemies().empty());
     }
-    EXPECT_FALSE(game().features().prebattle.battleResult());
+    EXPECT_FALSE(game().feature<prebattle::Prebattle>().battleResult());
 }
 
 TEST_F(ExpeditionTest, ABandThatWinsWaitsWithItsWoundsAndTheFallenStayDown) {

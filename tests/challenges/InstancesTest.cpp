@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/Session.h"
 #include "core/routes/City.h"
+#include "features/challenges/Challenges.h"
 #include "gui/Label.h"
+#include "player/Player.h"
 #include "protocol/activeEctype.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
@@ -17,7 +18,7 @@ constexpr gui::Tag kFirstEnter{901}, kSixthLock{806}, kCount{746}, kCooldown{750
 
 class InstancesTest : public support::GameTest {
 protected:
-    challenges::Instances& instances() { return game().features().challenges.instances; }
+    challenges::Instances& instances() { return game().feature<challenges::Challenges>().instances; }
     bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
 
     void openPopup() {

@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
+#include "devserver/account/Holdings.h"
 #include "devserver/state.pb.h"
+#include "features/battle/hud/HudTags.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/tower/TowerTags.h"
 #include "features/challenges/tower/UnderTownView.h"
+#include "features/prebattle/Tags.h"
 #include "gui/Label.h"
+#include "gui/ScrollView.h"
+#include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
+#include "support/Fights.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -19,7 +25,7 @@ constexpr gui::Tag kConfirm{3989};
 
 class TowerTest : public support::GameTest {
 protected:
-    challenges::Tower& tower() { return game().features().challenges.tower; }
+    challenges::Tower& tower() { return game().feature<challenges::Challenges>().tower; }
     bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
 
     void openTower(int level = 40, std::function<void(devserver::state::Tower&)> edit = {}) {
@@ -64,6 +70,42 @@ TEST_F(TowerTest, AWinClimbsOneFloorAndShowsTheNextFloorsAward) {
     EXPECT_GT(account().member().silvercoin(), silver);
     const auto self = tower().view()->get(tag::kTowerRoot)->get(tag::kSelfRole);
     EXPECT_EQ(self->position(), challenges::UnderTownView::getSelfRolePosition(1));
+}
+
+TEST_F(TowerTest, TheTenthFloorPaysWhatItsPreviewNamesAndTheResultShowsEachIcon) {
+    openTower(40, [](auto& record) {
+        record.set_curfloor(9);
+        record.set_maxfloor(9);
+    });
+    waitUntil([&] { return tower().monsterlist.contains(10); });
+    const auto promised = tower().monsterlist.at(10).award.awarditems();
+    EXPECT_EQ(widget(tag::kAwardHolder)->childCount(), static_cast<std::size_t>(promised.size()));
+    const auto heldOf = [&](const proto::award::AwardItemGPB& line) -> std::int64_t {
+        const auto& member = account().member();
+        switch (line.type()) {
+            case proto::award::SPAR: return member.spar();
+            case proto::award::GOLD: return member.gold();
+            case proto::award::ITEM: return devserver::itemCount(account(), static_cast<int>(line.subvalue()));
+            default: return -1; // Experience and gold coins may also come with a level reached.
+        }
+    };
+    std::vector<std::int64_t> before;
+    std::size_t iconsShown = 0;
+    for (const auto& line : promised) {
+        before.push_back(heldOf(line));
+        if (line.type() != proto::award::EXP && line.type() != proto::award::SILVER) ++iconsShown;
+    }
+
+    tap(tag::kChallenge);
+    const auto ok = support::attackToResult(*this);
+    ASSERT_EQ(account().tower().curfloor(), 10);
+    // Every icon of the result stands for a line of the preview: none is left out, no place stays empty.
+    EXPECT_EQ(widget<gui::ScrollView>("ScrollView")->content()->childCount(), iconsShown);
+    for (int index = 0; index < promised.size(); ++index) {
+        if (before[index] < 0) continue;
+        EXPECT_EQ(heldOf(promised[index]), before[index] + promised[index].value()) << promised[index].type();
+    }
+    tapNode(ok);
 }
 
 TEST_F(TowerTest, AfterADefeatTheChallengeWaitsForAResetWhichTheFirstTimeIsFree) {

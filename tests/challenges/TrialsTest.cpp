@@ -1,19 +1,25 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/Session.h"
 #include "core/routes/City.h"
+#include "features/battle/Battles.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/DifficultyTags.h"
 #include "features/challenges/trials/TrialsTags.h"
 #include "gui/Label.h"
+#include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
 #include "support/GameTest.h"
+#include "tables/Item.h"
+#include "tables/Tables.h"
 #include "widgets/GuideViewTags.h"
 #include "widgets/MyPanel.h"
 
 namespace {
 
+using testing::EndsWith;
+using testing::UnorderedElementsAre;
 namespace code = proto::code;
 namespace dtag = challenges::difficultyTag;
 namespace ttag = challenges::trialTag;
@@ -23,7 +29,7 @@ constexpr auto kDaily = "1", kPhysical = "2", kMagic = "3";
 
 class TrialsTest : public support::GameTest {
 protected:
-    challenges::HeroTrial& trials() { return game().features().challenges.trials; }
+    challenges::HeroTrial& trials() { return game().feature<challenges::Challenges>().trials; }
     bool hasSent(int code) { return std::ranges::count(sentSinceLogin(), code) > 0; }
 
     /// The virtual clock starts on a Wednesday, when the third trial opens and the second does not.
@@ -60,20 +66,34 @@ TEST_F(TrialsTest, ABattleCostsItsStaminaAndAnAttemptAndComesBackToItsPanel) {
     tap(kDaily);
     waitUntil([&] { return trials().showChose() && offers(dtag::kFirstEnter); });
     EXPECT_EQ(count(), "剩余次数:5");
+    // Each tier shows the level that opens it, and nothing else.
+    for (int tier = 0; const char* grade : {"25", "30", "45", "60", "75", "90"}) {
+        EXPECT_EQ(widget<gui::Label>(dtag::kFirstGrade + tier++)->text(), grade);
+    }
     // At 40 the tiers of 25 and 30 are open, the third, of 45, is not.
     EXPECT_TRUE(offers(dtag::kFirstEnter + 1));
     EXPECT_FALSE(offers(dtag::kFirstEnter + 2));
     EXPECT_TRUE(widget(dtag::kFirstLock + 2)->isVisible());
     const auto stamina = account().member().attacktoken();
     const auto gold = account().member().silvercoin();
+    const auto itemsBefore = account().items();
     tap(dtag::kFirstEnter);
     explorer.fight();
     waitUntil([&] { return trials().showChose() && trials().popup() && count() == "剩余次数:4"; }, 120);
+    // The daily trial drops what its card says: a ring's fragments and the scroll that makes it.
+    EXPECT_EQ(trials().popup()->find("HeroTrial_5")->get<gui::Label>(ttag::kDrops)->text(), "掉落戒指碎片和合成卷轴");
+    std::vector<std::string> dropped;
+    for (const auto& [id, held] : account().items()) {
+        if (!itemsBefore.contains(id) || itemsBefore.at(id) < held) {
+            dropped.push_back(context().tables.itemDataInfo().at(id).name);
+        }
+    }
+    EXPECT_THAT(dropped, UnorderedElementsAre(EndsWith("之戒碎片"), EndsWith("戒指图纸")));
     EXPECT_EQ(account().member().attacktoken(), stamina - 6);
     EXPECT_EQ(player().member.attackToken, account().member().attacktoken());
     // Whatever was won is in the mirror once: no more, no less than the stand-in holds.
     EXPECT_EQ(player().member.gold, account().member().silvercoin());
-    EXPECT_FALSE(game().features().battles.award.curBattleAward);
+    EXPECT_FALSE(game().feature<battle::Battles>().award.curBattleAward);
     EXPECT_GE(account().member().silvercoin(), gold);
     // The card counts down the wait, and the wait holds the next battle back.
     wait(1.2);

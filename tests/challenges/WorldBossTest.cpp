@@ -1,23 +1,27 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/Session.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/challenges/WorldBoss.h"
+#include "features/battle/Battles.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/worldboss/WordBossView.h"
 #include "features/challenges/worldboss/WorldBossTags.h"
 #include "features/city/City.h"
 #include "features/city/notices/NoticeTags.h"
 #include "features/city/overlay/OverlayTags.h"
 #include "features/city/scene/MainScene.h"
+#include "features/prebattle/Prebattle.h"
 #include "features/prebattle/Tags.h"
 #include "features/prebattle/result/BattleResult.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/Label.h"
+#include "player/Player.h"
+#include "protocol/awardType.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
 
@@ -29,7 +33,7 @@ constexpr gui::Tag kConfirmOk{3989};
 
 class WorldBossTest : public support::GameTest {
 protected:
-    challenges::WorldBoss& boss() { return game().features().challenges.worldBoss; }
+    challenges::WorldBoss& boss() { return game().feature<challenges::Challenges>().worldBoss; }
     long sent(int code) { return std::ranges::count(sentSinceLogin(), code); }
 
     /// Today at that hour and minute, before logging in; the boss comes at 12:00 and 20:00 for half an hour.
@@ -156,15 +160,15 @@ TEST_F(WorldBossTest, AnAttackPaysItsAwardOnceWhenTheResultIsLeftAndTheScreenCom
     waitFor(prebattle::tag::kAttack);
     wait(0.5);
     tap(prebattle::tag::kAttack);
-    waitUntil([&] { return bool(game().features().prebattle.battleResult()); }, 240);
-    const auto ok = game().features().prebattle.battleResult()->get(prebattle::BattleResult::kOk);
+    waitUntil([&] { return bool(game().feature<prebattle::Prebattle>().battleResult()); }, 240);
+    const auto ok = game().feature<prebattle::Prebattle>().battleResult()->get(prebattle::BattleResult::kOk);
     waitUntil([&] { return canTap(ok); }, 6);
     // The award is shown, not yet in the mirror.
     EXPECT_LT(player().member.gold, account().member().silvercoin());
     tapNode(ok);
     waitUntil([&] { return boss().view() && offers(btag::kAttack); });
     EXPECT_EQ(player().member.gold, account().member().silvercoin());
-    EXPECT_FALSE(game().features().battles.award.curBattleAward);
+    EXPECT_FALSE(game().feature<battle::Battles>().award.curBattleAward);
     EXPECT_TRUE(boss().isBattleResult);
 
     // The wait after the attack, and what it allows.
@@ -237,7 +241,7 @@ TEST_F(WorldBossTest, BelowLevelThirtyThereIsNoBossAndALogoutForgetsTheEvent) {
     context().session.loggedOut();
     EXPECT_EQ(boss().remainSeconds, 0);
     EXPECT_FALSE(boss().isOpen || boss().isBattleResult || boss().checkBoxState || boss().bossInfo);
-    EXPECT_FALSE(game().features().city.news.hasWorldBoss);
+    EXPECT_FALSE(game().feature<city::City>().news.hasWorldBoss);
 }
 
 } // namespace

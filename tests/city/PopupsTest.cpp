@@ -112,6 +112,24 @@ TEST_F(PopupsTest, NoticesPlayInTurnAsPlainTextAndThoseAboutNothingAreDropped) {
     EXPECT_FALSE(sees("竞技场第一名"));
 }
 
+TEST_F(PopupsTest, ANoticeComesInAtTheRightEdgeOfTheScreenAndRunsAtItsOwnSpeedWhereverItsLaneIs) {
+    for (const int width : {960, 1136}) {
+        SCOPED_TRACE(width);
+        setScreenWidth(width);
+        logIn({.level = 20});
+        pushNotice(7, "champion");
+        const auto leftEnd = [&] {
+            const auto text = scene()->findIf([](const engine::Node& node) { return node.shownText() == "champion"; });
+            return text ? text->parent()->toWorld().x : -1.0f;
+        };
+        // A few frames have passed since it came.
+        EXPECT_NEAR(leftEnd(), static_cast<float>(width), 12);
+        const float entered = leftEnd();
+        wait(2);
+        EXPECT_NEAR(entered - leftEnd(), 280, 8);
+    }
+}
+
 TEST_F(PopupsTest, ASystemNoticeRepeatsAsOftenAsAskedAcrossScenes) {
     logIn({.level = 5});
     pushNotice(12, "维护", 3, 15);

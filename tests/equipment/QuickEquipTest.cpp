@@ -5,6 +5,7 @@
 #include "core/routes/Heroes.h"
 #include "devserver/Server.h"
 #include "devserver/account/Grant.h"
+#include "engine/audio/Audio.h"
 #include "features/campaign/stage/StageTags.h"
 #include "features/equipment/Equipment.h"
 #include "features/equipment/EquipmentGuide.h"
@@ -74,7 +75,10 @@ TEST_F(QuickEquipTest, PiecesWaitingAreOfferedLastFirstAndOneTapOnAHeroWearsTheP
     grant({first, second, third});
     ASSERT_TRUE(popup().mainView());
     EXPECT_EQ(popup().getedEquipment(), first) << "the first piece is on offer before the others come";
+    int clicks = 0;
+    const auto counted = engine().audio().effectPlayed.connect([&](auto) { ++clicks; });
     tap(onekey::kClose);
+    EXPECT_EQ(clicks, 1);
     EXPECT_EQ(popup().getedEquipment(), third);
     tap(onekey::kClose);
     EXPECT_EQ(popup().getedEquipment(), second);

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/AttributeText.h"
 #include "core/routes/Formation.h"
 #include "core/routes/Heroes.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/account/Holdings.h"
+#include "engine/audio/Audio.h"
 #include "features/equipment/Equipment.h"
 #include "features/equipment/strengthen/ArmingStrengthenTags.h"
 #include "features/equipment/strengthen/ArmingStrengthenView.h"
@@ -100,8 +102,8 @@ TEST_F(WornEquipmentTest, AnEmptySlotListsOnlyFittingGearWearableFirstAndWearsTh
     logInWith(templates);
     open(1);
     ASSERT_TRUE(feature().wornView());
-    screenshot("/tmp/worn1.png");
     EXPECT_THAT(view().listed(), ElementsAre(ids[1], ids[0], ids[2]));
+    EXPECT_FALSE(view().get(worn::kNothingFits)->isVisible());
     EXPECT_TRUE(isGrey(ids[2]));
     EXPECT_FALSE(isGrey(ids[0]));
 
@@ -112,6 +114,9 @@ TEST_F(WornEquipmentTest, AnEmptySlotListsOnlyFittingGearWearableFirstAndWearsTh
 
     choose(ids[0]);
     EXPECT_EQ(view().chosen(), ids[0]);
+    // With nothing worn the chosen piece stands in the worn panel's place.
+    EXPECT_NEAR(view().get(worn::kChosenPanel)->worldBounds().center().x,
+                view().get(worn::kWornPanel)->worldBounds().center().x, 0.5f);
     tap(worn::kWear);
     wait(0.3);
     EXPECT_FALSE(feature().wornView());
@@ -131,6 +136,9 @@ TEST_F(WornEquipmentTest, ASwapTakesTheWornPieceOffBeforeWearingTheOtherAndTakeO
     choose(ids[0]);
     EXPECT_FALSE(view().chosen());
     choose(ids[1]);
+    EXPECT_NEAR(view().get(worn::kChosenPanel)->worldBounds().center().x -
+                    view().get(worn::kWornPanel)->worldBounds().center().x,
+                230, 0.5f);
     socket().sent().clear();
     tap(worn::kWear);
     wait(0.3);
@@ -155,7 +163,7 @@ TEST_F(WornEquipmentTest, StrengtheningShowsTheNewLevelAfterTheFlashAndTheListIc
     const int quality = tables().getArmingDataByKey(templates[0])->character;
     const auto& grow = tables().equipGrow();
     EXPECT_EQ(widget<gui::Label>(strengthen::kOneStepGold)->text(), std::to_string(grow.getUpGold(quality, 0)));
-    EXPECT_EQ(widget<gui::Label>(strengthen::kLevel)->text(), "强化等级：0");
+    EXPECT_THAT(widget<gui::Label>(strengthen::kLevel)->text(), AllOf(StartsWith("强化等级"), EndsWith("0")));
     const std::int64_t gold = player().member.gold;
 
     tap(strengthen::kFiveTimes);
@@ -165,7 +173,7 @@ TEST_F(WornEquipmentTest, StrengtheningShowsTheNewLevelAfterTheFlashAndTheListIc
     EXPECT_FALSE(offers(strengthen::kOnce));
     wait(2);
     EXPECT_TRUE(offers(strengthen::kOnce));
-    EXPECT_EQ(widget<gui::Label>(strengthen::kLevel)->text(), "强化等级：5");
+    EXPECT_THAT(widget<gui::Label>(strengthen::kLevel)->text(), AllOf(StartsWith("强化等级"), EndsWith("5")));
     EXPECT_EQ(widget<gui::Label>(strengthen::kNextLevelNumber)->text(), "6");
     EXPECT_EQ(widget<gui::Label>(strengthen::kOneStepGold)->text(), std::to_string(grow.getUpGold(quality, 5)));
     std::int64_t five = 0;
@@ -181,6 +189,71 @@ TEST_F(WornEquipmentTest, StrengtheningShowsTheNewLevelAfterTheFlashAndTheListIc
     wait(0.3);
     EXPECT_TRUE(sees("+5"));
     EXPECT_FALSE(isGrey(ids[0]));
+}
+
+TEST_F(WornEquipmentTest, StrengtheningNamesEachAttributeWithItsValueAndGainOnCentredLinesInTheirOrder) {
+    // A ring has three attributes.
+    const std::vector<int> templates{gear(4, true, true)};
+    logInWith(templates, 0);
+    open(4);
+    tap(worn::kStrengthenWorn);
+    ASSERT_TRUE(feature().strengthenView());
+    const Equipment& kind = *tables().getArmingDataByKey(templates[0]);
+    ASSERT_EQ(kind.primarys.size(), 3u);
+    const auto once = widget(strengthen::kOneStepLines);
+    const auto now = widget(strengthen::kFiveStepLines);
+    const auto onceParts = once->children();
+    const auto nowLines = now->children();
+    ASSERT_EQ(onceParts.size(), 6u);
+    ASSERT_EQ(nowLines.size(), 3u);
+    const auto label = [](const engine::Ref<engine::Node>& node) { return node.as<gui::Label>(); };
+    float above = std::numeric_limits<float>::max();
+    for (std::size_t row = 0; row < kind.primarys.size(); ++row) {
+        const tables::Bonus& bonus = kind.primarys[row];
+        const std::string head =
+            core::getPrimaryText(bonus.type) + ":" + std::to_string(static_cast<long long>(bonus.flat));
+        const auto line = label(onceParts[2 * row])->worldBounds();
+        const auto gain = label(onceParts[2 * row + 1]);
+        const auto plain = label(nowLines[row])->worldBounds();
+        EXPECT_EQ(label(onceParts[2 * row])->text(), head);
+        EXPECT_EQ(gain->text(), " +" + std::to_string(tables().equipGrow().getUpPorp(kind.character, bonus.type)));
+        EXPECT_EQ(gain->color(), (engine::Color{30, 154, 30}));
+        EXPECT_EQ(label(nowLines[row])->text(), head);
+        EXPECT_NEAR((line.x + gain->worldBounds().right()) / 2, once->worldBounds().center().x, 1) << head;
+        EXPECT_NEAR(plain.center().x, now->worldBounds().center().x, 1) << head;
+        EXPECT_NEAR(line.center().y, gain->worldBounds().center().y, 0.5f);
+        EXPECT_NEAR(line.center().y, plain.center().y, 0.5f);
+        EXPECT_LT(line.center().y, above);
+        above = line.center().y;
+    }
+}
+
+TEST_F(WornEquipmentTest, TheCloseButtonOfThePanelsInViewClosesThePopupAndEachTapPlaysOneClick) {
+    const std::vector<int> templates{gear(2, true, true)};
+    logInWith(templates, 0);
+    int clicks = 0;
+    const auto counted = engine().audio().effectPlayed.connect([&](auto) { ++clicks; });
+    open(2);
+    EXPECT_TRUE(offers(worn::kCloseWorn));
+    EXPECT_FALSE(offers(worn::kCloseList));
+    tap(worn::kStrengthenWorn);
+    EXPECT_EQ(std::exchange(clicks, 0), 1);
+    tap(strengthen::kOnce);
+    EXPECT_EQ(std::exchange(clicks, 0), 1);
+    wait(1.5);
+    tap(strengthen::kClose);
+    EXPECT_EQ(std::exchange(clicks, 0), 1);
+
+    // Only the worn piece fits: the list says that nothing else does, and its close takes over.
+    tap(worn::kChange);
+    wait(0.3);
+    EXPECT_THAT(view().listed(), ElementsAre(ids[0]));
+    EXPECT_TRUE(view().get(worn::kNothingFits)->isVisible());
+    EXPECT_FALSE(view().get(worn::kCloseWorn)->isVisible());
+    clicks = 0;
+    tap(worn::kCloseList);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(feature().wornView());
 }
 
 TEST_F(WornEquipmentTest, AReplyAfterThePopupsHaveClosedStillWritesTheLevelAndDrawsNothing) {

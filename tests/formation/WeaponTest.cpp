@@ -250,5 +250,24 @@ TEST_F(WeaponTest, PropertiesAreLevelledWhileTheItemsLast) {
     EXPECT_TRUE(offers(kOpenPropertyUpgrade));
 }
 
+TEST_F(WeaponTest, ASubLayerSwitchesOffEveryMainControlUntilItCloses) {
+    logIn({.level = 30});
+    open();
+    const auto touchable = [&] {
+        std::vector<bool> states;
+        for (const gui::Tag control : {kClose, kOpenSkillUpgrade, kOpenSkillWash, kOpenPropertyUpgrade,
+                                       kOpenPropertyWash, kUpgrade, kPrevious, kNext, kHelp, kSwipeArea})
+            states.push_back(view().get(control)->isTouchable());
+        return states;
+    };
+    EXPECT_THAT(touchable(), Each(true));
+    for (const gui::Tag opener : {kOpenSkillUpgrade, kOpenSkillWash, kOpenPropertyUpgrade, kOpenPropertyWash}) {
+        tap(opener);
+        EXPECT_THAT(touchable(), Each(false)) << opener.value;
+        tap(kBack);
+        EXPECT_THAT(touchable(), Each(true)) << opener.value;
+    }
+}
+
 } // namespace
 } // namespace formation

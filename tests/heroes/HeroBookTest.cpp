@@ -46,7 +46,14 @@ TEST_F(HeroBookTest, TheBookListsEveryOpenHeroOnceSummonedAndPlacedFirstEightToA
     ASSERT_TRUE(last);
     EXPECT_EQ(last->get<gui::Label>(tag::kTileFragments)->text(),
               "0/" + std::to_string(tables().generalDataInfo().at(entries[23].tempId).patch));
-    EXPECT_TRUE(last->get(tag::kTileCard)->get(std::to_string(entries[23].id))->isTouchable());
+    const auto card = last->get(tag::kTileCard)->get(std::to_string(entries[23].id));
+    EXPECT_TRUE(card->isTouchable());
+    // The name stands on the tile in dark brown, not on the card; a hero not held has only its frame greyed.
+    const auto name = last->get<gui::Label>(tag::kTileName);
+    EXPECT_EQ(std::tuple(name->text(), name->color()), std::tuple(entries[23].name, engine::Color{0x36, 0x2e, 0x2b}));
+    EXPECT_EQ(card->get<gui::Label>(widgets::card::kName)->text(), "");
+    EXPECT_EQ(card->get(widgets::card::kFrame)->tint(), (engine::Color{128, 128, 128}));
+    EXPECT_EQ(card->get(widgets::card::kPicture)->tint(), (engine::Color{255, 255, 255}));
 }
 
 TEST_F(HeroBookTest, TheHintsFollowWhatThePlayerCanDoAndTheGlowWhatCanBeSummoned) {

@@ -102,6 +102,16 @@ TEST_F(HeroDetailTest, APotionRaisesTheHeroAndTheCountAndTheBookFollow) {
     EXPECT_EQ(textOf(tag::kPotionCounts[0]), std::to_string(heldBefore - 1));
     EXPECT_EQ(textOf(tag::kLevel), "LV.23");
     EXPECT_EQ(textOf(tag::kExpText), std::to_string(shown().exp) + "/2000");
+    // The bar fills its track from the left.
+    const auto track = widget(tag::kExpTrack);
+    gui::Ref<gui::Bar> bar;
+    for (const auto& child : track->children())
+        if (const auto found = child.as<gui::Bar>()) bar = found;
+    ASSERT_TRUE(bar);
+    const engine::Rect inner = bar->worldBounds(), outer = track->worldBounds();
+    EXPECT_GT(bar->percent(), 0);
+    EXPECT_NEAR(inner.x - outer.x, 5, 1);
+    EXPECT_NEAR(inner.y - outer.y, 5, 1);
     const auto entry = std::ranges::find(list(), id, &player::HeroBookInfo::id);
     EXPECT_EQ(entry->grade, 23);
 }
@@ -219,6 +229,24 @@ TEST_F(HeroDetailTest, TheStarUpPanelTakesTheStarWhenItsGateIsMetAndTheNameShows
     EXPECT_EQ(player().member.gold, 0);
     const auto& kind = tables().generalDataInfo().at(shown().templateId);
     EXPECT_EQ(textOf(tag::kName), kind.name + "+1");
+}
+
+TEST_F(HeroDetailTest, EveryTapOnTheDetailPlaysOneClick) {
+    books.logIn(12);
+    books.openBook();
+    EXPECT_EQ(clicksOf([&] { tapNode(guide::heroCard(heroes(), list().front().id)); }), 1);
+    waitUntil([this] { return static_cast<bool>(heroes().detail()); });
+    wait(0.5);
+    for (const gui::Tag button :
+         {tag::kSkillsTab, tag::kBack, tag::kLevelUpTab, tag::kBack, tag::kStarUpTab, tag::kBack, tag::kAdvance}) {
+        SCOPED_TRACE(button.value);
+        EXPECT_EQ(clicksOf([&] {
+                      tap(button);
+                      wait(0.8);
+                  }),
+                  1);
+    }
+    EXPECT_TRUE(heroes().tierUp());
 }
 
 TEST_F(HeroDetailTest, AReplyForAClosedDetailStillTakesTheNewLevel) {

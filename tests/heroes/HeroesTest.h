@@ -15,6 +15,7 @@
 #include "gui/Bar.h"
 #include "gui/Label.h"
 #include "protocol/transcode.pb.h"
+#include "support/Clicks.h"
 #include "support/GameTest.h"
 #include "support/HeroBooks.h"
 #include "widgets/Cards.h"
@@ -25,6 +26,7 @@ protected:
     heroes::Heroes& heroes() { return books.heroes(); }
     std::vector<player::HeroBookInfo>& list() { return heroes().heroBookInfoList; }
     long sent(int code) { return std::ranges::count(sentSinceLogin(), code); }
+    int clicksOf(const std::function<void()>& act) { return support::clicksOf(*this, act); }
 
     support::HeroBooks books{*this};
 };

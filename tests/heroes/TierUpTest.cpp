@@ -72,6 +72,20 @@ protected:
     player::Id heroId = 0;
 };
 
+TEST_F(TierUpTest, TheCloseButtonStandsAtTheScreensCornerOnTheCornerOfTheFrame) {
+    for (const int width : {960, 1136}) {
+        SCOPED_TRACE(width);
+        setScreenWidth(width);
+        logInWith(false);
+        openTierUp();
+        const engine::Rect close = widget(tag::kClose)->worldBounds();
+        const engine::Rect frame = heroes().tierUp()->get(tag::kFrame)->worldBounds();
+        EXPECT_NEAR(close.right(), width, 1);
+        EXPECT_NEAR(close.top(), 640, 1);
+        EXPECT_TRUE(close.contains({frame.right(), frame.top()}));
+    }
+}
+
 TEST_F(TierUpTest, TheAdvanceSpendsTheWornPiecesTheStonesAndAFragmentAndClosesTheScreen) {
     logInWith(true);
     openTierUp();
@@ -215,6 +229,7 @@ TEST_F(TierUpTest, TheViewerBesideThePopupComposesTheMissingPieceWhichThePopupTh
     EXPECT_FALSE(shown(tag::kAction));
     EXPECT_FALSE(popup->get(tag::kPopupShade)->isVisible());
     EXPECT_EQ(viewer().old().size(), 4u);
+    EXPECT_EQ(side->get<gui::Label>(obtain::tag::kHeld)->text(), "当前拥有0") << "beside the piece in the trail";
 
     tap(obtain::tag::kBottom);
     waitUntil([this] { return !viewer().view(); });

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "app/Features.h"
 #include "core/routes/Formation.h"
+#include "core/routes/Inventory.h"
 #include "devserver/Context.h"
 #include "devserver/Session.h"
 #include "devserver/account/Grant.h"
+#include "features/inventory/Inventory.h"
 #include "features/inventory/bag/BagPopView.h"
 #include "features/inventory/bag/BagTags.h"
 #include "features/inventory/bag/ItembagPage.h"
@@ -19,6 +20,7 @@
 #include "support/GameTest.h"
 #include "tables/Equipment.h"
 #include "tables/Item.h"
+#include "widgets/AwardToasts.h"
 
 namespace {
 

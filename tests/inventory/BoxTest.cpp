@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/WindowTags.h"
 #include "core/routes/Social.h"
 #include "devserver/Context.h"
 #include "devserver/Session.h"
 #include "features/city/City.h"
+#include "features/city/Doors.h"
+#include "features/city/scene/MainScene.h"
 #include "features/inventory/Inventory.h"
 #include "features/inventory/box/BoxScreen.h"
 #include "features/inventory/box/BoxTags.h"
@@ -63,7 +64,9 @@ protected:
         return ids;
     }
 
-    bool buildingShown() { return game().feature<city::City>().news.hasTreasureBox; }
+    bool buildingShown() {
+        return game().feature<city::City>().scene()->building(city::Building::TreasureBox)->isVisibleInScene();
+    }
     void tapBuilding() {
         context().navigator.go(route::TreasureBox{});
         frames(3);
@@ -87,10 +90,28 @@ TEST_F(BoxTest, TheBuildingHoldsTheFirstBoxesAndGivesTheNewestFirst) {
     EXPECT_EQ(player().member.gold, gold);
 }
 
+TEST_F(BoxTest, OnlyTheFirstMessageOfTheLoginShowsTheBuildingWhichTheCityHidesWhenBuiltAgain) {
+    logInWithBoxes({7, 8});
+    drop(9);
+    wait(3.5);
+    tap("9");
+    EXPECT_TRUE(buildingShown()) << "a falling box neither shows nor hides it";
+    changeScene();
+    context().navigator.go(route::City{});
+    wait(1);
+    EXPECT_FALSE(buildingShown());
+    EXPECT_THAT(game().feature<inventory::Inventory>().boxes.boxTable(), SizeIs(2));
+
+    logInWithBoxes({7});
+    tapBuilding();
+    EXPECT_FALSE(buildingShown());
+    drop(10);
+    EXPECT_FALSE(buildingShown()) << "a later box falls";
+    EXPECT_TRUE(shown("10"));
+}
+
 TEST_F(BoxTest, ALaterBoxFallsAndIsPickedOnceWhenTapped) {
     logInWithBoxes({});
-    socket().session().push(proto::code::GET_TREASURE_BOX, proto::item::STCGetTreasureBox());
-    frames(3);
     EXPECT_FALSE(buildingShown());
     drop(101);
     wait(3.5);
@@ -121,20 +142,6 @@ TEST_F(BoxTest, TheBuildingTakesAFallingBoxAlongButNotAPlayerNamedLikeABox) {
     tapBuilding();
     EXPECT_THAT(picked(), ElementsAre(9, 8));
     EXPECT_TRUE(shown("8"));
-}
-
-TEST_F(BoxTest, EveryCityShowsTheBuildingWhileBoxesWait) {
-    logInWithBoxes({101});
-    tapBuilding();
-    changeScene();
-    drop(102);
-    context().navigator.go(route::City{});
-    wait(1);
-    EXPECT_TRUE(buildingShown());
-    EXPECT_TRUE(shown(gui::Tag{5052}));
-    tapBuilding();
-    EXPECT_THAT(picked(), ElementsAre(101, 102));
-    EXPECT_FALSE(buildingShown());
 }
 
 class BoxScreenTest : public support::GameTest {

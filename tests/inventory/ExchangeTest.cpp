@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "devserver/Context.h"
 #include "features/inventory/Inventory.h"
 #include "features/inventory/exchange/ExchangeTags.h"

@@ -1,18 +1,25 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 
-#include "app/Features.h"
 #include "devserver/Context.h"
 #include "devserver/Session.h"
+#include "features/city/City.h"
+#include "features/inventory/Inventory.h"
 #include "features/inventory/InventoryGuide.h"
 #include "features/inventory/store/ShopView.h"
 #include "features/inventory/store/StoreTags.h"
+#include "features/inventory/store/Stores.h"
 #include "gui/Label.h"
 #include "player/Player.h"
 #include "protocol/functionType.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
+#include "tables/Equipment.h"
+#include "tables/Item.h"
+#include "tables/SkillCard.h"
+#include "tables/Tables.h"
 #include "widgets/rows/GoodsRowTags.h"
 
 namespace {
@@ -86,15 +93,15 @@ TEST_F(StoreTest, BuyingABundleChargesItsPriceUntilTheGoodsIsSoldOut) {
                {.id = 1},
                {.id = 2},
                {.id = 3},
-               {.id = 786},
-               {.id = 10001}});
+               {.id = 786}});
     EXPECT_TRUE(sees("商店"));
     EXPECT_EQ(text(tag::store::kStoreTimeCaption), "刷新时间:");
     EXPECT_THAT(text(tag::store::kStoreTime), MatchesRegex("0[12]:[0-5][0-9]:[0-5][0-9]"));
-    const auto seventh = shop().curView()->get(tag::store::kStoreGoods)->findByTag(7);
-    const auto fourth = shop().curView()->get(tag::store::kStoreGoods)->findByTag(4);
-    EXPECT_GT(seventh->position().x, fourth->position().x);
-    EXPECT_EQ(seventh->position().y, fourth->position().y);
+    const auto cellAt = [&](int tag) {
+        return shop().curView()->get(tag::store::kStoreGoods)->findByTag(tag)->position();
+    };
+    EXPECT_EQ(cellAt(6).x, cellAt(3).x) << "two rows of three";
+    EXPECT_EQ(cellAt(6).y, cellAt(4).y);
 
     const auto gold = player().member.gold;
     for (int bought = 1; bought <= 2; ++bought) {
@@ -108,6 +115,22 @@ TEST_F(StoreTest, BuyingABundleChargesItsPriceUntilTheGoodsIsSoldOut) {
     const auto cell = shop().curView()->get(tag::store::kStoreGoods)->findByTag(1).as<gui::Widget>();
     EXPECT_TRUE(cell->get(widgets::tag::goodsRows::kSoldMark)->isShown());
     EXPECT_FALSE(offers("1"));
+}
+
+TEST_F(StoreTest, TheBuyPopupDescribesGearSkillCardsAndItems) {
+    const auto& cards = tables().skillCardDataInfo();
+    const int card = std::ranges::find_if(cards, [](const auto& card) { return !card.isNpcCard; })->id;
+    openStore({{.kind = proto::award::ARMING, .id = 10021}, {.kind = proto::award::ARMING, .id = card}, {.id = 201}});
+    const std::string notes[]{tables().getArmingDataByKey(10021)->note,
+                              tables().getSkillCardDataByKey(card)->Stairs.front().note,
+                              tables().getItemDataByKey(201)->note};
+    for (int goods = 1; goods <= 3; ++goods) {
+        tapGoods(goods);
+        EXPECT_EQ(text(tag::store::kBuyNote), notes[goods - 1]);
+        EXPECT_FALSE(notes[goods - 1].empty()) << goods;
+        shop().buyView()->close();
+        frames(2);
+    }
 }
 
 TEST_F(StoreTest, ShortagesOfGoldAndDiamondsCloseThePopupAndSendNothing) {
@@ -135,7 +158,7 @@ TEST_F(StoreTest, ARenewalCostsFiftyDiamondsUnlessOneIsFree) {
     EXPECT_TRUE(sees("是否花费50钻石刷新商品？"));
     tap(tag::store::kQuestionConfirm);
     EXPECT_EQ(player().member.getDiamond(), diamonds - 50);
-    EXPECT_THAT(stores().productData(store)->items(), Not(IsEmpty()));
+    EXPECT_THAT(stores().productData(store)->items(), SizeIs(6)) << "as many as the screen shows";
     EXPECT_NE(stores().productData(store)->items(0).instanceid(), 1);
 
     (*account().mutable_inventory()->mutable_stores())[store].set_vipfreecount(2);

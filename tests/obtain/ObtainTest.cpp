@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "app/Features.h"
 #include "core/routes/Campaign.h"
 #include "core/routes/City.h"
 #include "core/routes/Formation.h"
 #include "core/routes/Heroes.h"
 #include "devserver/state.pb.h"
 #include "engine/armature/Armature.h"
+#include "engine/audio/Audio.h"
+#include "features/campaign/Campaign.h"
 #include "features/campaign/map/PveView.h"
 #include "features/obtain/Obtain.h"
 #include "features/obtain/viewer/IndAndSynTags.h"
@@ -18,6 +19,8 @@
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
 #include "tables/Equipment.h"
+#include "tables/Item.h"
+#include "tables/MusicConfig.h"
 #include "tables/Tables.h"
 #include "widgets/MyPageView.h"
 
@@ -104,16 +107,20 @@ TEST_F(ObtainTest, AStageThatDropsItOpensTheChapterMapToComeBackToTheViewer) {
     EXPECT_TRUE(std::ranges::is_sorted(stages));
     const int first = stages.front();
     ASSERT_GE(player().pveInfo.maxPveId, first);
+    int clicks = 0;
+    const auto counted = engine().audio().effectPlayed.connect(
+        [&](std::string_view path) { clicks += path == tables().musicEffecConfig().clickBtnMusic; });
     tapNode(widget(tag::kSources)->findByTag(first));
+    EXPECT_EQ(clicks, 1);
     wait(0.5);
-    const auto map = game().features().campaign.chapterMap();
+    const auto map = game().feature<campaign::Campaign>().chapterMap();
     ASSERT_TRUE(map);
     const auto button = map->pageView()->find("map_1")->find(std::to_string(first));
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->find<engine::Armature>("guidePointer"));
     const auto arrow = map->find("arrow1");
     EXPECT_TRUE(!arrow || !arrow->isVisible());
-    EXPECT_EQ(game().features().campaign.progress.cityEntryOnLeaving, core::route::CityEntry::ObtainViewer);
+    EXPECT_EQ(game().feature<campaign::Campaign>().progress.cityEntryOnLeaving, core::route::CityEntry::ObtainViewer);
     EXPECT_TRUE(viewer().isEnter()) << "the viewer waits for the way back";
 }
 
@@ -147,6 +154,20 @@ TEST_F(ObtainTest, ATargetWithoutATemplateShowsNoSourceAndOnlyGoesBack) {
     tap(tag::kBottom);
     EXPECT_FALSE(viewer().isEnter());
     EXPECT_EQ(std::ranges::count(sentSinceLogin(), proto::code::ARMING_COMPOUND), 0);
+}
+
+TEST_F(ObtainTest, AKnownTargetWithoutASourceStandsInTheTrailUnderItsNameAndOnlyGoesBack) {
+    // The large energy flask has no recipe, drops nowhere and has no note.
+    constexpr int kFlask = 202;
+    logInWithPieces({});
+    open({kFlask, proto::award::ITEM});
+    EXPECT_EQ(widget<gui::Label>(tag::kTitle)->text(), tables().getItemDataByKey(kFlask)->name);
+    EXPECT_TRUE(widget(tag::kNoSource)->isVisible());
+    const auto crumb = widget(tag::kTrail)->childByTag(1);
+    ASSERT_TRUE(crumb);
+    EXPECT_TRUE(canTap(crumb));
+    EXPECT_TRUE(widget(tag::kMarker)->isVisible());
+    EXPECT_EQ(std::tuple(bottom()->name(), bottom()->text()), std::tuple("0", "返回"));
 }
 
 TEST_F(ObtainTest, TheReturnReplaysEachScreenOnceThenTheViewerAndAnotherArrivalForgetsIt) {

@@ -2,7 +2,6 @@
 
 #include <google/protobuf/stubs/logging.h>
 
-#include "app/Features.h"
 #include "base/Text.h"
 #include "core/routes/Activities.h"
 #include "core/routes/Campaign.h"
@@ -10,6 +9,7 @@
 #include "core/routes/City.h"
 #include "core/routes/Inventory.h"
 #include "core/routes/Social.h"
+#include "features/challenges/Challenges.h"
 #include "features/city/City.h"
 #include "features/city/Doors.h"
 #include "features/city/scene/MainScene.h"
@@ -74,7 +74,7 @@ protected:
         ways.emplace_back([this] { go(core::route::EquipmentStore{}); });
         // The arena's live matching panel, and a spectated battle, which the server starts.
         ways.emplace_back([this] { go(core::route::ArenaMatching{.isSeeking = true}); });
-        ways.emplace_back([this] { game().features().challenges.arena.CTSLookVideo(); });
+        ways.emplace_back([this] { game().feature<challenges::Challenges>().arena.CTSLookVideo(); });
         ways.emplace_back([this] {
             if (city::Doors(context(), player()).isOpen(city::Building::Tower)) go(core::route::Expedition{});
         });

@@ -99,7 +99,7 @@ TEST_F(SkillCardsTest, CardsHeldAsFragmentsShowTheirProgressAndGlowWhenEnough) {
     EXPECT_TRUE(dot && dot->isVisible());
 }
 
-TEST_F(SkillCardsTest, EveryTileFitsItsCardItsBadgeAndItsBarWithTheBarRightUnderTheCard) {
+TEST_F(SkillCardsTest, EveryTileFitsItsCardItsBadgeItsNameAndItsBarEachRightUnderTheOneAbove) {
     logInWith(20, 1, 1);
     books.openBook();
     const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
@@ -115,14 +115,34 @@ TEST_F(SkillCardsTest, EveryTileFitsItsCardItsBadgeAndItsBarWithTheBarRightUnder
         const engine::Rect card = cards().book()->card(entry.id)->worldBounds();
         const engine::Rect frame = cards().book()->card(entry.id)->get(widgets::card::kFrame)->worldBounds();
         const engine::Rect bar = tile->get(skillcards::book::tag::kTileFragmentBar)->worldBounds();
+        const auto nameLabel = tile->get<gui::Label>(skillcards::book::tag::kTileName);
+        const engine::Rect name = nameLabel->worldBounds();
         EXPECT_TRUE(inside(frame, ground));
         EXPECT_TRUE(inside(bar, ground));
+        EXPECT_TRUE(inside(name, ground));
         EXPECT_TRUE(inside(tile->get(skillcards::book::tag::kTileInCase)->worldBounds(), frame));
-        // No empty band: the bar starts where the card, ribbon and all, ends.
-        EXPECT_GE(card.y, bar.top());
-        EXPECT_LE(card.y - bar.top(), 4) << card.y << " over " << bar.top();
+        // No empty band: the name starts where the card ends, and the bar where the name ends.
+        EXPECT_GE(card.y, name.top());
+        EXPECT_LE(card.y - name.top(), 6) << card.y << " over " << name.top();
+        EXPECT_GE(name.y, bar.top());
+        EXPECT_LE(name.y - bar.top(), 6) << name.y << " over " << bar.top();
+        EXPECT_EQ(std::tuple(nameLabel->text(), nameLabel->color()),
+                  std::tuple(entry.name, engine::Color{0x36, 0x2e, 0x2b}));
+        // A card not held has only its frame greyed.
+        const auto shown = cards().book()->card(entry.id);
+        const engine::Color grey{128, 128, 128}, white{255, 255, 255};
+        EXPECT_EQ(shown->get(widgets::card::kFrame)->tint(), entry.isPlayData ? white : grey);
+        EXPECT_EQ(shown->get(widgets::card::kPicture)->tint(), white);
     }
     EXPECT_EQ(tiles, widgets::BookPages::kTilesPerPage);
+
+    const auto lacking = std::ranges::find_if(list(), [](const auto& entry) { return !entry.isPlayData; });
+    ASSERT_NE(lacking, list().end());
+    cards().book()->showPage(widgets::BookPages::pageOfPlace(static_cast<int>(lacking - list().begin())));
+    wait(0.3);
+    const auto card = cards().book()->card(lacking->id);
+    EXPECT_EQ(card->get(widgets::card::kFrame)->tint(), (engine::Color{128, 128, 128}));
+    EXPECT_EQ(card->get(widgets::card::kPicture)->tint(), (engine::Color{255, 255, 255}));
 }
 
 } // namespace

@@ -90,6 +90,22 @@ TEST_F(SkillCardsTest, AStarUpNeedsItsGradeAndRedrawsTheNextStep) {
     books.openStarUp();
     const auto& step = *kindOf(kCard).starStepFrom(1);
     EXPECT_TRUE(sees(fmt::format("500/{}", step.item.front().count)));
+    // Each cost icon carries its name and count at 24, and nothing in the costs touches them.
+    std::vector<engine::Rect> labels, onIcons;
+    for (const auto& child : widget(star::kCosts)->children()) {
+        if (const auto label = child.as<gui::Label>()) labels.push_back(label->worldBounds());
+        for (const auto& part : child->children())
+            if (const auto label = part.as<gui::Label>()) {
+                EXPECT_EQ(label->style().size, 24) << label->text();
+                onIcons.push_back(label->worldBounds());
+            }
+    }
+    EXPECT_EQ(onIcons.size(), 2 * step.item.size() + (step.fragment != 0) * 2 + (step.diamond != 0) * 2);
+    for (std::size_t a = 0; a < onIcons.size(); ++a) {
+        for (std::size_t b = a + 1; b < onIcons.size(); ++b)
+            EXPECT_TRUE(onIcons[a].intersection(onIcons[b]).isEmpty()) << a << " and " << b;
+        for (const engine::Rect& other : labels) EXPECT_TRUE(onIcons[a].intersection(other).isEmpty()) << a;
+    }
     tap(star::kStarUp);
     books.waitForEffects();
     wait(0.5);
@@ -99,6 +115,22 @@ TEST_F(SkillCardsTest, AStarUpNeedsItsGradeAndRedrawsTheNextStep) {
     EXPECT_TRUE(sees(fmt::format("{}/{}", 500 - step.item.front().count, next.item.front().count)));
     EXPECT_FALSE(shown(skillcards::popup::tag::kStarUp));
     EXPECT_EQ(cards().popup()->get<gui::Label>(skillcards::popup::tag::kName)->text(), kindOf(kCard).name + "+1");
+}
+
+TEST_F(SkillCardsTest, EveryTapOnTheCardScreensPlaysOneClick) {
+    logInWith(20, 3, 1);
+    books.openBook();
+    EXPECT_EQ(clicksOf([&] { books.openPopup(cardId()); }), 1);
+    namespace popup = skillcards::popup::tag;
+    for (const gui::Tag button :
+         {popup::kGradeUp, grade::kBack, popup::kStarUp, star::kBack, popup::kStarUp, star::kStarUp}) {
+        SCOPED_TRACE(button.value);
+        EXPECT_EQ(clicksOf([&] {
+                      tap(button);
+                      wait(1);
+                  }),
+                  1);
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/CardBooks.h"
+#include "support/Clicks.h"
 #include "support/GameTest.h"
 #include "tables/SkillCard.h"
 #include "tables/Tables.h"
@@ -37,6 +38,7 @@ protected:
     skillcards::SkillCards& cards() { return books.cards(); }
     std::vector<player::SkillCardBookInfo>& list() { return cards().heroBookInfoList; }
     long sent(int code) { return std::ranges::count(sentSinceLogin(), code); }
+    int clicksOf(const std::function<void()>& act) { return support::clicksOf(*this, act); }
     const tables::SkillCard& kindOf(int templateId) { return tables().skillCardDataInfo().at(templateId); }
 
     /// An account whose first card is grown so, with stones and gold for every step.

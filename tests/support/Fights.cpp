@@ -126,7 +126,7 @@ battle::Setup Skirmish::whole() const {
     return setup;
 }
 
-void attackAndLeaveResult(Driver& driver) {
+gui::Ref<gui::Widget> attackToResult(Driver& driver) {
     driver.waitFor(prebattle::tag::kAttack);
     driver.wait(0.5);
     driver.tap(prebattle::tag::kAttack);
@@ -134,7 +134,11 @@ void attackAndLeaveResult(Driver& driver) {
     driver.waitUntil([&] { return bool(frame.battleResult()); }, 240);
     const auto ok = frame.battleResult()->get(prebattle::BattleResult::kOk);
     driver.waitUntil([&] { return driver.canTap(ok); }, 6);
-    driver.tapNode(ok);
+    return ok;
+}
+
+void attackAndLeaveResult(Driver& driver) {
+    driver.tapNode(attackToResult(driver));
 }
 
 } // namespace support

@@ -17,7 +17,9 @@ engine::Ref<battle::FightScene> startBattle(Driver& driver, battle::Setup setup)
 /// Has the stand-in begin a round-by-round battle between two random armies with the client, which is logged in.
 battle::Setup seededBattle(Driver& driver, std::uint64_t seed);
 
-/// Once the pre-battle screen shows: attacks, lets the battle play, and leaves its result by the OK button.
+/// Once the pre-battle screen shows: attacks and lets the battle play until its result can be left; gives the OK.
+gui::Ref<gui::Widget> attackToResult(Driver& driver);
+/// The same, and leaves the result by the OK button.
 void attackAndLeaveResult(Driver& driver);
 
 /// Plays as a player does until the condition holds: taps dialogues away and plays the card that a script leads to.

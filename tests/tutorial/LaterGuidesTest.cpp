@@ -1,10 +1,12 @@
 #include "core/routes/Challenges.h"
+#include "core/routes/City.h"
 #include "devserver/account/Grant.h"
 #include "devserver/state.pb.h"
 #include "engine/Scene.h"
 #include "engine/armature/Armature.h"
 #include "features/activities/Activities.h"
 #include "features/activities/HuodongView.h"
+#include "features/activities/Rewards.h"
 #include "features/battle/hud/HudTags.h"
 #include "features/campaign/stage/StageTags.h"
 #include "features/carddraw/CardDraw.h"
@@ -22,6 +24,8 @@
 #include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
 #include "protocol/chooseCard.pb.h"
+#include "protocol/general.pb.h"
+#include "protocol/gift.pb.h"
 #include "protocol/help.pb.h"
 #include "protocol/initialLineup.pb.h"
 #include "protocol/transcode.pb.h"
@@ -38,7 +42,7 @@ namespace draw = proto::chooseCard;
 
 constexpr int kFirstBoss = 10003, kChooseCard = 10004, kGetGradeAward = 10005;
 constexpr int kHeroLevelUp = 100004, kGradeUp = 100005, kArena = 100006, kSecondHero = 100007;
-constexpr int kJiousheng = 600008, kShouPai = 500029;
+constexpr int kJiousheng = 600008, kShouPai = 500029, kFirstOfHeroes = 600005;
 constexpr int kCardDrawFunction = 22;
 constexpr gui::Tag kConfirmCancel{3988};
 constexpr gui::Tag kConfirmOk{3989};
@@ -57,6 +61,8 @@ protected:
                    stage.set_cardsdone(3);
                    stage.set_progress(3);
                    stage.set_star(99);
+                   // The companion whom the stage's encounter brings.
+                   devserver::Grant(server().context(), account).add(proto::award::GENERAL, 0, kFirstOfHeroes);
                }});
     }
     /// A player past the tutorial who has not drawn yet, whose diamond draw is not free.
@@ -145,20 +151,61 @@ TEST_F(LaterGuidesTest, ACancelledOrUnaffordableDrawGivesTheAltarBack) {
     }
 }
 
-TEST_F(LaterGuidesTest, TheDrawGuideEndsAtOnceWhileTheAltarIsLocked) {
+TEST_F(LaterGuidesTest, WhileTheAltarIsLockedTheDrawGuideWaitsForItsBookAndLeavesTheCityToThePlayer) {
     logIn({.level = 1});
     ASSERT_FALSE(player().functions.isOpenFun(kCardDrawFunction));
     context().guide.starGuide(kChooseCard);
-    EXPECT_FALSE(context().guide.running());
-    EXPECT_FALSE(shown("guideShade"));
+    ASSERT_TRUE(m_newbie.act()) << "the altar building is pointed at";
     wait(0.5);
+    EXPECT_EQ(context().guide.curGuide, kChooseCard);
+    EXPECT_EQ(step(), 2);
+    EXPECT_FALSE(shown("guideShade"));
     EXPECT_TRUE(offers(city::tagOf(city::Building::Gate)));
+
+    // Once it is open, the altar that the player opens leads on to the diamond book.
+    account().mutable_member()->add_functionid(kCardDrawFunction);
+    player().functions.openFunList.insert(kCardDrawFunction);
+    tapNode(city::guide::building(game().feature<city::City>(), city::Building::Altar));
+    waitUntil([&] { return static_cast<bool>(shown("guideShade")); }, 5);
+    EXPECT_EQ(step(), 2);
+    EXPECT_TRUE(cardDraw().altar());
+    EXPECT_FALSE(offers(carddraw::tag::kClose));
+}
+
+TEST_F(LaterGuidesTest, TheGradeAwardGuideWaitsForHero600005AndForTheActivityTiers) {
+    logIn({.level = 20, .edit = [](devserver::state::Account& account) {
+               auto& heroes = *account.mutable_heroes();
+               heroes.erase(std::ranges::find(heroes, kFirstOfHeroes, &proto::general::GeneralGPB::generalid));
+           }});
+    context().guide.starGuide(kGetGradeAward);
+    wait(0.5);
+    EXPECT_EQ(context().guide.curGuide, kGetGradeAward);
+    EXPECT_EQ(step(), 1);
+    EXPECT_FALSE(shown("guideShade"));
+    EXPECT_TRUE(offers(city::tagOf(city::Building::Gate))) << "the player plays on meanwhile";
+
+    devserver::Grant(server().context(), account())
+        .add(proto::award::GENERAL, 0, kFirstOfHeroes)
+        .push(socket().session());
+    socket().ignore(proto::code::GIFT_GET_GIFT_INFO);
+    game().feature<activities::Rewards>().gifts.activeGift.reset();
+    changeScene();
+    context().navigator.go(core::route::City{});
+    m_newbie.playUntil([&] { return step() == 8; });
+    wait(1);
+    EXPECT_EQ(step(), 8) << "no tiers yet";
+    EXPECT_FALSE(shown("guideShade"));
+    socket().restore(proto::code::GIFT_GET_GIFT_INFO);
+    game().feature<activities::Rewards>().gifts.sendCTSGetGiftInfo(proto::gift::activeGift);
+    wait(0.5);
+    EXPECT_GE(step(), 8);
+    EXPECT_TRUE(shown("guideShade")) << "the tiers have come: the guide points on";
 }
 
 TEST_F(LaterGuidesTest, OnStageTwoTheDrawnHeroIsDraggedIntoTheFormationBeforeTheAttack) {
     beginAtTheBoss();
     m_newbie.finishTutorial();
-    ASSERT_EQ(player().formations.benchedHeroes().size(), 1u);
+    ASSERT_EQ(player().formations.benchedHeroes().size(), 2u) << "the stage's companion and the drawn hero";
     support::Explorer explorer(*this);
     explorer.closePopups();
     explorer.tapWhenPossible(city::tagOf(city::Building::Gate));

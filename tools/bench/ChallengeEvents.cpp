@@ -2,7 +2,6 @@
 #include "Builds.h"
 #include "Idle.h"
 #include "Process.h"
-#include "app/Features.h"
 #include "core/routes/Challenges.h"
 #include "features/challenges/Challenges.h"
 #include "features/challenges/worldboss/WordBossView.h"

@@ -8,6 +8,7 @@
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/state.pb.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/expedition/PveDungeonsPoints.h"
 
 namespace bench {
@@ -34,7 +35,7 @@ struct Marcher : Player {
         }
     }
 
-    bool isMarching() { return static_cast<bool>(game().features().challenges.expedition.view()); }
+    bool isMarching() { return static_cast<bool>(game().feature<challenges::Challenges>().expedition.view()); }
     void askForMarch() { context().navigator.go(core::route::Expedition{}); }
 };
 

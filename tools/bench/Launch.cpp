@@ -4,7 +4,7 @@
 #include "Benchmarks.h"
 #include "Process.h"
 #include "Samples.h"
-#include "app/Features.h"
+#include "features/login/Login.h"
 #include "support/Driver.h"
 
 namespace bench {
@@ -27,7 +27,7 @@ double gameLaunch() {
             const auto due =
                 std::chrono::steady_clock::now() + std::chrono::duration<float>(engine::Engine::kFrameTime);
             driver.engine().screenshot();
-            if (driver.game().features().login.isInLoginScene()) return true;
+            if (driver.game().feature<login::Login>().isInLoginScene()) return true;
             std::this_thread::sleep_until(due);
             return false;
         });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Features.h"
 #include "core/routes/Campaign.h"
+#include "features/campaign/Campaign.h"
 #include "support/Driver.h"
 
 namespace bench {
@@ -14,7 +14,7 @@ struct Player : support::Driver {
     }
 
     void askForStage() { context().navigator.go(core::route::EnterStage{1, 1}); }
-    bool isOnStage() { return static_cast<bool>(game().features().campaign.stageScreen()); }
+    bool isOnStage() { return static_cast<bool>(game().feature<campaign::Campaign>().stageScreen()); }
 };
 
 } // namespace bench

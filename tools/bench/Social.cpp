@@ -18,6 +18,7 @@
 #include "features/mail/EmailShowView.h"
 #include "features/mail/EmailView.h"
 #include "features/mail/EmailViewTags.h"
+#include "features/mail/Mail.h"
 #include "gui/RowList.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"

@@ -13,22 +13,22 @@ from recipes.effects import moves
 from recipes.effects.effect import Effect
 from recipes.effects.elements import HOLY
 
-TILE = (192, 222)
+TILE = (184, 228)
 PAGE = (410, 242)
 HALL = (384, 484)
 TIER_LIGHTS = (GREY, GREEN, BLUE, PURPLE, ORANGE, GOLD, RED)
 
 
 def tile():
-    """A framed niche of marble, darker at the foot where the fragments' bar sits, right under the card's ribbon."""
+    """A framed niche of marble, darker at the foot under the card, where the name and the fragments' bar sit."""
     width, height = TILE
-    niche = svg.rect(10, 10, width - 20, height - 20, svg.linear(lighten(PARCHMENT.light, 0.3), PARCHMENT.mid,
-                                                                 PARCHMENT.dark), radius=12)
+    niche = svg.rect(8, 8, width - 16, height - 16, svg.linear(lighten(PARCHMENT.light, 0.3), PARCHMENT.mid,
+                                                               PARCHMENT.dark), radius=12)
     return [inset(TILE, 0, alpha(INK, 0.25), radius=16), inset(TILE, 2, metal(), 2, 14), niche,
-            svg.clip(niche, grain(10, 10, width - 20, height - 20, WOOD.light, "0.03", 0.12)),
-            svg.glow(width / 2, 84, 70, alpha(GOLD.light, 0.8), 0.7),
-            svg.rect(14, height - 38, width - 28, 26, alpha(WOOD.dark, 0.16), radius=8),
-            svg.rect(10, 10, width - 20, height - 20, None, 1.4, 12)]
+            svg.clip(niche, grain(8, 8, width - 16, height - 16, WOOD.light, "0.03", 0.12)),
+            svg.glow(width / 2, 88, 70, alpha(GOLD.light, 0.8), 0.7),
+            svg.rect(12, height - 52, width - 24, 44, alpha(WOOD.dark, 0.16), radius=8),
+            svg.rect(8, 8, width - 16, height - 16, None, 1.4, 12)]
 
 
 def page():

@@ -1,5 +1,5 @@
 """The tile under each card of the skill-card book: a niche of night-blue stone, lit from within by arcane light,
-with a slim parchment seat at its foot for the fragments' bar, right under the card's ribbon."""
+with a parchment seat at its foot, under the card, for the name and the fragments' bar."""
 from kit import svg
 from kit.ornaments import grain, metal
 from kit.outputs import Picture
@@ -7,22 +7,22 @@ from kit.palette import BLUE, GOLD, INK, NIGHT, PARCHMENT, PURPLE, alpha, lighte
 from kit.paths import UI
 from kit.plates import inset
 
-TILE = (192, 222)
+TILE = (184, 228)
 
 
 def tile():
     width, height = TILE
-    niche = svg.rect(10, 10, width - 20, height - 20, svg.linear(lighten(mix(PURPLE.light, BLUE.light, 0.5), 0.25),
-                                                                 mix(PURPLE.mid, NIGHT.mid, 0.4), NIGHT.dark),
+    niche = svg.rect(8, 8, width - 16, height - 16, svg.linear(lighten(mix(PURPLE.light, BLUE.light, 0.5), 0.25),
+                                                               mix(PURPLE.mid, NIGHT.mid, 0.4), NIGHT.dark),
                      radius=12)
-    runes = [svg.circle(width / 2, 84, radius, None, stroke=alpha(GOLD.light, opacity), stroke_width=1.4)
+    runes = [svg.circle(width / 2, 88, radius, None, stroke=alpha(GOLD.light, opacity), stroke_width=1.4)
              for radius, opacity in ((58, 0.35), (44, 0.22))]
     return [inset(TILE, 0, alpha(INK, 0.25), radius=16), inset(TILE, 2, metal(), 2, 14), niche,
-            svg.clip(niche, grain(10, 10, width - 20, height - 20, PURPLE.light, "0.04", 0.10)),
-            svg.glow(width / 2, 84, 74, alpha(BLUE.light, 0.85), 0.7), runes,
-            svg.rect(14, height - 38, width - 28, 26, svg.linear(lighten(PARCHMENT.light, 0.3), PARCHMENT.mid),
+            svg.clip(niche, grain(8, 8, width - 16, height - 16, PURPLE.light, "0.04", 0.10)),
+            svg.glow(width / 2, 88, 74, alpha(BLUE.light, 0.85), 0.7), runes,
+            svg.rect(12, height - 52, width - 24, 44, svg.linear(lighten(PARCHMENT.light, 0.3), PARCHMENT.mid),
                      1.2, radius=8),
-            svg.rect(10, 10, width - 20, height - 20, None, 1.4, 12)]
+            svg.rect(8, 8, width - 16, height - 16, None, 1.4, 12)]
 
 
 def outputs():

@@ -46,6 +46,14 @@ bool achievementsListed(const Rewards& rewards) {
            rewards.gifts.AchievementGift.has_value();
 }
 
+bool hasActivityTiers(const Rewards& rewards) {
+    return rewards.gifts.activeGift.has_value();
+}
+
+base::Connection whenActivityTiersCome(Rewards& rewards, std::function<void()> then) {
+    return rewards.gifts.activeGiftsChanged.connect(std::move(then));
+}
+
 bool hasClaimableTier(const Rewards& rewards) {
     const auto& tiers = rewards.gifts.activeGift;
     return tiers && std::ranges::any_of(*tiers, [](const proto::gift::GiftGPB& tier) {

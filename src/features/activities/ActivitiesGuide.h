@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "base/Connection.h"
 #include "gui/Widget.h"
 
 namespace activities {
@@ -28,8 +31,12 @@ Target achievementsPageButton(const Rewards& rewards);
 Target achievementClaim(const Rewards& rewards, int taskId, int type);
 /// The achievements page is in front and has drawn its list from a held task list.
 bool achievementsListed(const Rewards& rewards);
+/// The tiers of the activity points have come from the server.
+bool hasActivityTiers(const Rewards& rewards);
 /// A tier of the activity points can be claimed.
 bool hasClaimableTier(const Rewards& rewards);
+/// Runs `then` each time the tiers of the activity points come.
+base::Connection whenActivityTiersCome(Rewards& rewards, std::function<void()> then);
 
 } // namespace guide
 } // namespace activities

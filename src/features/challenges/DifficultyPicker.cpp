@@ -21,7 +21,7 @@ void showRows(gui::Widget& view, int playerGrade, std::span<const int> grades, c
     for (int tier = 1; tier <= kDifficulties; ++tier) {
         const bool known = tier <= std::ssize(grades);
         const int grade = known ? grades[tier - 1] : 0;
-        view.setTextOf(kFirstGrade + (tier - 1), fmt::format("{}级开启", grade));
+        view.setTextOf(kFirstGrade + (tier - 1), known ? std::to_string(grade) : "");
         const bool isOpen = known && playerGrade >= grade;
         const auto enter = view.get(kFirstEnter + (tier - 1));
         const auto lock = view.get(kFirstLock + (tier - 1));

@@ -5,7 +5,7 @@
 /// The widgets of the difficulty picker that the activity instances and the hero trials share.
 namespace challenges::difficultyTag {
 
-constexpr gui::Tag kFirstGrade{201}, kFirstEnter{901}, kFirstLock{801};
+constexpr gui::Tag kFirstGrade{200}, kFirstEnter{901}, kFirstLock{801};
 constexpr gui::Tag kCount{746}, kCooldown{750}, kCost{749};
 constexpr int kDifficulties = 6;
 

@@ -63,7 +63,6 @@ void Equipment::openWornEquipment(player::Id heroId, int slot) {
 
 void Equipment::openStrengthen(player::Id pieceId) {
     if (strengthenView() || !m_player.cards.equipment().find(pieceId)) return;
-    m_context.sound.playClick();
     m_strengthen = m_context.engine.runningScene()->add<ArmingStrengthenView>(m_context, m_player, *this, pieceId);
 }
 

@@ -224,7 +224,6 @@ std::vector<int> Obtain::stagesDropping(const Target& target) const {
 }
 
 void Obtain::gotoIndexMap(int totalStageId) {
-    context.sound.playClick();
     const tables::StageAddress address = context.tables.pveMap().totalStageToChapterStage(totalStageId);
     context.navigator.go(core::route::ChapterMap{address.chapter, core::route::CityEntry::ObtainViewer});
     // The map lays out its pages as it enters the scene.

@@ -29,6 +29,8 @@ CardDrawGuides::CardDrawGuides(core::Context& context, GuideManager& manager, co
     manager.addGuide(kChooseCard, guideChooseCard());
     manager.addGuide(kGetGradeAward, guideGetGradeAward());
     m_onLogout = context.session.loggedOut.connect([this] { m_curGen = nullptr; });
+    // The activity points' step waits for their tiers.
+    m_onTiers = activities::guide::whenActivityTiersCome(screens.rewards, [&context] { context.guide.screenReady(); });
 }
 
 Script CardDrawGuides::guideChooseCard() {
@@ -45,8 +47,11 @@ Script CardDrawGuides::guideGetGradeAward() {
     return {{1,
              [this] {
                  PrepareGeneralData();
-                 // Its lesson needs no such hero any more: it goes on to the rewards either way.
                  if (!city::guide::overlayButton(m_screens.city, kHeroesButton)) return false;
+                 // Without the hero there is nothing to go on to, and nothing would bring it behind closed gates:
+                 // the player plays on, and the guide goes on when a screen comes up after the hero has come.
+                 if (!m_curGen) return waitInTheOpen();
+                 m_context.guide.setgameTouch(false);
                  return m_manager.handOver(7);
              }},
             {7, [this] { return tapHubButton(m_manager, m_screens.city, kDailyTasksButton); }},
@@ -66,7 +71,7 @@ void CardDrawGuides::PrepareGeneralData() {
 
 bool CardDrawGuides::activityPoints() {
     const activities::Rewards& rewards = m_screens.rewards;
-    if (!activities::guide::dailyTasksPanel(rewards)) return false;
+    if (!activities::guide::dailyTasksPanel(rewards) || !activities::guide::hasActivityTiers(rewards)) return false;
     if (!activities::guide::hasClaimableTier(rewards)) return m_manager.handOver(m_manager.curStep() + 1);
     return m_manager.createGuide(activities::guide::tierClaimButton(rewards));
 }
@@ -74,7 +79,8 @@ bool CardDrawGuides::activityPoints() {
 bool CardDrawGuides::firstAchievement() {
     const activities::Rewards& rewards = m_screens.rewards;
     const auto claim = activities::guide::achievementClaim(rewards, kFirstAchievement, kLevelAchievements);
-    // Claimed already, its row has made way for the next of its kind.
+    // It waits while the list is not drawn. Drawn without the row (claimed already, its row has made way for the next
+    // of its kind), nothing could bring the row back behind closed gates: the guide goes on to close the panel.
     if (!claim && activities::guide::achievementsListed(rewards)) return m_manager.handOver(11);
     return m_manager.createGuide(claim);
 }
@@ -92,9 +98,12 @@ bool CardDrawGuides::toDailyList() {
 
 // The first draw.
 
+bool CardDrawGuides::waitInTheOpen() {
+    m_context.guide.setgameTouch(true);
+    return false;
+}
+
 bool CardDrawGuides::altarBuilding() {
-    // A locked altar would only say when it opens.
-    if (!m_screens.player.functions.isOpenFun(core::FUN_CHOOSE_CARD)) return m_manager.endGuide();
     const auto altar = city::guide::building(m_screens.city, city::Building::Altar);
     if (!altar) return false;
     city::guide::turnToStart(m_screens.city);
@@ -104,7 +113,10 @@ bool CardDrawGuides::altarBuilding() {
 bool CardDrawGuides::drawBook() {
     carddraw::CardDraw& draw = m_screens.cardDraw;
     const auto book = carddraw::guide::diamondOneBook(draw);
-    if (!book) return false;
+    // A locked altar only says when it opens. Until it does and the player opens it, the guide waits with the gates
+    // open, so that the player can play on.
+    if (!book) return m_screens.player.functions.isOpenFun(core::FUN_CHOOSE_CARD) ? false : waitInTheOpen();
+    m_context.guide.setgameTouch(false);
     carddraw::guide::restrictAltar(draw, true);
     return m_manager.createGuide(book);
 }

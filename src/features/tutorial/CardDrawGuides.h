@@ -18,6 +18,8 @@ private:
     Script guideChooseCard();
     Script guideGetGradeAward();
 
+    /// Waits for what the player may bring about, with the screens' gates open.
+    bool waitInTheOpen();
     bool altarBuilding();
     bool drawBook();
     bool drawResult();
@@ -32,6 +34,7 @@ private:
     Screens m_screens;
     player::HeroPtr m_curGen;
     base::Connection m_onLogout;
+    base::Connection m_onTiers;
 };
 
 } // namespace tutorial

@@ -91,8 +91,6 @@ void addCardDrawPages(Pages& pages) {
         driver.socket().refuse(proto::code::CHOOSE_CARD_CHOOSE, proto::error::AWARD_SILVER_NOT_ENOUGH);
         tapBook(driver, tag::kGoldOne);
         driver.wait(4.5);
-        driver.pressBack();
-        driver.wait(0.5);
     });
     add("ten-draw", [](Driver& driver) {
         answerWithHeroes(driver);

@@ -1,17 +1,19 @@
 #include <algorithm>
 
 #include "../Pages.h"
-#include "app/Features.h"
 #include "app/Game.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/state.pb.h"
+#include "features/battle/Battles.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/arena/ArenaPanels.h"
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/tower/TowerTags.h"
 #include "features/challenges/tower/UnderTownView.h"
+#include "features/inventory/Inventory.h"
 #include "player/Player.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/secreStore.pb.h"
@@ -26,7 +28,7 @@ using support::Driver;
 namespace tag = challenges::tag;
 
 challenges::Arena& arenaOf(Driver& driver) {
-    return driver.game().features().challenges.arena;
+    return driver.game().feature<challenges::Challenges>().arena;
 }
 
 void keepVideos(devserver::state::Account& account, std::int64_t now) {
@@ -89,13 +91,14 @@ void addTowerPages(Pages& pages) {
     pages["tower-defeat"] = [](Driver& driver) {
         openTower(driver, [](auto& record) { record.set_curfloor(-7); });
         driver.tap(challenges::towerTag::kShutDown);
-        driver.game().features().challenges.tower.isShowLose = true;
+        driver.game().feature<challenges::Challenges>().tower.isShowLose = true;
         driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
         driver.wait(1);
     };
     pages["tower-chest"] = [](Driver& driver) {
         openTower(driver, [](auto& record) { record.add_boxes(5); });
-        driver.tapNode(driver.game().features().challenges.tower.view()->get(challenges::towerTag::kBoxes)->get("5"));
+        driver.tapNode(
+            driver.game().feature<challenges::Challenges>().tower.view()->get(challenges::towerTag::kBoxes)->get("5"));
         driver.wait(0.8);
     };
     pages["tower-reset"] = [](Driver& driver) {
@@ -114,6 +117,18 @@ void addTowerPages(Pages& pages) {
         driver.wait(0.8);
         driver.tapText("跳转至3层");
         driver.wait(0.3);
+    };
+    // A fifth floor next, with its guard's four lines, and the result of beating it.
+    const auto beforeTenth = [](auto& record) {
+        record.set_curfloor(9);
+        record.set_maxfloor(9);
+    };
+    pages["tower-fifth-floor"] = [beforeTenth](Driver& driver) { openTower(driver, beforeTenth); };
+    pages["tower-fifth-floor-won"] = [beforeTenth](Driver& driver) {
+        openTower(driver, beforeTenth);
+        driver.tap(challenges::towerTag::kChallenge);
+        support::attackToResult(driver);
+        driver.wait(0.5);
     };
     pages["tower-ranking"] = [](Driver& driver) {
         openTower(driver, [](auto& record) { record.set_maxfloor(8); });
@@ -186,8 +201,8 @@ void addChallengePages(Pages& pages) {
     pages["arena-store-renewed"] = [](Driver& driver) {
         openArena(driver);
         const double now = driver.context().clock.serverTime();
-        driver.game().features().inventory.stores.timingShop.setRedTime(proto::secreStore::pvpStore,
-                                                                        static_cast<std::int64_t>((now - 1) * 1000));
+        driver.game().feature<inventory::Inventory>().stores.timingShop.setRedTime(
+            proto::secreStore::pvpStore, static_cast<std::int64_t>((now - 1) * 1000));
         driver.wait(0.5);
     };
     pages["arena-reset"] = [](Driver& driver) {

@@ -88,6 +88,8 @@ void addEquipmentPages(Pages& pages) {
         openSlot(driver, 2);
         chooseSecond(driver);
     };
+    // Only weapons and armour are in the bag.
+    pages["equipment-nothing-fits"] = [](Driver& driver) { openSlot(driver, 3); };
     pages["equipment-strengthen"] = [](Driver& driver) {
         openSlot(driver, 1);
         driver.tap(worn::kStrengthenWorn);

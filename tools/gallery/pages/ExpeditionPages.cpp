@@ -1,11 +1,11 @@
 #include "../Pages.h"
-#include "app/Features.h"
 #include "app/Game.h"
 #include "core/routes/Challenges.h"
 #include "devserver/Clock.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/state.pb.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/expedition/ExpeditionTags.h"
 #include "features/challenges/expedition/PveDungeonsPoints.h"
 #include "features/prebattle/Tags.h"
@@ -27,7 +27,7 @@ void openMarch(Driver& driver, const std::function<void(March&, devserver::state
                       edit(march, account);
                   }});
     driver.context().navigator.go(core::route::Expedition{});
-    driver.waitUntil([&] { return bool(driver.game().features().challenges.expedition.view()); });
+    driver.waitUntil([&] { return bool(driver.game().feature<challenges::Challenges>().expedition.view()); });
     driver.wait(1.5);
 }
 

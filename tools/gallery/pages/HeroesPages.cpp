@@ -32,10 +32,16 @@ void addHeroesPages(Pages& pages) {
         driver.tap("3");
     });
     add("detail", [](Driver&, support::HeroBooks& books) { books.openDetail(0); });
-    add("detail-level-up", [](Driver& driver, support::HeroBooks& books) {
-        books.openDetail(1);
-        driver.tap(tag::kLevelUpTab);
-    });
+    // Part of the way through its level, so that the experience bar shows its fill.
+    add(
+        "detail-level-up",
+        [](Driver& driver, support::HeroBooks& books) {
+            books.openDetail(1);
+            driver.tap(tag::kLevelUpTab);
+        },
+        [](devserver::state::Account& account) {
+            for (auto& hero : *account.mutable_heroes()) hero.set_exp(900);
+        });
     add("detail-skills", [](Driver& driver, support::HeroBooks& books) {
         books.openDetail(0);
         driver.tap(tag::kSkillsTab);

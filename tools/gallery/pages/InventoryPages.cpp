@@ -1,5 +1,4 @@
 #include "../Pages.h"
-#include "app/Features.h"
 #include "devserver/Context.h"
 #include "devserver/Session.h"
 #include "devserver/state.pb.h"
@@ -52,10 +51,10 @@ void tapCell(Driver& driver, int templateId) {
     driver.wait(0.6);
 }
 
-/// Seven goods of the city store, of which the first is sold out.
+/// Six goods, as many as a store shows, of which the first is sold out.
 void stockStore(Driver& driver, devserver::state::Account& account, int type, std::int64_t closesIn) {
     auto& list = (*account.mutable_inventory()->mutable_stores())[type];
-    const int goods[][5]{{50, 201, 1, 1, 1},   {50, 3, 2, 4, 0},      {40, 10021, 1, 1, 1}, {50, 786, 5, 4, 1},
+    const int goods[][5]{{50, 201, 1, 1, 1},   {50, 3, 2, 4, 0},      {40, 10021, 1, 1, 1},
                          {50, 10003, 5, 2, 0}, {50, 10001, 10, 2, 1}, {40, 10105, 1, 1, 1}};
     int id = 0;
     for (const auto& [kind, templateId, bundle, bundles, inGold] : goods) {
@@ -148,15 +147,14 @@ void addInventoryPages(Pages& pages) {
                               box.set_itemid(301);
                               box.set_count(1);
                           }});
-            driver.game().feature<city::City>().scene()->setMainSceneRotation(-12);
+            // The building stands a little to the left of the gate.
+            driver.game().feature<city::City>().scene()->setMainSceneRotation(3);
             driver.wait(0.5);
         };
         pages["box-falling" + suffix] = [width](Driver& driver) {
             driver.setScreenWidth(width);
+            // The login's box message holds nothing, so that the next box falls.
             driver.logIn({.level = 30});
-            // The login's first box message holds nothing, so that the next box falls.
-            driver.socket().session().push(proto::code::GET_TREASURE_BOX, proto::item::STCGetTreasureBox());
-            driver.frames(3);
             proto::item::STCGetTreasureBox message;
             auto& box = *message.add_boxes();
             box.set_id(9);

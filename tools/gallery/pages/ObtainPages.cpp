@@ -33,7 +33,8 @@ void addObtainPages(Pages& pages) {
         driver.tapNode(driver.widget(obtain::tag::kSources)->findByTag(2));
         driver.wait(0.6);
     };
-    pages["obtain-nothing"] = [](Driver& driver) { openOn(driver, 0, proto::award::ARMING); };
+    // The large energy flask has no recipe, drops nowhere and has no note.
+    pages["obtain-nothing"] = [](Driver& driver) { openOn(driver, 202, proto::award::ITEM); };
 }
 
 const PageFile obtainPages(addObtainPages);

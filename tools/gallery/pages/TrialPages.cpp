@@ -1,5 +1,4 @@
 #include "../Pages.h"
-#include "app/Features.h"
 #include "app/Game.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
@@ -10,6 +9,7 @@
 #include "features/challenges/trials/TrialsTags.h"
 #include "features/challenges/worldboss/WorldBossTags.h"
 #include "features/city/overlay/OverlayTags.h"
+#include "support/Fights.h"
 #include "support/Loopback.h"
 
 namespace gallery {
@@ -56,6 +56,15 @@ void addTrialPages(Pages& pages) {
         openTrials(driver);
         driver.tap("1");
         driver.wait(0.8);
+    };
+    // What the daily trial's first tier gives.
+    pages["trials-won"] = [](Driver& driver) {
+        openTrials(driver);
+        driver.tap("1");
+        driver.wait(0.8);
+        driver.tap(challenges::difficultyTag::kFirstEnter);
+        support::attackToResult(driver);
+        driver.wait(0.5);
     };
     pages["worldboss-screen"] = [](Driver& driver) { openBoss(driver); };
     pages["worldboss-city"] = [](Driver& driver) {

@@ -118,10 +118,9 @@ void DrawCardView::revSend(const draw::STCChoose& reply) {
     startEff();
 }
 
-// The grid stands high enough that its second row clears the chosen book in the lower left, and far enough from the
-// left edge that a long name there keeps clear of it at the narrowest screen.
+// The grid stands 80 higher than the altar's own, so that its second row clears the chosen book in the lower left.
 gui::Vec2 DrawCardView::slotOf(int slot) const {
-    return {-380.f + static_cast<float>((slot - 1) % 5) * 180, 360.f - static_cast<float>(slot / 6) * 140};
+    return {-400.f + static_cast<float>((slot - 1) % 5) * 180, 380.f - static_cast<float>(slot / 6) * 140};
 }
 
 void DrawCardView::startEff() {
@@ -140,7 +139,7 @@ void DrawCardView::startEff() {
     const auto book = this->book(m_owner.curType);
     const auto board = this->board(m_owner.curType);
     book->setBright(false);
-    const gui::Vec2 aside{155, 195};
+    const gui::Vec2 aside{155, 210};
     book->run(act::sequence(act::delay(0.3f), act::call([book] { book->setBright(true); }),
                             act::parallel(act::moveTo(0.3f, aside), act::scaleTo(0.3f, 0.7f))));
     board->run(act::sequence(act::delay(0.3f), act::moveTo(0.3f, {aside.x, 80})));

@@ -99,12 +99,10 @@ DrawCardView::DrawCardView(engine::Engine& engine, CardDraw& owner) : Root(engin
     ok->onClick([this] { getItem(); });
     m_ok = ok;
 
-    // Both books carry their dot on the same corner of the cover.
-    constexpr gui::Vec2 kSpotAt{35, 65};
     m_goldSpot = widgets::createRedSpot(*get(tag::kGoldOne));
-    m_goldSpot->setPosition(kSpotAt);
+    m_goldSpot->setPosition(35, 65);
     m_diamondSpot = widgets::createRedSpot(*get(tag::kDiamondOne));
-    m_diamondSpot->setPosition(kSpotAt);
+    m_diamondSpot->setPosition(70, 45);
 
     core::backTaps(*this, {get(tag::kClose), m_ok});
     updateLab();

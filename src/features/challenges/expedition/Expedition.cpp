@@ -46,8 +46,9 @@ Expedition::Expedition(core::Context& context, player::Player& player, battle::B
 }
 
 void Expedition::forget() {
-    progress = state = count = 0;
+    progress = state = count = headGrade = 0;
     head.clear();
+    headName.clear();
     one.clear();
     two.clear();
 }
@@ -90,6 +91,8 @@ std::string Expedition::title() const {
 void Expedition::revSTCGetInfo(const STCGetInfo& reply) {
     progress = reply.progress();
     head = reply.head();
+    headName = reply.headname();
+    headGrade = reply.headgrade();
     state = reply.state();
     count = reply.count();
     one = woundsOf(reply.general());
@@ -112,6 +115,8 @@ void Expedition::open() {
 void Expedition::revSTCGO(const STCGo& reply) {
     progress = reply.progress();
     head = reply.head();
+    headName = reply.headname();
+    headGrade = reply.headgrade();
     if (view()) m_view->advanceEff();
 }
 
@@ -142,8 +147,9 @@ void Expedition::revSTCGetAward(const STCGetAward& reply) {
 }
 
 void Expedition::revSTCRefresh(const STCRefresh& reply) {
-    progress = state = 0;
+    progress = state = headGrade = 0;
     head.clear();
+    headName.clear();
     count = reply.count();
     one.clear();
     two.clear();

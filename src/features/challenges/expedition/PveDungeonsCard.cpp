@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/Context.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -21,7 +23,7 @@ namespace {
 
 namespace tag = expeditionTag;
 
-constexpr float kChestScale = 0.7f, kEnemyScale = 1.2f, kRevealScale = 1.6f;
+constexpr float kChestScale = 0.7f, kEnemyScale = 1.2f, kRevealScale = 1.6f, kCaptionGap = 6;
 constexpr gui::Tag kAfterglowHolder{1118};
 
 gui::Ref<engine::Armature> addEffect(gui::Widget& parent, std::string_view name, float scale, bool isAdditive) {
@@ -55,6 +57,15 @@ gui::Ref<gui::Widget> PveDungeonsPoints::makeEnemyCard() {
                                    : widgets::GENERAL_ANIMATION_WAIT);
         });
     }
+    // Who waits, and the button that fights it, as a tap on the card does.
+    const auto caption = gui::load(engine(), "newSource/ExpeditionEnemy.json");
+    caption->setTextOf(tag::kEnemyName, m_expedition.headName);
+    caption->setTextOf(tag::kEnemyLevel,
+                       m_expedition.headGrade > 0 ? fmt::format("等级 {}", m_expedition.headGrade) : "");
+    caption->get(tag::kChallenge)->onClick([this] { tapCard(); });
+    caption->setScale(1 / kEnemyScale);
+    caption->setY(-card->size().height / 2 - (caption->size().height / 2 + kCaptionGap) / kEnemyScale);
+    card->addChild(caption);
     context.sound.playSoundEffect(context.tables.musicEffecConfig().FoundMonster);
     return card;
 }

@@ -63,7 +63,11 @@ engine::Vec2 AnnouncementLayer::place() {
 }
 
 float AnnouncementLayer::edge() const {
-    return m_layer->size().width / 2;
+    return m_engine.screenSize().width / 2;
+}
+
+float AnnouncementLayer::offset() const {
+    return m_engine.screenSize().width / 2 - m_layer->toWorld().x;
 }
 
 void AnnouncementLayer::startNext() {
@@ -79,7 +83,7 @@ void AnnouncementLayer::startNext() {
 void AnnouncementLayer::show(Running& notice) {
     m_layer->setVisible(true);
     notice.row = m_layer->add<engine::Node>();
-    notice.row->setPosition(notice.posX, kTextY);
+    notice.row->setPosition(notice.posX + offset(), kTextY);
     float x = 0;
     for (const auto& [text, color] : notice.text) {
         const auto label = gui::styled(m_engine, "city.noticeText").as<gui::Label>();
@@ -95,9 +99,10 @@ void AnnouncementLayer::update(float dt) {
     if (m_running.empty()) return;
     m_layer->setPosition(place());
     const float edge = this->edge();
+    const float offset = this->offset();
     for (Running& notice : m_running) {
         notice.posX -= kSpeed * dt;
-        notice.row->setX(notice.posX);
+        notice.row->setX(notice.posX + offset);
     }
     if (Running& newest = m_running.back(); !newest.hasFollower && newest.posX + newest.width + kNoticeGap < edge) {
         newest.hasFollower = true;

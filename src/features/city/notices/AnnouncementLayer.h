@@ -15,7 +15,8 @@ class AnnouncementLayer {
 public:
     /// While a widget of the tag `spot` is shown, the line runs there, in place of `distanceFromTop`; of several,
     /// the topmost holds. A layout puts it where the line is clear of its titles and bars; a spot with a width is
-    /// the lane that the notices run across, from its right end to its left, in place of the screen's width.
+    /// the lane where the notices show. They come in at the right edge of the screen and go out at its left, at one
+    /// speed wherever the lane is, so a narrow lane only hides them while they pass beside it.
     AnnouncementLayer(engine::Engine& engine, float distanceFromTop, gui::Tag spot)
         : m_engine(engine), m_distanceFromTop(distanceFromTop), m_spot(spot) {}
 
@@ -34,8 +35,10 @@ private:
     void create();
     /// Where the line runs now. The spot is looked for again only when the scene or its tree has changed.
     engine::Vec2 place();
-    /// Half the lane's width: where notices come in and go out, from its middle.
+    /// Half the screen's width: where notices come in and go out, from its middle.
     float edge() const;
+    /// From the middle of the screen to the lane's origin, where the texts are placed.
+    float offset() const;
     void startNext();
     void show(Running& notice);
     void update(float dt);

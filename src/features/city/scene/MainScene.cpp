@@ -67,6 +67,8 @@ MainScene::MainScene(engine::Engine& engine, core::Context& context, player::Pla
     for (const Plate& plate : kPlates) bindBuilding(plate.building);
     for (const Building always : {Building::Gate, Building::Mailbox, Building::TreasureBox}) bindBuilding(always);
     showTurn();
+    // The box building stands only for the boxes of the first message after the login, while the city lasts.
+    m_news.hasTreasureBox = false;
     updateRedSpot();
     addAmbience(context, *m_mainWidget);
 }

@@ -155,7 +155,6 @@ void OneKeyView::drawOffer() {
 }
 
 void OneKeyView::closeView() {
-    m_context.sound.playClick();
     if (!m_getedEquipment) return removeBoth();
     m_getedEquipment.reset();
     m_heros.clear();

@@ -28,7 +28,6 @@ constexpr float kStrike = 0.05f;
 constexpr float kRaised = 80;
 constexpr float kStrikeDrop = 30;
 constexpr float kLineStep = 26;
-constexpr float kGainColumn = 30;
 constexpr engine::Color kGreen{30, 154, 30}, kPlain{90, 60, 30};
 
 std::string valueText(double value) {
@@ -41,10 +40,7 @@ ArmingStrengthenView::ArmingStrengthenView(engine::Engine& engine, core::Context
                                            Equipment& equipment, player::Id pieceId)
     : Root(engine, kLayout), m_context(context), m_player(player), m_equipment(equipment), m_pieceId(pieceId) {
     get(kShade)->onTap([] {});
-    get(kClose)->onClick([this] {
-        m_context.sound.playClick();
-        removeFromParent();
-    });
+    get(kClose)->onClick([this] { removeFromParent(); });
     core::backTaps(*this, {get(kClose)});
     get(kOnce)->onClick([this] { strengthen(1); });
     get(kFiveTimes)->onClick([this] { strengthen(5); });
@@ -77,23 +73,25 @@ void ArmingStrengthenView::updateFull() {
     const auto abilities = formulas::getUpArmingAbilities(m_context.tables, {piece->templateId, level});
     for (int index = 0; index < std::ssize(abilities); ++index) {
         const tables::Bonus& bonus = abilities[index];
-        const std::string head = core::getPrimaryText(bonus.type) + "：" + valueText(bonus.flat * (1 + bonus.percent));
+        const std::string head = core::getPrimaryText(bonus.type) + ":" + valueText(bonus.flat * (1 + bonus.percent));
         const int gain = m_context.tables.equipGrow().getUpPorp(kind->character, bonus.type);
         const float y = -kLineStep * index;
+        // The value and its gain make one line, centred as a whole.
         const auto line = once->add<gui::Label>(head, engine::TextStyle{.size = 20, .color = kPlain});
-        line->setAnchor({1, 0.5f});
-        line->setPosition(kGainColumn, y);
         const auto more =
             once->add<gui::Label>(" +" + std::to_string(gain), engine::TextStyle{.size = 20, .color = kGreen});
+        const float left = -(line->textSize().width + more->textSize().width) / 2;
+        line->setAnchor({0, 0.5f});
+        line->setPosition(left, y);
         more->setAnchor({0, 0.5f});
-        more->setPosition(kGainColumn, y);
+        more->setPosition(left + line->textSize().width, y);
         const auto plain = now->add<gui::Label>(head, engine::TextStyle{.size = 20, .color = kPlain});
+        plain->setAnchor({0.5f, 0.5f});
         plain->setPosition(0, y);
     }
 }
 
 void ArmingStrengthenView::strengthen(int count) {
-    m_context.sound.playClick();
     m_context.engine.input().blockTouches(kTouchBlock);
     m_iscount = count;
     m_equipment.sendStrengthen(m_pieceId, count);

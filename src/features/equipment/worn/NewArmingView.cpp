@@ -30,7 +30,8 @@ constexpr auto kWornMark = "newSource/newSource/publicSource/img_14.png";
 constexpr auto kMarker = "newSource/newSource/commonBtn/newBtn__1/selected_normal.png";
 constexpr auto kSelection = "newSource/effect/UI_daojuxuanzhong/ui_daojuxuanzhong.ExportJson";
 constexpr float kSlideTime = 0.1f;
-constexpr float kWornWidth = 240;
+/// How far left of its place the chosen panel stands when nothing is worn: in the worn panel's.
+constexpr float kWornWidth = 230;
 constexpr int kColumns = 3;
 constexpr float kStep = 85;
 constexpr float kListWidth = 272;
@@ -56,11 +57,10 @@ NewArmingView::NewArmingView(engine::Engine& engine, core::Context& context, pla
     for (const gui::Tag panel : {kListPanel, kWornPanel, kChosenPanel})
         get(panel)->setPosition(m_homes[panel].x, m_homes[panel].y + below);
 
-    get(kShade)->onTap([this](const gui::Sender& sender) {
-        if (sender) m_context.sound.playClick();
-        removeFromParent();
-    });
-    core::backTaps(*this, {get(kShade)});
+    get(kShade)->onTap([this](const gui::Sender& sender) { closeEvent(bool(sender)); });
+    // A button's tap plays its click by itself.
+    for (const gui::Tag close : {kCloseList, kCloseWorn}) get(close)->onClick([this] { closeEvent(false); });
+    core::backTaps(*this, {get(kCloseList), get(kCloseWorn), get(kShade)});
     get(kChange)->onClick([this] { changeBtnEvent(); });
     get(kTakeOff)->onClick([this] { sendSunequipEvent(); });
     get(kStrengthenWorn)->onClick([this] {
@@ -82,9 +82,7 @@ void NewArmingView::entered() {
     if (wornId()) {
         slide(kWornPanel, true, 0);
     } else {
-        slide(kListPanel, true, 0);
-        get(kChange)->setTouchable(false);
-        get(kChange)->setBright(false);
+        slideListIn();
     }
     keep(m_player.cards.changed.connect([this](auto) {
         if (!m_player.cards.heroes().find(m_heroId)) removeFromParent();
@@ -206,6 +204,7 @@ void NewArmingView::showAllArming() {
         return std::tie(a.isOpen, a.grade, a.quality, a.id) > std::tie(b.isOpen, b.grade, b.quality, b.id);
     });
     for (const Candidate& candidate : candidates) ids.push_back(candidate.id);
+    get(kNothingFits)->setVisible(candidates.empty());
 
     const int rows = (std::ssize(ids) + kColumns - 1) / kColumns;
     const float height = std::max(scroll->size().height, rows * kStep);
@@ -275,9 +274,20 @@ void NewArmingView::changeBtnEvent() {
         showAllArming();
         updateIsWeared();
     }
+    slideListIn();
+}
+
+void NewArmingView::slideListIn() {
     slide(kListPanel, true, 0);
     get(kChange)->setTouchable(false);
     get(kChange)->setBright(false);
+    // The list's own close button stands for the popup from now on.
+    get(kCloseWorn)->setVisible(false);
+}
+
+void NewArmingView::closeEvent(bool withSound) {
+    if (withSound) m_context.sound.playClick();
+    removeFromParent();
 }
 
 void NewArmingView::sendArmingEvent() {

@@ -47,6 +47,9 @@ private:
     void showAllArming();
     void chooseArmingEvent(player::Id pieceId);
     void changeBtnEvent();
+    void slideListIn();
+    /// Plays the click only for a tap of the player's.
+    void closeEvent(bool withSound);
     void sendArmingEvent();
     void sendSunequipEvent();
     void drawPanel(bool isWorn, std::optional<player::Id> pieceId);

@@ -14,6 +14,10 @@ constexpr gui::Tag kShade{4201};
 constexpr gui::Tag kListPanel{4202};
 /// An icon is named by its piece's id.
 constexpr gui::Tag kList{4203};
+/// Says that nothing in the bag fits the slot.
+constexpr gui::Tag kNothingFits{4206};
+/// The popup's close button while the list is in; the worn panel's stands for it before.
+constexpr gui::Tag kCloseList{4207};
 
 constexpr gui::Tag kWornPanel{4210};
 constexpr gui::Tag kWornName{4211};
@@ -24,6 +28,7 @@ constexpr gui::Tag kWornNote{4215};
 constexpr gui::Tag kChange{4216};
 constexpr gui::Tag kTakeOff{4217};
 constexpr gui::Tag kStrengthenWorn{4218};
+constexpr gui::Tag kCloseWorn{4219};
 
 constexpr gui::Tag kChosenPanel{4220};
 constexpr gui::Tag kChosenName{4221};
@@ -38,6 +43,8 @@ constexpr gui::LaidTag kLaidTags[]{
     {kLayout, kShade, gui::Kind::Panel},
     {kLayout, kListPanel, gui::Kind::Image},
     {kLayout, kList, gui::Kind::Scroll},
+    {kLayout, kNothingFits, gui::Kind::Label},
+    {kLayout, kCloseList, gui::Kind::Button},
     {kWornLayout, kWornPanel, gui::Kind::Image},
     {kWornLayout, kWornName, gui::Kind::Label},
     {kWornLayout, kWornIcon, gui::Kind::Panel},
@@ -47,6 +54,7 @@ constexpr gui::LaidTag kLaidTags[]{
     {kWornLayout, kChange, gui::Kind::Button},
     {kWornLayout, kTakeOff, gui::Kind::Button},
     {kWornLayout, kStrengthenWorn, gui::Kind::Button},
+    {kWornLayout, kCloseWorn, gui::Kind::Button},
     {kChosenLayout, kChosenPanel, gui::Kind::Image},
     {kChosenLayout, kChosenName, gui::Kind::Label},
     {kChosenLayout, kChosenIcon, gui::Kind::Panel},

@@ -276,7 +276,8 @@ void HeroWeapon::showWeapon(int index) {
 }
 
 void HeroWeapon::setMainLayerBtnEnable(bool enabled) {
-    for (const gui::Tag control : {kClose, kOpenSkillUpgrade, kUpgrade, kPrevious, kNext, kHelp, kSwipeArea}) {
+    for (const gui::Tag control : {kClose, kOpenSkillUpgrade, kOpenSkillWash, kOpenPropertyUpgrade, kOpenPropertyWash,
+                                   kUpgrade, kPrevious, kNext, kHelp, kSwipeArea}) {
         get(control)->setTouchable(enabled);
     }
     for (const auto& target : m_itemTouch) target->setTouchable(enabled);

@@ -6,6 +6,7 @@
 namespace heroes::book::tag {
 
 constexpr gui::Tag kPageArea{2788};
+constexpr gui::Tag kTileName{2001};
 constexpr gui::Tag kTileFragmentBar{2002};
 constexpr gui::Tag kTileFragments{2003};
 constexpr gui::Tag kTileInFormation{1044};
@@ -17,6 +18,7 @@ constexpr auto kTileCard = "card";
 
 constexpr gui::LaidTag kLaidTags[]{
     {"newSource/heroPageViewBook.json", kPageArea, gui::Kind::Panel},
+    {"newSource/heroBookItem.json", kTileName, gui::Kind::Label},
     {"newSource/heroBookItem.json", kTileFragmentBar, gui::Kind::Bar},
     {"newSource/heroBookItem.json", kTileFragments, gui::Kind::Label},
     {"newSource/heroBookItem.json", kTileInFormation, gui::Kind::Image},

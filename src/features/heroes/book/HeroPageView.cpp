@@ -59,14 +59,10 @@ gui::Ref<gui::Widget> HeroPageView::createHeroBookItem(const player::HeroBookInf
                                    .soldierType = entry.soldierType,
                                    .starType = entry.initStar,
                                    .grade = entry.grade,
-                                   .quality = context.tables.getGeneralUpQuarityDataInfoColorId(entry.soldiersGrade),
-                                   .name = entry.name});
+                                   .quality = context.tables.getGeneralUpQuarityDataInfoColorId(entry.soldiersGrade)});
     card->setName(std::to_string(entry.id));
     card->setTag(entry.tempId);
-    if (!entry.isPlayData) {
-        card->get(widgets::card::kPicture)->setTint(kNotYetGrey);
-        card->get(widgets::card::kFrame)->setTint(kNotYetGrey);
-    }
+    if (!entry.isPlayData) card->get(widgets::card::kFrame)->setTint(kNotYetGrey);
     if (!entry.isSummoned()) {
         card->get(widgets::card::kBase)->setVisible(false);
         card->get(widgets::card::kLevelPlate)->setVisible(false);
@@ -74,12 +70,12 @@ gui::Ref<gui::Widget> HeroPageView::createHeroBookItem(const player::HeroBookInf
     card->setTouchable(true);
     card->onClick([this, id = entry.id] { isShowHero(id); });
     tile->get(tag::kTileCard)->addChild(card);
+    tile->setTextOf(tag::kTileName, entry.name);
     tile->get(tag::kTileInFormation)->setVisible(entry.inFormation);
     return tile;
 }
 
 void HeroPageView::isShowHero(player::Id id) {
-    m_heroes.context.sound.playClick();
     const auto hero = m_heroes.player.cards.heroes().find(id);
     if (hero && hero->star != 0) return m_heroes.openDetail(id);
     m_heroes.openSummon(id);

@@ -90,7 +90,6 @@ void HeroInfoView::setUp(gui::Widget& view) {
     for (const gui::Tag button : {tag::kSkillsTab, tag::kStarUpTab, tag::kBack, tag::kLevelUpTab})
         view.get(button)->onClick([this, button] { eventHandler(button); });
     view.get(tag::kAdvance)->onClick([this] {
-        m_heroes.context.sound.playClick();
         m_heroes.context.engine.input().blockTouches(0.2f);
         m_heroes.context.navigator.go(core::route::HeroTierUp{m_heroID});
     });
@@ -391,8 +390,6 @@ void HeroInfoView::setShownPanel(gui::Ref<gui::Widget> panel) {
 }
 
 void HeroInfoView::eventHandler(gui::Tag button) {
-    core::Context& context = m_heroes.context;
-    context.sound.playClick();
     const auto levelUpTab = m_view->get(tag::kLevelUpTab);
     if (button == tag::kBack) return backToInfo();
     if (button == tag::kStarUpTab) {
@@ -433,7 +430,6 @@ void HeroInfoView::eventHandler(gui::Tag button) {
 }
 
 void HeroInfoView::FetterEvent() {
-    m_heroes.context.sound.playClick();
     if (!m_bondPanel) {
         const auto layout = gui::load(engine(), tag::kBondLayout);
         m_bondPanel = layout->get(tag::kSubPanel);

@@ -124,7 +124,6 @@ void LevelUpPanel::refreshExpBar(const player::PlayerGeneralCard& hero) {
     const auto track = m_panel->get(tag::kExpTrack);
     expProgress = track->add<gui::Bar>(kBarPicture);
     expProgress->setSize(track->size().width - 10, track->size().height - 10);
-    expProgress->setPosition(track->size().width / 2, track->size().height / 2);
     const auto needed = context.tables.expDataInfo().exp(hero.grade);
     m_panel->setTextOf(tag::kExpText,
                        needed ? fmt::format("{}/{}", hero.exp, *needed) : context.texts.getbyKey(kTopLevelText));
@@ -152,7 +151,6 @@ void LevelUpPanel::runExpBar(const player::PlayerGeneralCard& before, const play
 
 void LevelUpPanel::expBottleClick(int kind, const player::PlayerGeneralCard& hero) {
     core::Context& context = m_heroes.context;
-    context.sound.playClick();
     curSelectExpId = kind;
     const bool isGuided = context.guide.curGuide == kFirstPotionGuide;
     if (!isGuided && player::expToPlayerLevel(m_heroes.player, hero) <= 0) {
@@ -169,7 +167,6 @@ void LevelUpPanel::expBottleClick(int kind, const player::PlayerGeneralCard& her
 
 void LevelUpPanel::sendUPExp(const player::PlayerGeneralCard& hero) {
     core::Context& context = m_heroes.context;
-    context.sound.playClick();
     if (hero.grade >= m_heroes.player.member.grade)
         return context.alerts.show(context.texts.getbyKey(kAtPlayerLevelText));
     const auto potions = player::oneKeyPotions(m_heroes.player, hero);

@@ -140,10 +140,7 @@ void SkillPanel::initZDSkillUpBoard() {
     ZDSkillUpBoard = gui::loadInto(m_screen, tag::kBoardLayout);
     ZDSkillUpBoard->setZ(100);
     ZDSkillUpBoard->setVisible(false);
-    ZDSkillUpBoard->get(tag::kBoardClose)->onClick([this] {
-        m_heroes.context.sound.playClick();
-        hideZDSkillUpBoard();
-    });
+    ZDSkillUpBoard->get(tag::kBoardClose)->onClick([this] { hideZDSkillUpBoard(); });
     core::backTaps(*ZDSkillUpBoard, {ZDSkillUpBoard->get(tag::kBoardClose)});
     ZDSkillUpBoard->get(tag::kBoardLevelUp)->onClick([this] { raise(m_boardSkill, false); });
     ZDSkillUpBoard->get(tag::kBoardOneKey)->onClick([this] { raise(m_boardSkill, true); });
@@ -152,7 +149,6 @@ void SkillPanel::initZDSkillUpBoard() {
 void SkillPanel::showBoard(int skillId) {
     const auto hero = m_heroes.player.cards.heroes().find(m_shownHero());
     if (!hero) return;
-    m_heroes.context.sound.playClick();
     initZDSkillUpBoard();
     m_boardSkill = skillId;
     ZDSkillUpBoard->setVisible(true);
@@ -210,7 +206,6 @@ void SkillPanel::raise(int skillId, bool isAuto) {
     const player::Player& player = m_heroes.player;
     const auto hero = player.cards.heroes().find(m_shownHero());
     if (!hero) return;
-    context.sound.playClick();
     const bool isMain = skillId == PlayerGeneralCard::kMainSkill;
     const auto entry = hero->skills.find(skillId);
     const bool hasEntry = entry != hero->skills.end();

@@ -50,7 +50,6 @@ void StarUpPanel::initHeroInfoUpStarhenPanel(const player::PlayerGeneralCard& he
     const auto button = m_panel->get<gui::Button>(tag::kStarUp);
     const bool can = player::isHeroCanUpStar(player, hero);
     button->onClick([this, id = hero.id] {
-        m_heroes.context.sound.playClick();
         proto::general::CTSGeneralBlend request;
         request.set_maingeneralid(id);
         m_heroes.context.socket.send(proto::code::GENERAL_BLEND, request);

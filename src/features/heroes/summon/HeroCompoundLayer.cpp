@@ -1,5 +1,7 @@
 #include "features/heroes/summon/HeroCompoundLayer.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "core/BackKey.h"
@@ -29,6 +31,9 @@ namespace tag = summon::tag;
 constexpr auto kSummonSound = "music/music_wav/yingxiongshengxin.wav";
 constexpr auto kLightPicture = "newSource/newSource/publicSource/img_7.png";
 constexpr float kCardScale = 0.7f;
+constexpr float kCardStartAngle = -10, kCardAngle = -4, kUnderCardStartAngle = -20, kUnderCardAngle = -12;
+/// The card and the card beneath it slide this far into their places.
+constexpr gui::Vec2 kSlide{-24, 0};
 constexpr int kHeroBookButton = 5;
 constexpr engine::TextStyle kCountStyle{
     .size = 26, .color = {250, 250, 250}, .outline = 1, .outlineColor = {42, 79, 77}};
@@ -49,6 +54,7 @@ void HeroCompoundLayer::entered() {
     Popup::entered();
     keep(m_heroes.context.guide.addGate([this](bool open) { setTouchGateOpen(open); }));
     m_isSend = true;
+    unfold();
     const auto texts = get(tag::kTexts), buttons = get(tag::kButtons);
     texts->setOpacity(0);
     buttons->setOpacity(0);
@@ -60,6 +66,23 @@ void HeroCompoundLayer::entered() {
                           get(tag::kCountHolder)->setVisible(true);
                           m_heroes.context.guide.screenReady();
                       })));
+}
+
+/// The background opens from a flat strip; the card beneath, then the card, turn and slide in while they fade in.
+void HeroCompoundLayer::unfold() {
+    const auto background = get(tag::kBackground);
+    background->setScale(0.1f);
+    background->run(act::sequence(act::scaleTo(0.1f, 1, 0.1f), act::scaleTo(0.1f, 1, 1.1f), act::scaleTo(0.1f, 1)));
+    const auto underCard = get(tag::kUnderCard);
+    const gui::Vec2 underRest = underCard->position();
+    underCard->setPosition(underRest.x + kSlide.x, underRest.y + kSlide.y);
+    underCard->run(act::sequence(act::delay(0.2f), act::parallel(act::rotateTo(0.25f, kUnderCardAngle),
+                                                                 act::moveTo(0.25f, underRest), act::fadeIn(0.25f))));
+    const auto card = get(tag::kCardHolder)->find(tag::kCard);
+    if (!card) return;
+    card->setPosition(kSlide);
+    card->run(act::sequence(act::delay(0.3f), act::parallel(act::rotateTo(0.25f, kCardAngle),
+                                                            act::moveTo(0.25f, {0, 0}), act::fadeIn(0.25f))));
 }
 
 void HeroCompoundLayer::initData() {
@@ -75,10 +98,13 @@ void HeroCompoundLayer::initData() {
                                                     : widgets::faceOfHeroTemplate(context.tables, kind->id));
     card->setTag(tag::kCard);
     card->setScale(kCardScale);
-    card->setRotation(-4);
+    card->setRotation(kCardStartAngle);
+    card->setOpacity(0);
     card->get(widgets::card::kBase)->setVisible(false);
     card->get(widgets::card::kLevelPlate)->setVisible(false);
     get(tag::kCardHolder)->addChild(card);
+    get(tag::kUnderCard)->setRotation(kUnderCardStartAngle);
+    get(tag::kUnderCard)->setOpacity(0);
 
     const auto icon = widgets::getTipsIconCard(context, {proto::award::GENERAL, kind->id, 0}, false, true);
     get(tag::kIconHolder)->addChild(icon);
@@ -98,7 +124,7 @@ void HeroCompoundLayer::initData() {
     showCount(fmt::format("{}/{}", held, kind->patch));
     get(tag::kCountHolder)->setVisible(false);
     const bool isEnough = held >= kind->patch;
-    get<gui::Bar>(tag::kFragmentBar)->setPercent(isEnough ? 100 : kind->patch > 0 ? 100.f * held / kind->patch : 0);
+    get<gui::Bar>(tag::kFragmentBar)->setPercent(isEnough ? 100 : kind->patch > 0 ? 100 * held / kind->patch : 0);
     if (isEnough) {
         const auto light = icon->add<gui::Image>(kLightPicture);
         light->setTag(tag::kLight);
@@ -125,7 +151,6 @@ void HeroCompoundLayer::lookForFragments() {
 
 void HeroCompoundLayer::compoundLayer() {
     core::Context& context = m_heroes.context;
-    context.sound.playClick();
     const auto record = m_heroes.player.cards.heroes().find(m_id);
     const auto* kind = context.tables.generalDataInfo().find(m_templateId);
     if (!record || (record->star == 0 && kind && record->patch < kind->patch)) {
@@ -148,8 +173,8 @@ void HeroCompoundLayer::summoned(player::Id heroId) {
     const auto card = get(tag::kCardHolder)->get(tag::kCard);
     const auto land = [this, card] {
         const auto burst = widgets::createEffect(m_heroes.context, "shengJi",
-                                                 {.removeWhenDone = true, .endCall = [this] { flushAll(); }});
-        if (!burst) return flushAll();
+                                                 {.removeWhenDone = true, .endCall = [this] { reveal(); }});
+        if (!burst) return reveal();
         burst->setScale(2);
         burst->setBlend(engine::Blend::Additive);
         burst->setPosition(card->position());
@@ -167,6 +192,31 @@ void HeroCompoundLayer::summoned(player::Id heroId) {
     button->parent()->addChild(flight, 10);
 }
 
+/// The first summon of the popup lays the card's frames over it and draws the card beneath out from under it.
+void HeroCompoundLayer::reveal() {
+    const auto card = get(tag::kCardHolder)->find(tag::kCard);
+    const auto underCard = get(tag::kUnderCard);
+    if (!card || underCard->isVisible()) return flushAll();
+    const std::array frames{card->get(widgets::card::kBase), card->get(widgets::card::kLevelPlate)};
+    for (const auto& frame : frames) {
+        frame->setVisible(true);
+        frame->setOpacity(0);
+    }
+    const gui::Vec2 underRest = underCard->position();
+    underCard->setPosition(get(tag::kCardHolder)->position());
+    underCard->setRotation(card->rotation());
+    underCard->setOpacity(0);
+    underCard->setVisible(true);
+    card->run(act::sequence(act::delay(0.2f), act::call([frames, underCard, underRest] {
+                                for (const auto& frame : frames) frame->run(act::fadeIn(0.25f));
+                                underCard->run(
+                                    act::sequence(act::delay(0.2f),
+                                                  act::parallel(act::rotateTo(0.25f, kUnderCardAngle),
+                                                                act::moveTo(0.25f, underRest), act::fadeIn(0.25f))));
+                            }),
+                            act::delay(0.5f), act::call([this] { flushAll(); }), act::delay(0.2f)));
+}
+
 void HeroCompoundLayer::flushAll() {
     core::Context& context = m_heroes.context;
     const auto record = m_heroes.player.cards.heroes().find(generalId);
@@ -177,7 +227,6 @@ void HeroCompoundLayer::flushAll() {
     card->get(widgets::card::kBase)->setVisible(true);
     card->get(widgets::card::kLevelPlate)->setVisible(true);
     get(tag::kUnderCard)->setVisible(true);
-    get(tag::kUnderCard)->setRotation(-12);
     setTextOf(tag::kFragments, record->patch);
     get(tag::kSummon)->setName(std::to_string(record->id));
     get(tag::kSummon)->setEnabled(false);

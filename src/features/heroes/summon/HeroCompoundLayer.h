@@ -27,6 +27,8 @@ private:
     void compoundLayer();
     void lookForFragments();
     void showCount(const std::string& text);
+    void unfold();
+    void reveal();
     void flushAll();
 
     Heroes& m_heroes;

@@ -6,6 +6,8 @@
 namespace heroes::tierup::tag {
 
 constexpr auto kLayout = "newSource/HeroUpStairsView.json";
+/// The frame, on whose top right corner the close button stands.
+constexpr auto kFrame = "frame";
 constexpr auto kCard = "card";
 constexpr auto kUpButton = "UpBtn";
 constexpr auto kUpPicture = "btnBg";

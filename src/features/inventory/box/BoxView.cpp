@@ -51,15 +51,17 @@ engine::Ref<BoxScreen> BoxView::screen() const {
 void BoxView::getNewDropBoxCall(const proto::item::STCGetTreasureBox& message) {
     for (const proto::item::TreasureBoxGPB& box : message.boxes()) {
         m_boxTable.push_back(box);
-        if (!m_isFirstSend) dropBox(box.id());
+        if (m_isFirstSend) {
+            isShowBox(true);
+        } else {
+            dropBox(box.id());
+        }
     }
     m_isFirstSend = false;
-    showBuilding();
 }
 
-void BoxView::showBuilding() {
-    const bool isShown = !m_isFirstSend && !m_boxTable.empty();
-    if (m_city.news.hasTreasureBox == isShown) return;
+void BoxView::isShowBox(bool isShown) {
+    if (!m_city.scene() || m_city.news.hasTreasureBox == isShown) return;
     m_city.news.hasTreasureBox = isShown;
     m_city.news.changed();
 }
@@ -77,21 +79,22 @@ void BoxView::dropBox(int id) {
         std::erase_if(m_boxTable, [id](const auto& queued) { return queued.id() == id; });
         sendGetDropBox(id);
         box->removeFromParent();
-        showBuilding();
     });
 }
 
 void BoxView::pickAnyOneBox() {
-    if (m_boxTable.empty()) return showBuilding();
-    const int id = m_boxTable.back().id();
-    m_boxTable.pop_back();
-    sendGetDropBox(id);
-    // A box that was falling for it is picked up with it. The boxes lie on the scene itself; what lies deeper may be
-    // named after a player.
-    if (const auto hub = m_city.scene()) {
-        if (const auto falling = hub->childByName(std::to_string(id))) falling->removeFromParent();
+    const bool wasLast = m_boxTable.size() <= 1;
+    if (!m_boxTable.empty()) {
+        const int id = m_boxTable.back().id();
+        m_boxTable.pop_back();
+        sendGetDropBox(id);
+        // Were it falling, its picture goes with it, so that a tap on it cannot ask for it again. The boxes lie on
+        // the scene itself; what lies deeper may be named after a player.
+        if (const auto hub = m_city.scene()) {
+            if (const auto falling = hub->childByName(std::to_string(id))) falling->removeFromParent();
+        }
     }
-    showBuilding();
+    if (wasLast) isShowBox(false);
 }
 
 void BoxView::sendGetDropBox(int id) {

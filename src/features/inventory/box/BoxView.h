@@ -44,8 +44,9 @@ private:
     void dropBox(int id);
     void sendGetDropBox(int id);
     void saveAward(const proto::award::AwardEntryGPB& entry);
-    /// The building stands once the first box message of the login has come, while boxes wait.
-    void showBuilding();
+    /// Shows or hides the city's box building; nothing while the city is not built. The city hides it whenever it is
+    /// built again.
+    void isShowBox(bool isShown);
 
     core::Context& m_context;
     player::Player& m_player;

@@ -258,7 +258,11 @@ void ShopView::showBuyView(const StoreItemInfo& goods) {
     view->get<gui::Label>(tag::store::kBuyName)->setColor(color);
     std::string note;
     if (commodity.itemtype() == ARMING) {
-        if (const auto* piece = m_context.tables.getArmingDataByKey(commodity.itemid())) note = piece->note;
+        if (const auto* piece = m_context.tables.getArmingDataByKey(commodity.itemid())) {
+            note = piece->note;
+        } else if (const auto* card = m_context.tables.getSkillCardDataByKey(commodity.itemid())) {
+            note = card->Stairs.front().note;
+        }
     } else if (commodity.itemtype() == ITEM) {
         if (const auto* item = m_context.tables.getItemDataByKey(commodity.itemid())) note = item->note;
     } else if (commodity.itemtype() == GENERAL) {

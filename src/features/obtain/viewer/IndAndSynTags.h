@@ -18,6 +18,8 @@ constexpr gui::Tag kRecipe{-10};
 constexpr gui::Tag kRecipeTarget{-11};
 constexpr gui::Tag kSources{-20};
 constexpr gui::Tag kMarker{-30};
+/// Beside the trail, while it leaves room: how many of the thing looked at the player holds.
+constexpr auto kHeld = "held";
 
 constexpr auto kLayout = "newSource/IndAndSynView.json";
 

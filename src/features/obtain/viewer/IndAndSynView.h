@@ -20,6 +20,7 @@ public:
     void showTrail();
     /// The top target.
     void flush();
+    void showHeld();
     /// While touches are on, the bottom button takes the state of its brightness, so a dark compose stays disabled.
     void setTouch(bool enabled);
 

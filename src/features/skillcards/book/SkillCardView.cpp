@@ -80,22 +80,22 @@ gui::Ref<gui::Widget> SkillCardView::createSkillPatchItem(const player::SkillCar
         entry.isHeld ? widgets::createCardTemplate(
                            context, widgets::faceOfSkillCard(context.tables, entry.tempId, entry.grade, entry.star))
                      : widgets::createCardTemplate(context, widgets::faceOfSkillCard(context.tables, entry.tempId));
-    if (!entry.isPlayData) {
-        card->get(widgets::card::kPicture)->setTint(kNotYetGrey);
-        card->get(widgets::card::kFrame)->setTint(kNotYetGrey);
-    }
+    if (!entry.isPlayData) card->get(widgets::card::kFrame)->setTint(kNotYetGrey);
+    // The name stands under the card, on the tile.
+    card->setTextOf(widgets::card::kName, "");
+    card->get(widgets::card::kRibbon)->setVisible(false);
     if (!entry.isComposed()) card->get(widgets::card::kBase)->setVisible(false);
     card->setName(std::to_string(entry.id));
     card->setTag(entry.tempId);
     card->setTouchable(true);
     card->onClick([this, id = entry.id] { compose(id); });
     tile->get(tag::kTileCard)->addChild(card);
+    tile->setTextOf(tag::kTileName, entry.name);
     tile->get(tag::kTileInCase)->setVisible(entry.isInCase);
     return tile;
 }
 
 void SkillCardView::compose(player::Id id) {
-    m_cards.context.sound.playClick();
     m_cards.openPopup(id);
 }
 

@@ -6,6 +6,7 @@
 namespace skillcards::book::tag {
 
 constexpr gui::Tag kPageArea{2788};
+constexpr gui::Tag kTileName{2001};
 constexpr gui::Tag kTileFragmentBar{2002};
 constexpr gui::Tag kTileFragments{2003};
 constexpr gui::Tag kTileInCase{1044};
@@ -20,9 +21,8 @@ constexpr auto kLayout = "newSource/heroPageViewBook.json";
 constexpr auto kTileLayout = "newSource/heroBookItem.json";
 
 constexpr gui::LaidTag kLaidTags[]{
-    {kLayout, kPageArea, gui::Kind::Panel},
-    {kTileLayout, kTileFragmentBar, gui::Kind::Bar},
-    {kTileLayout, kTileFragments, gui::Kind::Label},
+    {kLayout, kPageArea, gui::Kind::Panel},          {kTileLayout, kTileName, gui::Kind::Label},
+    {kTileLayout, kTileFragmentBar, gui::Kind::Bar}, {kTileLayout, kTileFragments, gui::Kind::Label},
     {kTileLayout, kTileInCase, gui::Kind::Image},
 };
 

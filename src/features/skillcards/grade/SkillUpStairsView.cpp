@@ -121,7 +121,6 @@ bool SkillUpStairsView::showCosts(const std::vector<tables::Award>& cost) {
 
 void SkillUpStairsView::upStarEvent() {
     core::Context& context = m_cards.context;
-    context.sound.playClick();
     const auto card = m_cards.player.cards.skillCards().find(m_cardId);
     if (!card || player::isTopGrade(m_cards.player, *card)) return;
     if (*player::getUpGrad(m_cards.player, card->grade) > m_cards.player.member.grade)
@@ -131,12 +130,10 @@ void SkillUpStairsView::upStarEvent() {
 }
 
 void SkillUpStairsView::isIndSyn() {
-    m_cards.context.sound.playClick();
     m_cards.goToObtainViewer(kGradeUpItem, proto::award::ITEM);
 }
 
 void SkillUpStairsView::backEventBtn() {
-    m_cards.context.sound.playClick();
     if (const auto popup = m_cards.popup()) popup->showControls();
     removeFromParent();
 }

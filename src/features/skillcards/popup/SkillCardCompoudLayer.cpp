@@ -59,14 +59,8 @@ SkillCardCompoudLayer::SkillCardCompoudLayer(engine::Engine& engine, SkillCards&
         if (!m_isGuided && m_isSend) removeRoot();
     });
     core::backTaps(*this, {layout()});
-    get(tag::kGradeUp)->onClick([this] {
-        m_cards.context.sound.playClick();
-        m_cards.openGradeUp();
-    });
-    get(tag::kStarUp)->onClick([this] {
-        m_cards.context.sound.playClick();
-        m_cards.openStarUp();
-    });
+    get(tag::kGradeUp)->onClick([this] { m_cards.openGradeUp(); });
+    get(tag::kStarUp)->onClick([this] { m_cards.openStarUp(); });
     fill();
     updateRedSpot();
 }
@@ -171,18 +165,14 @@ void SkillCardCompoudLayer::setUpCompose(const player::PlayerSkillCard& card) {
     showCount(fmt::format("{}/{}", card.patch, kind->patch));
     if (card.patch < kind->patch) {
         bar->setPercent(static_cast<float>(player::cardFragments(card.patch, kind->patch, 0).percent));
-        compose->onClick([this, templateId = card.templateId] {
-            m_cards.context.sound.playClick();
-            m_cards.goToObtainViewer(templateId, proto::award::ARMING);
-        });
+        compose->onClick(
+            [this, templateId = card.templateId] { m_cards.goToObtainViewer(templateId, proto::award::ARMING); });
     } else if (card.star == 0) {
         compose->onClick([this, id = card.id] {
-            m_cards.context.sound.playClick();
             if (m_isSend) m_cards.sendCompose(id);
         });
     } else {
         compose->onClick([this, templateId = card.templateId] {
-            m_cards.context.sound.playClick();
             if (m_isSend) confirmCopy(templateId);
         });
     }

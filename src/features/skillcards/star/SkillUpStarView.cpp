@@ -29,6 +29,7 @@ namespace tag = star::tag;
 constexpr float kRowHeight = 30;
 constexpr float kIconStep = 80;
 constexpr float kIconScale = 0.8f;
+constexpr float kCostSize = 24;
 constexpr float kTouchBlock = 2;
 // An enhancement not yet gained is written in the brown of text on parchment, which its list is.
 constexpr engine::Color kGained{20, 245, 15}, kShort{245, 20, 15}, kCaption{255, 255, 0}, kPlain{90, 52, 24};
@@ -145,14 +146,15 @@ bool SkillUpStarView::showCosts(const player::PlayerSkillCard& card) {
         icon->setScale(kIconScale);
         icon->setPosition(first + kIconStep * index, middle.y + 14);
         area->addChild(icon);
+        // The labels belong to the icon and shrink with it, so that names of four characters stand 80 apart.
         const auto count =
-            label(engine(), fmt::format("{}/{}", cost.held, cost.needed), 24 * kIconScale, has ? kGained : kShort);
-        count->setPosition(first + kIconStep * index, middle.y - 34);
-        area->addChild(count);
-        const auto name = label(engine(), cost.name, 15, kPlain);
-        name->setFitWidth(kIconStep - 4);
-        name->setPosition(first + kIconStep * index, middle.y - 54);
-        area->addChild(name);
+            label(engine(), fmt::format("{}/{}", cost.held, cost.needed), kCostSize, has ? kGained : kShort);
+        count->setPosition(0, -60);
+        icon->addChild(count);
+        const auto name = label(engine(), cost.name, kCostSize, kPlain);
+        name->setFitWidth((kIconStep - 2) / kIconScale);
+        name->setPosition(0, -90);
+        icon->addChild(name);
     }
 
     const bool hasGold = player.member.gold >= step.gold;
@@ -170,13 +172,11 @@ bool SkillUpStarView::showCosts(const player::PlayerSkillCard& card) {
 }
 
 void SkillUpStarView::upStarEvent() {
-    m_cards.context.sound.playClick();
     m_cards.context.engine.input().blockTouches(kTouchBlock);
     m_cards.sendCompose(m_cardId);
 }
 
 void SkillUpStarView::backEventBtn() {
-    m_cards.context.sound.playClick();
     if (const auto popup = m_cards.popup()) popup->showControls();
     removeFromParent();
 }
