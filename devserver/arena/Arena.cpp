@@ -17,7 +17,6 @@
 #include "protocol/pvp.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/ArenaSettings.h"
-
 #include "tables/Tables.h"
 
 namespace devserver {
@@ -32,6 +31,10 @@ struct Purse {
 };
 constexpr Purse kWinnersPurse{20, 1500}, kLosersPurse{5, 500};
 
+bool isArenaOpen(const state::Account& account) {
+    return std::ranges::count(functionsOpenedBetween(0, account.member().grade()), Arena::kArenaFunction) > 0;
+}
+
 } // namespace
 
 Arena::Arena(Context& context, Population& population, Cooldowns& cooldowns)
@@ -45,6 +48,7 @@ Arena::Arena(Context& context, Population& population, Cooldowns& cooldowns)
     context.socket.bind(code::PVP_GET_RANK_INFO, this, &Arena::sendRankInfo);
     context.socket.bind(code::PVP_GET_VIDEOS, this, &Arena::sendVideos);
     context.socket.bind(code::PVP_GET_VIDEO, this, &Arena::sendVideo);
+    m_onHandled = context.socket.handled.connect([this](Session& session, int) { tellWhenOpened(session); });
 }
 
 google::protobuf::RepeatedField<std::int64_t>& Arena::ladder() {
@@ -62,8 +66,21 @@ int Arena::rankOf(std::int64_t accountId) {
     auto& places = ladder();
     const auto found = std::ranges::find(places, accountId);
     if (found != places.end()) return static_cast<int>(found - places.begin()) + 1;
+    return join(accountId);
+}
+
+int Arena::join(std::int64_t accountId) {
+    const auto strengthOf = [this](std::int64_t id) -> std::int64_t {
+        state::Account* account = m_context.database.findAccount(id);
+        return account ? fightingOf(m_context.tables, *account, kArenaFormation) : 0;
+    };
+    auto& places = ladder();
+    const std::int64_t own = strengthOf(accountId);
+    // Counted rather than searched, since duels leave the ladder out of the order of strength.
+    const int place = static_cast<int>(std::ranges::count_if(places, [&](auto id) { return strengthOf(id) >= own; }));
     places.Add(accountId);
-    return places.size();
+    for (int index = places.size() - 1; index > place; --index) places.SwapElements(index, index - 1);
+    return place + 1;
 }
 
 state::ArenaRecord& Arena::recordOf(state::Account& account) {
@@ -153,7 +170,8 @@ state::Account& Arena::offered(state::Account& account, std::int64_t opponentId)
 
 void Arena::sendInfo(Session& session, const CTSGetPvpInfo&) {
     // Below the arena's level a player has no place on the ladder yet, and the others need not be made for it.
-    if (std::ranges::count(functionsOpenedBetween(0, session.account().member().grade()), kArenaFunction) == 0) {
+    if (!isArenaOpen(session.account())) {
+        m_outside.insert(session.account().id());
         STCGetPvpInfo outside;
         outside.set_cont(kChallengesADay);
         outside.set_buycont(0);
@@ -162,7 +180,15 @@ void Arena::sendInfo(Session& session, const CTSGetPvpInfo&) {
         outside.set_reshcount(0);
         return session.reply(outside);
     }
+    m_outside.erase(session.account().id());
     session.reply(infoOf(session.account()));
+}
+
+void Arena::tellWhenOpened(Session& session) {
+    if (!session.loggedIn() || !m_outside.contains(session.account().id())) return;
+    if (!isArenaOpen(session.account())) return;
+    m_outside.erase(session.account().id());
+    session.push(code::PVP_GET_INFO, infoOf(session.account()));
 }
 
 void Arena::refresh(Session& session, const CTSRefresh&) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 
+#include "base/Connection.h"
 #include "devserver/state.pb.h"
 
 namespace proto::pvp {
@@ -26,7 +28,8 @@ class Population;
 class Session;
 
 /// The ranked duels. Accounts and residents stand on one ladder of consecutive ranks; the residents come first, the
-/// strongest on top, and an account joins at the bottom on its first visit. Beating someone better swaps the places.
+/// strongest on top, and an account joins on its first visit below everyone at least as strong as its arena formation,
+/// so that the places above it are held by stronger players. Beating someone better swaps the places.
 class Arena {
 public:
     static constexpr int kChallengesADay = 10;
@@ -40,10 +43,14 @@ public:
 
     Arena(Context& context, Population& population, Cooldowns& cooldowns);
 
-    /// From 1; places the account at the bottom when it has none.
+    /// From 1; places the account by its strength when it has none.
     int rankOf(std::int64_t accountId);
 
 private:
+    /// Puts the account below every one on the ladder at least as strong; its place from 1.
+    int join(std::int64_t accountId);
+    /// A player who was told of no place, below the arena's level, is sent its summary once the level opens it.
+    void tellWhenOpened(Session& session);
     void sendInfo(Session& session, const proto::pvp::CTSGetPvpInfo& request);
     void refresh(Session& session, const proto::pvp::CTSRefresh& request);
     void resetCount(Session& session, const proto::pvp::CTSRefreshPvpInfo& request);
@@ -71,6 +78,9 @@ private:
     Context& m_context;
     Population& m_population;
     Cooldowns& m_cooldowns;
+    /// The accounts last told that they have no place yet.
+    std::set<std::int64_t> m_outside;
+    base::Connection m_onHandled;
 };
 
 } // namespace devserver

@@ -53,7 +53,14 @@ struct Features {
     Listed<activities::Rewards> rewards{index, context, player, city, prebattle};
     Listed<activities::Activities> activities{index, context, player, city, login};
     Listed<activities::Bonuses> bonuses{index, context, player, city, rewards.gifts};
-    Listed<challenges::Challenges> challenges{index, context, player, battles, prebattle, city};
+    Listed<challenges::Challenges> challenges{
+        index,
+        context,
+        player,
+        battles,
+        prebattle,
+        city,
+        challenges::Arena::Neighbours{formation, inventory.stores.timingShop, city.news}};
     Listed<carddraw::CardDraw> cardDraw{index, context, player};
     Listed<skillcards::SkillCards> skillCards{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context,

@@ -1,5 +1,6 @@
 #include "RewardsTest.h"
 
+#include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/activities/Rewards.h"
 #include "features/activities/giftbox/GiftBoxView.h"
@@ -50,7 +51,9 @@ TEST_F(GiftBoxesTest, TheStaminaGiftComesFirstAndEachClaimTakesItsRowUntilTheCit
     ASSERT_THAT(rows(), SizeIs(3));
     EXPECT_TRUE(sees("快，放下武器洗洗手来参加酒神的宴会"));
     EXPECT_TRUE(sees("众神的见面礼"));
-    EXPECT_TRUE(sees("竞技场排名201奖励")) << "the arena's daily box, worded from its rank";
+    const auto& ladder = server().context().database.world().arenaladder();
+    const int rank = static_cast<int>(std::ranges::find(ladder, account().id()) - ladder.begin()) + 1;
+    EXPECT_TRUE(sees("竞技场排名" + std::to_string(rank) + "奖励")) << "the arena's daily box, worded from its rank";
     EXPECT_EQ(rows()[0]->position().y - rows()[1]->position().y, 160);
 
     const std::int64_t stamina = player().member.attackToken;
@@ -63,7 +66,8 @@ TEST_F(GiftBoxesTest, TheStaminaGiftComesFirstAndEachClaimTakesItsRowUntilTheCit
         tapNode(rows()[0]->get(widgets::tag::claimRows::kGiftClaim.button));
         waitUntil([&] { return static_cast<int>(rows().size()) == left; });
     }
-    EXPECT_EQ(player().member.diamond - diamonds, 110);
+    // The arena's box pays 200 less the rank, and 10 at least.
+    EXPECT_EQ(player().member.diamond - diamonds, 100 + std::max(10, 200 - rank));
     EXPECT_FALSE(city().news.hasGiftBox) << "only the first top-up box waits, which has a window of its own";
     EXPECT_TRUE(rewards().giftBoxes.view()) << "the emptied list stays open";
 }

@@ -4,6 +4,7 @@
 #include "core/routes/City.h"
 #include "devserver/Context.h"
 #include "devserver/Server.h"
+#include "devserver/challenges/Showing.h"
 #include "engine/Scene.h"
 #include "features/challenges/Challenges.h"
 #include "features/challenges/ChallengesGuide.h"
@@ -11,11 +12,20 @@
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/arena/ArenaView.h"
 #include "features/city/Doors.h"
+#include "features/formation/Formation.h"
+#include "features/formation/lineup/LineUpTags.h"
+#include "features/formation/lineup/NewLineUpView.h"
+#include "features/inventory/Inventory.h"
 #include "gui/Label.h"
+#include "player/HeroStats.h"
 #include "player/Player.h"
+#include "protocol/chat.pb.h"
+#include "protocol/secreStore.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Fights.h"
 #include "support/GameTest.h"
+#include "support/Placing.h"
+#include "widgets/Decorations.h"
 #include "widgets/MyTitleListView.h"
 #include "widgets/rows/ArenaRows.h"
 
@@ -36,9 +46,9 @@ protected:
         waitUntil([&] { return arena().view() && offers(tag::kRefresh); });
     }
 
-    /// Challenges the first opponent and watches the duel to its end, back on the arena screen.
+    /// Challenges the nearest opponent and watches the duel to its end, back on the arena screen.
     void duel() {
-        tap(tag::kFirstChallenge);
+        tap(tag::kFirstChallenge + 2);
         support::attackAndLeaveResult(*this);
         waitUntil([&] { return arena().view() && (offers(tag::kRefresh) || offers(tag::kRankUpOk)); });
     }
@@ -66,7 +76,8 @@ TEST_F(ArenaTest, ADuelClimbsTheLadderAndComesBackWithItsAwardAndTheCooldown) {
     EXPECT_EQ(player().member.integral, account().member().integral());
     EXPECT_GT(account().member().integral(), points);
     EXPECT_TRUE(sees("9/10"));
-    // Beaten from the bottom, the best rank has risen.
+    EXPECT_EQ(context().analytics.reason, "竞技场");
+    // Beaten from below, the best rank has risen.
     EXPECT_LT(arena().data_PvpInfo->maxrank(), rank);
     EXPECT_TRUE(sees("排名提升"));
     // The reward that the popup shows is paid.
@@ -153,29 +164,134 @@ TEST_F(ArenaTest, TheRankingOpensOnlyPlayersAndTheirCardShowsTheirFormation) {
     EXPECT_TRUE(sees(account().member().name()));
 }
 
-TEST_F(ArenaTest, AMissingRankLeavesItsPlaceEmpty) {
+TEST_F(ArenaTest, EachRankingRowStandsAtThePlaceOfItsRankAndAMissingRankLeavesItsPlaceEmpty) {
     enterArena();
     proto::pvp::STCGetRanks ranks;
-    // A place far beyond any ranking is left out, rather than stretching the list.
-    for (const int place : {1, 2, 3, 5, 1'000'000'000}) {
+    // Out of order, with rank 4 missing and one far beyond the list.
+    const int places[]{5, 1, 3, 2, 1'000'000'000};
+    for (const int place : places) {
         auto& entry = *ranks.add_rankgpb();
         entry.set_rank(place);
         entry.set_name("第" + std::to_string(place) + "位");
     }
     challenges::showRanking(arena(), ranks);
-    const auto items = scene()->children().back().as<widgets::MyTitleListView>()->scl()->items();
-    ASSERT_EQ(items.size(), 5u);
-    EXPECT_EQ(items[3]->childCount(), 0u);
-    EXPECT_EQ(items[2]->position().y - items[3]->position().y, 110);
+    const auto list = scene()->children().back().as<widgets::MyTitleListView>()->scl();
+    const auto rows = list->items();
+    ASSERT_EQ(rows.size(), std::size(places));
+    // Five places of 110, whatever the ranks say.
+    const float height = list->contentSize().height;
+    EXPECT_EQ(height, std::max(list->size().height, 5 * 110.0f));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const float top = height - rows[index]->boundsInParent().top();
+        EXPECT_FLOAT_EQ(top, (static_cast<float>(places[index]) - 1) * 110) << places[index];
+    }
 }
 
-TEST_F(ArenaTest, ASummaryFromBeforeTheArenasLevelIsAskedAgainOnEntering) {
-    logIn({.level = 40});
-    arena().data_PvpInfo->set_rank(0);
+TEST_F(ArenaTest, TheRulesScrollOverTheirWholeContent) {
+    enterArena();
+    tap(tag::kRules);
+    const auto scroll = widget<gui::ScrollView>(tag::kRulesScroll);
+    EXPECT_EQ(scroll->contentSize().height, 754);
+    EXPECT_TRUE(sees("当前排名奖励"));
+}
+
+TEST_F(ArenaTest, TheSummaryComesWhenALevelUpOpensTheArenaAndEnteringAsksForNone) {
+    logIn({.level = 19});
+    ASSERT_EQ(arena().data_PvpInfo->rank(), 0);
+    server().context().options.developerCommands = true;
+    proto::chat::CTSChatMessage command;
+    command.set_channel(proto::chat::MASTER);
+    command.set_msg("@gm experience=200000");
+    context().socket.send(code::CHAT_CHAT_MESSAGE, command);
+    waitUntil([&] { return arena().data_PvpInfo->rank() > 0; });
+    EXPECT_GE(player().member.grade, 20);
+    EXPECT_FALSE(hasSent(code::PVP_GET_INFO));
+    // The arena's guide starts here and holds the other buttons.
+    context().navigator.go(core::route::Arena{});
+    waitUntil([&] { return bool(arena().view()); });
+    EXPECT_TRUE(sees(std::to_string(arena().data_PvpInfo->rank())));
+    EXPECT_FALSE(hasSent(code::PVP_GET_INFO));
+}
+
+TEST_F(ArenaTest, ANewcomerJoinsBelowTheStrongerAndMeetsOpponentsAtLeastAsStrong) {
+    enterArena();
+    const int rank = arena().data_PvpInfo->rank();
+    const auto force = player::getTableGeneralFightingForce(player(), player().formations.placedHeroes(2));
+    const auto& ladder = server().context().database.world().arenaladder();
+    const auto fightingAt = [&](int place) {
+        return devserver::fightingOf(tables(), *server().context().database.findAccount(ladder[place - 1]), 2);
+    };
+    EXPECT_GE(fightingAt(rank - 1), force);
+    EXPECT_LT(fightingAt(rank + 1), force);
+    ASSERT_EQ(arena().data_curOps.size(), 3u);
+    for (const auto& opponent : arena().data_curOps) {
+        EXPECT_LT(opponent.rank(), rank);
+        EXPECT_GE(opponent.fighting(), force);
+        EXPECT_GE(opponent.grade(), player().member.grade);
+        EXPECT_TRUE(sees(std::to_string(opponent.rank())));
+    }
+}
+
+TEST_F(ArenaTest, FewerOpponentsLeaveTheirRowsEmpty) {
+    enterArena();
+    arena().data_curOps.resize(1);
     context().navigator.go(core::route::Arena{});
     waitUntil([&] { return arena().view() && offers(tag::kRefresh); });
-    EXPECT_GT(arena().data_PvpInfo->rank(), 0);
-    EXPECT_TRUE(hasSent(code::PVP_GET_INFO));
+    EXPECT_GT(widget(tag::kFirstOpponent)->childCount(), 0u);
+    EXPECT_EQ(widget(tag::kFirstOpponent + 1)->childCount(), 0u);
+    EXPECT_EQ(widget(tag::kFirstOpponent + 2)->childCount(), 0u);
+    EXPECT_TRUE(offers(tag::kFirstChallenge));
+    EXPECT_FALSE(shown(tag::kFirstChallenge + 1));
+}
+
+TEST_F(ArenaTest, ClosingTheFormationRedrawsTheHeadsAndTheForce) {
+    enterArena({.level = 40, .edit = [](auto& account) {
+                    auto arena = account.lineups().at(proto::lineup::pve);
+                    arena.set_type(proto::lineup::pvp);
+                    arena.mutable_point()->DeleteSubrange(1, arena.point_size() - 1);
+                    (*account.mutable_lineups())[proto::lineup::pvp] = arena;
+                }});
+    const auto heads = [&] {
+        int shown = 0;
+        for (int slot = 0; slot < 5; ++slot) shown += arena().view()->get(tag::kFirstHead + slot)->childCount() > 0;
+        return shown;
+    };
+    ASSERT_EQ(heads(), 1);
+    const std::string before = arena().view()->get<gui::Label>(tag::kFightingForce)->text();
+    tap(tag::kFormation);
+    wait(0.5);
+    tap(formation::tag::kAdjustHeroes);
+    wait(1);
+    const auto placed = player().formations.placedHeroes(proto::lineup::pvp);
+    const auto owned = player().cards.ownedHeroes();
+    const auto benched = std::ranges::find_if(owned, [&](const auto& hero) { return hero != placed.front(); });
+    const auto& screen = *game().feature<formation::Formation>().lineUpView();
+    support::dropCard(*this, support::rowCentre(screen, formation::tag::kHeroList, (*benched)->id),
+                      centreOf(screen.get(formation::tag::kCells[3])));
+    waitUntil([&] { return player().formations.placedHeroes(proto::lineup::pvp).size() == 2; });
+    EXPECT_EQ(heads(), 1);
+    tap(formation::tag::kClose);
+    EXPECT_EQ(heads(), 2);
+    const auto force = player::getTableGeneralFightingForce(player(), player().formations.placedHeroes(2));
+    EXPECT_EQ(widget<gui::Label>(tag::kFightingForce)->text(), std::to_string(force));
+    EXPECT_NE(widget<gui::Label>(tag::kFightingForce)->text(), before);
+}
+
+TEST_F(ArenaTest, TheStoreBadgeShowsOnceTheStoresRefreshTimeHasPassed) {
+    enterArena();
+    const auto badge = [&] { return arena().view()->get(tag::kStore)->childByTag(widgets::kRedSpot); };
+    ASSERT_TRUE(badge());
+    EXPECT_FALSE(badge()->isVisible());
+    auto& clock = game().feature<inventory::Inventory>().stores.timingShop;
+    const auto inTwoSeconds = static_cast<std::int64_t>((context().clock.serverTime() + 2) * 1000);
+    clock.setRedTime(proto::secreStore::pvpStore, inTwoSeconds);
+    wait(0.5);
+    EXPECT_FALSE(badge()->isVisible());
+    wait(3);
+    EXPECT_TRUE(badge()->isVisible());
+    // A new list puts the next refresh ahead again.
+    clock.setRedTime(proto::secreStore::pvpStore, inTwoSeconds + 3'600'000);
+    EXPECT_FALSE(badge()->isVisible());
 }
 
 TEST_F(ArenaTest, ARankedPlayersCardShowsANegatedTemplateAndSkipsAnUnknownOne) {

@@ -1,4 +1,5 @@
 #include "StandInTest.h"
+#include "devserver/challenges/Showing.h"
 #include "protocol/cd.pb.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/transcode.pb.h"
@@ -16,15 +17,23 @@ protected:
     }
 };
 
-TEST_F(ArenaStandInTest, TheLadderHasConsecutiveRanksWithTheNewcomerAtTheBottomAndThreeAboveIt) {
-    logIn(40);
+TEST_F(ArenaStandInTest, TheLadderHasConsecutiveRanksWithTheNewcomerBelowTheStrongerAndThreeAboveIt) {
+    auto& account = logIn(40);
     const STCGetPvpInfo summary = info();
     const auto ranks = request(code::PVP_GET_RANKS, CTSGetRanks()).last<STCGetRanks>(code::PVP_GET_RANKS);
     for (int index = 0; index < ranks.rankgpb_size(); ++index) {
         EXPECT_EQ(ranks.rankgpb(index).rank(), index + 1);
         EXPECT_EQ(ranks.rankgpb(index).ismember(), 0);
     }
-    EXPECT_EQ(summary.rank(), devserver::Population::kResidents + 1);
+    const auto own = devserver::fightingOf(tables(), account, devserver::Arena::kArenaFormation);
+    int stronger = 0;
+    for (const auto& resident : features.population.residents()) {
+        auto& other = features.population.accountOf(resident);
+        stronger += devserver::fightingOf(tables(), other, devserver::Arena::kArenaFormation) >= own ? 1 : 0;
+    }
+    EXPECT_GT(stronger, 0);
+    EXPECT_LT(stronger, devserver::Population::kResidents);
+    EXPECT_EQ(summary.rank(), stronger + 1);
     EXPECT_EQ(summary.maxrank(), summary.rank());
     ASSERT_EQ(summary.ops_size(), 3);
     for (const auto& opponent : summary.ops()) EXPECT_LT(opponent.rank(), summary.rank());

@@ -13,8 +13,8 @@ namespace challenges {
 class Challenges {
 public:
     Challenges(core::Context& context, player::Player& player, battle::Battles& battles,
-               prebattle::Prebattle& prebattle, city::City& city)
-        : arena(context, player, battles, prebattle),
+               prebattle::Prebattle& prebattle, city::City& city, Arena::Neighbours arenaNeighbours)
+        : arena(context, player, battles, prebattle, arenaNeighbours),
           tower(context, player, battles, prebattle),
           instances(context, player, battles, prebattle),
           trials(context, player, battles, prebattle),

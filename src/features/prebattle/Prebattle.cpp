@@ -117,10 +117,11 @@ void Prebattle::reportOutcome(bool isWin, Kind kind) {
     }
 }
 
-void Prebattle::applyPendingAward() {
+void Prebattle::applyPendingAward(const char* reason) {
     const auto award = std::exchange(m_pending.curBattleAward, std::nullopt);
     if (!award) return;
-    if (const char* reason = awardReason(m_engagement.isFightType)) m_context.analytics.setReason(reason);
+    if (!reason) reason = awardReason(m_engagement.isFightType);
+    if (reason) m_context.analytics.setReason(reason);
     m_player.awards.saveAward(*award, false);
 }
 

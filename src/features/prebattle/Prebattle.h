@@ -35,8 +35,9 @@ public:
     void showResult(bool isWin) { showResult(isWin, m_engagement.isFightType); }
     /// The same for a battle that had no pre-battle screen.
     void showResult(bool isWin, battle::Kind kind);
-    /// For the screen that a battle returns to: applies the award that is still kept, without floating texts.
-    void applyPendingAward();
+    /// For the screen that a battle returns to: applies the award that is still kept, without floating texts. The
+    /// reason, when given, is what the analytics count it under, in place of the one of the battle's kind.
+    void applyPendingAward(const char* reason = nullptr);
 
     /// Of the last battle that was prepared.
     const Engagement& engagement() const { return m_engagement; }

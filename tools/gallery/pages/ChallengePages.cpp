@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "../Pages.h"
 #include "app/Game.h"
 #include "core/routes/Challenges.h"
@@ -11,8 +13,10 @@
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/tower/TowerTags.h"
 #include "features/challenges/tower/UnderTownView.h"
+#include "features/inventory/Inventory.h"
 #include "player/Player.h"
 #include "protocol/pvp.pb.h"
+#include "protocol/secreStore.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Fights.h"
 #include "widgets/MyTitleListView.h"
@@ -49,6 +53,21 @@ void keepVideos(devserver::state::Account& account, std::int64_t now) {
 
 void openArena(Driver& driver, const Driver::Account& account = {.level = 40}) {
     driver.logIn(account);
+    driver.context().navigator.go(core::route::Arena{});
+    driver.waitUntil([&] { return driver.offers(tag::kRefresh); });
+}
+
+/// Moves the player to that place of the server's ladder, as its best, and opens the arena on the new summary, so
+/// that every panel shows the one rank.
+void openArenaAt(Driver& driver, int place) {
+    driver.logIn({.level = 40});
+    auto& ladder = *driver.server().context().database.world().mutable_arenaladder();
+    const auto self = std::ranges::find(ladder, driver.account().id());
+    std::rotate(ladder.begin() + (place - 1), self, self + 1);
+    driver.account().mutable_arena()->set_maxrank(place);
+    driver.account().mutable_arena()->clear_opponents();
+    arenaOf(driver).CTSGetPvpInfo();
+    driver.waitUntil([&] { return arenaOf(driver).data_PvpInfo->rank() == place; });
     driver.context().navigator.go(core::route::Arena{});
     driver.waitUntil([&] { return driver.offers(tag::kRefresh); });
 }
@@ -168,10 +187,23 @@ void addChallengePages(Pages& pages) {
     pages["arena-rank-up"] = [](Driver& driver) {
         driver.logIn({.level = 40});
         challenges::Arena& arena = arenaOf(driver);
-        arena.oldRank = 2500;
-        arena.data_PvpInfo->set_maxrank(1900);
+        // The best rank before the duel that raised it to today's.
+        arena.oldRank = arena.data_PvpInfo->maxrank() + 40;
         driver.context().navigator.go(core::route::Arena{});
         driver.wait(1);
+    };
+    pages["arena-one-opponent"] = [](Driver& driver) {
+        openArena(driver);
+        arenaOf(driver).data_curOps.resize(1);
+        driver.context().navigator.go(core::route::Arena{});
+        driver.wait(0.5);
+    };
+    pages["arena-store-renewed"] = [](Driver& driver) {
+        openArena(driver);
+        const double now = driver.context().clock.serverTime();
+        driver.game().feature<inventory::Inventory>().stores.timingShop.setRedTime(
+            proto::secreStore::pvpStore, static_cast<std::int64_t>((now - 1) * 1000));
+        driver.wait(0.5);
     };
     pages["arena-reset"] = [](Driver& driver) {
         driver.logIn({.level = 40});
@@ -210,8 +242,7 @@ void addChallengePages(Pages& pages) {
         driver.wait(4);
     };
     pages["arena-rules"] = [](Driver& driver) {
-        openArena(driver);
-        arenaOf(driver).data_PvpInfo->set_rank(7);
+        openArenaAt(driver, 7);
         driver.tap(tag::kRules);
         driver.wait(0.6);
     };
@@ -221,9 +252,7 @@ void addChallengePages(Pages& pages) {
         driver.wait(0.8);
     };
     pages["arena-player"] = [](Driver& driver) {
-        openArena(driver);
-        auto& ladder = *driver.server().context().database.world().mutable_arenaladder();
-        std::iter_swap(std::ranges::find(ladder, driver.account().id()), ladder.begin() + 3);
+        openArenaAt(driver, 4);
         driver.tap(tag::kRanking);
         driver.wait(0.8);
         const auto popup = driver.scene()->children().back().as<widgets::MyTitleListView>();

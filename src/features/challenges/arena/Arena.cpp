@@ -9,11 +9,15 @@
 #include "features/challenges/arena/ArenaPanels.h"
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/arena/ArenaView.h"
+#include "features/city/News.h"
+#include "features/formation/Formation.h"
+#include "features/inventory/store/TimingShop.h"
 #include "features/prebattle/Prebattle.h"
 #include "gui/Layout.h"
 #include "gui/WhileRunning.h"
 #include "gui/Widget.h"
 #include "player/Player.h"
+#include "protocol/secreStore.pb.h"
 #include "protocol/transcode.pb.h"
 #include "widgets/MyPanel.h"
 #include "widgets/MyTitleListView.h"
@@ -27,8 +31,9 @@ using battle::Kind;
 constexpr std::string_view kSpectatingPath = "newSource/pvpLookVideoView.json";
 constexpr int kSpectatingText = 6003083;
 
-Arena::Arena(core::Context& context, player::Player& player, battle::Battles& battles, prebattle::Prebattle& prebattle)
-    : context(context), player(player), m_battles(battles), m_prebattle(prebattle) {
+Arena::Arena(core::Context& context, player::Player& player, battle::Battles& battles, prebattle::Prebattle& prebattle,
+             Neighbours neighbours)
+    : context(context), player(player), m_battles(battles), m_prebattle(prebattle), m_shopClock(neighbours.shopClock) {
     context.navigator.on<core::route::Arena>([this] { open(); });
     context.navigator.on<core::route::ArenaMatching>([this](const auto& route) { showMatching(route.isSeeking); });
     bindDuels();
@@ -40,13 +45,18 @@ Arena::Arena(core::Context& context, player::Player& player, battle::Battles& ba
     m_onPrebattleClosed = prebattle.closed.connect([this] {
         if (view()) m_view->fullMyGeneralList();
     });
+    m_onLineUpClosed = neighbours.formation.lineUpClosed.connect([this](int) {
+        if (view()) m_view->fullMyGeneralList();
+    });
+    m_onNews = neighbours.news.changed.connect([this] {
+        if (view()) m_view->updateRedSpot();
+    });
     m_onLogout = context.session.loggedOut.connect([this] {
         data_PvpInfo.reset();
         data_curOps.clear();
         oldRank.reset();
         curind = 0;
         isShow = false;
-        m_opensOnInfo = false;
         m_matching.remove();
         m_spectating.remove();
     });
@@ -86,7 +96,6 @@ void Arena::bindDuels() {
     socket.bind<STCGetPvpInfo>(code::PVP_GET_INFO, [this](const STCGetPvpInfo& reply) {
         data_PvpInfo = reply;
         data_curOps.assign(reply.ops().begin(), reply.ops().end());
-        if (std::exchange(m_opensOnInfo, false)) open();
     });
     // A refresh is paid for: its opponents are kept even when the screen has gone meanwhile.
     socket.bind<STCRefresh>(code::PVP_REFRESH, [this](const STCRefresh& reply) {
@@ -142,12 +151,8 @@ void Arena::CTSGetPvpInfo() {
 }
 
 void Arena::open() {
+    // The login brings the summary, and the server sends it again when the arena opens at a level-up.
     if (!data_PvpInfo) return context.log.info("The arena waits for its summary.");
-    // The summary came before the player reached the arena's level, and holds no place on the ladder.
-    if (data_PvpInfo->rank() == 0) {
-        m_opensOnInfo = true;
-        return CTSGetPvpInfo();
-    }
     const auto scene = context.engine.make<engine::Scene>();
     m_view = scene->add<ArenaView>(*this, m_prebattle);
     context.scenes.replaceScene(scene);
@@ -210,6 +215,10 @@ void Arena::revSTCGetVideo(const STCGetVideo& reply) {
 
 void Arena::CTSLookVideo() {
     context.socket.send(code::PVP_LOOK_VIDEO, proto::pvp::CTSLookVideo());
+}
+
+bool Arena::isStoreRefreshed() const {
+    return m_shopClock.checkRedTime(proto::secreStore::pvpStore);
 }
 
 void Arena::pvpAttackCallBack(const STCStart& push) {

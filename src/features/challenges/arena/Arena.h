@@ -8,8 +8,17 @@
 #include "features/challenges/Neighbours.h"
 #include "protocol/pvp.pb.h"
 
+namespace city {
+struct NewsBoard;
+}
+namespace formation {
+class Formation;
+}
 namespace gui {
 class Widget;
+}
+namespace inventory {
+class TimingShop;
 }
 namespace widgets {
 class MyPanel;
@@ -27,7 +36,15 @@ class Arena {
 public:
     static constexpr int kOpponents = 3;
 
-    Arena(core::Context& context, player::Player& player, battle::Battles& battles, prebattle::Prebattle& prebattle);
+    /// What the arena hears from beside it: the formation screen's close, and the stores' clocks and badges.
+    struct Neighbours {
+        formation::Formation& formation;
+        const inventory::TimingShop& shopClock;
+        city::NewsBoard& news;
+    };
+
+    Arena(core::Context& context, player::Player& player, battle::Battles& battles, prebattle::Prebattle& prebattle,
+          Neighbours neighbours);
 
     /// Empty unless it is on screen.
     engine::Ref<ArenaView> view() const;
@@ -47,6 +64,8 @@ public:
     void BattleRecord();
     /// Asks to watch an arena battle; the server starts it when it likes.
     void CTSLookVideo();
+    /// The arena store's goods have been renewed since its list last came.
+    bool isStoreRefreshed() const;
 
     core::Context& context;
     player::Player& player;
@@ -79,7 +98,7 @@ private:
 
     battle::Battles& m_battles;
     prebattle::Prebattle& m_prebattle;
-    bool m_opensOnInfo = false;
+    const inventory::TimingShop& m_shopClock;
     engine::Ref<ArenaView> m_view;
     engine::Ref<widgets::MyTitleListView> m_records;
     engine::Ref<gui::Widget> m_matching;
@@ -87,6 +106,8 @@ private:
     base::Connection m_onLogout;
     base::Connection m_onCooldown;
     base::Connection m_onPrebattleClosed;
+    base::Connection m_onLineUpClosed;
+    base::Connection m_onNews;
 };
 
 } // namespace challenges

@@ -1,5 +1,6 @@
 #include "features/challenges/arena/ArenaPanels.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/BackKey.h"
@@ -32,7 +33,7 @@ using namespace proto::pvp;
 constexpr int kKeepRankText = 4000731, kTopBandText = 5000081, kNoBandText = 5000082;
 constexpr int kRankingTitle = 5000077, kRecordsTitle = 5000078;
 constexpr gui::Size kRankingSize{580, 530}, kRecordsSize{635, 530};
-constexpr int kMostRankRows = 1000;
+constexpr gui::Size kRulesContent{528, 754};
 constexpr float kRankRowHeight = 110, kRecordRowHeight = 125;
 constexpr float kIconStep = 100, kIconScale = 0.85f, kCardRowBelow = 110;
 constexpr int kTurningDegreesASecond = 60;
@@ -88,6 +89,7 @@ void showRules(Arena& arena) {
             showAwards(context, *view->get(tag::kRulesFirstBand + (band - 1)), record->awards);
         }
     }
+    view->get<gui::ScrollView>(tag::kRulesScroll)->setContentSize(kRulesContent);
     const std::string keepText = context.texts.getbyKey(kKeepRankText);
     const tables::RankBand* current = settings.bandOf(info.rank());
     if (!current) {
@@ -111,19 +113,18 @@ void showRanking(Arena& arena, const STCGetRanks& ranks) {
     const auto popup = context.engine.runningScene()->add<widgets::MyTitleListView>(
         context.texts.getbyKey(kRankingTitle), kRankingSize);
     const auto list = popup->scl();
-    list->setGap(0);
-    // A row stands at the place of its rank, so a missing rank leaves a gap.
-    int place = 1;
+    // The content holds as many places as there are rows. A row stands at the place of its rank, not of its turn in
+    // the reply, so that a missing rank leaves its place empty, and a rank past the last place lies outside the
+    // content, where nobody sees it, rather than stretching the list.
+    const float height = std::max(list->size().height, static_cast<float>(ranks.rankgpb_size()) * kRankRowHeight);
+    list->setContentSize({list->size().width, height});
+    const auto content = list->content();
     for (const RankGPB& entry : ranks.rankgpb()) {
-        // A place beyond any ranking the server sends, or out of order, would stretch the list without end.
-        if (entry.rank() < place || entry.rank() > kMostRankRows) continue;
-        for (; place < entry.rank(); ++place) {
-            const auto gap = context.engine.make<gui::Widget>();
-            gap->setSize(list->size().width, kRankRowHeight);
-            list->addItem(gap);
-        }
         const auto row = widgets::createItem4(context, entry);
         row->setSize(row->size().width, kRankRowHeight);
+        const gui::Vec2 place{list->size().width / 2,
+                              height - (static_cast<float>(entry.rank()) - 0.5f) * kRankRowHeight};
+        row->setPosition(row->position() + place - row->boundsInParent().center());
         if (entry.ismember() != 0) {
             row->onClick([&arena, id = entry.id(), isMember = entry.ismember()] {
                 CTSGetRankInfo request;
@@ -132,8 +133,7 @@ void showRanking(Arena& arena, const STCGetRanks& ranks) {
                 arena.context.socket.send(proto::code::PVP_GET_RANK_INFO, request);
             });
         }
-        list->addItem(row);
-        place = entry.rank() + 1;
+        content->addChild(row);
     }
 }
 

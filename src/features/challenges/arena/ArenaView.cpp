@@ -33,6 +33,7 @@ constexpr int kHeads = 5, kMostChallenges = 10;
 constexpr float kHeadScale = 0.78f;
 constexpr auto kMusic = "music/mainSceneMusic.mp3";
 constexpr auto kRefreshQuestion = "消耗10钻石换一批玩家挑战？";
+constexpr auto kAwardReason = "竞技场";
 
 /// The challenges left today; both counts come from outside, so their sum is taken wide.
 std::int64_t challengesLeft(const proto::pvp::STCGetPvpInfo& info) {
@@ -84,7 +85,7 @@ void ArenaView::entered() {
     core::Context& context = m_arena.context;
     keep(context.guide.addGate([this](bool open) { setTouchGateOpen(open); }));
     context.sound.playBgMusic(kMusic);
-    m_prebattle.applyPendingAward();
+    m_prebattle.applyPendingAward(kAwardReason);
     m_arena.rankUp = IsShowArenaUpView(m_arena);
     if (std::exchange(m_arena.isShow, false)) m_arena.BattleRecord();
     if (!context.guide.isFindWidget) context.guide.continueGuide();
@@ -118,9 +119,10 @@ void ArenaView::fullOPP() {
     for (int index = 0; index < Arena::kOpponents; ++index) {
         const auto slot = get(tag::kFirstOpponent + index);
         slot->removeAllChildren();
+        // Fewer opponents leave the places after them empty, with nobody to challenge.
         const bool present = index < std::ssize(m_arena.data_curOps);
-        const auto row = widgets::createItem6(context, present ? &m_arena.data_curOps[index] : nullptr);
-        slot->addChild(row);
+        get(tag::kFirstChallenge + index)->setVisible(present);
+        if (present) slot->addChild(widgets::createItem6(context, &m_arena.data_curOps[index]));
     }
 }
 
@@ -165,8 +167,7 @@ void ArenaView::tick() {
 
 void ArenaView::updateRedSpot() {
     if (!m_storeBadge) m_storeBadge = widgets::createRedSpot(*get(tag::kStore));
-    // The store has not said when it refreshes yet.
-    m_storeBadge->setVisible(false);
+    m_storeBadge->setVisible(m_arena.isStoreRefreshed());
 }
 
 bool ArenaView::reset() {
