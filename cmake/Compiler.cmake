@@ -33,8 +33,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Paths are hashed relative to the checkout, so that every checkout on a machine shares one cache.
+    # Paths are hashed relative to the checkout, so that every checkout on a machine shares one cache. A header
+    # that changes while a file that includes it compiles keeps that result out of the cache: were it stored, the
+    # object of the old header would be served for the new one.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
