@@ -39,6 +39,24 @@ protected:
         frames(3);
     }
 
+    /// A shown text that reads `count`, followed on its line by a diamond and "X" with the price.
+    bool seesPrice(std::string_view count, int price) {
+        bool found = false;
+        scene()->visit([&](engine::Node& node) {
+            const auto* text = dynamic_cast<gui::Label*>(&node);
+            if (!text || text->text() != count || !text->isShown()) return;
+            const engine::Rect line = text->worldBounds();
+            for (const auto& child : text->children()) {
+                const auto amount = child.as<gui::Label>();
+                if (!amount || amount->text() != "X" + std::to_string(price)) continue;
+                const engine::Rect after = amount->worldBounds();
+                found = found ||
+                        (amount->isShown() && after.x > line.right() && after.y < line.top() && after.top() > line.y);
+            }
+        });
+        return found;
+    }
+
     void advanceClock(std::chrono::seconds time) {
         world().clock.advance(time);
         frames(3);

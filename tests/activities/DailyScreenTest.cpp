@@ -117,13 +117,13 @@ TEST_F(DailyScreenTest, TheStoreSellsWhatIsLeftAndTheFundIsBoughtFromVipTwoAndPa
            }});
     openDaily();
     choose("众神杂货铺");
-    EXPECT_TRUE(sees("(3/3)  钻石X40"));
+    EXPECT_TRUE(seesPrice("(3/3)", 40));
     const std::int64_t diamonds = player().member.getDiamond();
     tapNode(boxButton(202));
     frames(10);
     EXPECT_EQ(diamonds - player().member.getDiamond(), 40);
     EXPECT_EQ(player().getByTypeAndKey(proto::award::ITEM, 202), 1);
-    EXPECT_TRUE(sees("(2/3)  钻石X40"));
+    EXPECT_TRUE(seesPrice("(2/3)", 40));
 
     // A purchase further down keeps the stack where it was.
     const auto page = view().get<gui::ScrollView>(tag::kPage);
@@ -135,7 +135,7 @@ TEST_F(DailyScreenTest, TheStoreSellsWhatIsLeftAndTheFundIsBoughtFromVipTwoAndPa
     tapNode(boxButton(204));
     frames(10);
     EXPECT_FLOAT_EQ(page->offset().y, scrolled);
-    EXPECT_TRUE(sees("(2/3)  钻石X100"));
+    EXPECT_TRUE(seesPrice("(2/3)", 100));
 
     choose("累充好礼");
     EXPECT_TRUE(sees("(30/30)"));

@@ -96,6 +96,43 @@ TEST_F(VipPageTest, ClaimingAGiftMarksItAndPutsOutTheDotAndArrowsPageThroughTheL
     EXPECT_TRUE(shown(tag::kClaimed));
 }
 
+TEST_F(VipPageTest, ANewStateChangesThePageOnlyForTheGiftItShows) {
+    logIn({.level = 30, .edit = atVip(3, {1})});
+    open();
+    ASSERT_EQ(page().shownLevel(), 2);
+    const auto update = [this](int level, int state) {
+        proto::gift::STCUpdateGift push;
+        auto& entry = *push.add_date();
+        entry.set_type(proto::gift::vipGift);
+        entry.set_id(200 + level);
+        entry.set_state(state);
+        socket().push(proto::code::GIFT_FETCH_GIFT, push);
+        frames(3);
+    };
+    update(3, 3);
+    EXPECT_TRUE(offers(tag::kClaim)) << "another level's gift leaves the shown one as it was";
+    EXPECT_FALSE(shown(tag::kClaimed));
+
+    // The claim takes the button away and leaves the rewards standing.
+    const auto icons = widget<gui::Widget>(tag::kRewards)->children();
+    tap(tag::kClaim);
+    frames(10);
+    EXPECT_FALSE(shown(tag::kClaim));
+    EXPECT_TRUE(shown(tag::kClaimed));
+    EXPECT_EQ(widget<gui::Widget>(tag::kRewards)->children(), icons);
+
+    // A gift that a new VIP level brings within reach lights its button.
+    for (int step = 0; step < 2; ++step) {
+        tap(tag::kRight);
+        wait(1);
+    }
+    ASSERT_EQ(page().shownLevel(), 4);
+    EXPECT_FALSE(offers(tag::kClaim));
+    update(4, 2);
+    EXPECT_TRUE(offers(tag::kClaim));
+    EXPECT_FALSE(shown(tag::kClaimed));
+}
+
 TEST_F(VipPageTest, ElevenLinesOfOneSizeWrapAndScrollAndSevenRewardsMakeRowsOfThree) {
     logIn({.level = 30, .edit = atVip(10)});
     open();

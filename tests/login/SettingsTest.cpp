@@ -10,6 +10,7 @@
 #include "protocol/secreStore.pb.h"
 #include "support/Mirror.h"
 #include "support/RecordingGuides.h"
+#include "widgets/MyPanel.h"
 
 using namespace testing;
 namespace code = proto::code;
@@ -117,6 +118,8 @@ TEST_F(SettingsTest, TheGiftCodeFormClosesByItsButtonAndByTheBackKey) {
         login().settings.openGiftCodeForm();
         wait(0.5);
         ASSERT_TRUE(shown(login::tag::settings::kCodeField));
+        EXPECT_TRUE(widget(widgets::MyPanel::kClose)->isUnderBackdrop()) << "only the form's close shows";
+        EXPECT_FALSE(offers(widgets::MyPanel::kClose));
         byKey ? pressBack() : tap(login::tag::settings::kCloseCodeForm);
         wait(0.5);
         EXPECT_FALSE(shown(login::tag::settings::kCodeField));

@@ -39,6 +39,7 @@ constexpr int kRechargeActivity = 1, kStoreActivity = 2, kLimitedStageActivity =
 constexpr int kFundVip = 2;
 constexpr int kVipGiftActivity = 8;
 constexpr float kVipPageWidth = 580, kVipPageHeight = 485, kVipContentHeight = 460, kVipIconStep = 80;
+constexpr float kPriceIcon = 30, kPriceGap = 8;
 constexpr int kDaysARow = 5;
 constexpr float kCellStep = 110, kCellRow = 116, kCellScale = 0.7f;
 constexpr int kDayText = 6002015, kDoubleText = 4000695;
@@ -351,7 +352,8 @@ void HuodongView::updateUsuallyTotlePayPrize(const Entry& entry) {
 void HuodongView::updateStore(const Entry& entry) {
     showBanner("newSource/newSource/huodong/text_4.png", gui::Tag{0});
     drawRows(entry, kBannerPageHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
-        frame.setTextOf(kRewardText, fmt::format("({}/{})  钻石X{}", row.leftTime, row.sellCount, row.price));
+        frame.setTextOf(kRewardText, fmt::format("({}/{})", row.leftTime, row.sellCount));
+        addPrice(*frame.get<gui::Label>(kRewardText), row.price);
         claimButton(button, kStoreActivity, row.awardBoxID, row.leftTime > 0, "购买");
     });
 }
@@ -428,6 +430,21 @@ void HuodongView::claimButton(gui::Button& button, int activityId, int boxId, bo
         m_feature.claim(activityId, boxId);
     });
     button.setEnabled(isEnabled);
+}
+
+void HuodongView::addPrice(gui::Label& text, int price) {
+    const auto diamond = gui::styled(m_feature.context.engine, "currency.diamond");
+    diamond->setSize(kPriceIcon, kPriceIcon);
+    diamond->setAnchor({0, 0.5f});
+    text.addChild(diamond);
+    const auto amount = text.add<gui::Label>(fmt::format("X{}", price), text.style());
+    amount->setAnchor({0, 0.5f});
+    // From the text's anchor point to the right of its end, at its middle.
+    const engine::Rect bounds = text.bounds();
+    const float middle = bounds.y + bounds.height / 2;
+    diamond->setPosition(bounds.right() + kPriceGap, middle);
+    amount->setPosition(bounds.right() + kPriceGap + kPriceIcon, middle);
+    text.setX(text.position().x - text.anchor().x * (kPriceGap + kPriceIcon + amount->textSize().width));
 }
 
 void HuodongView::updateExchangeCodeLayer() {

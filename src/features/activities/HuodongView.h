@@ -9,6 +9,7 @@
 
 namespace gui {
 class Button;
+class Label;
 class ScrollView;
 } // namespace gui
 namespace proto::openServiceActivities {
@@ -85,6 +86,9 @@ private:
     void drawRows(const Entry& entry, float viewHeight, int extraRows,
                   const std::function<void(const Reward&, gui::Widget& frame, gui::Button& button)>& draw);
     void claimButton(gui::Button& button, int activityId, int boxId, bool isEnabled, std::string title);
+    /// A diamond and "X" with the price after a row's text, on its line; a text that ends at its place moves left to
+    /// make room.
+    void addPrice(gui::Label& text, int price);
     void updateExchangeCodeLayer();
     // The launch activities' pages.
     void updateTotlePayPrize(const Entry& entry);

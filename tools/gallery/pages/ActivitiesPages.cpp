@@ -72,6 +72,18 @@ void addActivitiesPages(Pages& pages) {
                 choose(driver, name);
             });
         }
+        // The notices, the mail's toast and the chat line that the two hours bring run over every window: once
+        // they have gone, and while they pass.
+        for (const auto& [state, seconds] : {std::pair{"", 12.0}, {"-notices", 0.0}}) {
+            add("spring" + std::string(state) + suffix, width, [seconds](Driver& driver) {
+                openDaily(driver).removeFromParent();
+                driver.world().clock.advance(std::chrono::hours(2));
+                driver.context().navigator.go(core::route::Activities{.daily = true});
+                openDaily(driver);
+                choose(driver, "生命之泉");
+                driver.wait(seconds);
+            });
+        }
         add("gift-code" + suffix, width, [](Driver& driver) {
             openDaily(driver);
             choose(driver, "礼包兑换");
@@ -84,13 +96,6 @@ void addActivitiesPages(Pages& pages) {
             });
         }
     }
-    add("spring", 1136, [](Driver& driver) {
-        openDaily(driver).removeFromParent();
-        driver.world().clock.advance(std::chrono::hours(2));
-        driver.context().navigator.go(core::route::Activities{.daily = true});
-        openDaily(driver);
-        choose(driver, "生命之泉");
-    });
 }
 
 } // namespace

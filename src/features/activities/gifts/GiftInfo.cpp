@@ -121,7 +121,7 @@ void GiftInfo::revSTCUpdateGift(const STCUpdateGift& reply) {
             case proto::gift::vipGift:
                 if (!vipGift) break;
                 setStates(*vipGift, sameId, update.state());
-                vipGiftsChanged();
+                vipGiftUpdated(update.id(), update.state());
                 break;
             case proto::gift::activeGift:
                 if (!activeGift) break;

@@ -70,8 +70,10 @@ public:
     base::Signal<> activeGiftsChanged;
     /// A tier's state changed: the tiers and the activity rows are drawn again.
     base::Signal<> activeGiftUpdated;
-    /// The VIP gifts were replaced or a state of one changed: pages draw them from the stored states.
+    /// The VIP gifts were replaced: pages draw them from the stored states.
     base::Signal<> vipGiftsChanged;
+    /// The server gave a VIP gift a new state, stored by now: (gift id, state).
+    base::Signal<int, int> vipGiftUpdated;
     base::Signal<> tasksReplaced;
     /// A task that the list held took a new state: (task id, type, state).
     base::Signal<int, int, int> taskChanged;

@@ -109,8 +109,8 @@ void HuodongView::showWelfareTasks(const TaskModeConfitionInfo& mode, bool isIni
         button->setName(std::to_string(task.id()));
         if (isShop) {
             const int price = task.needaward_size() > 0 ? task.needaward(0).value() : 0;
-            frame->setTextOf(kRewardText,
-                             fmt::format("{}  ({}/{})  钻石X{}", task.name(), task.value(), task.valuecount(), price));
+            frame->setTextOf(kRewardText, fmt::format("{}  ({}/{})", task.name(), task.value(), task.valuecount()));
+            addPrice(*frame->get<gui::Label>(kRewardText), price);
             button->setText(task.state() == launch::kClaimed ? "已售完" : "购买");
         } else {
             frame->setTextOf(kRewardText, launch::taskTitle(task, mode.modetype()));

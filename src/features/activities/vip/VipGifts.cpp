@@ -12,11 +12,25 @@ namespace activities {
 VipGifts::VipGifts(core::Context& context, player::Player& player, GiftInfo& gifts)
     : context(context), player(player), gifts(gifts) {
     m_onLogout = context.session.loggedOut.connect([this] { m_view.remove(); });
-    // The page draws the level it shows from the stored states, whichever gift changed.
+    // A new list is drawn from the stored states.
     m_onGifts = gifts.vipGiftsChanged.connect([this] {
         const auto open = view();
         if (!open) return;
-        if (open->page()) open->page()->revGift();
+        if (open->page()) open->page()->myPrivilege(open->page()->shownLevel());
+        open->updateRedSpot();
+    });
+    // Only the gift that the page shows changes there: claimed, it shows the claimed mark; brought within reach by a
+    // new VIP level, its button lights. A gift of another level waits until its level is shown.
+    m_onUpdate = gifts.vipGiftUpdated.connect([this](int id, int state) {
+        const auto open = view();
+        if (!open) return;
+        if (VipPrivilegeView* page = open->page(); page && page->shownGift() == id) {
+            if (state == kClaimed) {
+                page->revGift();
+            } else {
+                page->myPrivilege(page->shownLevel());
+            }
+        }
         open->updateRedSpot();
     });
 }

@@ -37,6 +37,7 @@ private:
     engine::Ref<VipHost> m_view;
     base::Connection m_onLogout;
     base::Connection m_onGifts;
+    base::Connection m_onUpdate;
 };
 
 } // namespace activities

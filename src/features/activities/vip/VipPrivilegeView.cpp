@@ -57,11 +57,11 @@ void VipPrivilegeView::myPrivilege(std::optional<int> level) {
     const auto claimed = m_widget->get(kClaimed);
     claim->setTouchable(false);
     const int shown = level.value_or(getShowVip(m_gifts.player, m_gifts.gifts.vipGift));
-    bool hasGift = false;
+    m_shownGift.reset();
     if (m_gifts.gifts.vipGift) {
         for (const auto& gift : *m_gifts.gifts.vipGift) {
             if (gift.condition() != shown) continue;
-            hasGift = true;
+            m_shownGift = gift.id();
             int index = 0;
             if (gift.award_size() > 0) {
                 for (const auto& line : gift.award(0).awarditems()) {
@@ -83,11 +83,18 @@ void VipPrivilegeView::myPrivilege(std::optional<int> level) {
             claim->setBright(gift.state() == VipGifts::kClaimable || gift.state() == VipGifts::kClaimed);
         }
     }
-    if (!hasGift) {
+    if (!m_shownGift) {
         claim->setVisible(true);
         claim->setBright(false);
         claimed->setVisible(false);
     }
+}
+
+void VipPrivilegeView::revGift() {
+    const auto claim = m_widget->get(kClaim);
+    claim->setVisible(false);
+    claim->setTouchable(false);
+    m_widget->get(kClaimed)->setVisible(true);
 }
 
 void VipPrivilegeView::nextPrivilege() {

@@ -44,8 +44,10 @@ public:
 
     /// Draws the rewards and the claim button of a level, by default the one shown.
     void myPrivilege(std::optional<int> level = {});
-    /// A gift's state has changed: the shown level's rewards are drawn again from the stored states.
-    void revGift() { myPrivilege(m_level); }
+    /// The gift of the shown level, if it has one.
+    std::optional<int> shownGift() const { return m_shownGift; }
+    /// The shown gift has been claimed: its button makes way for the claimed mark.
+    void revGift();
     /// The arrows nod towards the middle, over and over.
     void showJIANTOU();
 
@@ -63,6 +65,7 @@ private:
     gui::Ref<gui::Widget> m_scorllNode;
     gui::Ref<gui::BitmapLabel> m_levelLabel;
     int m_level = 1;
+    std::optional<int> m_shownGift;
     const tables::VipLevel* m_nextPrivilege = nullptr;
 };
 
