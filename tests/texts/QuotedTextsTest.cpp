@@ -11,21 +11,40 @@
 #include "core/routes/City.h"
 #include "core/routes/Formation.h"
 #include "core/routes/Heroes.h"
+#include "core/routes/Inventory.h"
 #include "core/routes/Login.h"
+#include "core/routes/Social.h"
 #include "devserver/Context.h"
+#include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "features/activities/Activities.h"
 #include "features/activities/ActivitiesTags.h"
 #include "features/activities/HuodongView.h"
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/tower/TowerTags.h"
+#include "features/challenges/worldboss/WorldBossTags.h"
+#include "features/city/City.h"
 #include "features/city/Doors.h"
+#include "features/city/overlay/OverlayTags.h"
 #include "features/equipment/strengthen/ArmingStrengthenTags.h"
 #include "features/equipment/worn/WornEquipmentTags.h"
+#include "features/guild/home/GuildHomeTags.h"
+#include "features/guild/members/GuildMemberTags.h"
+#include "features/heroes/HeroesGuide.h"
+#include "features/heroes/detail/HeroInfoTags.h"
+#include "features/heroes/detail/HeroInfoView.h"
+#include "features/inventory/store/StoreTags.h"
 #include "features/login/settings/PlayerInfoTags.h"
+#include "features/skillcards/star/SkillUpStarTags.h"
 #include "gui/Label.h"
 #include "gui/ScrollView.h"
+#include "player/Player.h"
+#include "protocol/guild.pb.h"
+#include "support/CardBooks.h"
+#include "support/Explorer.h"
 #include "support/GameTest.h"
+#include "support/HeroBooks.h"
+#include "support/Screens.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 
@@ -145,6 +164,110 @@ void openSettings(Driver& driver) {
     driver.wait(0.5);
 }
 
+/// The detail of the first hero in the book; its first passive skill is open.
+void openHeroDetail(Driver& driver) {
+    support::HeroBooks books(driver);
+    books.logIn(30, [](devserver::state::Account& account) {
+        for (auto& hero : *account.mutable_heroes()) hero.set_soldiersgrade(3);
+    });
+    books.openDetail(0);
+}
+
+/// The board of the main skill, at its first level.
+void openSkillBoard(Driver& driver) {
+    openHeroDetail(driver);
+    support::HeroBooks books(driver);
+    driver.tap(heroes::detail::tag::kSkillsTab);
+    driver.waitUntil([&] { return books.detail().restingPanel() == books.detail().skillPanel(); });
+    driver.tapNode(heroes::guide::mainSkillIcon(books.heroes()));
+}
+
+void openStarUp(Driver& driver) {
+    support::HeroBooks books(driver);
+    books.logIn(12, [](devserver::state::Account& account) {
+        for (auto& hero : *account.mutable_heroes()) hero.set_star(1);
+    });
+    books.openDetail(0);
+    driver.tap(heroes::detail::tag::kStarUpTab);
+    driver.waitUntil([&] { return books.detail().restingPanel() == books.detail().starUpPanel(); });
+}
+
+/// The star-up of the first card of every account.
+void openCardStarUp(Driver& driver) {
+    driver.logIn({.level = 20});
+    support::CardBooks books(driver);
+    books.openPopup(driver.player().cards.skillCards().ofTemplate(501).front()->id);
+    books.openStarUp();
+}
+
+void openStore(Driver& driver) {
+    driver.logIn({.level = 30});
+    driver.context().navigator.go(core::route::Store{});
+    driver.wait(0.5);
+}
+
+/// The fourth stage, a boss stage that the player has left behind.
+void openBossStage(Driver& driver) {
+    support::Explorer explorer(driver);
+    explorer.logIn(11, 6);
+    explorer.enter(4);
+}
+
+/// The jump of a tower climbed to its twelfth floor, for a player of the first VIP level.
+void openTowerJump(Driver& driver) {
+    driver.logIn({.level = 40, .edit = [](devserver::state::Account& account) {
+                      account.mutable_tower()->set_maxfloor(12);
+                      account.mutable_member()->set_vipgrad(1);
+                  }});
+    driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
+    driver.waitUntil([&] { return driver.offers(challenges::towerTag::kSweep); });
+    driver.wait(0.3);
+    driver.tap(challenges::towerTag::kSweep);
+    driver.waitUntil([&] { return driver.offers(challenges::towerTag::kSweepOk); });
+}
+
+/// The city's world-boss button as it stands before the boss has told its time.
+void openCityWithWorldBoss(Driver& driver) {
+    driver.logIn({.level = 45});
+    city::NewsBoard& news = driver.game().feature<city::City>().news;
+    news.hasWorldBoss = true;
+    news.changed();
+    driver.frames(3);
+}
+
+/// A resident's line in the world channel, shown over the city.
+void openCityChatLine(Driver& driver) {
+    driver.logIn({.level = 20});
+    support::sayInWorldChat(driver, 1);
+    driver.frames(3);
+}
+
+/// The world boss at five past noon, with the diamond boost asked for.
+void openBossBoost(Driver& driver) {
+    auto& clock = driver.world().clock;
+    clock.set(std::chrono::floor<std::chrono::days>(clock.now()) + std::chrono::hours(12) + std::chrono::minutes(5));
+    driver.logIn({.level = 40});
+    driver.waitUntil([&] { return driver.offers(city::tag::kWorldBoss); });
+    driver.tap(city::tag::kWorldBoss);
+    driver.waitUntil([&] { return driver.offers(challenges::bossTag::kDiamondBoost); });
+    driver.tap(challenges::bossTag::kDiamondBoost);
+}
+
+/// An ordinary member of the strongest guild asks to leave it.
+void openGuildQuit(Driver& driver) {
+    driver.logIn({.level = 20, .edit = [&driver](devserver::state::Account& account) {
+                      auto& top = *driver.server().features().guilds.ranking().front();
+                      auto& member = *top.add_members();
+                      member.set_accountid(account.id());
+                      member.set_position(proto::guild::MemberPosition_Normal);
+                  }});
+    driver.context().navigator.go(core::route::Guild{});
+    driver.wait(1);
+    driver.tap(guild::home::tag::kHall);
+    driver.wait(1);
+    driver.tap(guild::members::tag::kQuit);
+}
+
 /// The question of a confirm panel.
 constexpr gui::Tag kQuestion{3991};
 
@@ -174,6 +297,19 @@ const std::vector<Screen> kScreens{
     {"TowerReset", openTowerReset, {{"awardlab", "下一层掉落"}, {kQuestion, "您还有2重置机会\n本次免费"}}},
     {"ArenaRefresh", openArenaRefresh, {{kQuestion, "消耗10钻石换一批玩家挑战？"}}},
     {"Settings", openSettings, {{login::tag::info::kBind, "绑定账号"}}},
+    {"HeroDetail", openHeroDetail, {{heroes::detail::tag::kAdvance, "进 阶"}}},
+    {"SkillBoard", openSkillBoard, {{heroes::detail::tag::kBoardGold, "金币:51"}}},
+    {"HeroStarUp", openStarUp, {{heroes::detail::tag::kStarBonuses, "(强化1激活)"}}},
+    {"CardStarUp",
+     openCardStarUp,
+     {{skillcards::star::tag::kCosts, "需求品阶:"}, {skillcards::star::tag::kCosts, "需求金币:"}}},
+    {"Store", openStore, {{inventory::tag::store::kStoreTimeCaption, "刷新时间:"}}},
+    {"BossStage", openBossStage, {{"bosslab", "剩余次数:3"}}},
+    {"TowerJump", openTowerJump, {{challenges::towerTag::kSweepTitle, "当前最高记录:12"}}},
+    {"CityWorldBoss", openCityWithWorldBoss, {{city::tag::kWorldBossTime, "30：00"}}},
+    {"CityChatLine", openCityChatLine, {{"channelLab", "世界"}}},
+    {"WorldBossBoost", openBossBoost, {{kQuestion, "消耗20钻石提升10%攻击？"}}},
+    {"GuildQuit", openGuildQuit, {{kQuestion, "是否确定退出公会？"}}},
 };
 
 class QuotedTextsTest : public support::GameTest, public testing::WithParamInterface<Screen> {};
