@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/WindowTags.h"
 #include "core/routes/Activities.h"
 #include "core/routes/City.h"
 #include "core/routes/Formation.h"
@@ -20,33 +21,54 @@
 #include "features/activities/Activities.h"
 #include "features/activities/ActivitiesTags.h"
 #include "features/activities/HuodongView.h"
+#include "features/auction/AHSellItemViewTags.h"
+#include "features/auction/AHView.h"
+#include "features/auction/AHViewTags.h"
+#include "features/auction/AuctionHouse.h"
+#include "features/campaign/Campaign.h"
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/tower/TowerTags.h"
 #include "features/challenges/worldboss/WorldBossTags.h"
+#include "features/chat/ChatTags.h"
 #include "features/city/City.h"
 #include "features/city/Doors.h"
 #include "features/city/overlay/OverlayTags.h"
 #include "features/equipment/strengthen/ArmingStrengthenTags.h"
 #include "features/equipment/worn/WornEquipmentTags.h"
+#include "features/formation/weapon/HeroWeaponTags.h"
+#include "features/friends/FriendsTags.h"
+#include "features/guild/Guild.h"
 #include "features/guild/home/GuildHomeTags.h"
+#include "features/guild/list/GuildListTags.h"
+#include "features/guild/list/GuildListView.h"
 #include "features/guild/members/GuildMemberTags.h"
 #include "features/heroes/HeroesGuide.h"
 #include "features/heroes/detail/HeroInfoTags.h"
 #include "features/heroes/detail/HeroInfoView.h"
+#include "features/inventory/Inventory.h"
+#include "features/inventory/bag/BagTags.h"
+#include "features/inventory/bag/ItembagPage.h"
 #include "features/inventory/store/StoreTags.h"
 #include "features/login/settings/PlayerInfoTags.h"
+#include "features/mail/EmailView.h"
+#include "features/mail/EmailViewTags.h"
+#include "features/mail/Mail.h"
+#include "features/prebattle/Prebattle.h"
 #include "features/skillcards/star/SkillUpStarTags.h"
 #include "gui/Label.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
 #include "protocol/guild.pb.h"
+#include "support/Awards.h"
 #include "support/CardBooks.h"
+#include "support/Engagements.h"
 #include "support/Explorer.h"
 #include "support/GameTest.h"
 #include "support/HeroBooks.h"
 #include "support/Screens.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
+#include "tables/Item.h"
 
 namespace {
 
@@ -224,6 +246,9 @@ void openTowerJump(Driver& driver) {
     driver.wait(0.3);
     driver.tap(challenges::towerTag::kSweep);
     driver.waitUntil([&] { return driver.offers(challenges::towerTag::kSweepOk); });
+    driver.wait(0.3);
+    // Confirmed before a floor is chosen.
+    driver.tap(challenges::towerTag::kSweepOk);
 }
 
 /// The city's world-boss button as it stands before the boss has told its time.
@@ -268,6 +293,128 @@ void openGuildQuit(Driver& driver) {
     driver.tap(guild::members::tag::kQuit);
 }
 
+void openChat(Driver& driver) {
+    driver.logIn({.level = 20});
+    driver.tap(city::tag::kChat);
+    driver.wait(0.5);
+}
+
+/// The guild channel asked for by a player without a guild.
+void openChatGuildTab(Driver& driver) {
+    openChat(driver);
+    driver.tap(chat::tag::kGuildTab);
+}
+
+void sendEmptyChat(Driver& driver) {
+    openChat(driver);
+    driver.tap(chat::tag::kSend);
+}
+
+/// A mail that still holds its gold is chosen for deleting.
+void deleteMailWithAttachment(Driver& driver) {
+    driver.logIn({.level = 20, .edit = [](devserver::state::Account& account) {
+                      auto& mailbox = *account.mutable_mailbox();
+                      mailbox.set_isseeded(true);
+                      mailbox.set_greetingday(1 << 30);
+                      auto& mail = *mailbox.add_mails();
+                      auto& record = *mail.mutable_record();
+                      record.set_id(1);
+                      record.set_tite("包裹");
+                      record.set_sender("众神议会");
+                      auto& line = *record.add_award();
+                      line.set_type(proto::award::SILVER);
+                      line.set_value(10);
+                      mail.set_hasadjunct(true);
+                  }});
+    driver.tap(city::tagOf(city::Building::Mailbox));
+    driver.wait(1);
+    driver.tap(mail::tag::kDelete);
+    driver.tapNode(driver.game().feature<mail::Mail>().panel()->revealRow(1));
+    driver.wait(0.5);
+    driver.tap(mail::tag::kConfirmDelete);
+}
+
+/// Stamina given to the first of three friends.
+void giveStamina(Driver& driver) {
+    driver.logIn({.level = 30});
+    support::fillFriendList(driver, 3);
+    driver.context().navigator.go(core::route::Friends{});
+    driver.wait(1);
+    driver.tap(friends::tag::kGive);
+    driver.wait(0.5);
+}
+
+/// A player without a guild applies to the first guild of the ranking.
+void applyToGuild(Driver& driver) {
+    driver.logIn({.level = 20});
+    driver.context().navigator.go(core::route::Guild{});
+    driver.wait(1);
+    const auto& rows = driver.game().feature<guild::Guild>().list()->rows();
+    driver.tapNode(rows.front()->get(guild::list::tag::kJoin));
+    driver.wait(0.5);
+}
+
+/// A part of equipment, chosen in the bag.
+void openEquipmentPart(Driver& driver) {
+    const auto parts = std::ranges::find_if(driver.tables().itemDataInfo(), &tables::Item::isCompound);
+    const int part = parts->id;
+    driver.logIn({.level = 20, .edit = [part](devserver::state::Account& account) {
+                      account.mutable_items()->clear();
+                      (*account.mutable_items())[part] = 1;
+                  }});
+    driver.context().navigator.go(core::route::Bag{});
+    driver.frames(3);
+    auto& bag = *driver.game().feature<inventory::Inventory>().bag.page();
+    driver.tapNode(bag.revealCell(part)->find(std::to_string(part)));
+    driver.wait(0.5);
+}
+
+/// The first slot of the sell page, tapped to list a card.
+void openAuctionListing(Driver& driver) {
+    driver.logIn({.level = 45, .edit = [](devserver::state::Account& account) {
+                      auto& card = *account.add_armings();
+                      card.set_id(77001);
+                      card.set_armingid(502);
+                      card.set_type(proto::arming::SKILL_CARD);
+                      card.set_grade(5);
+                      card.set_star(2);
+                  }});
+    driver.context().navigator.go(core::route::AuctionHouse{});
+    driver.wait(1);
+    const auto view = driver.game().feature<auction::AuctionHouse>().view();
+    driver.tapNode(view->get(auction::tag::kSellTab));
+    driver.wait(1);
+    driver.tapAt(Driver::centreOf(view->slotCard(1)));
+    driver.wait(0.5);
+}
+
+/// A won battle whose equipment was lost to a full bag.
+void openResultWithLostEquipment(Driver& driver) {
+    driver.logIn({.level = 15});
+    support::openPrebattle(driver);
+    auto& prebattle = support::prebattleOf(driver);
+    prebattle.closeFun();
+    prebattle.receiveResult(support::awardOf({{proto::award::ARMING, 1, 0}}));
+    prebattle.showResult(true);
+    driver.wait(0.2);
+}
+
+/// The weapons of Bacchus, who owns three.
+void openWeapons(Driver& driver) {
+    driver.logIn({.level = 30});
+    driver.context().navigator.go(core::route::HeroWeapon{600008});
+    driver.wait(0.5);
+}
+
+/// The second chapter's map, with the portal of its hidden stage open for a little over an hour.
+void openChapterMap(Driver& driver) {
+    support::Explorer explorer(driver);
+    explorer.logIn(11, 12);
+    const auto now = static_cast<std::int64_t>(driver.context().clock.serverTime() * 1000);
+    explorer.campaign().progress.hideStageInfo = {{2, now + 3'725'600, false}};
+    explorer.openMap();
+}
+
 /// The question of a confirm panel.
 constexpr gui::Tag kQuestion{3991};
 
@@ -303,13 +450,30 @@ const std::vector<Screen> kScreens{
     {"CardStarUp",
      openCardStarUp,
      {{skillcards::star::tag::kCosts, "需求品阶:"}, {skillcards::star::tag::kCosts, "需求金币:"}}},
+    {"EquipmentPart", openEquipmentPart, {{inventory::tag::bag::kUse, "合成"}}},
+    {"AuctionListing", openAuctionListing, {{auction::listing::tag::kTitle, "选择拍卖物品"}}},
+    {"BattleResult",
+     openResultWithLostEquipment,
+     {{core::tag::kToast, "你背包已满装备丢失，请尽快腾出空间，防止损失"}}},
     {"Store", openStore, {{inventory::tag::store::kStoreTimeCaption, "刷新时间:"}}},
+    {"ChapterMap", openChapterMap, {{gui::Tag{3714}, "第二章 蛇腹之谷"}, {"map_2", "剩余时间:1时2分5秒"}}},
+    {"Weapons",
+     openWeapons,
+     {{formation::tag::weapon::kLevel, "当前等级:1"},
+      {formation::tag::weapon::kUpgradeNote, "每次升级获得50点经验,以升级武器等级"}}},
     {"BossStage", openBossStage, {{"bosslab", "剩余次数:3"}}},
-    {"TowerJump", openTowerJump, {{challenges::towerTag::kSweepTitle, "当前最高记录:12"}}},
+    {"TowerJump",
+     openTowerJump,
+     {{challenges::towerTag::kSweepTitle, "当前最高记录:12"}, {core::tag::kToast, "请选择您所要去的层"}}},
     {"CityWorldBoss", openCityWithWorldBoss, {{city::tag::kWorldBossTime, "30：00"}}},
     {"CityChatLine", openCityChatLine, {{"channelLab", "世界"}}},
     {"WorldBossBoost", openBossBoost, {{kQuestion, "消耗20钻石提升10%攻击？"}}},
     {"GuildQuit", openGuildQuit, {{kQuestion, "是否确定退出公会？"}}},
+    {"GuildApply", applyToGuild, {{guild::list::tag::kRows, "取消申请"}}},
+    {"ChatGuildTab", openChatGuildTab, {{core::tag::kToast, "请先加入公会"}}},
+    {"ChatEmpty", sendEmptyChat, {{core::tag::kToast, "请输入聊天内容"}}},
+    {"MailDelete", deleteMailWithAttachment, {{core::tag::kToast, "请先领取邮件中的附件"}}},
+    {"FriendGift", giveStamina, {{friends::tag::kRows, "已赠送"}}},
 };
 
 class QuotedTextsTest : public support::GameTest, public testing::WithParamInterface<Screen> {};
