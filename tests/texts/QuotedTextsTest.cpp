@@ -58,7 +58,9 @@
 #include "gui/Label.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
+#include "protocol/chat.pb.h"
 #include "protocol/guild.pb.h"
+#include "protocol/transcode.pb.h"
 #include "support/Awards.h"
 #include "support/CardBooks.h"
 #include "support/Engagements.h"
@@ -415,6 +417,19 @@ void openChapterMap(Driver& driver) {
     explorer.openMap();
 }
 
+/// A notice of the system's own and a player's rise to the third VIP level, told to the city.
+void openCityNotices(Driver& driver) {
+    driver.logIn({.level = 20});
+    for (const auto& [type, name, id] : {std::tuple{1, "今晚维护", 0}, {4, "赫拉", 3}}) {
+        proto::chat::STCWorldNotice notice;
+        notice.set_type(type);
+        notice.set_name(name);
+        notice.set_id(id);
+        driver.socket().session().push(proto::code::SEND_WORLD_NOTICE, notice);
+    }
+    driver.wait(3);
+}
+
 /// The question of a confirm panel.
 constexpr gui::Tag kQuestion{3991};
 
@@ -466,6 +481,11 @@ const std::vector<Screen> kScreens{
      openTowerJump,
      {{challenges::towerTag::kSweepTitle, "当前最高记录:12"}, {core::tag::kToast, "请选择您所要去的层"}}},
     {"CityWorldBoss", openCityWithWorldBoss, {{city::tag::kWorldBossTime, "30：00"}}},
+    {"CityNotices",
+     openCityNotices,
+     {{"worldNotices", "恭喜"},
+      {"worldNotices", "成为VIP3，从此笑傲神界，再无敌手。"},
+      {"worldNotices", "系统公告:今晚维护"}}},
     {"CityChatLine", openCityChatLine, {{"channelLab", "世界"}}},
     {"WorldBossBoost", openBossBoost, {{kQuestion, "消耗20钻石提升10%攻击？"}}},
     {"GuildQuit", openGuildQuit, {{kQuestion, "是否确定退出公会？"}}},
