@@ -36,6 +36,7 @@
 #include "features/equipment/strengthen/ArmingStrengthenTags.h"
 #include "features/equipment/worn/WornEquipmentTags.h"
 #include "features/formation/weapon/HeroWeaponTags.h"
+#include "features/friends/ChallengeFriendsTags.h"
 #include "features/friends/FriendsTags.h"
 #include "features/guild/Guild.h"
 #include "features/guild/home/GuildHomeTags.h"
@@ -188,11 +189,14 @@ void openSettings(Driver& driver) {
     driver.wait(0.5);
 }
 
-/// The detail of the first hero in the book; its first passive skill is open.
+/// The detail of the first hero in the book, who wears nothing; its first passive skill is open.
 void openHeroDetail(Driver& driver) {
     support::HeroBooks books(driver);
     books.logIn(30, [](devserver::state::Account& account) {
-        for (auto& hero : *account.mutable_heroes()) hero.set_soldiersgrade(3);
+        for (auto& hero : *account.mutable_heroes()) {
+            hero.set_soldiersgrade(3);
+            hero.clear_newarming();
+        }
     });
     books.openDetail(0);
 }
@@ -346,6 +350,22 @@ void giveStamina(Driver& driver) {
     driver.wait(0.5);
 }
 
+/// The card of the first of three friends, with its delete button tapped.
+void deleteFriend(Driver& driver) {
+    giveStamina(driver);
+    driver.tap(friends::tag::kHead);
+    driver.wait(0.5);
+    driver.tap(friends::challenge::tag::kDelete);
+}
+
+/// A hero with weapons of his own, before the player may use them.
+void openWeaponTooEarly(Driver& driver) {
+    driver.logIn({.level = 29});
+    driver.context().navigator.go(core::route::HeroDetail{driver.player().cards.heroes().ofTemplate(600008).at(0)->id});
+    driver.wait(0.5);
+    driver.tap(heroes::detail::tag::kWeapon);
+}
+
 /// A player without a guild applies to the first guild of the ranking.
 void applyToGuild(Driver& driver) {
     driver.logIn({.level = 20});
@@ -459,7 +479,16 @@ const std::vector<Screen> kScreens{
     {"TowerReset", openTowerReset, {{"awardlab", "下一层掉落"}, {kQuestion, "您还有2重置机会\n本次免费"}}},
     {"ArenaRefresh", openArenaRefresh, {{kQuestion, "消耗10钻石换一批玩家挑战？"}}},
     {"Settings", openSettings, {{login::tag::info::kBind, "绑定账号"}}},
-    {"HeroDetail", openHeroDetail, {{heroes::detail::tag::kAdvance, "进 阶"}}},
+    {"HeroDetail",
+     openHeroDetail,
+     {{heroes::detail::tag::kAdvance, "进 阶"},
+      {"equip1", "武器"},
+      {"equip2", "盔甲"},
+      {"equip3", "披风"},
+      {"equip4", "戒指"},
+      {"equip5", "鞋子"},
+      {"equip6", "头冠"}}},
+    {"WeaponTooEarly", openWeaponTooEarly, {{core::tag::kToast, "30级开启神器功能"}}},
     {"SkillBoard", openSkillBoard, {{heroes::detail::tag::kBoardGold, "金币:51"}}},
     {"HeroStarUp", openStarUp, {{heroes::detail::tag::kStarBonuses, "(强化1激活)"}}},
     {"CardStarUp",
@@ -494,6 +523,7 @@ const std::vector<Screen> kScreens{
     {"ChatEmpty", sendEmptyChat, {{core::tag::kToast, "请输入聊天内容"}}},
     {"MailDelete", deleteMailWithAttachment, {{core::tag::kToast, "请先领取邮件中的附件"}}},
     {"FriendGift", giveStamina, {{friends::tag::kRows, "已赠送"}}},
+    {"FriendDelete", deleteFriend, {{kQuestion, "确定要删除好友"}}},
 };
 
 class QuotedTextsTest : public support::GameTest, public testing::WithParamInterface<Screen> {};
