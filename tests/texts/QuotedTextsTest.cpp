@@ -26,6 +26,7 @@
 #include "features/auction/AHViewTags.h"
 #include "features/auction/AuctionHouse.h"
 #include "features/campaign/Campaign.h"
+#include "features/campaign/stage/StageTags.h"
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/tower/TowerTags.h"
 #include "features/challenges/worldboss/WorldBossTags.h"
@@ -241,6 +242,25 @@ void openBossStage(Driver& driver) {
     explorer.enter(4);
 }
 
+/// The sweep of a stage behind the player.
+void openSweep(Driver& driver) {
+    support::Explorer explorer(driver);
+    explorer.logIn(11, 12);
+    explorer.enter(3);
+    driver.waitUntil([&] { return driver.offers(campaign::tag::kSweep); });
+    driver.tap(campaign::tag::kSweep);
+}
+
+/// The jump asked for in a tower whose record is below the tenth floor.
+void openTowerJumpTooEarly(Driver& driver) {
+    driver.logIn(
+        {.level = 40, .edit = [](devserver::state::Account& account) { account.mutable_tower()->set_maxfloor(9); }});
+    driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
+    driver.waitUntil([&] { return driver.offers(challenges::towerTag::kSweep); });
+    driver.wait(0.3);
+    driver.tap(challenges::towerTag::kSweep);
+}
+
 /// The jump of a tower climbed to its twelfth floor, for a player of the first VIP level.
 void openTowerJump(Driver& driver) {
     driver.logIn({.level = 40, .edit = [](devserver::state::Account& account) {
@@ -255,6 +275,13 @@ void openTowerJump(Driver& driver) {
     driver.wait(0.3);
     // Confirmed before a floor is chosen.
     driver.tap(challenges::towerTag::kSweepOk);
+}
+
+void openTrials(Driver& driver) {
+    driver.logIn({.level = 40});
+    driver.context().navigator.go(core::route::City{core::route::CityEntry::Trials});
+    driver.waitUntil([&] { return bool(driver.shown("HeroTrial_7")); });
+    driver.wait(0.5);
 }
 
 /// The city's world-boss button as it stands before the boss has told its time.
@@ -421,7 +448,7 @@ void openResultWithLostEquipment(Driver& driver) {
     driver.wait(0.2);
 }
 
-/// The weapons of Bacchus, who owns three.
+/// The weapons of Bacchus, who owns three; the first shown is worn by nobody.
 void openWeapons(Driver& driver) {
     driver.logIn({.level = 30});
     driver.context().navigator.go(core::route::HeroWeapon{600008});
@@ -504,11 +531,25 @@ const std::vector<Screen> kScreens{
     {"Weapons",
      openWeapons,
      {{formation::tag::weapon::kLevel, "当前等级:1"},
+      {formation::tag::weapon::kWear, "装备"},
       {formation::tag::weapon::kUpgradeNote, "每次升级获得50点经验,以升级武器等级"}}},
+    {"Sweep", openSweep, {{"sweepNote", "扫荡只能获得装备和装备碎片"}}},
     {"BossStage", openBossStage, {{"bosslab", "剩余次数:3"}}},
+    {"TowerJumpTooEarly", openTowerJumpTooEarly, {{core::tag::kToast, "该功能达到10层后下一轮解锁"}}},
     {"TowerJump",
      openTowerJump,
      {{challenges::towerTag::kSweepTitle, "当前最高记录:12"}, {core::tag::kToast, "请选择您所要去的层"}}},
+    // A card for each trial: its name, days and drops.
+    {"Trials",
+     openTrials,
+     {{"HeroTrial_5", "每日开放"},
+      {"HeroTrial_5", "掉落戒指碎片和合成卷轴"},
+      {"HeroTrial_6", "神之墓地"},
+      {"HeroTrial_6", "每周二、四、六、日，00:00开启"},
+      {"HeroTrial_6", "随机掉落手牌碎片"},
+      {"HeroTrial_7", "魔法禁区"},
+      {"HeroTrial_7", "每周一、三、五、日，00:00开启"},
+      {"HeroTrial_7", "随机掉落英雄碎片"}}},
     {"CityWorldBoss", openCityWithWorldBoss, {{city::tag::kWorldBossTime, "30：00"}}},
     {"CityNotices",
      openCityNotices,
