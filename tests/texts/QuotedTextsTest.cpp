@@ -18,6 +18,7 @@
 #include "devserver/Context.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "devserver/account/Holdings.h"
 #include "features/activities/Activities.h"
 #include "features/activities/ActivitiesTags.h"
 #include "features/activities/HuodongView.h"
@@ -56,6 +57,7 @@
 #include "features/mail/EmailViewTags.h"
 #include "features/mail/Mail.h"
 #include "features/prebattle/Prebattle.h"
+#include "features/skillcards/grade/SkillUpTags.h"
 #include "features/skillcards/star/SkillUpStarTags.h"
 #include "gui/Label.h"
 #include "gui/ScrollView.h"
@@ -219,6 +221,18 @@ void openStarUp(Driver& driver) {
     books.openDetail(0);
     driver.tap(heroes::detail::tag::kStarUpTab);
     driver.waitUntil([&] { return books.detail().restingPanel() == books.detail().starUpPanel(); });
+}
+
+/// The grade-up of the first card of every account, at its second grade and first star.
+void openCardGradeUp(Driver& driver) {
+    driver.logIn({.level = 20, .edit = [](devserver::state::Account& account) {
+                      auto& card = *devserver::findArmingOfTemplate(account, 501);
+                      card.set_grade(2);
+                      card.set_star(1);
+                  }});
+    support::CardBooks books(driver);
+    books.openPopup(driver.player().cards.skillCards().ofTemplate(501).front()->id);
+    books.openGradeUp();
 }
 
 /// The star-up of the first card of every account.
@@ -518,6 +532,10 @@ const std::vector<Screen> kScreens{
     {"WeaponTooEarly", openWeaponTooEarly, {{core::tag::kToast, "30级开启神器功能"}}},
     {"SkillBoard", openSkillBoard, {{heroes::detail::tag::kBoardGold, "金币:51"}}},
     {"HeroStarUp", openStarUp, {{heroes::detail::tag::kStarBonuses, "(强化1激活)"}}},
+    {"CardGradeUp",
+     openCardGradeUp,
+     {{skillcards::grade::tag::kEffect, "对一名敌人造成700点伤害,使用消耗2能量点"},
+      {skillcards::grade::tag::kNextEffect, "对一名敌人造成1300点伤害,使用消耗3能量点"}}},
     {"CardStarUp",
      openCardStarUp,
      {{skillcards::star::tag::kCosts, "需求品阶:"}, {skillcards::star::tag::kCosts, "需求金币:"}}},
