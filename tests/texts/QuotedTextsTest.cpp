@@ -98,6 +98,23 @@ activities::Activities& activitiesOf(Driver& driver) {
     return driver.game().feature<activities::Activities>();
 }
 
+/// Logs in at that level and goes to the screen.
+template <class Route>
+void logInAndGo(Driver& driver, int level, const Route& route, double seconds = 0.5) {
+    driver.logIn({.level = level});
+    driver.context().navigator.go(route);
+    driver.wait(seconds);
+}
+
+/// Logs in at level 40 to an account so changed, turns the city to its tower and taps that button once it can.
+void tapInTower(Driver& driver, const std::function<void(devserver::state::Account&)>& edit, gui::Key button) {
+    driver.logIn({.level = 40, .edit = edit});
+    driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
+    driver.waitUntil([&] { return driver.offers(button); });
+    driver.wait(0.3);
+    driver.tap(button);
+}
+
 /// The daily list, as it opens after the login while a sign-in is due, on its first entry; three elite monsters
 /// are killed in this period.
 void openDailyList(Driver& driver) {
@@ -162,21 +179,18 @@ void openStrengthening(Driver& driver) {
 }
 
 void openSummon(Driver& driver) {
-    driver.logIn({.level = 20});
-    driver.context().navigator.go(core::route::HeroSummon{600018});
-    driver.wait(1.5);
+    logInAndGo(driver, 20, core::route::HeroSummon{600018}, 1.5);
 }
 
 /// A tower climbed to its fourth floor and lost there, with its reset question open.
 void openTowerReset(Driver& driver) {
-    driver.logIn({.level = 40, .edit = [](auto& account) {
-                      account.mutable_tower()->set_curfloor(-4);
-                      account.mutable_tower()->set_maxfloor(4);
-                  }});
-    driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
-    driver.waitUntil([&] { return driver.offers(challenges::towerTag::kReset); });
-    driver.wait(0.3);
-    driver.tap(challenges::towerTag::kReset);
+    tapInTower(
+        driver,
+        [](devserver::state::Account& account) {
+            account.mutable_tower()->set_curfloor(-4);
+            account.mutable_tower()->set_maxfloor(4);
+        },
+        challenges::towerTag::kReset);
 }
 
 void openArenaRefresh(Driver& driver) {
@@ -187,9 +201,7 @@ void openArenaRefresh(Driver& driver) {
 }
 
 void openSettings(Driver& driver) {
-    driver.logIn({.level = 30});
-    driver.context().navigator.go(core::route::PlayerSettings{});
-    driver.wait(0.5);
+    logInAndGo(driver, 30, core::route::PlayerSettings{});
 }
 
 /// The detail of the first hero in the book, who wears nothing; its first passive skill is open.
@@ -244,9 +256,7 @@ void openCardStarUp(Driver& driver) {
 }
 
 void openStore(Driver& driver) {
-    driver.logIn({.level = 30});
-    driver.context().navigator.go(core::route::Store{});
-    driver.wait(0.5);
+    logInAndGo(driver, 30, core::route::Store{});
 }
 
 /// The fourth stage, a boss stage that the player has left behind.
@@ -267,24 +277,20 @@ void openSweep(Driver& driver) {
 
 /// The jump asked for in a tower whose record is below the tenth floor.
 void openTowerJumpTooEarly(Driver& driver) {
-    driver.logIn(
-        {.level = 40, .edit = [](devserver::state::Account& account) { account.mutable_tower()->set_maxfloor(9); }});
-    driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
-    driver.waitUntil([&] { return driver.offers(challenges::towerTag::kSweep); });
-    driver.wait(0.3);
-    driver.tap(challenges::towerTag::kSweep);
+    tapInTower(
+        driver, [](devserver::state::Account& account) { account.mutable_tower()->set_maxfloor(9); },
+        challenges::towerTag::kSweep);
 }
 
 /// The jump of a tower climbed to its twelfth floor, for a player of the first VIP level.
 void openTowerJump(Driver& driver) {
-    driver.logIn({.level = 40, .edit = [](devserver::state::Account& account) {
-                      account.mutable_tower()->set_maxfloor(12);
-                      account.mutable_member()->set_vipgrad(1);
-                  }});
-    driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
-    driver.waitUntil([&] { return driver.offers(challenges::towerTag::kSweep); });
-    driver.wait(0.3);
-    driver.tap(challenges::towerTag::kSweep);
+    tapInTower(
+        driver,
+        [](devserver::state::Account& account) {
+            account.mutable_tower()->set_maxfloor(12);
+            account.mutable_member()->set_vipgrad(1);
+        },
+        challenges::towerTag::kSweep);
     driver.waitUntil([&] { return driver.offers(challenges::towerTag::kSweepOk); });
     driver.wait(0.3);
     // Confirmed before a floor is chosen.
@@ -464,9 +470,7 @@ void openResultWithLostEquipment(Driver& driver) {
 
 /// The weapons of Bacchus, who owns three; the first shown is worn by nobody.
 void openWeapons(Driver& driver) {
-    driver.logIn({.level = 30});
-    driver.context().navigator.go(core::route::HeroWeapon{600008});
-    driver.wait(0.5);
+    logInAndGo(driver, 30, core::route::HeroWeapon{600008});
 }
 
 /// The second chapter's map, with the portal of its hidden stage open for a little over an hour.
