@@ -275,6 +275,17 @@ void openSweep(Driver& driver) {
     driver.tap(campaign::tag::kSweep);
 }
 
+/// The boss of the fourth stage asked for again with no rematch left today and that many resets.
+std::function<void(Driver&)> askBossWithResets(int resets) {
+    return [resets](Driver& driver) {
+        openBossStage(driver);
+        auto& progress = support::Explorer(driver).campaign().progress;
+        progress.bossCount = 0;
+        progress.resetCount = resets;
+        driver.tap(campaign::tag::kBoss);
+    };
+}
+
 /// The jump asked for in a tower whose record is below the tenth floor.
 void openTowerJumpTooEarly(Driver& driver) {
     tapInTower(
@@ -557,6 +568,8 @@ const std::vector<Screen> kScreens{
       {formation::tag::weapon::kUpgradeNote, "每次升级获得50点经验,以升级武器等级"}}},
     {"Sweep", openSweep, {{"sweepNote", "扫荡只能获得装备和装备碎片"}}},
     {"BossStage", openBossStage, {{"bosslab", "剩余次数:3"}}},
+    {"BossReset", askBossWithResets(2), {{kQuestion, "当前关卡还剩2次重置机会\n消耗50钻石重置"}}},
+    {"BossNoReset", askBossWithResets(0), {{core::tag::kToast, "今日重置机会已经用完了"}}},
     {"TowerJumpTooEarly", openTowerJumpTooEarly, {{core::tag::kToast, "该功能达到10层后下一轮解锁"}}},
     {"TowerJump",
      openTowerJump,
