@@ -28,6 +28,7 @@
 #include "features/auction/AuctionHouse.h"
 #include "features/campaign/Campaign.h"
 #include "features/campaign/stage/StageTags.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/arena/ArenaTags.h"
 #include "features/challenges/tower/TowerTags.h"
 #include "features/challenges/worldboss/WorldBossTags.h"
@@ -106,12 +107,15 @@ void logInAndGo(Driver& driver, int level, const Route& route, double seconds = 
     driver.wait(seconds);
 }
 
-/// Logs in at level 40 to an account so changed, turns the city to its tower and taps that button once it can.
-void tapInTower(Driver& driver, const std::function<void(devserver::state::Account&)>& edit, gui::Key button) {
+/// Logs in at level 40 to an account so changed, turns the city to its tower and taps that button once it can,
+/// right after `beforeTap`.
+void tapInTower(Driver& driver, const std::function<void(devserver::state::Account&)>& edit, gui::Key button,
+                const std::function<void()>& beforeTap = {}) {
     driver.logIn({.level = 40, .edit = edit});
     driver.context().navigator.go(core::route::City{core::route::CityEntry::Tower});
     driver.waitUntil([&] { return driver.offers(button); });
     driver.wait(0.3);
+    if (beforeTap) beforeTap();
     driver.tap(button);
 }
 
@@ -182,15 +186,20 @@ void openSummon(Driver& driver) {
     logInAndGo(driver, 20, core::route::HeroSummon{600018}, 1.5);
 }
 
+void lostOnTheFourthFloor(devserver::state::Account& account) {
+    account.mutable_tower()->set_curfloor(-4);
+    account.mutable_tower()->set_maxfloor(4);
+}
+
 /// A tower climbed to its fourth floor and lost there, with its reset question open.
 void openTowerReset(Driver& driver) {
-    tapInTower(
-        driver,
-        [](devserver::state::Account& account) {
-            account.mutable_tower()->set_curfloor(-4);
-            account.mutable_tower()->set_maxfloor(4);
-        },
-        challenges::towerTag::kReset);
+    tapInTower(driver, lostOnTheFourthFloor, challenges::towerTag::kReset);
+}
+
+/// The same with the day's resets spent.
+void askSpentTowerReset(Driver& driver) {
+    tapInTower(driver, lostOnTheFourthFloor, challenges::towerTag::kReset,
+               [&driver] { driver.game().feature<challenges::Challenges>().tower.resetCount = 0; });
 }
 
 void openArenaRefresh(Driver& driver) {
@@ -533,6 +542,7 @@ const std::vector<Screen> kScreens{
     // The captions of the hero's specialty, introduction and main skill.
     {"Summon", openSummon, {{gui::Tag{3748}, "特长:"}, {gui::Tag{3749}, "人物介绍:"}, {gui::Tag{3750}, "技能介绍:"}}},
     {"TowerReset", openTowerReset, {{"awardlab", "下一层掉落"}, {kQuestion, "您还有2重置机会\n本次免费"}}},
+    {"TowerResetSpent", askSpentTowerReset, {{core::tag::kToast, "今天的重置次数已经使用完了,明天再来吧"}}},
     {"ArenaRefresh", openArenaRefresh, {{kQuestion, "消耗10钻石换一批玩家挑战？"}}},
     {"Settings", openSettings, {{login::tag::info::kBind, "绑定账号"}}},
     {"HeroDetail",
