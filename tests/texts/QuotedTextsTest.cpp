@@ -340,15 +340,18 @@ void openCityChatLine(Driver& driver) {
     driver.frames(3);
 }
 
-/// The world boss at five past noon, with the diamond boost asked for.
-void openBossBoost(Driver& driver) {
-    auto& clock = driver.world().clock;
-    clock.set(std::chrono::floor<std::chrono::days>(clock.now()) + std::chrono::hours(12) + std::chrono::minutes(5));
-    driver.logIn({.level = 40});
-    driver.waitUntil([&] { return driver.offers(city::tag::kWorldBoss); });
-    driver.tap(city::tag::kWorldBoss);
-    driver.waitUntil([&] { return driver.offers(challenges::bossTag::kDiamondBoost); });
-    driver.tap(challenges::bossTag::kDiamondBoost);
+/// The world boss at five past noon, before any attack, with that button tapped.
+std::function<void(Driver&)> tapAtWorldBoss(gui::Tag button) {
+    return [button](Driver& driver) {
+        auto& clock = driver.world().clock;
+        clock.set(std::chrono::floor<std::chrono::days>(clock.now()) + std::chrono::hours(12) +
+                  std::chrono::minutes(5));
+        driver.logIn({.level = 40});
+        driver.waitUntil([&] { return driver.offers(city::tag::kWorldBoss); });
+        driver.tap(city::tag::kWorldBoss);
+        driver.waitUntil([&] { return driver.offers(button); });
+        driver.tap(button);
+    };
 }
 
 /// An ordinary member of the strongest guild asks to leave it.
@@ -602,7 +605,11 @@ const std::vector<Screen> kScreens{
       {"worldNotices", "成为VIP3，从此笑傲神界，再无敌手。"},
       {"worldNotices", "系统公告:今晚维护"}}},
     {"CityChatLine", openCityChatLine, {{"channelLab", "世界"}}},
-    {"WorldBossBoost", openBossBoost, {{kQuestion, "消耗20钻石提升10%攻击？"}}},
+    {"WorldBossBoost", tapAtWorldBoss(challenges::bossTag::kDiamondBoost), {{kQuestion, "消耗20钻石提升10%攻击？"}}},
+    {"WorldBossGoldBoost", tapAtWorldBoss(challenges::bossTag::kGoldBoost), {{kQuestion, "消耗50000金币提升攻击？"}}},
+    {"WorldBossClear",
+     tapAtWorldBoss(challenges::bossTag::kClearCooldown),
+     {{core::tag::kToast, "不需要清除冷却时间"}}},
     {"GuildQuit", openGuildQuit, {{kQuestion, "是否确定退出公会？"}}},
     {"GuildApply", applyToGuild, {{guild::list::tag::kRows, "取消申请"}}},
     {"ChatGuildTab", openChatGuildTab, {{core::tag::kToast, "请先加入公会"}}},
