@@ -45,6 +45,7 @@
 #include "features/guild/home/GuildHomeTags.h"
 #include "features/guild/list/GuildListTags.h"
 #include "features/guild/list/GuildListView.h"
+#include "features/guild/members/GuildMemberListView.h"
 #include "features/guild/members/GuildMemberTags.h"
 #include "features/heroes/HeroesGuide.h"
 #include "features/heroes/detail/HeroInfoTags.h"
@@ -436,6 +437,22 @@ void openWeaponTooEarly(Driver& driver) {
     driver.tap(heroes::detail::tag::kWeapon);
 }
 
+/// The president of the strongest guild asks to make an ordinary member a vice-president.
+void askToAppoint(Driver& driver) {
+    driver.logIn({.level = 30, .edit = [&driver](devserver::state::Account& account) {
+                      account.mutable_member()->set_name("雅典娜");
+                      support::makePresident(driver, account);
+                  }});
+    driver.context().navigator.go(core::route::Guild{});
+    driver.wait(1);
+    driver.tap(guild::home::tag::kHall);
+    driver.wait(1);
+    const auto& members = *driver.game().feature<guild::Guild>().memberList();
+    const auto other = std::ranges::find_if(members.rows(), [](const auto& row) { return row->name() != "雅典娜"; });
+    driver.tapNode((*other)->get(guild::members::tag::kBackground));
+    driver.tapNode(members.clickItem()->get(guild::members::tag::kAppoint));
+}
+
 /// A player without a guild applies to the first guild of the ranking.
 void applyToGuild(Driver& driver) {
     driver.logIn({.level = 20});
@@ -611,6 +628,7 @@ const std::vector<Screen> kScreens{
      tapAtWorldBoss(challenges::bossTag::kClearCooldown),
      {{core::tag::kToast, "不需要清除冷却时间"}}},
     {"GuildQuit", openGuildQuit, {{kQuestion, "是否确定退出公会？"}}},
+    {"GuildAppoint", askToAppoint, {{kQuestion, "是否任命该成员为副会长？"}}},
     {"GuildApply", applyToGuild, {{guild::list::tag::kRows, "取消申请"}}},
     {"ChatGuildTab", openChatGuildTab, {{core::tag::kToast, "请先加入公会"}}},
     {"ChatEmpty", sendEmptyChat, {{core::tag::kToast, "请输入聊天内容"}}},
