@@ -497,6 +497,14 @@ void openAuctionListing(Driver& driver) {
     driver.wait(0.5);
 }
 
+/// The buy page of an auction house that holds no listing.
+void openEmptyAuction(Driver& driver) {
+    driver.logIn({.level = 45});
+    driver.server().features().auctionHouse.house().clear_listings();
+    driver.context().navigator.go(core::route::AuctionHouse{});
+    driver.wait(1);
+}
+
 /// A won battle whose equipment was lost to a full bag.
 void openResultWithLostEquipment(Driver& driver) {
     driver.logIn({.level = 15});
@@ -585,6 +593,7 @@ const std::vector<Screen> kScreens{
      openCardStarUp,
      {{skillcards::star::tag::kCosts, "需求品阶:"}, {skillcards::star::tag::kCosts, "需求金币:"}}},
     {"EquipmentPart", openEquipmentPart, {{inventory::tag::bag::kUse, "合成"}}},
+    {"AuctionEmpty", openEmptyAuction, {{"emptyNote", "未找到卡牌"}}},
     {"AuctionListing", openAuctionListing, {{auction::listing::tag::kTitle, "选择拍卖物品"}}},
     {"BattleResult",
      openResultWithLostEquipment,
