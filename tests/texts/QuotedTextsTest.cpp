@@ -39,6 +39,7 @@
 #include "features/equipment/strengthen/ArmingStrengthenTags.h"
 #include "features/equipment/worn/WornEquipmentTags.h"
 #include "features/formation/weapon/HeroWeaponTags.h"
+#include "features/friends/AddFriendTags.h"
 #include "features/friends/ChallengeFriendsTags.h"
 #include "features/friends/FriendsTags.h"
 #include "features/guild/Guild.h"
@@ -61,6 +62,7 @@
 #include "features/prebattle/Prebattle.h"
 #include "features/skillcards/grade/SkillUpTags.h"
 #include "features/skillcards/star/SkillUpStarTags.h"
+#include "gui/CursorTextField.h"
 #include "gui/Label.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
@@ -421,6 +423,17 @@ void giveStamina(Driver& driver) {
     driver.wait(0.5);
 }
 
+/// The player asks to befriend itself.
+void befriendSelf(Driver& driver) {
+    driver.logIn({.level = 20, .edit = [](auto& account) { account.mutable_member()->set_name("雅典娜"); }});
+    driver.context().navigator.go(core::route::Friends{});
+    driver.wait(1);
+    driver.tap(friends::tag::kAdd);
+    driver.wait(0.5);
+    driver.widget<gui::CursorTextField>(friends::add::tag::kNameField)->setText("雅典娜");
+    driver.tap(friends::add::tag::kConfirm);
+}
+
 /// The card of the first of three friends, with its delete button tapped.
 void deleteFriend(Driver& driver) {
     giveStamina(driver);
@@ -643,6 +656,7 @@ const std::vector<Screen> kScreens{
     {"ChatEmpty", sendEmptyChat, {{core::tag::kToast, "请输入聊天内容"}}},
     {"MailDelete", deleteMailWithAttachment, {{core::tag::kToast, "请先领取邮件中的附件"}}},
     {"FriendGift", giveStamina, {{friends::tag::kRows, "已赠送"}}},
+    {"FriendOfSelf", befriendSelf, {{core::tag::kToast, "不能添加自己为好友"}}},
     {"FriendDelete", deleteFriend, {{kQuestion, "确定要删除好友"}}},
 };
 
