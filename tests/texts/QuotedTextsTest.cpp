@@ -43,6 +43,7 @@
 #include "features/friends/ChallengeFriendsTags.h"
 #include "features/friends/FriendsTags.h"
 #include "features/guild/Guild.h"
+#include "features/guild/create/GuildCreateTags.h"
 #include "features/guild/home/GuildHomeTags.h"
 #include "features/guild/list/GuildListTags.h"
 #include "features/guild/list/GuildListView.h"
@@ -389,6 +390,12 @@ void sendEmptyChat(Driver& driver) {
     driver.tap(chat::tag::kSend);
 }
 
+void sendBlankChat(Driver& driver) {
+    openChat(driver);
+    driver.widget<gui::CursorTextField>(chat::tag::kInput)->setText(" \t ");
+    driver.tap(chat::tag::kSend);
+}
+
 /// A mail that still holds its gold is chosen for deleting.
 void deleteMailWithAttachment(Driver& driver) {
     driver.logIn({.level = 20, .edit = [](devserver::state::Account& account) {
@@ -466,11 +473,26 @@ void askToAppoint(Driver& driver) {
     driver.tapNode(members.clickItem()->get(guild::members::tag::kAppoint));
 }
 
+/// The guild ranking, as a player without a guild sees it.
+void openGuildRanking(Driver& driver) {
+    logInAndGo(driver, 20, core::route::Guild{}, 1);
+}
+
+void searchWithoutName(Driver& driver) {
+    openGuildRanking(driver);
+    driver.tap(guild::list::tag::kSearch);
+}
+
+void foundWithoutName(Driver& driver) {
+    openGuildRanking(driver);
+    driver.tap(guild::list::tag::kCreate);
+    driver.wait(0.5);
+    driver.tap(guild::create::tag::kConfirm);
+}
+
 /// A player without a guild applies to the first guild of the ranking.
 void applyToGuild(Driver& driver) {
-    driver.logIn({.level = 20});
-    driver.context().navigator.go(core::route::Guild{});
-    driver.wait(1);
+    openGuildRanking(driver);
     const auto& rows = driver.game().feature<guild::Guild>().list()->rows();
     driver.tapNode(rows.front()->get(guild::list::tag::kJoin));
     driver.wait(0.5);
@@ -651,9 +673,12 @@ const std::vector<Screen> kScreens{
      {{core::tag::kToast, "不需要清除冷却时间"}}},
     {"GuildQuit", openGuildQuit, {{kQuestion, "是否确定退出公会？"}}},
     {"GuildAppoint", askToAppoint, {{kQuestion, "是否任命该成员为副会长？"}}},
+    {"GuildSearch", searchWithoutName, {{core::tag::kToast, "请输入要搜索的公会名称"}}},
+    {"GuildFound", foundWithoutName, {{core::tag::kToast, "请输入要创建公会的名字"}}},
     {"GuildApply", applyToGuild, {{guild::list::tag::kRows, "取消申请"}}},
     {"ChatGuildTab", openChatGuildTab, {{core::tag::kToast, "请先加入公会"}}},
     {"ChatEmpty", sendEmptyChat, {{core::tag::kToast, "请输入聊天内容"}}},
+    {"ChatBlank", sendBlankChat, {{core::tag::kToast, "聊天内容不能为空"}}},
     {"MailDelete", deleteMailWithAttachment, {{core::tag::kToast, "请先领取邮件中的附件"}}},
     {"FriendGift", giveStamina, {{friends::tag::kRows, "已赠送"}}},
     {"FriendOfSelf", befriendSelf, {{core::tag::kToast, "不能添加自己为好友"}}},
