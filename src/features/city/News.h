@@ -27,7 +27,7 @@ struct News {
 
     std::string timingShopTime;
     std::string onlineAwardTime;
-    std::string worldBossTime = "30:00";
+    std::string worldBossTime = "30：00";
 };
 
 /// The news of this login. Whoever writes to it raises `changed`.

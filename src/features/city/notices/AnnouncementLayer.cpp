@@ -3,6 +3,7 @@
 #include "base/Utf8.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "features/city/notices/NoticeTags.h"
 #include "gui/Gui.h"
 
 namespace city {
@@ -35,6 +36,7 @@ void AnnouncementLayer::reset() {
 void AnnouncementLayer::create() {
     const auto scene = m_engine.runningScene();
     m_layer = gui::styled(m_engine, "city.noticeLine");
+    m_layer->setName(m_spot == tag::notice::kWorldLine ? "worldNotices" : "systemNotices");
     m_layer->setAnchor({0.5f, 0});
     m_layer->setClipping(true);
     m_layer->setPosition(place());
