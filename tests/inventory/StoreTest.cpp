@@ -128,6 +128,8 @@ TEST_F(StoreTest, TheBuyPopupDescribesGearSkillCardsAndItems) {
         tapGoods(goods);
         EXPECT_EQ(text(tag::store::kBuyNote), notes[goods - 1]);
         EXPECT_FALSE(notes[goods - 1].empty()) << goods;
+        const auto name = shop().buyView()->curView()->get<gui::Label>(tag::store::kBuyName);
+        EXPECT_NE(name->color(), engine::kWhite) << "on parchment, goods " << goods;
         shop().buyView()->close();
         frames(2);
     }

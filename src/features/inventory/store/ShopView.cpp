@@ -255,7 +255,8 @@ void ShopView::showBuyView(const StoreItemInfo& goods) {
     view->setTextOf(tag::store::kBuyAmount, commodity.itemnum());
     engine::Color color = engine::kWhite;
     view->setTextOf(tag::store::kBuyName, goodsName(commodity, color));
-    view->get<gui::Label>(tag::store::kBuyName)->setColor(color);
+    // The name stands on parchment: white would not show there, so it keeps the heading's ink.
+    if (color != engine::kWhite) view->get<gui::Label>(tag::store::kBuyName)->setColor(color);
     std::string note;
     if (commodity.itemtype() == ARMING) {
         if (const auto* piece = m_context.tables.getArmingDataByKey(commodity.itemid())) {
