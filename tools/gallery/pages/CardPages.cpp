@@ -101,7 +101,7 @@ void icons(Driver& driver) {
         const float y = 570 - 150 * static_cast<float>(row);
         shelf.put(getTipsIconCard(context, award), column, kColumns, y);
         const auto label = textAddShadow(context.engine, getLooKAwardLabel(context, award), 16, engine::kWhite);
-        label->setFitWidth(100);
+        label->setSize({104, 0});
         shelf.put(label, column, kColumns, y - 62);
     }
     for (int quality = 0; quality < kQualities; ++quality) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr gui::Tag kPagerHolder{3712}, kTitle{3714}, kStages{10}, kTimeLeft{1};
 constexpr gui::Size kPageSize{890, 500};
-constexpr float kDotsBelow = 36;
+constexpr float kDotsBelow = 20;
 constexpr float kArrowInset = 12;
 constexpr int kLevelNeededText = 6003073;
 constexpr int kLitMovement = 1, kGreyMovement = 2;
