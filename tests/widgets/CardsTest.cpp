@@ -98,7 +98,6 @@ TEST_F(CardsTest, EveryCardCarriesItsNameAndAHeroItsLevelAndASkillCardItsCost) {
     EXPECT_EQ(card->get(card::kName)->shownText(), "");
 }
 
-/// The fixture fails the test if any of these asks for a file that is missing.
 TEST_F(CardsTest, ARibbonCarriesStarsOrANameAndIsLeftOutWithNeither) {
     const std::string hero = tables().getGeneralDataByKey(600001)->name;
     const auto onRibbon = [](const gui::Ref<gui::Widget>& card) {
@@ -118,6 +117,7 @@ TEST_F(CardsTest, ARibbonCarriesStarsOrANameAndIsLeftOutWithNeither) {
     EXPECT_EQ(onRibbon(createCardTemplate(context(), CardFace{.pic = "shenv", .bossLV = 3})), (Seen{false, "", false}));
 }
 
+/// The fixture fails the test if any of these asks for a file that is missing.
 TEST_F(CardsTest, AnyNumbersFromTheServerFindTheirParts) {
     for (const auto type : {core::CARD_TYPE_GENERAL, core::CARD_TYPE_EQUIP, core::CARD_TYPE_SKILL}) {
         for (const int number : {INT_MIN, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, INT_MAX}) {

@@ -147,12 +147,8 @@ void Expedition::revSTCGetAward(const STCGetAward& reply) {
 }
 
 void Expedition::revSTCRefresh(const STCRefresh& reply) {
-    progress = state = headGrade = 0;
-    head.clear();
-    headName.clear();
+    forget();
     count = reply.count();
-    one.clear();
-    two.clear();
     // The march begins again on a screen of its own, unless the player has gone elsewhere meanwhile.
     if (view()) open();
 }

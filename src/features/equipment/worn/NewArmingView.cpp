@@ -57,9 +57,7 @@ NewArmingView::NewArmingView(engine::Engine& engine, core::Context& context, pla
     for (const gui::Tag panel : {kListPanel, kWornPanel, kChosenPanel})
         get(panel)->setPosition(m_homes[panel].x, m_homes[panel].y + below);
 
-    get(kShade)->onTap([this](const gui::Sender& sender) { closeEvent(bool(sender)); });
-    // A button's tap plays its click by itself.
-    for (const gui::Tag close : {kCloseList, kCloseWorn}) get(close)->onClick([this] { closeEvent(false); });
+    for (const gui::Tag close : {kShade, kCloseList, kCloseWorn}) get(close)->onClick([this] { removeFromParent(); });
     core::backTaps(*this, {get(kCloseList), get(kCloseWorn), get(kShade)});
     get(kChange)->onClick([this] { changeBtnEvent(); });
     get(kTakeOff)->onClick([this] { sendSunequipEvent(); });
@@ -283,11 +281,6 @@ void NewArmingView::slideListIn() {
     get(kChange)->setBright(false);
     // The list's own close button stands for the popup from now on.
     get(kCloseWorn)->setVisible(false);
-}
-
-void NewArmingView::closeEvent(bool withSound) {
-    if (withSound) m_context.sound.playClick();
-    removeFromParent();
 }
 
 void NewArmingView::sendArmingEvent() {

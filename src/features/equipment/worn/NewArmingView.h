@@ -48,8 +48,6 @@ private:
     void chooseArmingEvent(player::Id pieceId);
     void changeBtnEvent();
     void slideListIn();
-    /// Plays the click only for a tap of the player's.
-    void closeEvent(bool withSound);
     void sendArmingEvent();
     void sendSunequipEvent();
     void drawPanel(bool isWorn, std::optional<player::Id> pieceId);

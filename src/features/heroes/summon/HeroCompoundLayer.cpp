@@ -34,9 +34,16 @@ constexpr float kCardScale = 0.7f;
 constexpr float kCardStartAngle = -10, kCardAngle = -4, kUnderCardStartAngle = -20, kUnderCardAngle = -12;
 /// The card and the card beneath it slide this far into their places.
 constexpr gui::Vec2 kSlide{-24, 0};
+constexpr float kSettleTime = 0.25f;
 constexpr int kHeroBookButton = 5;
 constexpr engine::TextStyle kCountStyle{
     .size = 26, .color = {250, 250, 250}, .outline = 1, .outlineColor = {42, 79, 77}};
+
+/// After `wait`, a card turns to `angle` and slides to `rest` while it fades in.
+engine::Action settleInto(float wait, float angle, gui::Vec2 rest) {
+    return act::sequence(act::delay(wait), act::parallel(act::rotateTo(kSettleTime, angle),
+                                                         act::moveTo(kSettleTime, rest), act::fadeIn(kSettleTime)));
+}
 
 } // namespace
 
@@ -76,13 +83,11 @@ void HeroCompoundLayer::unfold() {
     const auto underCard = get(tag::kUnderCard);
     const gui::Vec2 underRest = underCard->position();
     underCard->setPosition(underRest.x + kSlide.x, underRest.y + kSlide.y);
-    underCard->run(act::sequence(act::delay(0.2f), act::parallel(act::rotateTo(0.25f, kUnderCardAngle),
-                                                                 act::moveTo(0.25f, underRest), act::fadeIn(0.25f))));
+    underCard->run(settleInto(0.2f, kUnderCardAngle, underRest));
     const auto card = get(tag::kCardHolder)->find(tag::kCard);
     if (!card) return;
     card->setPosition(kSlide);
-    card->run(act::sequence(act::delay(0.3f), act::parallel(act::rotateTo(0.25f, kCardAngle),
-                                                            act::moveTo(0.25f, {0, 0}), act::fadeIn(0.25f))));
+    card->run(settleInto(0.3f, kCardAngle, {0, 0}));
 }
 
 void HeroCompoundLayer::initData() {
@@ -209,10 +214,7 @@ void HeroCompoundLayer::reveal() {
     underCard->setVisible(true);
     card->run(act::sequence(act::delay(0.2f), act::call([frames, underCard, underRest] {
                                 for (const auto& frame : frames) frame->run(act::fadeIn(0.25f));
-                                underCard->run(
-                                    act::sequence(act::delay(0.2f),
-                                                  act::parallel(act::rotateTo(0.25f, kUnderCardAngle),
-                                                                act::moveTo(0.25f, underRest), act::fadeIn(0.25f))));
+                                underCard->run(settleInto(0.2f, kUnderCardAngle, underRest));
                             }),
                             act::delay(0.5f), act::call([this] { flushAll(); }), act::delay(0.2f)));
 }

@@ -20,11 +20,12 @@ public:
     void showTrail();
     /// The top target.
     void flush();
-    void showHeld();
     /// While touches are on, the bottom button takes the state of its brightness, so a dark compose stays disabled.
     void setTouch(bool enabled);
 
 private:
+    /// How many of the top target the player holds, beside a short trail.
+    void showHeld();
     void flushSyn(const std::vector<tables::Award>& materials, int targetId, tables::AwardType targetType);
     void flushStages(const std::vector<int>& stages);
     void flushNote(const std::string& note);
