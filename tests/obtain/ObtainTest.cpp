@@ -6,7 +6,6 @@
 #include "core/routes/Heroes.h"
 #include "devserver/state.pb.h"
 #include "engine/armature/Armature.h"
-#include "engine/audio/Audio.h"
 #include "features/campaign/Campaign.h"
 #include "features/campaign/map/PveView.h"
 #include "features/obtain/Obtain.h"
@@ -17,10 +16,10 @@
 #include "player/Player.h"
 #include "protocol/award.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Clicks.h"
 #include "support/GameTest.h"
 #include "tables/Equipment.h"
 #include "tables/Item.h"
-#include "tables/MusicConfig.h"
 #include "tables/Tables.h"
 #include "widgets/MyPageView.h"
 
@@ -107,11 +106,7 @@ TEST_F(ObtainTest, AStageThatDropsItOpensTheChapterMapToComeBackToTheViewer) {
     EXPECT_TRUE(std::ranges::is_sorted(stages));
     const int first = stages.front();
     ASSERT_GE(player().pveInfo.maxPveId, first);
-    int clicks = 0;
-    const auto counted = engine().audio().effectPlayed.connect(
-        [&](std::string_view path) { clicks += path == tables().musicEffecConfig().clickBtnMusic; });
-    tapNode(widget(tag::kSources)->findByTag(first));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(support::clicksOf(*this, [&] { tapNode(widget(tag::kSources)->findByTag(first)); }), 1);
     wait(0.5);
     const auto map = game().feature<campaign::Campaign>().chapterMap();
     ASSERT_TRUE(map);
