@@ -35,6 +35,17 @@ bool endsNumber(char32_t character) {
     return (character >= U'0' && character <= U'9') || character == U'%';
 }
 
+/// How surely two words meet at a break, in order.
+enum class Meeting { Perhaps, AfterEvenCount, Surely };
+
+/// At a break between `before` and the character at `at`, which lies in a run of Chinese characters from `start` (or
+/// is `start`, outside one).
+Meeting meetingAt(char32_t before, std::size_t at, std::size_t start) {
+    if (endsNumber(before)) return Meeting::Perhaps;
+    if (start == at) return Meeting::Surely;
+    return (at - start) % 2 == 0 ? Meeting::AfterEvenCount : Meeting::Perhaps;
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
     return before == U' ' || isWide(before) || isWide(after);
@@ -149,17 +160,13 @@ void TextBlock::keepLastLineCompany() {
     int bestRank = -1;
     for (std::size_t at = before.begin + 2; at < before.end; ++at) {
         if (!mayBreakBetween(m_characters[at - 1], m_characters[at])) continue;
-        const std::size_t start = runStart(at);
         std::size_t next = 0, afterRest = 0;
         Line candidate = takeLine(before.begin, next, at);
         Line candidateRest = takeLine(next, afterRest);
         if (candidate.end != at || candidateRest.isWrapped || candidateRest.end != last.end) continue;
         // Where words meet, by preference, unless that leaves the line before too short.
         const bool isFull = candidate.width >= m_style.wrapWidth * kClearBreakFill;
-        const int rank = !isFull || endsNumber(m_characters[at - 1]) ? 0
-                         : start == at                               ? 2
-                         : (at - start) % 2 == 0                     ? 1
-                                                                     : 0;
+        const int rank = isFull ? static_cast<int>(meetingAt(m_characters[at - 1], at, runStart(at))) : 0;
         if (rank < bestRank) continue;
         shorter = candidate;
         rest = candidateRest;
@@ -184,9 +191,9 @@ TextBlock::Line TextBlock::takeLine(std::size_t begin, std::size_t& next, std::s
         if (m_style.wrapWidth <= 0 || line.end == begin) continue;
         if (mayBreakBetween(m_characters[line.end - 1], character)) {
             toLastBreak = line;
-            const bool afterNumber = endsNumber(m_characters[line.end - 1]);
-            if (start == line.end && !afterNumber) toLastClearBreak = line;
-            if ((line.end - start) % 2 == 0 && !afterNumber) toLastWordEnd = line;
+            const Meeting meeting = meetingAt(m_characters[line.end - 1], line.end, start);
+            if (meeting == Meeting::Surely) toLastClearBreak = line;
+            if (meeting != Meeting::Perhaps) toLastWordEnd = line;
         }
         const bool fits = character == U' ' || line.width + m_advances[line.end] <= m_style.wrapWidth + kFitTolerance;
         if (fits && line.end < limit) continue;

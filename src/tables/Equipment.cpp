@@ -42,8 +42,7 @@ public:
 
     Equipment wornGear(int quality) const {
         Equipment piece = common(quality, "wornSeries", "worn");
-        const std::string series = m_classJson["wornSeries"].at(quality - 1).as<std::string>();
-        const std::string noun = m_slotJson.get<std::string>("noun");
+        const std::string series = seriesOf("wornSeries", quality), noun = nounOf();
         piece.note = piece.primarys.empty() ? base::fillText(note("wornPlain"), series, noun)
                                             : base::fillText(note("worn"), series, noun, statsOf(piece));
         const int digits = 10 * (quality - 1) + m_slot.gearDigit;
@@ -76,6 +75,11 @@ public:
 
 private:
     std::string note(std::string_view kind) const { return m_file["notes"].get<std::string>(kind); }
+    /// A piece's name is its series and the slot's noun.
+    std::string seriesOf(std::string_view series, int quality) const {
+        return m_classJson[series].at(quality - 1).as<std::string>();
+    }
+    std::string nounOf() const { return m_slotJson.get<std::string>("noun"); }
 
     static std::string statsOf(const Equipment& piece) {
         std::string stats;
@@ -85,7 +89,7 @@ private:
 
     Equipment common(int quality, std::string_view series, std::string_view stats) const {
         Equipment piece;
-        piece.name = m_classJson[series].at(quality - 1).as<std::string>() + m_slotJson.get<std::string>("noun");
+        piece.name = seriesOf(series, quality) + nounOf();
         piece.character = quality;
         piece.pic = m_slotJson.get<std::string>("pic") + std::to_string(std::min(quality, kLastQualityWithStats));
         piece.price = m_file["price"].at(quality - 1).as<std::int64_t>();

@@ -121,7 +121,7 @@ void measureBag(Report& report) {
     report.add("frames of the idle bag that allocate", idle.framesWithAny, 0, "",
                fmt::format("{} allocations in {} frames", idle.total, kIdleFrames));
     const Idle store = inFreshProcess(idleStore);
-    report.add("building the city store with seven goods", inFreshProcess(storeBuild), 50, " ms");
+    report.add("building the city store with six goods", inFreshProcess(storeBuild), 50, " ms");
     report.add("frames of the idle store that allocate", store.framesWithAny, 0, "",
                fmt::format("{} allocations in {} frames", store.total, kIdleFrames));
     const Idle boxes = inFreshProcess(idleBoxScreen);
