@@ -47,7 +47,7 @@ constexpr auto kWeaponFrameOwned = "newSource/newSource/commonResIcon/newArming/
 constexpr auto kWeaponFrameNone = "newSource/newSource/commonResIcon/newArming/quality/1.png";
 constexpr auto kFigureGround = "figureGround";
 constexpr gui::Vec2 kStarEffectAt{170, 55};
-constexpr float kFigureScale = 1.5f;
+constexpr float kFigureScale = 1.4f;
 constexpr float kViewWidth = 920;
 constexpr float kOutOfView = -666, kGroupOutOfView = -150, kLift = 20;
 constexpr float kLiftTime = 0.05f, kDropTime = 0.2f;
