@@ -1,6 +1,7 @@
 #include "core/Context.h"
 
 #include "base/Package.h"
+#include "engine/Fonts.h"
 #include "platform/AssetUpdater.h"
 #include "platform/WallClock.h"
 
@@ -39,6 +40,9 @@ Context::Context(base::Log& log, const platform::Platform& platform, BuildSwitch
       alerts(*this),
       clock(*this),
       ticker(*this),
-      m_poll(engine.frameBegan.connect([this](float) { this->platform.poll(); })) {}
+      m_poll(engine.frameBegan.connect([this](float) { this->platform.poll(); })) {
+    // The pairs of characters that the game's texts keep together, written by scripts/word-pairs.
+    engine.fonts().wordPairs().setSource([this] { return roots.config.read("wordPairs.txt").value_or(""); });
+}
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "engine/TextStyle.h"
 #include "engine/Texture.h"
+#include "engine/WordPairs.h"
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
     /// With an `outline`, in pixels, it is the glyph grown by that much.
     const Glyph& glyph(char32_t character, Weight weight, int pixelSize, float outline);
     void purge() { m_glyphs.clear(); }
+    /// Where lines break within Chinese text by preference.
+    WordPairs& wordPairs() { return m_wordPairs; }
 
 private:
     Typeface& face(Weight weight);
@@ -39,6 +42,7 @@ private:
     std::array<std::unique_ptr<Typeface>, 2> m_faces;
     std::unordered_map<std::uint64_t, float> m_advances;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+    WordPairs m_wordPairs;
 };
 
 } // namespace engine

@@ -19,6 +19,8 @@ constexpr float kFitTolerance = 0.01f;
 constexpr float kClearBreakFill = 0.4f, kWordEndFill = 0.75f;
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…％,.;:?!)]% ";
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
+/// Little words that lean on the one before; a line begins with one only where it cannot break elsewhere.
+constexpr std::u32string_view kLeaning = U"么吧了的吗呢啊呀";
 
 bool isWide(char32_t character) {
     return character >= 0x2E80;
@@ -33,17 +35,6 @@ bool isIdeograph(char32_t character) {
 /// A number and the Chinese unit after it, as 1回合, go together where they can.
 bool endsNumber(char32_t character) {
     return (character >= U'0' && character <= U'9') || character == U'%';
-}
-
-/// How surely two words meet at a break, in order.
-enum class Meeting { Perhaps, AfterEvenCount, Surely };
-
-/// At a break between `before` and the character at `at`, which lies in a run of Chinese characters from `start` (or
-/// is `start`, outside one).
-Meeting meetingAt(char32_t before, std::size_t at, std::size_t start) {
-    if (endsNumber(before)) return Meeting::Perhaps;
-    if (start == at) return Meeting::Surely;
-    return (at - start) % 2 == 0 ? Meeting::AfterEvenCount : Meeting::Perhaps;
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
@@ -165,8 +156,7 @@ void TextBlock::keepLastLineCompany() {
         Line candidateRest = takeLine(next, afterRest);
         if (candidate.end != at || candidateRest.isWrapped || candidateRest.end != last.end) continue;
         // Where words meet, by preference, unless that leaves the line before too short.
-        const bool isFull = candidate.width >= m_style.wrapWidth * kClearBreakFill;
-        const int rank = isFull ? static_cast<int>(meetingAt(m_characters[at - 1], at, runStart(at))) : 0;
+        const int rank = candidate.width >= m_style.wrapWidth * kClearBreakFill ? breakRank(at, start) : 0;
         if (rank < bestRank) continue;
         shorter = candidate;
         rest = candidateRest;
@@ -177,11 +167,37 @@ void TextBlock::keepLastLineCompany() {
     last = rest;
 }
 
+int TextBlock::breakRank(std::size_t at, std::size_t start) const {
+    if (endsNumber(m_characters[at - 1])) return 0;
+    if (!m_fonts->wordPairs().isKnown()) return start == at ? 2 : (at - start) % 2 == 0 ? 1 : 0;
+    if (kLeaning.find(m_characters[at]) != kLeaning.npos) return 0;
+    if (start == at) return 2;
+    // Inside a run of Chinese characters: not through a pair that stands together, nor one character from its edge.
+    const bool leavesOneAfter = at + 1 == m_characters.size() || !isIdeograph(m_characters[at + 1]);
+    return at - start == 1 || leavesOneAfter || standsTogether(at) ? 0 : 1;
+}
+
+int TextBlock::pairFirmness(std::size_t at) const {
+    if (at == 0 || at >= m_characters.size() || !isIdeograph(m_characters[at - 1]) || !isIdeograph(m_characters[at]))
+        return 0;
+    return m_fonts->wordPairs().firmness(m_characters[at - 1], m_characters[at]);
+}
+
+bool TextBlock::standsTogether(std::size_t at) const {
+    // Of two overlapping pairs, as 法防 and 防御 in 魔法防御, the firmer holds its characters and the other parts.
+    const int firmness = pairFirmness(at);
+    return firmness > 0 && !(pairFirmness(at - 1) > firmness && standsTogether(at - 1)) &&
+           !(pairFirmness(at + 1) > firmness && standsTogether(at + 1));
+}
+
 TextBlock::Line TextBlock::takeLine(std::size_t begin, std::size_t& next, std::size_t limit) const {
     // Chinese words are mostly two characters long, and nothing here knows where one ends; so a line breaks by
     // preference where words surely meet (at a space, after punctuation, beside Latin letters, before numbers) when
     // that leaves it two fifths full, and else inside a run of Chinese characters after an even count of them when
-    // that costs the line little, so that names such as 初级经验药水 part as 初级经验 and 药水.
+    // that costs the line little, so that names such as 初级经验药水 part as 初级经验 and 药水. Where the pairs of
+    // characters that stand together in words are known, it is rather where none is split, as 提升 | 自己吧.
+    const bool knowsWords = m_fonts->wordPairs().isKnown();
+    const std::size_t wordEndReach = knowsWords ? 2 : 1;
     Line line{begin, begin};
     Line toLastBreak = line, toLastWordEnd = line, toLastClearBreak = line;
     std::size_t start = runStart(begin);
@@ -191,9 +207,9 @@ TextBlock::Line TextBlock::takeLine(std::size_t begin, std::size_t& next, std::s
         if (m_style.wrapWidth <= 0 || line.end == begin) continue;
         if (mayBreakBetween(m_characters[line.end - 1], character)) {
             toLastBreak = line;
-            const Meeting meeting = meetingAt(m_characters[line.end - 1], line.end, start);
-            if (meeting == Meeting::Surely) toLastClearBreak = line;
-            if (meeting != Meeting::Perhaps) toLastWordEnd = line;
+            const int rank = breakRank(line.end, start);
+            if (rank == 2) toLastClearBreak = line;
+            if (rank >= 1) toLastWordEnd = line;
         }
         const bool fits = character == U' ' || line.width + m_advances[line.end] <= m_style.wrapWidth + kFitTolerance;
         if (fits && line.end < limit) continue;
@@ -201,8 +217,11 @@ TextBlock::Line TextBlock::takeLine(std::size_t begin, std::size_t& next, std::s
             line = toLastBreak;
         } else if (toLastClearBreak.end > begin && toLastClearBreak.width >= m_style.wrapWidth * kClearBreakFill) {
             line = toLastClearBreak;
-        } else if (toLastWordEnd.end > begin && toLastWordEnd.end + 1 >= toLastBreak.end &&
+        } else if (toLastWordEnd.end > begin && toLastWordEnd.end + wordEndReach >= toLastBreak.end &&
                    toLastWordEnd.width >= m_style.wrapWidth * kWordEndFill) {
+            line = toLastWordEnd;
+        } else if (knowsWords && toLastWordEnd.end > begin &&
+                   toLastWordEnd.width >= m_style.wrapWidth * kClearBreakFill) {
             line = toLastWordEnd;
         } else if (toLastBreak.end > begin) {
             line = toLastBreak;

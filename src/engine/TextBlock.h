@@ -53,6 +53,13 @@ private:
     std::size_t company(std::size_t begin, std::size_t end) const;
     /// Where the run of Chinese characters that holds `at` starts; `at` itself outside one.
     std::size_t runStart(std::size_t at) const;
+    /// How well a line breaks before character `at`, in a run of Chinese characters from `start`: 2 where words
+    /// surely meet, 1 where they seem to, 0 elsewhere.
+    int breakRank(std::size_t at, std::size_t start) const;
+    /// Of the known pair of Chinese characters either side of `at`; 0 where none is known.
+    int pairFirmness(std::size_t at) const;
+    /// Whether the characters either side of `at` stand together in a word.
+    bool standsTogether(std::size_t at) const;
     /// A line from `begin` that ends at `limit` at the latest, and there when it may break there.
     Line takeLine(std::size_t begin, std::size_t& next, std::size_t limit = std::u32string::npos) const;
     void drawLayer(Canvas& canvas, const Paint& paint, Color color, float outline, const Rect& box) const;

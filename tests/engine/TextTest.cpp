@@ -1,6 +1,8 @@
 #include "EngineTest.h"
+#include "base/Package.h"
 #include "base/Random.h"
 #include "base/Utf8.h"
+#include "engine/Fonts.h"
 #include "engine/Label.h"
 
 namespace engine {
@@ -113,6 +115,27 @@ TEST_F(TextTest, LinesBreakBetweenWords) {
         {"两下，就能把它打出去！", 180, {"两下，就能把它", "打出去！"}},
         {"众神之王宙斯的儿子", 70, {"众神之", "王宙斯", "的儿子"}},
         {"众神之王宙斯的儿子", 100, {"众神之王", "宙斯的儿子"}},
+    };
+    expectLines(cases);
+}
+
+TEST_F(TextTest, LinesBreakBetweenTheWordsOfTheGamesTexts) {
+    // With the pairs of characters that the game's texts keep together, a line breaks where none is split, rather
+    // than after an even count of characters, and begins with no little word such as 么 that can go on the line before.
+    engine.fonts().wordPairs().setSource([] { return base::package::config().read("wordPairs.txt").value_or(""); });
+    const std::vector<Wrapped> cases = {
+        {"英雄等级不能超过主神等级，先提升自己吧！", 100, {"英雄等级", "不能超过", "主神等级，", "先提升", "自己吧！"}},
+        {"英雄血量增加1500", 108, {"英雄血量", "增加1500"}},
+        {"英雄魔法防御增加18", 104, {"英雄魔法", "防御增加18"}},
+        {"神界大得很，不走一走怎么知道前面有什么？点这里前进！",
+         240,
+         {"神界大得很，", "不走一走怎么知道前面有", "什么？点这里前进！"}},
+        {"一位披着斗篷的旅人拦住了你：“命运女神说，今天路过这里的人该走运。”说完留下礼物，化作一阵风不见了。",
+         200,
+         {"一位披着斗篷的旅人", "拦住了你：", "“命运女神说，", "今天路过这里的人该", "走运。”", "说完留下礼物，",
+          "化作一阵风不见了。"}},
+        {"初级经验药水", 84, {"初级经验", "药水"}},
+        {"确定消耗碎片，再合成一张这样的手牌吗？", 140, {"确定消耗碎片，", "再合成一张", "这样的手牌吗？"}},
     };
     expectLines(cases);
 }

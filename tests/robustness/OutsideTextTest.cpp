@@ -85,7 +85,7 @@ TEST_F(OutsideTextTest, PicturesStandOverTheirBlanksWhereverTheLabelWrapsThem) {
         {"好 abcdefghijklmnopqrstuvwxyz[4]", {{1, "abcdefghijklmnopqrstuvwxyz "}}},
         // Three lines and more: the pictures sit on the third and fourth.
         {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十[5]一二三四五六七八九十一二三四五六[6]",
-         {{2, "七八九十 "}, {3, "九十一二三四五六 "}}},
+         {{2, "八九十 "}, {3, "一二三四五六 "}}},
     };
     logIn({.level = 20});
     for (const auto& c : cases) hear(proto::chat::WORLD, "赫拉", c.text);
