@@ -151,6 +151,7 @@ void TextBlock::keepLastLineCompany() {
     int bestRank = -1;
     for (std::size_t at = before.begin + 2; at < before.end; ++at) {
         if (!mayBreakBetween(m_characters[at - 1], m_characters[at])) continue;
+        const std::size_t start = runStart(at);
         std::size_t next = 0, afterRest = 0;
         Line candidate = takeLine(before.begin, next, at);
         Line candidateRest = takeLine(next, afterRest);
