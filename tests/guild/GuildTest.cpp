@@ -346,8 +346,10 @@ TEST_F(GuildTest, ApplicationsPageByEightAndAnAnswerLeavesTheLastPageEmptyWithIt
     wait(1);
     EXPECT_TRUE(sees("1/2"));
     EXPECT_EQ(feature().applications()->rows().size(), 8U);
+    EXPECT_FALSE(offers(guild::apply::tag::kPrevious));
     tap(guild::apply::tag::kNext);
     EXPECT_TRUE(sees("2/2"));
+    EXPECT_FALSE(offers(guild::apply::tag::kNext));
     ASSERT_EQ(feature().applications()->rows().size(), 1U);
     const std::string last = feature().applications()->rows()[0]->name();
     EXPECT_EQ(last, nameOf(applications.rbegin()->accountid()));
