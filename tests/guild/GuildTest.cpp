@@ -416,7 +416,7 @@ TEST_F(GuildTest, ASecondPlayerIsAcceptedHearsTheGuildAndLosesItAllWhenExpelled)
     EXPECT_FALSE(partner.game().feature<chat::Chat>().hasGuild());
 }
 
-TEST_F(GuildTest, TheNoticeIsEditedByAnOfficerAndARefusalShowsTheKeptNoticeAgain) {
+TEST_F(GuildTest, TheNoticeIsEditedByAnOfficerWithinTheServersLimitAndARefusalSaysWhy) {
     logIn(named(kOwnName));
     hand.found(kGuildName);
     tap(guild::home::tag::kNotice);
@@ -443,11 +443,17 @@ TEST_F(GuildTest, TheNoticeIsEditedByAnOfficerAndARefusalShowsTheKeptNoticeAgain
     EXPECT_EQ(widget<gui::Button>(guild::notice::tag::kEdit)->text(), "编辑");
     EXPECT_TRUE(field->text().empty());
 
-    // Too long for the server: what was not saved does not stay on show.
+    // The field keeps to the server's limit. What a client without it sends is refused, the refusal says why, and
+    // what was not saved does not stay on show.
+    static_assert(guild::Guild::kLongestNotice == devserver::Guilds::kLongestNotice);
     tap(guild::notice::tag::kEdit);
-    field->setText(std::string(devserver::Guilds::kLongestNotice + 1, 'x'));
+    tap(guild::notice::tag::kInput);
+    type(std::string(guild::Guild::kLongestNotice + 20, 'x'));
+    EXPECT_EQ(field->text(), std::string(guild::Guild::kLongestNotice, 'x'));
+    field->setText(std::string(guild::Guild::kLongestNotice + 1, 'x'));
     tap(guild::notice::tag::kEdit);
     wait(0.5);
+    EXPECT_TRUE(sees("公会公告未能保存，公告最多100个字"));
     EXPECT_EQ(widget<gui::Label>(guild::notice::tag::kNotice)->text(), "周末一起爬塔\n别忘了互送体力");
     tap(guild::notice::tag::kClose);
     tap(guild::home::tag::kNotice);

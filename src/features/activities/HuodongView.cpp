@@ -297,7 +297,8 @@ void HuodongView::updateLifeSpringLayer(const Entry& entry) {
     const auto page = gui::loadInto(*m_page->content(), "newSource/huodongSpring.json");
     const auto button = page->get(kSpringClaim);
     button->setName(std::to_string(entry.boxID));
-    button->onClick([this, activity = entry.activityID, box = entry.boxID] { m_feature.claim(activity, box); });
+    // The spring pours in silence.
+    button->onTap([this, activity = entry.activityID, box = entry.boxID] { m_feature.claim(activity, box); });
     button->setEnabled(!entry.isDrink);
     m_page->setContentSize({560, kPageHeight});
     m_page->scrollToTop();
@@ -341,10 +342,10 @@ void HuodongView::updateNormalStage(const Entry& entry) {
 
 void HuodongView::updateUsuallyTotlePayPrize(const Entry& entry) {
     showBanner("newSource/newSource/huodong/pay_return.png", kRechargeBanner);
-    const int paid = entry.totlePay / 10;
+    const int paid = entry.totlePay;
     drawRows(entry, kBannerPageHeight, 0, [this, paid](const Reward& row, gui::Widget& frame, gui::Button& button) {
-        frame.setTextOf(kRewardText, fmt::format("充值{}元\n({}/{})", row.needPay, paid, row.needPay));
-        const bool isDue = !row.isGet && paid >= row.needPay;
+        frame.setTextOf(kRewardText, fmt::format("充值{}元\n({}/{})", row.needPay, money(paid), row.needPay));
+        const bool isDue = !row.isGet && paid >= row.needPay * 10;
         claimButton(button, kRechargeActivity, row.awardBoxID, isDue, row.isGet ? "已领取" : isDue ? "可领取" : "领取");
     });
 }

@@ -42,11 +42,6 @@ std::string slashed(const std::chrono::year_month_day& date) {
                        static_cast<unsigned>(date.day()));
 }
 
-/// Whole amounts print without a fraction, others with their tenths.
-std::string money(std::int64_t tenths) {
-    return fmt::format("{}", static_cast<double>(tenths) / 10);
-}
-
 } // namespace
 
 void HuodongView::bindSevenDayControls() {

@@ -62,14 +62,15 @@ void OnlineAwardView::refreshAward() {
     const auto area = get(kRewards);
     area->removeAllChildren();
     get(kAllClaimed)->setVisible(!m_gifts.curItem);
-    get(kNoNextGift)->setVisible(m_gifts.curItem && !m_gifts.nextItem);
+    get(kNoNextGift)->setVisible(!m_gifts.nextItem);
     get("nextTitle")->setVisible(m_gifts.nextItem.has_value());
-    if (!m_gifts.curItem) {
+    if (m_gifts.curItem) {
+        addRow(m_context, *area, *m_gifts.curItem, kCurrentRow, kIconStep, 1);
+    } else {
         get(kClaim)->setVisible(false);
         get(kClaim)->setTouchable(false);
-        return;
     }
-    addRow(m_context, *area, *m_gifts.curItem, kCurrentRow, kIconStep, 1);
+    // Whether or not a gift is current, the last one leaves the city's button at rest.
     if (m_gifts.nextItem) {
         addRow(m_context, *area, *m_gifts.nextItem, kNextRow, kNextIconStep, kNextScale);
     } else {
