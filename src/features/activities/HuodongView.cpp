@@ -205,8 +205,8 @@ void HuodongView::updateCurHuodongTime(const Entry& entry) {
     if (label->isVisible()) setTextOf(kPeriod, periodOf(m_feature.context, entry.startTime, entry.endTime));
 }
 
-gui::Ref<gui::Widget> HuodongView::createInfoItemFrame(float contentHeight, int row, float pitch) {
-    const auto frame = gui::loadInto(*m_page->content(), kRewardLayout);
+gui::Ref<gui::Widget> HuodongView::createInfoItemFrame(float contentHeight, int row, float pitch, gui::Widget* parent) {
+    const auto frame = gui::loadInto(parent ? *parent : *m_page->content(), kRewardLayout);
     frame->setPosition(m_page->size().width / 2, contentHeight - static_cast<float>(row) * pitch);
     return frame;
 }

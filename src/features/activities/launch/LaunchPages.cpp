@@ -104,7 +104,10 @@ void HuodongView::addShowNewAward(const std::vector<tables::Award>& awards, gui:
     float x = start.x - kNewAwardShift;
     for (const tables::Award& award : awards) {
         if (const auto icon = widgets::getTipsIconCard(m_feature.context, award)) {
-            if (scale) icon->setScale(*scale);
+            if (scale) {
+                icon->setScale(*scale);
+                widgets::keepCountLegible(*icon, *scale);
+            }
             icon->setPosition(x, start.y);
             parent.addChild(icon);
         }

@@ -22,6 +22,7 @@ void addRow(core::Context& context, gui::Widget& area, const proto::gift::BoxGPB
     for (const auto& line : lines) {
         if (const auto icon = widgets::getTipsIconCard(context, widgets::toAward(line))) {
             icon->setScale(scale);
+            widgets::keepCountLegible(*icon, scale);
             icon->setPosition(x, y);
             area.addChild(icon);
         }
