@@ -248,7 +248,13 @@ TEST_F(GuildTest, FoundingRefusesAnEmptyNameThenOpensTheHomeInPlaceOfTheListAndT
     tap(guild::create::tag::kConfirm);
     EXPECT_TRUE(sees("请输入要创建公会的名字"));
     EXPECT_EQ(socket().sent().count(code::GUILD_SETUP_OPERATION), 0);
-    widget<gui::CursorTextField>(guild::create::tag::kNameField)->setText(kGuildName);
+    // The field takes no longer a name than the server founds.
+    static_assert(guild::Guild::kLongestName == devserver::Guilds::kLongestName);
+    const auto field = widget<gui::CursorTextField>(guild::create::tag::kNameField);
+    tapNode(field);
+    type("一二三四五六七八九十");
+    EXPECT_EQ(field->text(), "一二三四五六七八");
+    field->setText(kGuildName);
     tap(guild::create::tag::kConfirm);
     wait(1);
     ASSERT_TRUE(feature().home());

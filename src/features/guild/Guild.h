@@ -68,7 +68,8 @@ struct GuildMembers {
 /// and draws only on a screen that is open.
 class Guild {
 public:
-    /// The longest notice, in characters, that the field takes and the server keeps.
+    /// The longest guild name and notice, in characters, that the fields take and the server keeps.
+    static constexpr std::size_t kLongestName = 8;
     static constexpr std::size_t kLongestNotice = 100;
 
     Guild(core::Context& context, player::Player& player, friends::Friends& friends, chat::Chat& chat);
