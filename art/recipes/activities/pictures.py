@@ -4,7 +4,7 @@ from kit.glyphs import glyph
 from kit.ornaments import lettering, wreath
 from kit.outputs import Picture
 from kit.ornaments import gem, meander
-from kit.palette import CRIMSON, GOLD, GREEN, LEAF, MARBLE, PARCHMENT, PURPLE, SEA, WOOD, alpha
+from kit.palette import CRIMSON, GOLD, GREEN, MARBLE, PARCHMENT, PURPLE, SEA, WOOD, alpha
 from kit.paths import UI
 from kit.plates import ribbon
 from recipes.widgets.rows import stamp
@@ -25,15 +25,15 @@ def vip_badge():
     return Picture.centred(f"{UI}/huodong/vip_badge.png", (64, 64), [corner, svg.line("M-22-26L26 22", GOLD.mid, 1.5)])
 
 
-def fund_backdrop():
-    """Behind the growth fund's head: a green-edged board with a meander along its foot."""
+def head_backdrop(colours):
+    """Behind the head of the growth fund or of the store: a board edged in `colours` with a meander along its foot."""
     width, height = 540, 150
     return [svg.rect(-width / 2, -height / 2, width, height, svg.linear(alpha(PARCHMENT.light, 0.95), PARCHMENT.mid),
                      1.6, 14, stroke=WOOD.mid),
             svg.rect(-width / 2 + 6, -height / 2 + 6, width - 12, height - 12, None, 0, 10,
-                     stroke=alpha(LEAF.mid, 0.8), stroke_width=2),
-            meander(-120, height / 2 - 16, 240, 8, alpha(GREEN.mid, 0.55)),
-            gem(-width / 2 + 14, -height / 2 + 14, 5, GREEN), gem(width / 2 - 14, -height / 2 + 14, 5, GREEN)]
+                     stroke=alpha(colours.mid, 0.8), stroke_width=2),
+            meander(-120, height / 2 - 16, 240, 8, alpha(colours.mid, 0.55)),
+            gem(-width / 2 + 14, -height / 2 + 14, 5, colours), gem(width / 2 - 14, -height / 2 + 14, 5, colours)]
 
 
 def fund_rule():
@@ -50,6 +50,7 @@ def outputs():
     yield banner("text_4", (560, 112), "众神杂货铺", SEA, "shop")
     yield banner("text_1", (560, 112), "成长基金", GREEN, "sprout")
     yield vip_badge()
-    yield Picture.centred(f"{UI}/huodong/bg_2.png", (540, 150), fund_backdrop())
+    yield Picture.centred(f"{UI}/huodong/bg_2.png", (540, 150), head_backdrop(GREEN))
+    yield Picture.centred(f"{UI}/huodong/bg_3.png", (540, 150), head_backdrop(SEA))
     yield Picture.centred(f"{UI}/huodong/text_3.png", (420, 40), fund_rule())
     yield Picture.centred(f"{UI}/huodong/buy_logo.png", (120, 72), stamp("已购买", CRIMSON.mid))

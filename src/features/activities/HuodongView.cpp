@@ -33,8 +33,9 @@ constexpr float kIconScale = 0.8f;
 constexpr float kPageHeight = 440;
 constexpr float kSignInHeight = 285;
 /// A page under a banner reaches up to the banner; the growth fund's rows leave room for its head.
-constexpr float kBannerPageHeight = 428, kRechargePageHeight = 320;
-constexpr float kFundPageWidth = 560, kFundPageHeight = 312;
+/// The recharge gifts and the limited stages under their banners; the store and the fund below their heads.
+constexpr float kBannerPageHeight = 320;
+constexpr float kHeadedPageWidth = 560, kHeadedPageHeight = 312;
 constexpr int kSignInHero = 600018;
 constexpr int kRechargeActivity = 1, kStoreActivity = 2, kLimitedStageActivity = 6, kGrowthFundActivity = 9;
 constexpr int kFundVip = 2;
@@ -344,7 +345,7 @@ void HuodongView::updateNormalStage(const Entry& entry) {
 void HuodongView::updateUsuallyTotlePayPrize(const Entry& entry) {
     showBanner("newSource/newSource/huodong/pay_return.png", kRechargeBanner);
     const int paid = entry.totlePay;
-    drawRows(entry, kRechargePageHeight, 0, [this, paid](const Reward& row, gui::Widget& frame, gui::Button& button) {
+    drawRows(entry, kBannerPageHeight, 0, [this, paid](const Reward& row, gui::Widget& frame, gui::Button& button) {
         frame.setTextOf(kRewardText, fmt::format("充值{}元\n({}/{})", row.needPay, money(paid), row.needPay));
         const bool isDue = !row.isGet && paid >= row.needPay * 10;
         claimButton(button, kRechargeActivity, row.awardBoxID, isDue, row.isGet ? "已领取" : isDue ? "可领取" : "领取");
@@ -352,8 +353,9 @@ void HuodongView::updateUsuallyTotlePayPrize(const Entry& entry) {
 }
 
 void HuodongView::updateStore(const Entry& entry) {
-    showBanner("newSource/newSource/huodong/text_4.png", gui::Tag{0});
-    drawRows(entry, kBannerPageHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
+    gui::loadInto(*m_board, "newSource/huodongStoreHead.json");
+    m_page->setSize(kHeadedPageWidth, m_page->size().height);
+    drawRows(entry, kHeadedPageHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
         frame.setTextOf(kRewardText, fmt::format("({}/{})", row.leftTime, row.sellCount));
         addPrice(*frame.get<gui::Label>(kRewardText), row.price);
         claimButton(button, kStoreActivity, row.awardBoxID, row.leftTime > 0, "购买");
@@ -369,8 +371,8 @@ void HuodongView::updateGrowFundPrize(const Entry& entry) {
     buy->onClick([this] { m_feature.buyGrowthFund(); });
     buy->setEnabled(m_feature.player.member.vipGrad >= kFundVip);
     const int level = m_feature.player.member.grade;
-    m_page->setSize(kFundPageWidth, m_page->size().height);
-    drawRows(entry, kFundPageHeight, 1, [&](const Reward& row, gui::Widget& frame, gui::Button& button) {
+    m_page->setSize(kHeadedPageWidth, m_page->size().height);
+    drawRows(entry, kHeadedPageHeight, 1, [&](const Reward& row, gui::Widget& frame, gui::Button& button) {
         frame.setTextOf(kRewardText, fmt::format("等级到达{}级奖励", row.needLv));
         button.setVisible(entry.isBuy);
         claimButton(button, kGrowthFundActivity, row.awardBoxID, !row.isGet && level >= row.needLv,
