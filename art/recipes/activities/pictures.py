@@ -3,7 +3,7 @@ from kit import svg
 from kit.glyphs import glyph
 from kit.ornaments import lettering, wreath
 from kit.outputs import Picture
-from kit.ornaments import gem, meander
+from kit.ornaments import gem, meander, rating_star
 from kit.palette import CRIMSON, GOLD, GREEN, MARBLE, PARCHMENT, PURPLE, SEA, WOOD, alpha
 from kit.paths import UI
 from kit.plates import ribbon
@@ -23,6 +23,11 @@ def banner(name, size, words, colours, emblem):
 def vip_badge():
     corner = svg.polygon([(-30, -30), (30, -30), (30, 30)], svg.linear(CRIMSON.light, CRIMSON.dark), 1.6)
     return Picture.centred(f"{UI}/huodong/vip_badge.png", (64, 64), [corner, svg.line("M-22-26L26 22", GOLD.mid, 1.5)])
+
+
+def running_mark():
+    """Beside an activity's name in the list: it runs now."""
+    return [svg.glow(0, 0, 16, alpha(GOLD.light, 0.6)), rating_star(0, 0, 11, GOLD)]
 
 
 def head_backdrop(colours):
@@ -50,6 +55,7 @@ def outputs():
     yield banner("text_4", (560, 112), "众神杂货铺", SEA, "shop")
     yield banner("text_1", (560, 112), "成长基金", GREEN, "sprout")
     yield vip_badge()
+    yield Picture.centred(f"{UI}/huodong/state_1.png", (32, 32), running_mark())
     yield Picture.centred(f"{UI}/huodong/bg_2.png", (540, 150), head_backdrop(GREEN))
     yield Picture.centred(f"{UI}/huodong/bg_3.png", (540, 150), head_backdrop(SEA))
     yield Picture.centred(f"{UI}/huodong/text_3.png", (420, 40), fund_rule())

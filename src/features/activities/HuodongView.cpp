@@ -103,6 +103,7 @@ void HuodongView::updateListScroll() {
         row->setTag(index);
         row->setPosition(kListWidth / 2, height - kRowPitch * static_cast<float>(index) + 10 + row->size().height / 2);
         row->setTextOf(kRowName, entry.name);
+        row->get<gui::Image>("state")->setImage(fmt::format("newSource/newSource/huodong/state_{}.png", entry.state));
         row->get(kRowDot)->setVisible(hasRedDot(entry));
         row->onClick([this, index] { showHuodong(index); });
     }
