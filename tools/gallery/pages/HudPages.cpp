@@ -61,6 +61,14 @@ void addHandPages(Pages& pages) {
         driver.wait(0.75);
     };
     pages["battle-hud-offer"] = onOffer;
+    pages["battle-hud-long-names"] = [](Driver& driver) {
+        driver.logIn({.level = 30});
+        battle::Setup setup = support::seededBattle(driver, 3);
+        setup.record.mutable_one()->set_name("奥林匹斯山众神");
+        setup.record.mutable_two()->set_name("冥界深渊的永夜亡灵军团");
+        support::startBattle(driver, std::move(setup));
+        driver.wait(4);
+    };
     pages["battle-hud-round-narrow"] = [](Driver& driver) {
         driver.setScreenWidth(kNarrow);
         inBattle(driver);
