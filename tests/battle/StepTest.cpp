@@ -294,6 +294,31 @@ TEST_F(StepTest, GeneralsTalkByThemselvesWhileTheyLive) {
     EXPECT_FALSE(sees(line));
 }
 
+TEST_F(StepTest, ASpeechBubbleGoesWhereItsGeneralGoes) {
+    Skirmish skirmish;
+    skirmish.record.mutable_two()->mutable_location(0)->mutable_battlegeneral()->set_generalid(-99987);
+    const std::string line = tables().battleTalk().at(99987).lines.front().content;
+    launchOnEmptyScene();
+    start({.kind = Kind::Guanzhan, .record = skirmish.record});
+    wait(5.3);
+    const std::function<engine::Ref<engine::Node>(engine::Node&)> bubbleIn = [&](engine::Node& node) {
+        for (const auto& child : node.children()) {
+            if (child->shownText() == line) return child;
+            if (const auto found = bubbleIn(*child)) return found;
+        }
+        return engine::Ref<engine::Node>{};
+    };
+    const auto bubble = bubbleIn(*actor(kMinotaur));
+    ASSERT_TRUE(bubble);
+    const engine::Vec2 before = bubble->toWorld() - actor(kMinotaur)->toWorld();
+    battles().addSpectatedChunk(skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 10).steps);
+    waitUntil([&] { return general(kMinotaur).position() != general(kMinotaur).home(); });
+    wait(0.1);
+    const engine::Vec2 after = bubble->toWorld() - actor(kMinotaur)->toWorld();
+    EXPECT_NEAR(after.x, before.x, 1);
+    EXPECT_NEAR(after.y, before.y, 1);
+}
+
 TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {
     wire::BattleGPB record = Skirmish().record;
     record.mutable_two()->set_roleid(7777);

@@ -63,7 +63,7 @@ void FightGeneralCard::addIdleTalk() {
     const int generalId = data().generalId;
     if (generalId == std::numeric_limits<int>::min()) return;
     if (const auto* talk = m_field.context.tables.battleTalk().find(std::abs(generalId))) {
-        m_field.overlay().add<IdleTalk>(this, *talk);
+        m_cardSprite->add<IdleTalk>(this, *talk);
     }
 }
 
