@@ -8,6 +8,7 @@
 #include "tables/AnimationPaths.h"
 #include "tables/BattleTalk.h"
 #include "tables/Table.h"
+#include "widgets/Figures.h"
 
 namespace battle {
 namespace {
@@ -317,6 +318,18 @@ TEST_F(StepTest, ASpeechBubbleGoesWhereItsGeneralGoes) {
     const engine::Vec2 after = bubble->toWorld() - actor(kMinotaur)->toWorld();
     EXPECT_NEAR(after.x, before.x, 1);
     EXPECT_NEAR(after.y, before.y, 1);
+}
+
+TEST_F(StepTest, AnAttackingGeneralGoesOnWithItsMovementAndStillTakesItsRage) {
+    launchOnEmptyScene();
+    start({.kind = Kind::Guanzhan, .record = Skirmish().record});
+    wait(2);
+    FightGeneralCard& athena = general(kAthena);
+    athena.beginAtk(false, 30);
+    wait(0.05);
+    athena.beginAtk(true, 60);
+    EXPECT_EQ(athena.figure().movementIndex(), widgets::GENERAL_ANIMATION_ACT);
+    EXPECT_EQ(athena.bars().mp(), 60);
 }
 
 TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {

@@ -155,7 +155,10 @@ void FightGeneralCard::fadeTo(float seconds, int opacity) {
 // Attacking
 
 void FightGeneralCard::beginAtk(bool isSkill, std::optional<int> morale) {
-    play(State::Attack, isSkill ? widgets::GENERAL_ANIMATION_MAG : widgets::GENERAL_ANIMATION_ACT);
+    // One that is attacking already goes on with the movement it plays.
+    if (m_nowState != State::Attack) {
+        play(State::Attack, isSkill ? widgets::GENERAL_ANIMATION_MAG : widgets::GENERAL_ANIMATION_ACT);
+    }
     if (morale) m_bars->updateMP(*morale);
 }
 
