@@ -7,6 +7,7 @@
 #include "features/battle/hud/BattleCard.h"
 #include "features/battle/hud/HudTags.h"
 #include "tables/SkillCard.h"
+#include "widgets/Cards.h"
 #include "widgets/Effects.h"
 
 namespace battle {
@@ -50,6 +51,10 @@ FightSkillCard::FightSkillCard(engine::Engine& engine, const HudHost& host, cons
     setScale(kRestScale);
     setCascadeOpacity(true);
     addChild(m_face);
+}
+
+const gui::Widget& FightSkillCard::picture() const {
+    return *m_face->get(widgets::card::kPicture);
 }
 
 const tables::SkillCard& FightSkillCard::rules() const {
