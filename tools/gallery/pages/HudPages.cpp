@@ -92,6 +92,13 @@ void addHandPages(Pages& pages) {
         driver.wait(0.5);
         hold(driver, driver.shown(hud::kCardCase));
     };
+    pages["battle-hud-enemy-card-out"] = [](Driver& driver) {
+        onOffer(driver);
+        const auto scene = support::battlesOf(driver).fightScene();
+        const battle::UnitId card = scene->state().right.skillCardData.front().id;
+        scene->hud().presentCard({.attackerId = card, .camp = battle::Camp::Right, .isCard = true}, [] {});
+        driver.wait(1.5);
+    };
 }
 
 } // namespace
