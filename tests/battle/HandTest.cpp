@@ -156,9 +156,20 @@ TEST_F(HandTest, OnlyOfferedAndAffordableCardsPlayAndOnlyWhileTheClockRuns) {
 TEST_F(HandTest, APlayedCardCostsItsEnergyOnceAndTheHandClosesUp) {
     deal();
     const Step step{.attackerId = kFire, .camp = Camp::Left, .isCard = true};
+    const auto fire = held(kFire);
+    fire->setRotation(20);
     hud->presentCard(step, tell("attack"));
     EXPECT_EQ(state.left.energy.value, 1);
-    wait(1.2);
+    // Upright and at half size, it flies until its picture stands a quarter of the screen in from its side.
+    wait(0.4);
+    const engine::Size screen = engine().screenSize();
+    const bool isOwnSide = fire->rules().hurtType == tables::SkillCard::Side::Own;
+    const engine::Vec2 picture = fire->picture().toWorld();
+    EXPECT_NEAR(picture.x, isOwnSide ? screen.width / 4 : screen.width * 3 / 4, 1);
+    EXPECT_NEAR(picture.y, screen.height / 2 + 80, 1);
+    EXPECT_EQ(fire->rotation(), 0);
+    EXPECT_EQ(fire->scale().x, 0.5f);
+    wait(0.8);
     EXPECT_THAT(answers, IsEmpty());
     wait(0.5);
     EXPECT_FALSE(held(kFire));

@@ -123,9 +123,12 @@ void FightSkillCard::flyOut(Vec2 to, Done done) {
     stopAllActions();
     setSkew({});
     setZ(1);
-    const float flight = 0.4f / kCardPlaySpeed;
-    const auto fly = act::parallel(act::moveTo(flight, to), act::rotateTo(flight, 0), act::scaleTo(flight, kPlayScale));
-    run(act::sequence(act::eased(fly, ease::sineOut()), act::delay(0.5f / kCardPlaySpeed),
+    // Back in its place in the hand, upright and at half size: from there its picture flies to the point.
+    setPosition(restPosition());
+    setRotation(0);
+    setScale(kPlayScale);
+    const Vec2 by = to - parent()->toLocal(picture().toWorld());
+    run(act::sequence(act::moveBy(0.4f / kCardPlaySpeed, by), act::delay(0.5f / kCardPlaySpeed),
                       act::fadeOut(0.3f / kCardPlaySpeed), act::hide(), act::call(std::move(done))));
 }
 

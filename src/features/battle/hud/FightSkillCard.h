@@ -35,7 +35,7 @@ public:
     void shake();
     /// Returns to its place in the fan.
     void reduction();
-    /// Flies to a point of the parent and fades.
+    /// From its place in the hand, flies until its picture stands on a point of the parent, and fades.
     void flyOut(engine::Vec2 to, Done done);
 
     /// A playable card glows.
