@@ -23,6 +23,14 @@ constexpr float kTopBarHeight = 64;
 
 class StepTest : public BattleTest {
 protected:
+    /// Starts a spectated battle in which the minotaur has words of its own; returns the first.
+    std::string startWithTalkingMinotaur(Skirmish& skirmish) {
+        skirmish.record.mutable_two()->mutable_location(0)->mutable_battlegeneral()->set_generalid(-99987);
+        launchOnEmptyScene();
+        start({.kind = Kind::Guanzhan, .record = skirmish.record});
+        return tables().battleTalk().at(99987).lines.front().content;
+    }
+
     int revival() {
         const auto& records = tables().battleEffectDataInfo();
         return std::ranges::find(records, tables::SkillPresentation::Kind::Revive,
@@ -284,10 +292,7 @@ TEST_F(StepTest, ARageSkillGivesEnergyAndItsSlowMotionEndsWithTheScene) {
 
 TEST_F(StepTest, GeneralsTalkByThemselvesWhileTheyLive) {
     Skirmish skirmish;
-    skirmish.record.mutable_two()->mutable_location(0)->mutable_battlegeneral()->set_generalid(-99987);
-    const std::string line = tables().battleTalk().at(99987).lines.front().content;
-    launchOnEmptyScene();
-    start({.kind = Kind::Guanzhan, .record = skirmish.record});
+    const std::string line = startWithTalkingMinotaur(skirmish);
     wait(5.5);
     EXPECT_TRUE(sees(line));
     battles().addSpectatedChunk(skirmish.act(kAthena, kPlainMelee).on(kMinotaur, 1000).steps);
@@ -297,10 +302,7 @@ TEST_F(StepTest, GeneralsTalkByThemselvesWhileTheyLive) {
 
 TEST_F(StepTest, ASpeechBubbleGoesWhereItsGeneralGoes) {
     Skirmish skirmish;
-    skirmish.record.mutable_two()->mutable_location(0)->mutable_battlegeneral()->set_generalid(-99987);
-    const std::string line = tables().battleTalk().at(99987).lines.front().content;
-    launchOnEmptyScene();
-    start({.kind = Kind::Guanzhan, .record = skirmish.record});
+    const std::string line = startWithTalkingMinotaur(skirmish);
     wait(5.3);
     const std::function<engine::Ref<engine::Node>(engine::Node&)> bubbleIn = [&](engine::Node& node) {
         for (const auto& child : node.children()) {

@@ -48,6 +48,14 @@ void moveTo(Driver& driver, engine::Vec2 fromCentre) {
     driver.wait(0.3);
 }
 
+/// During an offer, the enemy plays its first card.
+void playEnemyCard(Driver& driver) {
+    onOffer(driver);
+    const auto scene = support::battlesOf(driver).fightScene();
+    const battle::UnitId card = scene->state().right.skillCardData.front().id;
+    scene->hud().presentCard({.attackerId = card, .camp = battle::Camp::Right, .isCard = true}, [] {});
+}
+
 void inOpeningBattle(Driver& driver) {
     driver.launchOnEmptyScene();
     support::battlesOf(driver).playOpeningBattle([] {});
@@ -85,18 +93,12 @@ void addHandPages(Pages& pages) {
         moveTo(driver, battle::cell::position(5));
     };
     pages["battle-hud-enemy-card"] = [](Driver& driver) {
-        onOffer(driver);
-        const auto scene = support::battlesOf(driver).fightScene();
-        const battle::UnitId card = scene->state().right.skillCardData.front().id;
-        scene->hud().presentCard({.attackerId = card, .camp = battle::Camp::Right, .isCard = true}, [] {});
+        playEnemyCard(driver);
         driver.wait(0.5);
         hold(driver, driver.shown(hud::kCardCase));
     };
     pages["battle-hud-enemy-card-out"] = [](Driver& driver) {
-        onOffer(driver);
-        const auto scene = support::battlesOf(driver).fightScene();
-        const battle::UnitId card = scene->state().right.skillCardData.front().id;
-        scene->hud().presentCard({.attackerId = card, .camp = battle::Camp::Right, .isCard = true}, [] {});
+        playEnemyCard(driver);
         driver.wait(1.5);
     };
 }
