@@ -6,6 +6,7 @@
 #include "devserver/Server.h"
 #include "devserver/challenges/Showing.h"
 #include "engine/Scene.h"
+#include "features/activities/achievements/AchievementTips.h"
 #include "features/challenges/Challenges.h"
 #include "features/challenges/ChallengesGuide.h"
 #include "features/challenges/arena/ArenaPanels.h"
@@ -334,6 +335,28 @@ TEST_F(ArenaTest, TheBackKeyClosesTheRecordsFirstAndThenLeavesForTheCity) {
     EXPECT_TRUE(arena().view());
     pressBack();
     waitUntil([&] { return !arena().view() && offers(city::tagOf(city::Building::Arena)); });
+}
+
+TEST_F(ArenaTest, EnteringShowsTheAchievementToastsThatWaited) {
+    logIn({.level = 40});
+    proto::task::TaskGPB task;
+    task.set_type(1);
+    task.set_taskid(1);
+    task.set_state(1);
+    task.mutable_award();
+    arena().tips.push(task);
+    ASSERT_FALSE(arena().tips.isShowing());
+    tap(city::tagOf(city::Building::Arena));
+    waitUntil([&] { return arena().view() && arena().view()->isRunning(); });
+    ASSERT_TRUE(arena().tips.isShowing());
+    EXPECT_TRUE(sees("开路先锋"));
+    // With nothing queued the arena shows none.
+    wait(3);
+    EXPECT_FALSE(arena().tips.isShowing());
+    tap(tag::kBack);
+    tap(city::tagOf(city::Building::Arena));
+    waitUntil([&] { return arena().view() && arena().view()->isRunning(); });
+    EXPECT_FALSE(arena().tips.isShowing());
 }
 
 } // namespace

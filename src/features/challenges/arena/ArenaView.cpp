@@ -9,6 +9,7 @@
 #include "core/routes/City.h"
 #include "core/routes/Formation.h"
 #include "core/routes/Inventory.h"
+#include "features/activities/achievements/AchievementTips.h"
 #include "features/challenges/arena/Arena.h"
 #include "features/challenges/arena/ArenaPanels.h"
 #include "features/challenges/arena/ArenaTags.h"
@@ -87,6 +88,7 @@ void ArenaView::entered() {
     context.sound.playBgMusic(kMusic);
     m_prebattle.applyPendingAward(kAwardReason);
     m_arena.rankUp = IsShowArenaUpView(m_arena);
+    if (!m_arena.tips.queued().empty()) m_arena.tips.showTips();
     if (std::exchange(m_arena.isShow, false)) m_arena.BattleRecord();
     if (!context.guide.isFindWidget) context.guide.continueGuide();
     updateRedSpot();
