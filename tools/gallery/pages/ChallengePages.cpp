@@ -137,6 +137,8 @@ void addTowerPages(Pages& pages) {
     };
     pages["tower-player"] = [](Driver& driver) {
         openTower(driver, [](auto& record) { record.set_maxfloor(30); });
+        // The same VIP level as the settings page's player.
+        driver.account().mutable_member()->set_vipgrad(4);
         driver.tap(challenges::towerTag::kTowerRanking);
         driver.wait(0.8);
         driver.tapText(driver.account().member().name());

@@ -188,7 +188,8 @@ void showTownRanInfokView(Tower& tower, const STCGetRankInfo& info) {
     view->setTextOf(ttag::kCardFighting, info.fighting());
     view->setTextOf(ttag::kCardRank, tower.RankInfoId);
     view->get(ttag::kCardVip)->setTextOf("digits", info.vipgrade());
-    showFormation(context, *view->get(ttag::kCardFormation), info.lineupgpb(), -6, -125);
+    showFormation(context, *view->get(ttag::kCardFormation), info.lineupgpb(), -6, -125,
+                  {.step = 74, .scale = 0.8f, .keepsGaps = true, .digitStars = true});
 }
 
 void showTowerLoss(Tower& tower) {
