@@ -47,8 +47,10 @@ protected:
         waitUntil([&] { return arena().view() && offers(tag::kRefresh); });
     }
 
-    /// Challenges the nearest opponent and watches the duel to its end, back on the arena screen.
+    /// Challenges the nearest opponent and watches the duel to its end, back on the arena screen. The opponents are
+    /// a close match, so the band has grown a tier since the arena was entered, and wins.
     void duel() {
+        for (auto& hero : *account().mutable_heroes()) hero.set_soldiersgrade(hero.soldiersgrade() + 1);
         tap(tag::kFirstChallenge + 2);
         support::attackAndLeaveResult(*this);
         waitUntil([&] { return arena().view() && (offers(tag::kRefresh) || offers(tag::kRankUpOk)); });
