@@ -32,6 +32,8 @@ constexpr gui::Tag kLeftPicture{3}, kRightPicture{4}, kLeftStatus{495}, kRightSt
 constexpr int kExhaustedText = 6003065, kCoolingText = 6003145;
 constexpr int kLeftDropsText = 6003085, kRightDropsText = 6003086;
 constexpr float kDropStep = 85;
+/// From the preview's bottom-left corner.
+constexpr gui::Vec2 kFirstDrop{100, 70};
 
 const std::vector<tables::InstanceDifficulty>& levelsOf(const core::Context& context, int id) {
     const auto& settings = context.tables.activeConfig();
@@ -201,7 +203,7 @@ void Instances::showDrops(int id, bool shown) {
     for (int index = 0; index < std::ssize(drops); ++index) {
         const auto icon = widgets::getIconCard(context, {drops[index].type, drops[index].id, 1}, {.counted = false});
         if (!icon) continue;
-        icon->setPosition((static_cast<float>(index) - 1) * kDropStep, 0);
+        icon->setPosition(static_cast<float>(index) * kDropStep + kFirstDrop.x, kFirstDrop.y);
         preview->get("icons")->addChild(icon);
     }
     const auto picture = m_popup->get(id == kLeft ? kLeftPicture : kRightPicture);
