@@ -7,6 +7,7 @@
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/StarUp.h"
+#include "widgets/Figures.h"
 #include "widgets/rows/HeroRowTags.h"
 
 namespace {
@@ -249,6 +250,28 @@ TEST_F(HeroDetailTest, EveryTapOnTheDetailPlaysOneClick) {
     EXPECT_TRUE(heroes().tierUp());
 }
 
+TEST_F(HeroDetailTest, ThePageButtonsTheWeaponButtonAndTheFigureStaySilent) {
+    constexpr int kHeroWithWeapons = 600008;
+    books.logIn(30);
+    books.openBook();
+    context().navigator.go(core::route::HeroDetail{player().cards.heroes().ofTemplate(kHeroWithWeapons).at(0)->id});
+    wait(1);
+    const auto figure = books.detail().get(tag::kFigureHolder)->childByTag(tag::kFigure);
+    const auto armature = books.detail().get(tag::kFigureHolder)->find<engine::Armature>(widgets::kFigure);
+    ASSERT_TRUE(armature);
+    EXPECT_EQ(clicksOf([&] { tapNode(figure); }), 0);
+    EXPECT_NE(armature->movementIndex(), widgets::GENERAL_ANIMATION_WAIT) << "the figure moves";
+    for (const std::string_view button : {"nextHero", "previousHero"}) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(clicksOf([&] { tap(button); }), 0);
+    }
+    EXPECT_EQ(shown().templateId, kHeroWithWeapons);
+    int asked = 0;
+    context().navigator.standIn<core::route::HeroWeapon>([&](const core::route::HeroWeapon&) { ++asked; });
+    EXPECT_EQ(clicksOf([&] { tap(tag::kWeapon); }), 0);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(HeroDetailTest, AReplyForAClosedDetailStillTakesTheNewLevel) {
     books.logIn(12);
     const player::Id id = account().heroes(0).id();
@@ -275,12 +298,12 @@ namespace {
 class EquipSlotsTest : public HeroesTest {
 protected:
     /// A class-gear piece of that slot for the hero shown, of the given quality, into the mirror.
-    player::Id givePiece(int slot, int quality, int grade = 0, int state = 0) {
+    player::Id givePiece(int slot, int quality, int grade = 0, int state = 0, bool wearableNow = true) {
         const auto& shown = *player().cards.heroes().find(books.detail().heroId());
         const int heroClass = tables().generalDataInfo().at(shown.templateId).soldierType;
         const auto gear = std::ranges::find_if(tables().equipDataInfo(), [&](const tables::Equipment& piece) {
             return piece.fits(heroClass) && piece.type == slot && piece.character == quality &&
-                   piece.openGrade <= shown.grade;
+                   (piece.openGrade <= shown.grade) == wearableNow;
         });
         if (gear == tables().equipDataInfo().end()) throw std::runtime_error("no such gear");
         proto::arming::ArmingGPB record;
@@ -346,6 +369,28 @@ TEST_F(EquipSlotsTest, TheSlotsShowTheWornPiecesAndOneHintWhereThereIsAPieceToWe
     });
     tap("equip3");
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(EquipSlotsTest, ALevelUpOnTheDetailShowsTheHintForAPieceThatJustOpened) {
+    books.logIn(30, [](Record& account) {
+        for (auto& hero : *account.mutable_heroes()) {
+            hero.set_grade(21);
+            hero.clear_newarming();
+        }
+    });
+    books.openDetail(0);
+    const player::Id heroId = books.detail().heroId();
+    givePiece(1, 2, 0, 0, false); // opens at level 22
+    books.detail().initArmings();
+    ASSERT_EQ(hints(1), 0);
+
+    proto::general::STCGeneralUPGrade reply;
+    reply.set_id(heroId);
+    reply.set_grade(22);
+    socket().session().push(proto::code::GENERAL_UPGARDE, reply);
+    frames(3);
+    EXPECT_EQ(player().cards.heroes().find(heroId)->grade, 22);
+    EXPECT_EQ(hints(1), 1);
 }
 
 } // namespace

@@ -95,7 +95,7 @@ void HeroInfoView::setUp(gui::Widget& view) {
     });
     view.get(tag::kBondsButton)->setTouchable(true);
     view.get(tag::kBondsButton)->onClick([this] { FetterEvent(); });
-    view.get(tag::kWeapon)->onClick([this] { weaponTapped(); });
+    view.get(tag::kWeapon)->onTap([this] { weaponTapped(); });
     normalBtnPanel = view.get(tag::kTabs);
     backBtnPanel = view.get(tag::kBackGroup);
     m_heroInfoPanel = view.get(tag::kInfoPanel);
@@ -110,7 +110,7 @@ void HeroInfoView::addPageButtons() {
         button->setName(step < 0 ? "previousHero" : "nextHero");
         button->setScaleX(static_cast<float>(step));
         button->setPosition(step * (kViewWidth / 2 + 6), 0);
-        button->onClick([this, step] { page(step); });
+        button->onTap([this, step] { page(step); });
         const float inward = -10.f * static_cast<float>(step);
         button->run(act::forever(act::sequence(act::parallel(act::moveBy(1, {inward, 0}), act::fadeOut(1)),
                                                act::parallel(act::moveBy(1, {-inward, 0}), act::fadeIn(1)))));
@@ -178,13 +178,13 @@ void HeroInfoView::addFigure(const player::PlayerGeneralCard& shown) {
     card->setPosition(holder->size().width / 2, holder->size().height / 2);
     card->setScale(kFigureScale);
     holder->addChild(card);
-    const auto figure = card->find(widgets::kFigure).as<engine::Armature>();
+    const auto figure = card->find<engine::Armature>(widgets::kFigure);
     if (!figure) return;
     figure->play(widgets::GENERAL_ANIMATION_WAIT);
     figure->onMovementEnd(
         [figure = figure.get()](auto, std::string_view) { figure->play(widgets::GENERAL_ANIMATION_WAIT); });
     card->setTouchable(true);
-    card->onClick([this, figure] {
+    card->onTap([this, figure] {
         constexpr int kMoves[]{widgets::GENERAL_ANIMATION_ACT, widgets::GENERAL_ANIMATION_HURT,
                                widgets::GENERAL_ANIMATION_MAG};
         figure->play(kMoves[m_heroes.context.random.between(0, 2)]);
