@@ -109,7 +109,7 @@ void HeroInfoView::addPageButtons() {
         const auto button = holder->add<gui::Button>(kPageButton);
         button->setName(step < 0 ? "previousHero" : "nextHero");
         button->setScaleX(static_cast<float>(step));
-        button->setPosition(step * (kViewWidth / 2 + 6), 0);
+        button->setPosition(step * (kViewWidth - button->size().width) / 2, 0);
         button->onTap([this, step] { page(step); });
         const float inward = -10.f * static_cast<float>(step);
         button->run(act::forever(act::sequence(act::parallel(act::moveBy(1, {inward, 0}), act::fadeOut(1)),
