@@ -174,6 +174,8 @@ TEST_F(HeroDetailTest, TheSkillListOpensPassiveSkillsByTierAndTheBoardRaisesThem
 
     tapNode(guide::mainSkillIcon(heroes()));
     ASSERT_TRUE(books.detail().skillBoard());
+    EXPECT_TRUE(books.detail().get(widgets::MyPanel::kClose)->isUnderBackdrop()) << "the board's close alone";
+    EXPECT_FALSE(canTap(widget("nextHero")));
     EXPECT_EQ(textOf(tag::kBoardGold), "金币:51");
     const auto gold = player().member.gold;
     tapNode(guide::skillLevelUpButton(heroes()));
