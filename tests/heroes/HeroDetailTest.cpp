@@ -1,4 +1,5 @@
 #include "HeroesTest.h"
+#include "engine/Input.h"
 #include "gui/ScrollView.h"
 #include "player/HeroBook.h"
 #include "player/Player.h"
@@ -184,7 +185,7 @@ TEST_F(HeroDetailTest, TheSkillListOpensPassiveSkillsByTierAndTheBoardRaisesThem
     EXPECT_EQ(player().member.gold, gold - 51);
     ASSERT_TRUE(books.detail().skillBoard()) << "stays open after one level";
     EXPECT_EQ(textOf(tag::kBoardGold), "金币:55");
-    EXPECT_EQ(textOf(tag::kMainSkillLevel), "Lv.2");
+    EXPECT_EQ(textOf(tag::kMainSkillLevel), "Lv2") << "until the panel is drawn in full";
     tap(tag::kBoardClose);
     EXPECT_FALSE(books.detail().skillBoard());
 
@@ -272,6 +273,31 @@ TEST_F(HeroDetailTest, ThePageButtonsTheWeaponButtonAndTheFigureStaySilent) {
     context().navigator.standIn<core::route::HeroWeapon>([&](const core::route::HeroWeapon&) { ++asked; });
     EXPECT_EQ(clicksOf([&] { tap(tag::kWeapon); }), 0);
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(HeroDetailTest, TheAttributesStandInOneListAndTheWeaponButtonShrinksWhilePressed) {
+    constexpr int kHeroWithWeapons = 600008;
+    books.logIn(30);
+    context().navigator.go(core::route::HeroDetail{player().cards.heroes().ofTemplate(kHeroWithWeapons).at(0)->id});
+    wait(1);
+    const std::string attributes = textOf(tag::kAttributes);
+    EXPECT_EQ(std::ranges::count(attributes, '\n'), 7);
+    std::size_t from = 0;
+    for (const std::string_view label : {"血量 : ", "法攻 : ", "物防 : ", "法抗 : ", "反击 : ", "暴击 : ", "格挡 : "}) {
+        SCOPED_TRACE(label);
+        const auto at = attributes.find(label, from);
+        ASSERT_NE(at, std::string::npos);
+        from = at + label.size();
+    }
+
+    const auto weapon = widget(tag::kWeapon);
+    EXPECT_FLOAT_EQ(weapon->scale().x, 0.7f);
+    engine().input().touchDown(centreOf(weapon));
+    frames(2);
+    EXPECT_FLOAT_EQ(weapon->scale().x, 0.6f);
+    engine().input().touchUp(centreOf(weapon));
+    frames(2);
+    EXPECT_FLOAT_EQ(weapon->scale().x, 0.7f);
 }
 
 TEST_F(HeroDetailTest, AReplyForAClosedDetailStillTakesTheNewLevel) {
