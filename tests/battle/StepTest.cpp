@@ -1,3 +1,5 @@
+#include <set>
+
 #include "BattleTest.h"
 #include "devserver/battle/Battle.h"
 #include "features/battle/actors/Bars.h"
@@ -254,6 +256,23 @@ TEST_F(StepTest, OneWhoDiedAsASheepIsRevivedAsItself) {
     EXPECT_FALSE(actor(kAthena)->isDead());
     EXPECT_EQ(actor(kAthena)->hp(), 300);
     EXPECT_TRUE(actor(kAthena)->figure().isShown());
+}
+
+TEST_F(StepTest, AGeneralWhoRevivesAnotherCallsUpTheEffectAndStandsStill) {
+    Skirmish skirmish;
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
+    skirmish.act(kArcher, revival()).on(kAthena, -300);
+    launchOnEmptyScene();
+    start(skirmish.whole());
+    waitUntil([this] { return actor(kAthena)->isDead(); });
+    std::set<int> movements;
+    waitUntil([&] {
+        movements.insert(actor(kArcher)->figure().movementIndex());
+        return !actor(kAthena)->isDead();
+    });
+    EXPECT_THAT(movements, ElementsAre(widgets::GENERAL_ANIMATION_WAIT));
+    waitUntil([this] { return !m_outcomes.empty(); });
+    EXPECT_EQ(actor(kAthena)->hp(), 300);
 }
 
 TEST_F(StepTest, BuffsCountDownOnceARoundWhicheverMessageOpensIt) {

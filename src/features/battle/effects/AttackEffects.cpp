@@ -110,7 +110,7 @@ bool AttackEffects::addAtkEffect(engine::Node& parent, Vec2 position, float mirr
 
 bool AttackEffects::createArrow() {
     const auto targets = struck();
-    if (targets.empty()) return false;
+    if (targets.empty() || m_presentation.arrowEffect.empty()) return false;
     m_field.context.sound.playSoundEffect(m_presentation.arrwoMusic);
     const auto volley = m_field.overlay().add<engine::Node>();
     const auto arrowHitTarget = [volley, onEvent = m_onEvent] {
