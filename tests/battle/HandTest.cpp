@@ -152,6 +152,18 @@ TEST_F(HandTest, OnlyOfferedAndAffordableCardsPlayAndOnlyWhileTheClockRuns) {
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_TRUE(isGrey(kSummon));
     EXPECT_FALSE(isGrey(kFire));
+
+    // A double tap on a card that cannot be played only puts it back.
+    const float rest = held(kSummon)->rotation();
+    tapNode(held(kSummon));
+    const engine::Vec2 place = centreOf(held(kSummon));
+    hold(held(kSummon));
+    wait(0.4);
+    EXPECT_FALSE(sees(tables().getSkillCardDataByKey(508)->grade(0)->note));
+    EXPECT_FLOAT_EQ(held(kSummon)->rotation(), rest);
+    engine().input().touchUp(place);
+    frames();
+    EXPECT_THAT(answers, IsEmpty());
 }
 
 TEST_F(HandTest, APlayedCardCostsItsEnergyOnceAndTheHandClosesUp) {

@@ -48,6 +48,11 @@ void CardDrag::press(FightSkillCard& card) {
     if (m_lifted) return;
     const bool isDoubleClick = m_lastPressed.get() == &card && m_sinceLastPress <= kDoubleTapSeconds;
     if (isDoubleClick && card.isPlayable()) return play(card, std::nullopt);
+    if (isDoubleClick) {
+        // One that cannot be played only goes back to its place.
+        m_tips.remove();
+        return card.reduction();
+    }
 
     m_lastPressed = &card;
     m_sinceLastPress = 0;

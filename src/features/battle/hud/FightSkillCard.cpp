@@ -68,7 +68,7 @@ float FightSkillCard::dealTime(int index) {
 void FightSkillCard::deal(int index, int count) {
     takePlace(index, count);
     const Vec2 row = kCrown + Vec2{kRowPitch * fromMiddle(index, count), kRowHeight};
-    const Vec2 start = kCrown + Vec2{-engine().screenSize().width / 2, -170};
+    const Vec2 start = kCrown + Vec2{-engine().screenSize().width / 2, -150};
     setPosition(start);
     setSkew({0, 45});
     run(act::sequence(
