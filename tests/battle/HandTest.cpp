@@ -104,6 +104,9 @@ TEST_F(HandTest, AimingMarksTheCellsAndTheArrowEndsAtTheFinger) {
     EXPECT_FALSE(sees(tables().getSkillCardDataByKey(508)->grade(0)->note));
     const auto arrow = shown("hud.arrow");
     EXPECT_LT((arrow->toWorld({0, arrow->size().height}) - onScreen(4)).length(), 1);
+    // It rises from under the bottom edge, below the card.
+    EXPECT_NEAR(arrow->toWorld({}).y, -20, 1);
+    EXPECT_NEAR(arrow->toWorld({}).x, held(kSummon)->toWorld().x, 1);
 }
 
 TEST_F(HandTest, TimeRunningOutPassesOnceAndTakesTheCardFromTheFinger) {
