@@ -100,9 +100,8 @@ void FightSkillCard::lift() {
     setSkew({});
     setZ(1);
     const float time = m_host.state.paced(0.3f);
-    run(act::eased(act::parallel(act::moveTo(time, restPosition() + kLift), act::rotateTo(time, 0),
-                                 act::scaleTo(time, kLiftScale)),
-                   ease::backOut()));
+    run(act::parallel(act::moveTo(time, restPosition() + kLift), act::rotateTo(time, 0),
+                      act::scaleTo(time, kLiftScale)));
 }
 
 void FightSkillCard::shake() {
@@ -159,9 +158,8 @@ void FightSkillCard::settle(float seconds) {
     stopAllActions();
     setSkew({});
     setZ(0);
-    run(act::eased(act::parallel(act::moveTo(seconds, restPosition()), act::rotateTo(seconds, m_originalRotation),
-                                 act::scaleTo(seconds, kRestScale)),
-                   ease::sineOut()));
+    run(act::parallel(act::moveTo(seconds, restPosition()), act::rotateTo(seconds, m_originalRotation),
+                      act::scaleTo(seconds, kRestScale)));
 }
 
 Vec2 FightSkillCard::restPosition() const {
