@@ -234,7 +234,7 @@ void FightGeneralCard::showSigns(const Target& result) {
         overlay.popUp(*result.MP < m_bars->mp() ? signs::kRageFalls : signs::kRageRises, above(kRageSignHeight));
     }
     if (result.has(Behaviour::Miss)) {
-        overlay.popUp(signs::kMiss, above(kNumberHeight));
+        overlay.popUp(signs::kMiss, above(kNumberHeight), true);
         return;
     }
     if (result.has(Behaviour::Crit)) m_field.shake();
