@@ -323,6 +323,11 @@ TEST_F(FriendsTest, ADeleteIsAnsweredWithTheList) {
 TEST_F(FriendsTest, AnAddByAnotherPlayerBringsTheListInTheSecondPairAndOnesOwnInTheFirst) {
     logInWith(std::vector<int>{0, 1}, 3);
     openPanel();
+    // A refused add leaves nothing in flight.
+    typeAndConfirm("查无此人");
+    tap(core::tag::kAlertOk);
+    tap(friends::add::tag::kCancel);
+    wait(0.5);
     proto::chat::STCAddFriend added;
     added.add_frineds()->set_friendname("不是我的");
     added.set_friendcount(1);
