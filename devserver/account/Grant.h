@@ -27,11 +27,14 @@ public:
     /// Takes a currency or items; refuses the request when the account is short of them.
     Grant& charge(tables::AwardType kind, std::int64_t amount, int templateId = 0);
 
-    /// Both also push the functions that a level-up has opened.
+    /// Both also push the functions that a level-up has opened, and the time to the next stamina point when the
+    /// stamina has moved.
     void push(Session& session, int type = 0, int source = 0);
     proto::award::AwardEntryGPB take(Session& session, int type = 0);
 
 private:
+    bool movesStamina() const;
+    proto::award::AwardEntryGPB takeEntry(Session& session, int type);
     void addToMember(tables::AwardType kind, std::int64_t value);
     void addHero(int templateId, int fragments);
     void addSkillCard(int templateId, int fragments);

@@ -140,23 +140,26 @@ TEST_F(SettingsTest, StaminaCountdownRunsOnToTheNextPoint) {
     }
 }
 
-TEST_F(SettingsTest, ThePanelAsksWhenTheNextStaminaPointComesAndCountsDownToIt) {
+TEST_F(SettingsTest, ThePanelAsksNothingAndCountsDownWhenTheServerTellsTheNextStaminaPoint) {
     const auto showsTime = [this](const char* time) { return std::ranges::count(visibleTexts(), time) == 1; };
     logIn({.level = 5});
     const auto most = account().member().maxattacktoken();
-    account().mutable_member()->set_attacktoken(most - 2);
-    player().member.attackToken = most - 2;
-    account().set_staminatime(server().context().now().time_since_epoch().count() - 100'000);
     context().navigator.go(core::route::PlayerSettings{});
     wait(1.5);
-    EXPECT_EQ(socket().sent().count(code::MEMBER_RESTOKEN), 1);
+    EXPECT_EQ(socket().sent().count(code::MEMBER_RESTOKEN), 0);
+    EXPECT_FALSE(context().spinner.stands()) << "no spinner waits for an answer";
+    // A point comes back 100 s into the next one's time: the server tells it with the stamina.
+    account().mutable_member()->set_attacktoken(most - 3);
+    player().member.attackToken = most - 3;
+    account().set_staminatime(server().context().now().time_since_epoch().count() - 340'000);
+    wait(1.5);
+    EXPECT_EQ(player().member.attackToken, most - 2);
     EXPECT_TRUE(showsTime("0:2:20") || showsTime("0:2:19"));
     waitUntil([&] { return showsTime("0:0:2"); }, 150);
-    EXPECT_EQ(player().member.attackToken, most - 2);
     wait(2.2);
-    EXPECT_TRUE(showsTime("0:4:0"));
+    EXPECT_TRUE(showsTime("0:4:0") || showsTime("0:3:59"));
     EXPECT_EQ(player().member.attackToken, most - 1);
-    EXPECT_EQ(socket().sent().count(code::MEMBER_RESTOKEN), 1);
+    EXPECT_EQ(socket().sent().count(code::MEMBER_RESTOKEN), 0);
 }
 
 class NamingTest : public LoginTest {

@@ -59,9 +59,8 @@ Settings::Settings(Login& login) : m_login(login) {
 
 void Settings::open() {
     m_panel.remove();
+    // The countdown to the next stamina point starts when the server next tells it; the panel does not ask.
     m_panel = m_login.context.engine.runningScene()->add<NewPlayerInfoView>(m_login);
-    // The countdown to the next stamina point starts from the server's answer.
-    m_login.context.socket.send(proto::code::MEMBER_RESTOKEN, proto::member::CTSResToken());
 }
 
 void Settings::openGiftCodeForm() {
