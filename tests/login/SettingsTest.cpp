@@ -10,6 +10,8 @@
 #include "protocol/secreStore.pb.h"
 #include "support/Mirror.h"
 #include "support/RecordingGuides.h"
+#include "widgets/Cards.h"
+#include "widgets/Figures.h"
 #include "widgets/MyPanel.h"
 
 using namespace testing;
@@ -198,6 +200,35 @@ TEST_F(NamingTest, ReturningMemberWithoutANameStartsItToo) {
     socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
     logIn({.level = 0});
     EXPECT_THAT(takeAName(), ElementsAre(core::Guide::kFirstBattle));
+}
+
+TEST_F(NamingTest, TheHeroineStandsOnABattleCardAndFacesTheSameWayWhenSheAsksTheName) {
+    socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
+    logIn({.level = 0});
+    changeScene();
+    context().navigator.go(core::route::FirstNaming{});
+    wait(0.5);
+    const auto figureIn = [this](gui::Tag holder) { return widget(holder)->find<engine::Armature>(widgets::kFigure); };
+    const auto gift = figureIn(login::tag::naming::kGiftHolder);
+    ASSERT_TRUE(gift);
+    const auto card = widget(login::tag::naming::kGiftHolder)->find<gui::Widget>(widgets::card::kFrame);
+    ASSERT_TRUE(card) << "she stands on a card";
+    EXPECT_EQ(gift->parent().get(), card.get());
+    const auto base = widget(login::tag::naming::kGiftHolder)->find<gui::Widget>(widgets::card::kBase);
+    EXPECT_FALSE(base && base->isVisible()) << "a battle card has no base";
+    EXPECT_FLOAT_EQ(widget(login::tag::naming::kGiftHolder)->scale().x, 1 / 0.65f);
+    const float giftFacing = gift->worldTransform().a;
+    EXPECT_TRUE(gift->isPlaying());
+
+    press(login::tag::naming::kGiftTouchArea);
+    const auto speaker = figureIn(login::tag::naming::kSpeaker);
+    ASSERT_TRUE(speaker);
+    const float speakerFacing = speaker->worldTransform().a;
+    EXPECT_LT(giftFacing, 0) << "her figure is drawn facing the other way";
+    EXPECT_LT(speakerFacing, 0) << "she turns to the same side as on her card";
+    const auto holder = widget(login::tag::naming::kSpeaker);
+    EXPECT_LT(holder->scale().x, 0) << "the holder is mirrored";
+    EXPECT_NEAR(std::abs(speakerFacing), std::abs(holder->worldTransform().a), 1e-4) << "at her drawn size";
 }
 
 TEST_F(NamingTest, TheBackKeyWaitsForTheName) {
