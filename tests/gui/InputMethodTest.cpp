@@ -16,7 +16,7 @@ protected:
     InputMethodTest() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        engine.openWindow("test", {1136, 640});
+        engine.openWindow("test", {960, 640});
     }
 
     /// Runs the window's loop a step a frame: what a step sends reaches the game before the next step.
