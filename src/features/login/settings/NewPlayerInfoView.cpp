@@ -104,9 +104,16 @@ void NewPlayerInfoView::bindSoundSwitch(gui::Tag tag, bool isOn, void (*flip)(co
 
 void NewPlayerInfoView::showAccountBangding() {
     const auto form = add<widgets::Popup>("newSource/BindAccountView.json");
-    form->get("close")->onClick([form] { form->removeFromParent(); });
+    // The larger form stands over the panel, whose title would peek out above its own.
+    const auto title = curView()->get("plate");
+    title->setVisible(false);
+    const auto close = [form, title] {
+        title->setVisible(true);
+        form->removeFromParent();
+    };
+    form->get("close")->onClick(close);
     core::backTaps(*form, {form->get("close")});
-    form->keep(m_login.service.accountAccepted.connect([form] { form->removeFromParent(); }));
+    form->keep(m_login.service.accountAccepted.connect(close));
     bindNewAccountForm(m_login.context, *form, [this](const Credentials& account, const std::string& email) {
         m_login.service.bindGuest(account, email, m_login.player.member.name);
     });
