@@ -231,6 +231,20 @@ TEST_F(NamingTest, TheHeroineStandsOnABattleCardAndFacesTheSameWayWhenSheAsksThe
     EXPECT_NEAR(std::abs(speakerFacing), std::abs(holder->worldTransform().a), 1e-4) << "at her drawn size";
 }
 
+TEST_F(NamingTest, AFinishedLoginQueueStartsTheFirstGuideOnlyOnceTheNameCanBeConfirmed) {
+    socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
+    logIn({.level = 0});
+    const support::RecordingGuides guides(context().guide);
+    changeScene();
+    context().navigator.go(core::route::FirstNaming{});
+    wait(0.5);
+    player().loginQueue.finishedInCity();
+    EXPECT_THAT(guides.started, IsEmpty()) << "the hero's gift is still on show";
+    press(login::tag::naming::kGiftTouchArea);
+    player().loginQueue.finishedInCity();
+    EXPECT_THAT(guides.started, ElementsAre(core::Guide::kFirstBattle));
+}
+
 TEST_F(NamingTest, TheBackKeyWaitsForTheName) {
     socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
     logIn({.level = 0});

@@ -79,6 +79,11 @@ void SetNameView::showSetNameView() {
     field->openIME();
 }
 
+bool SetNameView::takesTheName() const {
+    const auto confirm = find<gui::Widget>(kConfirm);
+    return confirm && confirm->isTouchable();
+}
+
 void SetNameView::randomName() {
     setTextOf(kNameField, m_context.tables.randomNameDataInfo().compose(m_context.random));
 }
