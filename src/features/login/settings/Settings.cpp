@@ -42,7 +42,7 @@ Settings::Settings(Login& login) : m_login(login) {
     context.socket.bind<proto::member::STCUpdatetitle>(proto::code::MEMBER_UPDATETITLE, [this](const auto& reply) {
         m_login.player.member.name = reply.name();
         m_login.player.memberChanged();
-        m_login.storeRoleSummary();
+        m_login.storeRoleSummary(Login::Summary::Name);
         renamed();
     });
     context.socket.bind<proto::member::STCResToken>(proto::code::MEMBER_RESTOKEN, [this](const auto& push) {
