@@ -34,7 +34,7 @@ struct Context {
     /// A member is logging in: the account's record is about to go out.
     base::Signal<Session&> loggingIn;
     /// An award block that changes the player's stamina has gone out, or is about to go out in a reply.
-    base::Signal<Session&> staminaChanged;
+    base::Signal<Session&, const state::Account&> staminaChanged;
 };
 
 } // namespace devserver

@@ -108,13 +108,13 @@ void Grant::push(Session& session, int type, int source) {
     *message.mutable_awardentry() = takeEntry(session, type);
     message.set_source(source);
     session.push(proto::code::AWARD, message);
-    if (staminaMoved) m_context.staminaChanged(session);
+    if (staminaMoved) m_context.staminaChanged(session, m_account);
 }
 
 AwardEntryGPB Grant::take(Session& session, int type) {
     const bool staminaMoved = movesStamina();
     AwardEntryGPB entry = takeEntry(session, type);
-    if (staminaMoved) m_context.staminaChanged(session);
+    if (staminaMoved) m_context.staminaChanged(session, m_account);
     return entry;
 }
 

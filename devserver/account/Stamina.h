@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Connection.h"
+#include "devserver/state.pb.h"
 #include "protocol/member.pb.h"
 
 namespace devserver {
@@ -17,7 +18,7 @@ public:
 private:
     void restore(Session& session);
     void tellNextPoint(Session& session, const proto::member::CTSResToken& request);
-    proto::member::STCResToken nextPoint(Session& session) const;
+    proto::member::STCResToken nextPoint(const state::Account& account) const;
 
     Context& m_context;
     base::Connection m_onTick;
