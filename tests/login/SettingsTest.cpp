@@ -129,6 +129,20 @@ TEST_F(SettingsTest, TheGiftCodeFormClosesByItsButtonAndByTheBackKey) {
     }
 }
 
+TEST_F(SettingsTest, ThePagesThatCoverThePanelHideItsTitleUntilTheyGo) {
+    openSettings(0);
+    const auto title = shown("plate");
+    ASSERT_TRUE(title && title->isWithin(*shown(login::tag::info::kRename)->parent()));
+    tap(login::tag::info::kChangePortrait);
+    EXPECT_FALSE(title->isVisible());
+    tap("Button_121139");
+    EXPECT_TRUE(title->isVisible());
+    tap(login::tag::info::kBind);
+    EXPECT_FALSE(title->isVisible());
+    pressBack();
+    EXPECT_TRUE(title->isVisible());
+}
+
 TEST_F(SettingsTest, StaminaCountdownRunsOnToTheNextPoint) {
     openSettings(0);
     player().member.attackToken = 0;
