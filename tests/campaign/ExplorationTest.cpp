@@ -208,6 +208,27 @@ TEST_F(ExplorationTest, AChaptersLastBossBringsATalkAndItsAwardsOnce) {
     expectMirrored();
 }
 
+TEST_F(ExplorationTest, AWinAnsweredOnTheStageScreenBringsNoTalkOnTheNextReturn) {
+    logInAt(10);
+    explorer.record(10).set_star(15);
+    explorer.enter(10);
+    ASSERT_EQ(explorer.advance(), BOSSWAR);
+    socket().delay(code::PVE_ATTACK_RESULT, std::chrono::seconds(60));
+    explorer.settleCard();
+    waitUntil([this] { return player().pveInfo.maxPveId == 11; }, 90);
+    socket().delay(code::PVE_ATTACK_RESULT, {});
+    explorer.closePopups();
+    ASSERT_FALSE(shown("talk"));
+    tapText("点击屏幕继续");
+    // A rematch moves nothing on: the stage screen it returns to owes no talk.
+    progress().bossCount = 3;
+    tap(tag::kBoss);
+    explorer.fight();
+    waitFor(tag::kBackdrop);
+    wait(0.5);
+    EXPECT_FALSE(shown("talk"));
+}
+
 TEST_F(ExplorationTest, RematchesAreBoughtBackUntilTheResetsRunOut) {
     logInAt(6);
     explorer.enter(4);
