@@ -19,6 +19,8 @@
 #include "widgets/MyPanel.h"
 #include "widgets/UpView.h"
 #include "widgets/UpViewTags.h"
+#include "player/HeroStats.h"
+#include <fmt/format.h>
 
 using namespace testing;
 using city::Building;
@@ -234,6 +236,17 @@ TEST_F(MainSceneTest, TheTopBarFollowsAwardsAlsoAfterAnotherBarHasComeAndGone) {
     const auto before = player().member.gold;
     grant(tables::AwardType::SILVER, 777);
     EXPECT_EQ(widget<gui::Label>(kGold)->text(), std::to_string(before + 777));
+}
+
+TEST_F(MainSceneTest, TheTopBarsForceCountsTheBondsOfTheCardCaseThatArrivesAfterTheLogin) {
+    logIn({.level = 40});
+    const auto shownForce = [this] { return widget<gui::Label>(widgets::tag::upView::kPower)->text(); };
+    const std::string withCards = fmt::format("战斗力:{}", player::getRoleFightingForcePve(player()));
+    EXPECT_EQ(shownForce(), withCards);
+    // The same formation without its card case is weaker: the bonds that need its cards are not met.
+    const auto cases = std::exchange(player().formations.cardCase, {});
+    ASSERT_NE(fmt::format("战斗力:{}", player::getRoleFightingForcePve(player())), withCards);
+    player().formations.cardCase = cases;
 }
 
 TEST_F(MainSceneTest, OnlyAYesToTheShortagePromptClosesTheCallerAndOpensTheExchange) {
