@@ -229,6 +229,22 @@ TEST_F(ExplorationTest, AWinAnsweredOnTheStageScreenBringsNoTalkOnTheNextReturn)
     EXPECT_FALSE(shown("talk"));
 }
 
+TEST_F(ExplorationTest, TheStarBoardsTabStaysOnScreenWhileItBobsAtBothWidths) {
+    for (const int width : {960, 1136}) {
+        SCOPED_TRACE(width);
+        setScreenWidth(width);
+        logInAt(3);
+        explorer.enter(3);
+        ASSERT_TRUE(offers("starBoardHideBtn"));
+        engine::Rect swept = widget("starBoardHideBtn")->worldBounds();
+        for (int frame = 0; frame < 60; ++frame, frames(1))
+            swept = swept.united(widget("starBoardHideBtn")->worldBounds());
+        EXPECT_GE(swept.x, 0);
+        EXPECT_LE(swept.right(), static_cast<float>(width));
+        EXPECT_GE(swept.width, widget("starBoardHideBtn")->worldBounds().width + 9) << "it bobs";
+    }
+}
+
 TEST_F(ExplorationTest, RematchesAreBoughtBackUntilTheResetsRunOut) {
     logInAt(6);
     explorer.enter(4);

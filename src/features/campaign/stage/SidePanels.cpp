@@ -21,7 +21,7 @@ namespace act = engine::act;
 constexpr float kSlideTime = 0.2f;
 constexpr int kDropsText = 2000301;
 constexpr float kDropStep = 66, kDropScale = 0.68f, kDropMargin = 14, kDropTitleHeight = 44;
-constexpr float kBoardShownX = -100, kBoardAwayX = 90;
+constexpr float kBoardShownX = -100, kBoardAwayX = 86;
 constexpr int kMiddlePoint = 2;
 constexpr const char* kPlaces[]{"shentan", "dixue",  "conglin",  "feixu",  "migong",
                                 "shenhai", "tianti", "yanjiang", "yunhai", "zhaoze"};
