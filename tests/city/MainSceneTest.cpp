@@ -121,7 +121,9 @@ TEST_F(MainSceneTest, TheMailboxStandsOnScreenAndTheBossCountdownClearOfTheBotto
         city().news.hasWorldBoss = true;
         city().news.changed();
         frames(3);
-        EXPECT_GE(boxOf(*hub().building(Building::Mailbox)).x, 0);
+        const engine::Rect mailbox = boxOf(*hub().building(Building::Mailbox));
+        EXPECT_GE(mailbox.x, 0);
+        EXPECT_TRUE(mailbox.intersection(boxOf(*widget(city::tag::kChat))).isEmpty()) << "the mailbox over the chat";
         const engine::Rect bossBox = boxOf(*widget(city::tag::kWorldBoss));
         // The chat, and the guild as the feature row's last when every feature is open.
         for (const gui::Tag button : {city::tag::kChat, gui::Tag{15}}) {
