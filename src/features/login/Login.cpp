@@ -34,7 +34,7 @@ Login::Login(core::Context& context, player::Player& player, Newcomer::OpeningBa
     context.navigator.on<core::route::Login>([this] { showLoginScene(); });
     context.navigator.on<core::route::ReturnToLogin>([this] { backToLoginScene(); });
     m_subscriptions.push_back(player.memberReceived.connect([this] { storeRoleSummary(); }));
-    m_subscriptions.push_back(player.portraitChanged.connect([this] { storePortrait(); }));
+    m_subscriptions.push_back(player.portraitChanged.connect([this] { storeRoleSummary(); }));
     m_subscriptions.push_back(player.loginQueue.finishedBeforeCity.connect([this] { reportLogin(); }));
 }
 
@@ -64,18 +64,11 @@ void Login::redeemGiftCode(const std::string& code) {
 void Login::storeRoleSummary() {
     Accounts& accounts = service.accounts;
     if (StoredAccount* record = accounts.currentRecord()) {
+        record->pic = player.member.headPortrait;
+        record->roleName = player.member.name;
         record->level = player.member.grade;
         record->vipLevel = player.member.vipGrad;
         if (accounts.server) record->serverName = accounts.server->name;
-    }
-    storePortrait();
-}
-
-void Login::storePortrait() {
-    Accounts& accounts = service.accounts;
-    if (StoredAccount* record = accounts.currentRecord()) {
-        record->pic = player.member.headPortrait;
-        record->roleName = player.member.name;
     }
     accounts.writeUserData();
 }

@@ -43,8 +43,6 @@ public:
     void redeemGiftCode(const std::string& code);
     /// Writes what the account list shows of the current account's role.
     void storeRoleSummary();
-    /// Only the portrait and the role's name, as after a new portrait: the rest stays as the login wrote it.
-    void storePortrait();
 
 private:
     void showLoginScene();
