@@ -1,3 +1,4 @@
+#include "core/WindowTags.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
 #include "devserver/account/Grant.h"
@@ -24,6 +25,7 @@
 #include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
 #include "protocol/chooseCard.pb.h"
+#include "protocol/error.pb.h"
 #include "protocol/general.pb.h"
 #include "protocol/gift.pb.h"
 #include "protocol/help.pb.h"
@@ -200,6 +202,40 @@ TEST_F(LaterGuidesTest, TheGradeAwardGuideWaitsForHero600005AndForTheActivityTie
     wait(0.5);
     EXPECT_GE(step(), 8);
     EXPECT_TRUE(shown("guideShade")) << "the tiers have come: the guide points on";
+}
+
+TEST_F(LaterGuidesTest, AStageEnteredWhileAGuideWaitsInTheOpenStaysThePlayersAndItsRefusalIsOnlyTold) {
+    logIn({.level = 20, .edit = [](devserver::state::Account& account) {
+               auto& heroes = *account.mutable_heroes();
+               heroes.erase(std::ranges::find(heroes, kFirstOfHeroes, &proto::general::GeneralGPB::generalid));
+           }});
+    context().guide.starGuide(kGetGradeAward);
+    wait(0.5);
+    ASSERT_TRUE(offers(city::tagOf(city::Building::Gate)));
+
+    support::Explorer(*this).enter(tables::Chapters::kFirstStage);
+    ASSERT_TRUE(offers(campaign::tag::kAdvance)) << "the stage answers the player";
+    socket().refuse(proto::code::PVE_EXPLORE, proto::error::SYSTEM);
+    tap(campaign::tag::kAdvance);
+    waitUntil([&] { return offers(core::tag::kAlertOk); }, 5);
+    tap(core::tag::kAlertOk);
+    wait(1);
+    socket().restoreAll();
+    EXPECT_TRUE(context().socket.isConnet());
+    EXPECT_EQ(context().guide.curGuide, kGetGradeAward);
+    EXPECT_TRUE(offers(campaign::tag::kAdvance));
+    tap(campaign::tag::kBack);
+    waitUntil([&] { return offers("close"); }, 5);
+
+    // Once the hero has come, the guide takes the city again.
+    devserver::Grant(server().context(), account())
+        .add(proto::award::GENERAL, 0, kFirstOfHeroes)
+        .push(socket().session());
+    wait(0.5);
+    changeScene();
+    context().navigator.go(core::route::City{});
+    m_newbie.playUntil([&] { return step() >= 7 && static_cast<bool>(shown("guideShade")); });
+    EXPECT_FALSE(offers(city::tagOf(city::Building::Gate)));
 }
 
 TEST_F(LaterGuidesTest, OnStageTwoTheDrawnHeroIsDraggedIntoTheFormationBeforeTheAttack) {

@@ -99,7 +99,7 @@ bool CardDrawGuides::toDailyList() {
 // The first draw.
 
 bool CardDrawGuides::waitInTheOpen() {
-    m_context.guide.setgameTouch(true);
+    m_context.guide.waitInTheOpen();
     return false;
 }
 
