@@ -331,6 +331,22 @@ TEST_F(LaterGuidesTest, PastStageEightHero600008IsLevelledAndItsMainSkillRaised)
            }});
     ASSERT_EQ(context().guide.curGuide, kHeroLevelUp);
     m_newbie.playUntilStep(kHeroLevelUp, 4);
+    // After the potion the guide slides the detail back to its information panel itself.
+    auto& heroes = game().feature<heroes::Heroes>();
+    const auto levelUp = heroes::guide::shownPanel(heroes);
+    ASSERT_TRUE(m_newbie.act());
+    waitUntil([&] { return heroes::guide::effAction(heroes); }, 5);
+    EXPECT_EQ(heroes::guide::shownPanel(heroes), heroes::guide::infoPanel(heroes));
+    wait(0.32);
+    EXPECT_FLOAT_EQ(levelUp->position().y, -666);
+    EXPECT_FLOAT_EQ(heroes::guide::backButtons(heroes)->position().y, -150);
+    EXPECT_TRUE(heroes::guide::effAction(heroes));
+    wait(0.32);
+    EXPECT_FALSE(heroes::guide::effAction(heroes));
+    EXPECT_FLOAT_EQ(heroes::guide::infoPanel(heroes)->position().y, 0);
+    EXPECT_FLOAT_EQ(heroes::guide::normalButtons(heroes)->position().y, 0);
+    EXPECT_EQ(step(), 7);
+    EXPECT_TRUE(shown("guideShade"));
     m_newbie.playUntilStep(kHeroLevelUp, 9);
     m_newbie.playUntil([&] { return !context().guide.running(); });
     wait(1);
