@@ -1,4 +1,5 @@
 #include "../Pages.h"
+#include "features/battle/hud/HudTags.h"
 #include "support/Newbie.h"
 
 namespace gallery {
@@ -22,6 +23,16 @@ void addTutorialPages(Pages& pages) {
                 driver.wait(0.6);
             };
         }
+    }
+    // The cards that the guided battles teach.
+    for (const int guide : {10000, 10003}) {
+        pages[fmt::format("tutorial-{}-battle", guide)] = [guide](Driver& driver) {
+            support::Newbie newbie(driver);
+            newbie.startGame();
+            newbie.playUntilStep(guide, guide == 10000 ? 4 : 7);
+            newbie.playUntil([&] { return static_cast<bool>(driver.shown(battle::hud::kFinger)); });
+            driver.wait(1.2);
+        };
     }
 }
 
