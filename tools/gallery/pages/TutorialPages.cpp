@@ -13,7 +13,8 @@ void addTutorialPages(Pages& pages) {
         newbie.playUntil([&] { return static_cast<bool>(driver.shown("storyVeil")); });
         driver.wait(0.6);
     };
-    const std::map<int, std::vector<int>> steps{{10000, {1, 2, 3, 4, 5}}, {10002, {2, 3, 4}}, {10003, {3, 4, 5, 6}}};
+    const std::map<int, std::vector<int>> steps{
+        {10000, {1, 2, 3, 4, 5}}, {10001, {14}}, {10002, {1, 2, 3, 4}}, {10003, {1, 3, 4, 5, 6}}};
     for (const auto& [guide, numbers] : steps) {
         for (const int step : numbers) {
             pages[fmt::format("tutorial-{}-{}", guide, step)] = [guide = guide, step](Driver& driver) {
@@ -24,6 +25,15 @@ void addTutorialPages(Pages& pages) {
             };
         }
     }
+    // The second battle's guide comes while the daily list that the first rewards' guide opened stands.
+    pages["tutorial-10001-14-closed"] = [](Driver& driver) {
+        support::Newbie newbie(driver);
+        newbie.startGame();
+        newbie.playUntilStep(10001, 14);
+        const auto screen = driver.engine().screenSize();
+        driver.tapAt({screen.width - 45, screen.height - 30}); // the list's close
+        driver.wait(0.6);
+    };
     // The cards that the guided battles teach.
     for (const int guide : {10000, 10003}) {
         pages[fmt::format("tutorial-{}-battle", guide)] = [guide](Driver& driver) {
