@@ -248,7 +248,11 @@ TEST_F(LaterGuidesTest, OnStageTwoTheDrawnHeroIsDraggedIntoTheFormationBeforeThe
     explorer.tapWhenPossible(std::to_string(tables::Chapters::kFirstStage));
     m_newbie.playUntilStep(kSecondHero, 2);
     // Cell 8 is free, and framed.
-    EXPECT_TRUE(shown(prebattle::tag::kOwnCells + 8)->childByTag(-999));
+    const auto cell = shown(prebattle::tag::kOwnCells + 8);
+    const auto frame = cell->childByTag(-999);
+    ASSERT_TRUE(frame);
+    const auto middle = cell->worldBounds().center();
+    EXPECT_LT((frame->toWorld() - middle).length(), 1) << frame->toWorld().x << "," << frame->toWorld().y;
     m_newbie.playUntilStep(kSecondHero, 4);
     EXPECT_FALSE(shown(prebattle::tag::kOwnCells + 8)->childByTag(-999));
     const auto& points = account().lineups().at(1).point();

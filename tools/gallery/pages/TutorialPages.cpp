@@ -1,6 +1,12 @@
 #include "../Pages.h"
+#include "core/Guide.h"
+#include "devserver/account/Grant.h"
+#include "devserver/state.pb.h"
 #include "features/battle/hud/HudTags.h"
+#include "features/city/Doors.h"
+#include "support/Explorer.h"
 #include "support/Newbie.h"
+#include "tables/Chapters.h"
 
 namespace gallery {
 
@@ -32,6 +38,27 @@ void addTutorialPages(Pages& pages) {
         newbie.playUntilStep(10001, 14);
         const auto screen = driver.engine().screenSize();
         driver.tapAt({screen.width - 45, screen.height - 30}); // the list's close
+        driver.wait(0.6);
+    };
+    // The drawn hero goes into the framed cell of the formation.
+    pages["tutorial-100007-2"] = [](Driver& driver) {
+        driver.logIn({.level = 0, .edit = [&](devserver::state::Account& account) {
+                          account.mutable_member()->set_name("赫尔墨斯");
+                          account.mutable_member()->set_grade(2);
+                          account.mutable_member()->add_functionid(22);
+                          auto& stage = (*account.mutable_campaign()->mutable_stages())[0];
+                          stage.set_cardsdone(3);
+                          stage.set_progress(3);
+                          stage.set_star(99);
+                          devserver::Grant(driver.server().context(), account).add(proto::award::GENERAL, 0, 600005);
+                      }});
+        support::Newbie newbie(driver);
+        newbie.finishTutorial();
+        support::Explorer explorer(driver);
+        explorer.closePopups();
+        explorer.tapWhenPossible(city::tagOf(city::Building::Gate));
+        explorer.tapWhenPossible(std::to_string(tables::Chapters::kFirstStage));
+        newbie.playUntilStep(core::Guide::kSecondHero, 2);
         driver.wait(0.6);
     };
     // The cards that the guided battles teach.
