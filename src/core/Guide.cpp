@@ -7,7 +7,7 @@ void Guide::starGuide(int guideId) {
 }
 
 bool Guide::startIfDue(int guideId) {
-    if (running() || !m_controller || !m_controller->isOpenHelp(guideId)) return false;
+    if (!m_controller || !m_controller->isOpenHelp(guideId) || running()) return false;
     starGuide(guideId);
     return true;
 }

@@ -40,7 +40,8 @@ public:
     bool running() const { return curGuide.has_value(); }
     bool hasGuide(int guideId) const { return m_controller && m_controller->hasGuide(guideId); }
     void starGuide(int guideId);
-    /// Starts a guide whose condition holds, unless one runs. True if it did.
+    /// Asks the guide's condition, which may note what it is to teach on, and starts the guide when it holds and none
+    /// runs. True if it did.
     bool startIfDue(int guideId);
     /// Runs the current step again.
     void continueGuide();

@@ -71,10 +71,11 @@ UpgradeGuides::UpgradeGuides(core::Context& context, GuideManager& manager, cons
 void UpgradeGuides::askTriggers(bool& isBusy) {
     Guide& guide = m_context.guide;
     for (const int id : {Guide::kFirstTierAdvance, Guide::kFirstSkillUp, Guide::kHeroLevelUp}) {
-        if (guide.startIfDue(id)) {
-            isBusy = true;
-            return;
-        }
+        if (!guide.startIfDue(id)) continue;
+        // The first skill-up follows the first tier advance, on the same hero.
+        if (id == Guide::kFirstTierAdvance) guide.nextGuide = Guide::kFirstSkillUp;
+        isBusy = true;
+        return;
     }
     if (m_screens.player.member.grade >= kGradeUpGuideLevel && guide.startIfDue(Guide::kSkillCardGradeUp))
         isBusy = true;
