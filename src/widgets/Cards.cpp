@@ -26,8 +26,8 @@ using core::CARD_TYPE_SKILL;
 constexpr int kLastClassWithOwnIcon = 4;
 // A hero's class badge keeps the left end of the ribbon, and the name the rest of it.
 constexpr engine::Vec2 kBadgeBesideName{-98, -150};
-constexpr engine::Vec2 kNameBesideBadge{30, -146};
-constexpr float kNameBesideBadgeWidth = 176;
+constexpr engine::Vec2 kNameBesideBadge{22, -146};
+constexpr float kNameBesideBadgeWidth = 156;
 constexpr engine::Vec2 kNameAlone{0, -146};
 constexpr float kNameAloneWidth = 250;
 
