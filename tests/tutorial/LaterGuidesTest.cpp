@@ -76,6 +76,15 @@ protected:
                }});
     }
     tutorial::GuideManager& manager() { return game().feature<tutorial::Tutorial>().guideManager; }
+    /// The first rewards' guide, started for a player who lacks the hero that it waits for.
+    void startRewardsGuideWithoutItsHero() {
+        logIn({.level = 20, .edit = [](devserver::state::Account& account) {
+                   auto& heroes = *account.mutable_heroes();
+                   heroes.erase(std::ranges::find(heroes, kFirstOfHeroes, &proto::general::GeneralGPB::generalid));
+               }});
+        context().guide.starGuide(kGetGradeAward);
+        wait(0.5);
+    }
     /// As a battle won in the city's absence would: the server's account and the client's both reach the level.
     void reachLevel(int level) {
         devserver::state::Account& record = account();
@@ -175,12 +184,7 @@ TEST_F(LaterGuidesTest, WhileTheAltarIsLockedTheDrawGuideWaitsForItsBookAndLeave
 }
 
 TEST_F(LaterGuidesTest, TheGradeAwardGuideWaitsForHero600005AndForTheActivityTiers) {
-    logIn({.level = 20, .edit = [](devserver::state::Account& account) {
-               auto& heroes = *account.mutable_heroes();
-               heroes.erase(std::ranges::find(heroes, kFirstOfHeroes, &proto::general::GeneralGPB::generalid));
-           }});
-    context().guide.starGuide(kGetGradeAward);
-    wait(0.5);
+    startRewardsGuideWithoutItsHero();
     EXPECT_EQ(context().guide.curGuide, kGetGradeAward);
     EXPECT_EQ(step(), 1);
     EXPECT_FALSE(shown("guideShade"));
@@ -205,12 +209,7 @@ TEST_F(LaterGuidesTest, TheGradeAwardGuideWaitsForHero600005AndForTheActivityTie
 }
 
 TEST_F(LaterGuidesTest, AStageEnteredWhileAGuideWaitsInTheOpenStaysThePlayersAndItsRefusalIsOnlyTold) {
-    logIn({.level = 20, .edit = [](devserver::state::Account& account) {
-               auto& heroes = *account.mutable_heroes();
-               heroes.erase(std::ranges::find(heroes, kFirstOfHeroes, &proto::general::GeneralGPB::generalid));
-           }});
-    context().guide.starGuide(kGetGradeAward);
-    wait(0.5);
+    startRewardsGuideWithoutItsHero();
     ASSERT_TRUE(offers(city::tagOf(city::Building::Gate)));
 
     support::Explorer(*this).enter(tables::Chapters::kFirstStage);
