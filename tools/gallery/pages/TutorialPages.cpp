@@ -12,6 +12,24 @@ namespace gallery {
 
 using support::Driver;
 
+namespace {
+
+/// Only the boss of the tutorial's stage left, at the level that opens the altar.
+void logInAtTheBoss(Driver& driver) {
+    driver.logIn({.level = 0, .edit = [&](devserver::state::Account& account) {
+                      account.mutable_member()->set_name("赫尔墨斯");
+                      account.mutable_member()->set_grade(2);
+                      account.mutable_member()->add_functionid(22);
+                      auto& stage = (*account.mutable_campaign()->mutable_stages())[0];
+                      stage.set_cardsdone(3);
+                      stage.set_progress(3);
+                      stage.set_star(99);
+                      devserver::Grant(driver.server().context(), account).add(proto::award::GENERAL, 0, 600005);
+                  }});
+}
+
+} // namespace
+
 void addTutorialPages(Pages& pages) {
     pages["tutorial-story"] = [](Driver& driver) {
         support::Newbie newbie(driver);
@@ -20,7 +38,7 @@ void addTutorialPages(Pages& pages) {
         driver.wait(0.6);
     };
     const std::map<int, std::vector<int>> steps{
-        {10000, {1, 2, 3, 4, 5}}, {10001, {14}}, {10002, {1, 2, 3, 4}}, {10003, {1, 3, 4, 5, 6}}};
+        {10000, {1, 2, 3, 4, 5}}, {10002, {1, 2, 3, 4}}, {10003, {1, 3, 4, 5, 6}}};
     for (const auto& [guide, numbers] : steps) {
         for (const int step : numbers) {
             pages[fmt::format("tutorial-{}-{}", guide, step)] = [guide = guide, step](Driver& driver) {
@@ -31,27 +49,9 @@ void addTutorialPages(Pages& pages) {
             };
         }
     }
-    // The second battle's guide comes while the daily list that the first rewards' guide opened stands.
-    pages["tutorial-10001-14-closed"] = [](Driver& driver) {
-        support::Newbie newbie(driver);
-        newbie.startGame();
-        newbie.playUntilStep(10001, 14);
-        const auto screen = driver.engine().screenSize();
-        driver.tapAt({screen.width - 45, screen.height - 30}); // the list's close
-        driver.wait(0.6);
-    };
     // The drawn hero goes into the framed cell of the formation.
     pages["tutorial-100007-2"] = [](Driver& driver) {
-        driver.logIn({.level = 0, .edit = [&](devserver::state::Account& account) {
-                          account.mutable_member()->set_name("赫尔墨斯");
-                          account.mutable_member()->set_grade(2);
-                          account.mutable_member()->add_functionid(22);
-                          auto& stage = (*account.mutable_campaign()->mutable_stages())[0];
-                          stage.set_cardsdone(3);
-                          stage.set_progress(3);
-                          stage.set_star(99);
-                          devserver::Grant(driver.server().context(), account).add(proto::award::GENERAL, 0, 600005);
-                      }});
+        logInAtTheBoss(driver);
         support::Newbie newbie(driver);
         newbie.finishTutorial();
         support::Explorer explorer(driver);
@@ -60,6 +60,17 @@ void addTutorialPages(Pages& pages) {
         explorer.tapWhenPossible(std::to_string(tables::Chapters::kFirstStage));
         newbie.playUntilStep(core::Guide::kSecondHero, 2);
         driver.wait(0.6);
+    };
+    // The first rewards' guide has ended on the daily list, which the player has closed: its finger stays on the gate.
+    pages["tutorial-10005-end"] = [](Driver& driver) {
+        logInAtTheBoss(driver);
+        support::Newbie newbie(driver);
+        newbie.playUntil([&] { return driver.context().guide.curGuide == 10005; });
+        newbie.playUntil([&] { return !driver.context().guide.running(); });
+        driver.wait(1);
+        const auto screen = driver.engine().screenSize();
+        driver.tapAt({screen.width / 2 + 420, screen.height / 2 + 280}); // the list's close
+        driver.wait(1);
     };
     // The cards that the guided battles teach.
     for (const int guide : {10000, 10003}) {
