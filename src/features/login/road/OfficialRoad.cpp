@@ -120,7 +120,8 @@ void OfficialRoad::connetClose() {
 
 void OfficialRoad::loginGame(const proto::member::STCmemberLogin& reply) {
     player::Player& player = m_login.player;
-    const bool isReconnect = std::exchange(m_isrelogin, Relogin::None) != Relogin::None;
+    const Relogin mark = std::exchange(m_isrelogin, Relogin::None);
+    const bool isReconnect = mark != Relogin::None;
     if (reply.has_isfirstlogin()) player.isFirstLoginToday = reply.isfirstlogin();
     if (reply.isnewmember()) {
         if (isReconnect) m_context.session.releaseAll();
@@ -133,6 +134,9 @@ void OfficialRoad::loginGame(const proto::member::STCmemberLogin& reply) {
     if (!isReconnect || !m_context.ticker.running()) return player.refreshPlayerData(reply.member());
     player.updatePlayerData(reply.member());
     if (std::exchange(m_context.session.isfightScene, false)) {
+        // The battle is left for a new city, and the login still counts as a reconnect: a failed account login
+        // after it offers to log in again.
+        m_isrelogin = mark;
         m_context.navigator.go(core::route::City{.throughLoadingScene = true});
     }
 }
