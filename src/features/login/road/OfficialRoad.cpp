@@ -51,13 +51,20 @@ void OfficialRoad::deriveStoreAccount() {
 }
 
 void OfficialRoad::login() {
+    m_context.spinner.showLoadingBar(Look::LoggingIn);
     const core::Channel& channel = m_context.channel;
     const bool isConnected = m_context.socket.isConnet();
     if (isConnected && !channel.hasSdk()) return connetOK();
 
     const bool lacksChannelAccount = channel.hasSdk() && !channel.isSDKLogin;
-    if (lacksChannelAccount && (isConnected || !isServerOnThisMachine())) return m_login.channel.showSDKLogin();
+    if (lacksChannelAccount && (isConnected || !isServerOnThisMachine())) return showSDKLogin();
     loginToServer();
+}
+
+void OfficialRoad::showSDKLogin() {
+    // The channel's login view is drawn in the scene, and the spinner would keep it from being touched.
+    m_context.spinner.hideLoadingBar();
+    m_login.channel.showSDKLogin();
 }
 
 void OfficialRoad::reLogin() {
@@ -67,7 +74,7 @@ void OfficialRoad::reLogin() {
 
 void OfficialRoad::loginToServer() {
     const core::Channel& channel = m_context.channel;
-    if (channel.sdkMode() == ChannelLogin::kUc && channel.sdk->getsid().empty()) return m_login.channel.showSDKLogin();
+    if (channel.sdkMode() == ChannelLogin::kUc && channel.sdk->getsid().empty()) return showSDKLogin();
     if (!m_login.service.accounts.server) return getServerList();
     m_login.service.ask(m_login.service.endpoint.login(), Look::LoggingIn,
                         [this](const auto& body) { loginCallBack(body); });
