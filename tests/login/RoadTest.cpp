@@ -78,6 +78,15 @@ TEST_F(RoadTest, AReconnectDuringABattleLeavesForTheCityAndAFailedRequestAfterIt
     EXPECT_EQ(socket().sent().count(code::MEMBER_LOGIN), 2) << "that login was no longer a reconnect";
 }
 
+TEST_F(RoadTest, TheFirstLoginAfterAReturnToLoginIsRememberedForTheNextStart) {
+    logIn({.level = 5});
+    logOut();
+    registerAs(kUser);
+    enterGame();
+    ASSERT_TRUE(context().ticker.running());
+    EXPECT_THAT(world().storedTexts.texts["lastLoginData"], HasSubstr(kUser));
+}
+
 TEST_F(RoadTest, AReconnectRenewsOnlyTheRolesPictureAndNameInTheAccountList) {
     logIn({.level = 5});
     const login::StoredAccount before = *login().service.accounts.currentRecord();
