@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "base/Utf8.h"
 #include "protocol/error.pb.h"
 #include "support/PackagedTables.h"
 #include "support/TemporaryFolder.h"
@@ -12,6 +13,9 @@
 #include "tables/VipLadder.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
+#include <set>
 
 namespace tables {
 namespace {
@@ -38,12 +42,30 @@ TEST(Texts, FormatsTakeAsManyValuesAsTheirReadersGive) {
     }
 }
 
-TEST(RandomNames, EveryNameFitsTheNamingField) {
-    const auto longest = [](const TextPool& pool) {
-        return std::ranges::max(pool.texts, {}, &std::string::size).size();
-    };
+TEST(RandomNames, EveryPartIsAShortNameWithoutBlanksAndListedOnce) {
     const RandomNames& names = packagedTables().randomNameDataInfo();
-    EXPECT_LE(longest(names.familyName) + longest(names.firstName), 16u);
+    for (const TextPool* pool : {&names.familyName, &names.firstName}) {
+        EXPECT_GT(pool->texts.size(), 1000u);
+        std::set<std::string> seen;
+        for (const std::string& part : pool->texts) {
+            EXPECT_THAT(base::utf8::length(part), testing::AllOf(testing::Ge(1u), testing::Le(3u))) << part;
+            EXPECT_EQ(part.find_first_of(" \t"), std::string::npos) << part;
+            EXPECT_EQ(part.find("\u3000"), std::string::npos) << part;
+            EXPECT_TRUE(seen.insert(part).second) << part << " twice";
+        }
+    }
+}
+
+TEST(RandomNames, EveryNameFitsBothNamingFields) {
+    const auto longest = [](const TextPool& pool, auto measure) {
+        return std::ranges::max(pool.texts | std::views::transform(measure));
+    };
+    const auto bytes = [](const std::string& text) { return text.size(); };
+    const auto characters = [](const std::string& text) { return base::utf8::length(text); };
+    const RandomNames& names = packagedTables().randomNameDataInfo();
+    // The rename page takes at most 18 bytes; the first-naming field counts 16 characters.
+    EXPECT_LE(longest(names.familyName, bytes) + longest(names.firstName, bytes), 18u);
+    EXPECT_LE(longest(names.familyName, characters) + longest(names.firstName, characters), 16u);
 
     base::Random random(1);
     EXPECT_EQ((RandomNames{{{"斯诺"}}, {{"琼"}}}.compose(random)), "斯诺琼");
