@@ -80,6 +80,10 @@ TEST_F(WindowTest, PanelCoversTheScreenAndCentresAnyView) {
     panel->removeCloseButton();
     panel->setcloseBtnPos({0, 0});
     EXPECT_FALSE(shown(MyPanel::kClose));
+
+    const auto wide = scene()->add<MyPanel>("newSource/newExchange.json", 830.f);
+    EXPECT_FLOAT_EQ(wide->curView()->size().width, 830);
+    EXPECT_EQ(centreOf(wide->curView()), engine().screenSize().center());
 }
 
 TEST_F(WindowTest, ClosedTabLeavesItsPlaceEmpty) {
