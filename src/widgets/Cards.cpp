@@ -27,12 +27,12 @@ constexpr int kLastClassWithOwnIcon = 4;
 // Gear and skill pictures sit two points lower than a hero's.
 constexpr engine::Vec2 kFigurePicture{0, 0};
 constexpr engine::Vec2 kItemPicture{0, -2};
-// A hero's class badge keeps the left end of the ribbon, and the name the rest of it.
+// A hero's class badge keeps the left end of the ribbon, and the name the rest of it, clear of the card's border.
 constexpr engine::Vec2 kBadgeBesideName{-98, -150};
-constexpr engine::Vec2 kNameBesideBadge{30, -146};
-constexpr float kNameBesideBadgeWidth = 176;
+constexpr engine::Vec2 kNameBesideBadge{22, -146};
+constexpr float kNameBesideBadgeWidth = 160;
 constexpr engine::Vec2 kNameAlone{0, -146};
-constexpr float kNameAloneWidth = 250;
+constexpr float kNameAloneWidth = 230;
 
 bool hasClassBadge(const CardFace& face) {
     return face.cardType == core::CARD_TYPE_GENERAL && face.soldierType.has_value();
