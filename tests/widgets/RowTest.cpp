@@ -137,6 +137,12 @@ TEST_F(RowTest, StoreRowReddensAPriceBeyondTheBalanceAndBearsUnknownGoods) {
     }
     show(createItem3(context(), lookAward({kUnknownItem}).awarditems(0)));
     EXPECT_EQ(label(goodsRows::kLineText)->text(), "");
+    // A currency line shows its own picture and its name before the amount.
+    const Row diamonds = show(createItem3(context(), lookAward({{award::GOLD, 0, 50}}).awarditems(0)));
+    EXPECT_EQ(label(goodsRows::kLineText)->text(), context().texts.getbyKey(1000023) + "50");
+    const auto* picture = dynamic_cast<const gui::Image*>(&diamonds->get(goodsRows::kLineIcon)->child(0));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->picture().path(), "newSource/newSource/PVE/Diamond.png");
 }
 
 TEST_F(RowTest, RefilledSkillRowOpensUp) {
