@@ -30,7 +30,7 @@ constexpr engine::Vec2 kItemPicture{0, -2};
 // A hero's class badge keeps the left end of the ribbon, and the name the rest of it, clear of the card's border.
 constexpr engine::Vec2 kBadgeBesideName{-98, -150};
 constexpr engine::Vec2 kNameBesideBadge{22, -146};
-constexpr float kNameBesideBadgeWidth = 160;
+constexpr float kNameBesideBadgeWidth = 156;
 constexpr engine::Vec2 kNameAlone{0, -146};
 constexpr float kNameAloneWidth = 230;
 

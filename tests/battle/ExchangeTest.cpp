@@ -70,6 +70,37 @@ TEST_F(ExchangeTest, EachKindBeginsInItsOwnWay) {
     }
 }
 
+TEST_F(ExchangeTest, TheFirstBattleOfAModeAfterTheChapterMapEmptiesTheCachesOnItsWayIn) {
+    logIn({.level = 30});
+    socket().ignore(code::BATTLE_READY);
+    int purges = 0;
+    const base::Connection counting = context().engine.purging.connect([&] { ++purges; });
+    const auto purgesOnTheWayIn = [&](Kind kind) {
+        battle::Setup setup = round(0).whole();
+        setup.kind = kind;
+        purges = 0;
+        start(setup);
+        return purges;
+    };
+    const int usual = purgesOnTheWayIn(Kind::OldPvp);
+    for (const Kind kind : {Kind::Pve, Kind::PveActive, Kind::PveHeroTrial, Kind::PveDungeons, Kind::PveUnderTown,
+                            Kind::Pvp, Kind::WordBoss}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        battles().caches = {.needClearCacheBeforeBattle = true};
+        EXPECT_EQ(purgesOnTheWayIn(kind), usual + 1);
+        EXPECT_FALSE(battles().caches.needClearCacheBeforeBattle);
+        EXPECT_TRUE(battles().caches.needClearCacheAfterBattle);
+        EXPECT_EQ(purgesOnTheWayIn(kind), usual);
+    }
+    // A replay, a spectated battle or a duel with a friend leaves both requests as they were.
+    for (const Kind kind : {Kind::OldPvp, Kind::Guanzhan, Kind::Friend}) {
+        battles().caches = {.needClearCacheBeforeBattle = true};
+        EXPECT_EQ(purgesOnTheWayIn(kind), usual);
+        EXPECT_TRUE(battles().caches.needClearCacheBeforeBattle);
+        EXPECT_FALSE(battles().caches.needClearCacheAfterBattle);
+    }
+}
+
 TEST_F(ExchangeTest, SpectatedChunksPlayInOrderWheneverTheyCome) {
     logIn({.level = 30});
     start({.kind = Kind::Guanzhan, .record = Skirmish().record});

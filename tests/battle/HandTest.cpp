@@ -1,6 +1,8 @@
 #include "HudTest.h"
 
+#include "engine/armature/Armature.h"
 #include "tables/SkillCard.h"
+#include "widgets/Cards.h"
 
 namespace battle {
 namespace {
@@ -154,9 +156,20 @@ TEST_F(HandTest, OnlyOfferedAndAffordableCardsPlayAndOnlyWhileTheClockRuns) {
 TEST_F(HandTest, APlayedCardCostsItsEnergyOnceAndTheHandClosesUp) {
     deal();
     const Step step{.attackerId = kFire, .camp = Camp::Left, .isCard = true};
+    const auto fire = held(kFire);
+    fire->setRotation(20);
     hud->presentCard(step, tell("attack"));
     EXPECT_EQ(state.left.energy.value, 1);
-    wait(1.2);
+    // Upright and at half size, it flies until its picture stands a quarter of the screen in from its side.
+    wait(0.4);
+    const engine::Size screen = engine().screenSize();
+    const bool isOwnSide = fire->rules().hurtType == tables::SkillCard::Side::Own;
+    const engine::Vec2 picture = fire->picture().toWorld();
+    EXPECT_NEAR(picture.x, isOwnSide ? screen.width / 4 : screen.width * 3 / 4, 1);
+    EXPECT_NEAR(picture.y, screen.height / 2 + 80, 1);
+    EXPECT_EQ(fire->rotation(), 0);
+    EXPECT_EQ(fire->scale().x, 0.5f);
+    wait(0.8);
     EXPECT_THAT(answers, IsEmpty());
     wait(0.5);
     EXPECT_FALSE(held(kFire));
@@ -250,6 +263,37 @@ TEST_F(HandTest, TheSkipButtonStaysInSightBesideTheLongestEnemyList) {
     const auto panel = shown(hud::kCardCase)->parent()->parent()->findByTag(38111)->parent()->parent();
     ASSERT_FLOAT_EQ(panel->shownBounds().height, 32 + 91 * 5);
     EXPECT_TRUE(panel->shownBounds().intersection(shown(hud::kSkipButton)->shownBounds()).isEmpty());
+}
+
+TEST_F(HandTest, AnEnemyCardShowsItsOwnFaceAndGoesPartByPartAsItsDissolvesReachThem) {
+    deal();
+    hud->presentCard({.attackerId = kEnemyCard, .camp = Camp::Right, .isCard = true}, tell("attack"));
+    wait(0.8);
+    const auto star = hud->findIf([](const engine::Node& node) {
+        return node.tag() == widgets::card::kStars && node.parent() && node.parent()->isShown();
+    });
+    ASSERT_TRUE(star);
+    const engine::Ref<engine::Node> face = star->parent();
+    // The face of the card itself, without the gem of its cost that the hand's cards carry.
+    EXPECT_FALSE(face->findByName("cost"));
+    const auto visibleParts = [&face] {
+        return std::ranges::count_if(face->children(), [](const auto& part) { return part->isVisible(); });
+    };
+    const auto dissolves = [this] {
+        int count = 0;
+        hud->visit([&count](engine::Node& node) {
+            const auto* effect = dynamic_cast<const engine::Armature*>(&node);
+            if (effect && effect->path().find("cardDisappear") != std::string::npos) ++count;
+        });
+        return count;
+    };
+    const long parts = visibleParts();
+    wait(0.42);
+    EXPECT_EQ(dissolves(), parts);
+    wait(0.2);
+    EXPECT_EQ(visibleParts(), 0);
+    wait(0.3);
+    EXPECT_THAT(answers, ElementsAre("attack"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tables/AnimationPaths.h"
 #include "tables/BattleTalk.h"
 #include "tables/Table.h"
+#include "widgets/Figures.h"
 
 namespace battle {
 namespace {
@@ -22,6 +23,14 @@ constexpr float kTopBarHeight = 64;
 
 class StepTest : public BattleTest {
 protected:
+    /// Starts a spectated battle in which the minotaur has words of its own; returns the first.
+    std::string startWithTalkingMinotaur(Skirmish& skirmish) {
+        skirmish.record.mutable_two()->mutable_location(0)->mutable_battlegeneral()->set_generalid(-99987);
+        launchOnEmptyScene();
+        start({.kind = Kind::Guanzhan, .record = skirmish.record});
+        return tables().battleTalk().at(99987).lines.front().content;
+    }
+
     int revival() {
         const auto& records = tables().battleEffectDataInfo();
         return std::ranges::find(records, tables::SkillPresentation::Kind::Revive,
@@ -283,15 +292,46 @@ TEST_F(StepTest, ARageSkillGivesEnergyAndItsSlowMotionEndsWithTheScene) {
 
 TEST_F(StepTest, GeneralsTalkByThemselvesWhileTheyLive) {
     Skirmish skirmish;
-    skirmish.record.mutable_two()->mutable_location(0)->mutable_battlegeneral()->set_generalid(-99987);
-    const std::string line = tables().battleTalk().at(99987).lines.front().content;
-    launchOnEmptyScene();
-    start({.kind = Kind::Guanzhan, .record = skirmish.record});
+    const std::string line = startWithTalkingMinotaur(skirmish);
     wait(5.5);
     EXPECT_TRUE(sees(line));
     battles().addSpectatedChunk(skirmish.act(kAthena, kPlainMelee).on(kMinotaur, 1000).steps);
     wait(5);
     EXPECT_FALSE(sees(line));
+}
+
+TEST_F(StepTest, ASpeechBubbleGoesWhereItsGeneralGoes) {
+    Skirmish skirmish;
+    const std::string line = startWithTalkingMinotaur(skirmish);
+    wait(5.3);
+    const std::function<engine::Ref<engine::Node>(engine::Node&)> bubbleIn = [&](engine::Node& node) {
+        for (const auto& child : node.children()) {
+            if (child->shownText() == line) return child;
+            if (const auto found = bubbleIn(*child)) return found;
+        }
+        return engine::Ref<engine::Node>{};
+    };
+    const auto bubble = bubbleIn(*actor(kMinotaur));
+    ASSERT_TRUE(bubble);
+    const engine::Vec2 before = bubble->toWorld() - actor(kMinotaur)->toWorld();
+    battles().addSpectatedChunk(skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 10).steps);
+    waitUntil([&] { return general(kMinotaur).position() != general(kMinotaur).home(); });
+    wait(0.1);
+    const engine::Vec2 after = bubble->toWorld() - actor(kMinotaur)->toWorld();
+    EXPECT_NEAR(after.x, before.x, 1);
+    EXPECT_NEAR(after.y, before.y, 1);
+}
+
+TEST_F(StepTest, AnAttackingGeneralGoesOnWithItsMovementAndStillTakesItsRage) {
+    launchOnEmptyScene();
+    start({.kind = Kind::Guanzhan, .record = Skirmish().record});
+    wait(2);
+    FightGeneralCard& athena = general(kAthena);
+    athena.beginAtk(false, 30);
+    wait(0.05);
+    athena.beginAtk(true, 60);
+    EXPECT_EQ(athena.figure().movementIndex(), widgets::GENERAL_ANIMATION_ACT);
+    EXPECT_EQ(athena.bars().mp(), 60);
 }
 
 TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {

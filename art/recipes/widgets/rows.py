@@ -35,12 +35,28 @@ def verdict(word, colours, leaves):
     return [wreath(27, leaves, leaves=6), lettering(word, 0, -2, 38, colours)]
 
 
+RAGE_FRAME = (26, 92)
+
+
+def rage_frame():
+    """A rim about the rage track, which stands 3 right of and 4 below its middle, crowned by a flame."""
+    track_x, track_y = RAGE_FRAME[0] / 2 + 3, RAGE_FRAME[1] / 2 + 4
+    rim = svg.rect(track_x - 8.5, track_y - 40.5, 17, 81, None, radius=7, stroke=INK, stroke_width=4.5)
+    band = svg.rect(track_x - 8.5, track_y - 40.5, 17, 81, None, radius=7, stroke=metal(), stroke_width=2.5)
+    flame = svg.path("M0 -9C5 -4 7 0 5 4C4 7 -4 7 -5 4C-7 0 -3 -3 0 -9z", svg.across(GOLD.light, ORANGE.mid, RED.mid), 1.3)
+    crown = svg.place([svg.circle(0, 1, 7.5, orb(ORANGE), 1.6), svg.place(flame, scale=0.7)], track_x - 3, 8.5)
+    return [rim, band, crown]
+
+
 def upright_bars():
     track = [inset(TRACK, 0.8, metal(), 1.2, 5.5), inset(TRACK, 2.3, INK, radius=4)]
-    for track_name, bar_name, colours in (("HP_pro_BG", "HP_pro", GREEN), ("MP_BG", "MP_pro", ORANGE)):
+    for track_name, bar_name, colours in (("fightUI_HP_pro_BG", "fightUI_HP_pro", GREEN),
+                                          ("fightUI_MP_BG", "fightUI_MP_pro", ORANGE),
+                                          ("fight_MP_pro_BG", "fight_MP_pro", ORANGE)):
         fill = svg.across(colours.light, colours.mid, darken(colours.mid, 0.25))
-        yield Picture(f"{FIGHT}/fightUI_{track_name}.png", TRACK, track)
-        yield Picture(f"{FIGHT}/fightUI_{bar_name}.png", BAR, inset(BAR, 0, fill, radius=3.5))
+        yield Picture(f"{FIGHT}/{track_name}.png", TRACK, track)
+        yield Picture(f"{FIGHT}/{bar_name}.png", BAR, inset(BAR, 0, fill, radius=3.5))
+    yield Picture(f"{FIGHT}/fight_MP_BG.png", RAGE_FRAME, rage_frame())
     fallen = svg.place([svg.rect(-40, -14, 80, 28, CRIMSON, 1.6, 5), svg.text("已阵亡", 0, 0, 20, CREAM, 1.5)], angle=-12)
     yield Picture.centred(f"{FIGHT}/yijingzhengwang.png", (92, 52), fallen)
 

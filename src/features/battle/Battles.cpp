@@ -1,5 +1,7 @@
 #include "features/battle/Battles.h"
 
+#include <utility>
+
 #include "core/Context.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/flow/Exchange.h"
@@ -48,7 +50,8 @@ void Battles::start(Setup setup) {
     if (setup.kind != Kind::Guanzhan) spectated.clear();
     std::vector<std::string> files;
     insertbattleGpbPicPath(context, files, setup.record);
-    const bool isRemoveCache = setup.isRemoveCache;
+    const bool isRemoveCache = startedByMode(setup.kind) && std::exchange(caches.needClearCacheBeforeBattle, false);
+    if (startedByMode(setup.kind)) caches.needClearCacheAfterBattle = true;
     const auto open = [this, setup = std::move(setup)] {
         context.scenes.replaceScene(context.engine.make<FightScene>(*this, setup));
     };
@@ -74,6 +77,7 @@ engine::Ref<FightScene> Battles::fightScene() const {
 
 void Battles::releaseAll() {
     award = {};
+    caches = {};
     preferences.speedStep = 1;
     spectated.clear();
     curpro.reset();

@@ -4,6 +4,7 @@
 
 #include "base/Connection.h"
 #include "engine/Ref.h"
+#include "features/battle/CacheFlags.h"
 #include "features/battle/Done.h"
 #include "features/battle/PendingAward.h"
 #include "features/battle/Setup.h"
@@ -28,7 +29,8 @@ class Battles {
 public:
     Battles(core::Context& context, player::Player& player);
 
-    /// Goes through the loading scene to the battle. A spectated battle keeps the chunks that came before it.
+    /// Goes through the loading scene to the battle. A spectated battle keeps the chunks that came before it. A battle
+    /// that a mode starts takes the request to empty the caches and leaves one for the way back.
     void start(Setup setup);
     /// The next chunk of the battle that is being spectated; it may come at any time after `start`.
     void addSpectatedChunk(proto::battle::STCBattleStep chunk);
@@ -45,6 +47,7 @@ public:
     player::Player& player;
     PendingAward award;
     Preferences preferences;
+    CacheFlags caches;
     /// The chunks that wait to be played.
     std::deque<proto::battle::STCBattleStep> spectated;
     /// The point of its stage that the campaign screen shows, which a campaign that walks its stages point by point

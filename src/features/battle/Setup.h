@@ -16,8 +16,6 @@ struct Setup {
     proto::battle::STCBattleStep steps;
     /// The path of the backdrop; empty for the usual one.
     std::string fightBg;
-    /// The loading scene empties the caches first.
-    bool isRemoveCache = false;
 
     /// The battle is decided and its award is here or overdue. Its scene stays, for the result to open over it.
     std::function<void(bool won)> onFinish;

@@ -3,6 +3,7 @@
 #include "core/routes/Campaign.h"
 #include "core/routes/City.h"
 #include "engine/Scene.h"
+#include "features/battle/Battles.h"
 #include "features/campaign/map/PveView.h"
 #include "features/campaign/stage/PvePoints.h"
 #include "features/city/City.h"
@@ -18,7 +19,7 @@ namespace route = core::route;
 
 Campaign::Campaign(core::Context& context, player::Player& player, battle::Battles& battles,
                    prebattle::Prebattle& prebattle, city::City& city)
-    : progress(context, player),
+    : progress(context, player, battles.caches),
       m_context(context),
       m_prebattle(prebattle),
       m_city(city),
@@ -80,7 +81,7 @@ void Campaign::bindResults() {
 void Campaign::openMap(const route::ChapterMap& map) {
     if (map.chapter > 0) progress.curIndex = map.chapter - 1;
     progress.cityEntryOnLeaving = map.backTo;
-    progress.needClearCacheBeforeBattle = true;
+    progress.caches.needClearCacheBeforeBattle = true;
     m_map.remove();
     m_map = m_context.engine.runningScene()->add<PveView>(progress);
 }

@@ -46,9 +46,10 @@ int PveCard::subType() const {
     return type == ITEMBOX ? tables::EventCard::kChest : tables::EventCard::kEncounter;
 }
 
-Progress::Progress(core::Context& context, player::Player& player)
+Progress::Progress(core::Context& context, player::Player& player, battle::CacheFlags& caches)
     : context(context),
       player(player),
+      caches(caches),
       info(player.pveInfo),
       m_onLogout(context.session.loggedOut.connect([this] { static_cast<ProgressState&>(*this) = {}; })) {}
 

@@ -7,6 +7,7 @@
 
 #include "core/Context.h"
 #include "core/routes/City.h"
+#include "features/battle/CacheFlags.h"
 #include "player/Player.h"
 #include "protocol/pve.pb.h"
 #include "tables/Chapters.h"
@@ -49,8 +50,6 @@ struct ProgressState {
 
     /// Where the back button leads when another screen than the map has opened the stage.
     std::optional<core::route::CityEntry> cityEntryOnLeaving;
-    bool needClearCacheBeforeBattle = false;
-    bool needClearCacheAfterBattle = false;
 
     std::optional<tables::StageAddress> requested; ///< Becomes the current stage once the server lets the player in.
     std::optional<proto::award::AwardEntryGPB> eventAward; ///< Granted by the server, but not yet shown.
@@ -59,10 +58,11 @@ struct ProgressState {
 /// Keeps that state as the server's replies have it, and answers questions about the current stage.
 class Progress : public ProgressState {
 public:
-    Progress(core::Context& context, player::Player& player);
+    Progress(core::Context& context, player::Player& player, battle::CacheFlags& caches);
 
     core::Context& context;
     player::Player& player;
+    battle::CacheFlags& caches;
     player::PveInfo& info;
 
     tables::StageAddress address() const { return {info.curChapter, info.curStasge}; }

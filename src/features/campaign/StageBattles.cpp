@@ -39,12 +39,10 @@ void StageBattles::prepare(Kind kind, const STCBattleInfo& reply) {
 void StageBattles::start(const STCAttack& reply) {
     m_prebattle.closeFun();
     m_prebattle.applyPendingAward();
-    m_progress.needClearCacheAfterBattle = true;
     m_battles.start({.kind = Kind::Pve,
                      .record = reply.battle(),
                      .steps = {},
                      .fightBg = m_progress.backdrop().battleBackground(),
-                     .isRemoveCache = std::exchange(m_progress.needClearCacheBeforeBattle, false),
                      .onFinish = [this](bool won) { m_prebattle.showResult(won); },
                      .onQuit = [this] { m_context.navigator.go(route::CurrentStage{}); }});
 }

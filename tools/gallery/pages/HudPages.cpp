@@ -48,6 +48,14 @@ void moveTo(Driver& driver, engine::Vec2 fromCentre) {
     driver.wait(0.3);
 }
 
+/// During an offer, the enemy plays its first card.
+void playEnemyCard(Driver& driver) {
+    onOffer(driver);
+    const auto scene = support::battlesOf(driver).fightScene();
+    const battle::UnitId card = scene->state().right.skillCardData.front().id;
+    scene->hud().presentCard({.attackerId = card, .camp = battle::Camp::Right, .isCard = true}, [] {});
+}
+
 void inOpeningBattle(Driver& driver) {
     driver.launchOnEmptyScene();
     support::battlesOf(driver).playOpeningBattle([] {});
@@ -61,6 +69,14 @@ void addHandPages(Pages& pages) {
         driver.wait(0.75);
     };
     pages["battle-hud-offer"] = onOffer;
+    pages["battle-hud-long-names"] = [](Driver& driver) {
+        driver.logIn({.level = 30});
+        battle::Setup setup = support::seededBattle(driver, 3);
+        setup.record.mutable_one()->set_name("奥林匹斯山众神");
+        setup.record.mutable_two()->set_name("冥界深渊的永夜亡灵军团");
+        support::startBattle(driver, std::move(setup));
+        driver.wait(4);
+    };
     pages["battle-hud-round-narrow"] = [](Driver& driver) {
         driver.setScreenWidth(kNarrow);
         inBattle(driver);
@@ -77,12 +93,13 @@ void addHandPages(Pages& pages) {
         moveTo(driver, battle::cell::position(5));
     };
     pages["battle-hud-enemy-card"] = [](Driver& driver) {
-        onOffer(driver);
-        const auto scene = support::battlesOf(driver).fightScene();
-        const battle::UnitId card = scene->state().right.skillCardData.front().id;
-        scene->hud().presentCard({.attackerId = card, .camp = battle::Camp::Right, .isCard = true}, [] {});
+        playEnemyCard(driver);
         driver.wait(0.5);
         hold(driver, driver.shown(hud::kCardCase));
+    };
+    pages["battle-hud-enemy-card-out"] = [](Driver& driver) {
+        playEnemyCard(driver);
+        driver.wait(1.5);
     };
 }
 

@@ -24,7 +24,7 @@ constexpr Vec2 kCirclePoint{330, 0};
 
 // From the figure's origin.
 constexpr Vec2 kBody{300, 0};
-constexpr Vec2 kSpeechPoint{100, 125};
+constexpr Vec2 kSpeechPoint{100, 0};
 
 } // namespace
 
@@ -76,7 +76,6 @@ void FightBoss::comeIn(Done done) {
 
 void FightBoss::appear() {
     m_field.context.sound.playSoundEffect("soundEffect/dragon.mp3");
-    m_field.shake();
     const auto circle = m_field.add<engine::Sprite>("newSource/newSource/fightUI/magicCycle.png");
     circle->setPosition(kCirclePoint);
     circle->setScale(2);
@@ -119,6 +118,7 @@ void FightBoss::takeHit(const Target& result, const Blow& blow, int index) {
     m_HP = result.soldier;
     auto number = HitNumber::of(result, blow);
     number.isBold |= number.isQuick;
+    number.isBosses = true;
     number.scale = 1;
     number.room = 3 * kCellPitch;
     if (result.has(Behaviour::Parry)) number.mark = signs::kParry;

@@ -63,7 +63,7 @@ void FightGeneralCard::addIdleTalk() {
     const int generalId = data().generalId;
     if (generalId == std::numeric_limits<int>::min()) return;
     if (const auto* talk = m_field.context.tables.battleTalk().find(std::abs(generalId))) {
-        m_field.overlay().add<IdleTalk>(this, *talk);
+        m_cardSprite->add<IdleTalk>(this, *talk);
     }
 }
 
@@ -155,7 +155,10 @@ void FightGeneralCard::fadeTo(float seconds, int opacity) {
 // Attacking
 
 void FightGeneralCard::beginAtk(bool isSkill, std::optional<int> morale) {
-    play(State::Attack, isSkill ? widgets::GENERAL_ANIMATION_MAG : widgets::GENERAL_ANIMATION_ACT);
+    // One that is attacking already goes on with the movement it plays.
+    if (m_nowState != State::Attack) {
+        play(State::Attack, isSkill ? widgets::GENERAL_ANIMATION_MAG : widgets::GENERAL_ANIMATION_ACT);
+    }
     if (morale) m_bars->updateMP(*morale);
 }
 

@@ -1,6 +1,9 @@
 #include "features/battle/actors/IdleTalk.h"
 
+#include <cmath>
+
 #include "engine/Actions.h"
+#include "engine/Engine.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/Layout.h"
@@ -14,15 +17,24 @@ constexpr float kTextWidth = 190;
 /// The bubble's rim and tail.
 constexpr engine::Size kMargin{36, 46};
 constexpr float kSmall = 0.2f;
+constexpr engine::Vec2 kAboveCard{0, 150};
+constexpr engine::Vec2 kBesideTopRow{-65, -45};
+constexpr int kOverCard = 50;
+/// Of the screen's top, the bar with the names, the energy and the round.
+constexpr float kTopBarHeight = 64;
 
 } // namespace
 
 IdleTalk::IdleTalk(engine::Engine& engine, engine::Ref<Actor> speaker, const tables::BattleTalk& talk)
     : Node(engine), m_speaker(std::move(speaker)), m_talkTable(talk.lines.begin(), talk.lines.end()) {
     const Unit& unit = m_speaker->data();
-    // Over the top row there is no room for a bubble.
-    const engine::Vec2 offset = rowOf(unit.location) == 0 ? engine::Vec2{65 * sign(unit.camp), 0} : engine::Vec2{0, 50};
-    setPosition(getCardPos(unit.camp, unit.location) + offset);
+    // It rides on the card, so it goes where the general goes. Over the top row it would run under the bar at the
+    // screen's top: there it stands beside the card, towards the middle of the field, which the card faces.
+    m_place = rowOf(unit.location) == 0 ? kBesideTopRow : kAboveCard;
+    setPosition(m_place);
+    setZ(kOverCard);
+    // The card is mirrored for its camp; the bubble undoes that, and turns towards the middle of the field itself.
+    setScaleX(-sign(unit.camp));
     run(act::forever(act::after(1, [this] { checkTalk(); })));
 }
 
@@ -44,6 +56,13 @@ void IdleTalk::say(const std::string& content) {
     // The bubble opens towards the middle of the field, and its text stays readable.
     const float side = sign(m_speaker->data().camp);
     label->setScaleX(side);
+    // A tall bubble comes down as far as it must to stay clear of the bar at the screen's top.
+    setPosition(m_place);
+    bubble->setScale(side, 1);
+    const float ceiling = engine().screenSize().height - kTopBarHeight;
+    if (const float over = bubble->worldBounds().top() - ceiling; over > 0) {
+        setPosition(m_place - engine::Vec2{0, over / std::abs(worldTransform().d)});
+    }
     bubble->setScale(kSmall * side, kSmall);
     bubble->run(act::sequence(act::scaleTo(0.2f, 1.2f * side, 1.2f), act::scaleTo(0.04f, side, 1), act::delay(3),
                               act::scaleTo(0.2f, kSmall * side, kSmall), act::removeSelf()));

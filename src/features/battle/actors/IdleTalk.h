@@ -19,6 +19,8 @@ private:
     engine::Ref<Actor> m_speaker;
     std::deque<tables::SpeechBubble> m_talkTable;
     int m_talkCallSec = 0;
+    /// On the card.
+    engine::Vec2 m_place;
 };
 
 } // namespace battle

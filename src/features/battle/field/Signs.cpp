@@ -18,6 +18,9 @@ namespace act = engine::act;
 constexpr int kNumberZ = 800;
 constexpr int kSignZ = 999;
 constexpr float kFirstScale = 0.2f;
+constexpr float kSignFirstScale = 0.3f;
+/// Of the boss's mark over its number, in the field's space.
+constexpr engine::Vec2 kBossMarkOffset{0, 50};
 constexpr float kRise = 70;
 constexpr engine::Vec2 kMarkOffset{0, 46};
 constexpr float kNextHitShift = 8;
@@ -78,21 +81,30 @@ void Signs::showNumber(const HitNumber& number, engine::Vec2 position, int hitIn
     // A line lower for each hit: a bold number is taller than a plain one.
     const float line = label->size().height * scale;
     label->setPosition(position + engine::Vec2{kNextHitShift, -line} * static_cast<float>(hitIndex % kHitLines));
-    if (!number.mark.empty()) addMark(*label, number, hitIndex, scale);
+    if (!number.mark.empty() && !number.isBosses) addMark(*label, number, hitIndex, scale);
     engine::Rect box = label->bounds();
     for (const auto& mark : label->children()) box = box.united(mark->boundsInParent());
 
     auto [start, flight] = freePlace(number, label->position(), box, scale, line);
     label->setPosition(start);
     label->setZ(kNumberZ);
-    label->setScale(kFirstScale);
+    label->setScale(flight.keys.front().scale);
     label->run(flown(flight));
+    if (!number.mark.empty() && number.isBosses) {
+        const auto mark = add<engine::Sprite>(number.mark);
+        mark->setPosition(start + kBossMarkOffset);
+        mark->setZ(kNumberZ + 1);
+        mark->setScale(flight.keys.front().scale);
+        mark->run(flown(flight));
+    }
     m_shown.push_back({m_clock, start, box, std::move(flight)});
 }
 
 std::pair<engine::Vec2, Signs::Flight> Signs::freePlace(const HitNumber& number, engine::Vec2 at,
                                                         const engine::Rect& box, float scale, float line) const {
-    const auto flightAt = [&](float shrink) { return number.isQuick ? flick(scale * shrink) : slam(scale * shrink); };
+    const auto flightAt = [&](float shrink) {
+        return number.isQuick ? flick(scale * shrink, number.isBosses) : slam(scale * shrink, number.isBosses);
+    };
     const std::vector<engine::Vec2> aside = waysAside(line);
     // A place whose flight would rise into the top bar moves down until it does not.
     const float ceiling = toLocal({0, engine().screenSize().height - kTopBarHeight}).y;
@@ -167,24 +179,27 @@ engine::Ref<engine::Node> Signs::popUp(std::string_view image, engine::Vec2 posi
     const auto sign = add<engine::Sprite>(image);
     sign->setPosition(position);
     sign->setZ(kSignZ);
-    sign->setScale(kFirstScale);
-    sign->run(flown(slam(1)));
+    sign->setScale(kSignFirstScale);
+    sign->run(flown(slam(1, true)));
     return sign;
 }
 
-Signs::Flight Signs::slam(float scale) const {
-    Flight flight{.keys = {{0, kFirstScale, 0}}};
+Signs::Flight Signs::slam(float scale, bool asSign) const {
+    Flight flight{.keys = {{0, asSign ? kSignFirstScale : kFirstScale, 0}}};
     flight.then(m_state.paced(0.15f), 2 * scale);
-    for (const float bounce : {1.f, 1.12f, 1.f, 1.05f, 1.f}) flight.then(m_state.paced(0.05f), bounce * scale);
+    for (const float bounce : {1.f, asSign ? 1.15f : 1.12f, 1.f, 1.05f, 1.f}) {
+        flight.then(m_state.paced(0.05f), bounce * scale);
+    }
     flight.then(m_state.paced(0.5f), scale);
+    const float away = m_state.paced(asSign ? 0.5f : 0.4f);
     flight.fadeFrom = flight.length();
-    flight.fadeFor = m_state.paced(0.4f);
-    flight.then(m_state.paced(0.4f), scale, kRise);
+    flight.fadeFor = away;
+    flight.then(away, scale, kRise);
     return flight;
 }
 
-Signs::Flight Signs::flick(float scale) const {
-    Flight flight{.keys = {{0, kFirstScale, 0}}};
+Signs::Flight Signs::flick(float scale, bool asSign) const {
+    Flight flight{.keys = {{0, asSign ? kSignFirstScale : kFirstScale, 0}}};
     flight.then(m_state.paced(0.2f), 1.1f * scale);
     flight.then(m_state.paced(0.05f), scale);
     flight.fadeFrom = flight.length() + m_state.paced(0.1f);

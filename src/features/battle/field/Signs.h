@@ -30,6 +30,8 @@ struct HitNumber {
     float markBeside = 0;
     float scale = 0.9f;
     float room = kCellPitch; ///< A wider number shrinks, to keep clear of its neighbours.
+    /// The boss's: it swells as the signs do, and its mark stands over every hit, apart from the number.
+    bool isBosses = false;
 
     /// One hit's share of the result, bold and marked when it is critical.
     static HitNumber of(const Target& result, const Blow& blow);
@@ -77,8 +79,9 @@ private:
     bool isClear(engine::Vec2 start, const engine::Rect& box, const Flight& flight) const;
     /// The top of the number's box at its highest in the flight.
     static float highest(engine::Vec2 start, const engine::Rect& box, const Flight& flight);
-    Flight slam(float scale) const;
-    Flight flick(float scale) const;
+    /// A sign, and the boss's number, starts larger, bounces higher and rises more slowly than a general's number.
+    Flight slam(float scale, bool asSign) const;
+    Flight flick(float scale, bool asSign) const;
     engine::Action flown(const Flight& flight) const;
 
     const BattleState& m_state;

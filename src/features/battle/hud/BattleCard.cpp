@@ -28,12 +28,11 @@ std::string noteOf(const tables::SkillCard& rules, int grade) {
     return stair ? stair->note : std::string();
 }
 
-void addDissolve(core::Context& context, engine::Node& hud, engine::Vec2 position, float scale, float rotation) {
-    const auto effect = widgets::createEffect(context, "cardDisappear", {.removeWhenDone = true});
-    if (!effect) return;
+void addDissolve(core::Context& context, engine::Node& hud, engine::Vec2 position, float scale, Done done) {
+    const auto effect = widgets::createEffect(context, "cardDisappear", {.removeWhenDone = true, .endCall = done});
+    if (!effect) return done();
     effect->setPosition(position);
     effect->setScale(scale);
-    effect->setRotation(rotation);
     effect->setBlend(engine::Blend::Additive);
     effect->setSpeed(kCardPlaySpeed);
     hud.addChild(effect, hud::kEffectLayer);

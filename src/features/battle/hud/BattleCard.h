@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/battle/Done.h"
+
 #include <string>
 
 #include "features/battle/model/Side.h"
@@ -20,8 +22,9 @@ gui::Ref<gui::Widget> createBattleCard(core::Context& context, const HandCard& c
 /// What the card does at a grade; empty for a grade that it lacks.
 std::string noteOf(const tables::SkillCard& rules, int grade);
 
-/// Adds the sparks that a played card dissolves into, over a card at `position`. They remove themselves.
-void addDissolve(core::Context& context, engine::Node& hud, engine::Vec2 position, float scale, float rotation = 0);
+/// Adds the sparks that a played card dissolves into, over a card at `position`. They remove themselves, and then
+/// `done` runs; at once when there are none.
+void addDissolve(core::Context& context, engine::Node& hud, engine::Vec2 position, float scale, Done done);
 
 /// The durations of a card's play are divided by this rather than by the battle speed.
 constexpr float kCardPlaySpeed = 1.2f;

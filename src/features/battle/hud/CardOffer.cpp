@@ -14,6 +14,10 @@ namespace {
 
 namespace act = engine::act;
 
+constexpr float kFingerBelowPicture = 40;
+/// Outwards from the speaker, away from the middle of the field.
+constexpr float kNoteOutwards = 50;
+
 std::optional<int> firstEnemyCell(const Roster& roster) {
     for (int location = 1; location <= kCellsPerCamp; ++location) {
         const auto general = roster.getGeneralCard(Camp::Right, location);
@@ -101,13 +105,14 @@ void CardOffer::showSkillGuild(const FightSkillCard& card, std::optional<int> ce
 
     using Side = tables::SkillCard::Side;
     const Side side = card.rules().hurtType == Side::Opposing ? Side::Opposing : Side::Own;
-    const engine::Vec2 from = m_hud.toLocal(card.toWorld());
+    // From a little below the card's picture.
+    const engine::Vec2 from = m_hud.toLocal(card.picture().toWorld()) - engine::Vec2{0, kFingerBelowPicture};
     const engine::Vec2 to = cell ? cell::position(*cell) : TargetHints::areaOf(side).center();
     const auto finger = gui::styled(m_hud.engine(), "hud.finger");
     finger->setName(hud::kFinger);
     finger->setPosition(from);
-    finger->run(act::forever(act::sequence(act::eased(act::moveTo(1.5f, to), engine::ease::sineInOut()),
-                                           act::fadeOut(0.2f), act::moveTo(0.1f, from), act::fadeIn(0.2f))));
+    finger->run(act::forever(
+        act::sequence(act::moveTo(1.5f, to), act::fadeOut(0.2f), act::moveTo(0.1f, from), act::fadeIn(0.2f))));
     m_guideLayer->addChild(finger);
 }
 
@@ -116,8 +121,9 @@ void CardOffer::showGuideNote(int talkId) {
     const auto speaker = line ? getTalkCard(m_host.roster, *line) : gui::Ref<Actor>{};
     if (!speaker) return;
     const Camp camp = speaker->data().camp;
-    const engine::Vec2 overHead = getCardPos(camp, speaker->data().location) + engine::Vec2{-50 * sign(camp), 60};
-    addSpeechBubble(*m_guideLayer, line->msg, m_host.roster, *speaker, overHead);
+    const engine::Vec2 beside =
+        getCardPos(camp, speaker->data().location) - engine::Vec2{kNoteOutwards * sign(camp), 0};
+    addSpeechBubble(*m_guideLayer, line->msg, m_host.roster, *speaker, beside);
 }
 
 void CardOffer::play(FightSkillCard& card, std::optional<int> cell) {

@@ -6,6 +6,8 @@
 #include "features/battle/hud/HudTags.h"
 #include "gui/Gui.h"
 #include "tables/SkillCard.h"
+#include "widgets/Cards.h"
+#include "widgets/Effects.h"
 
 namespace battle {
 namespace {
@@ -51,10 +53,29 @@ void showName(engine::Node& hud, const tables::SkillCard& rules, float x) {
         act::moveBy(kNudge, kNudgeBy), act::delay(kHold), act::fadeOut(kDissolveTime), act::removeSelf()));
 }
 
+/// Each part of the face goes as the dissolve that starts on it reaches it.
+void dissolve(core::Context& context, engine::Node& hud, const gui::Widget& face) {
+    for (const auto& part : face.children()) {
+        if (!part->isVisible()) continue;
+        const auto effect = widgets::createEffect(context, "cardDisappear", {.removeWhenDone = true});
+        if (!effect) continue;
+        effect->setPosition(face.position());
+        effect->setScale(2);
+        effect->setRotation(face.rotation());
+        effect->setBlend(engine::Blend::Additive);
+        effect->setSpeed(kCardPlaySpeed);
+        effect->onFrameEvent([part = engine::Ref<engine::Node>(part)](std::string_view event) {
+            if (event == "cardOut" && part) part->setVisible(false);
+        });
+        hud.addChild(effect, hud::kFlightLayer);
+    }
+}
+
 } // namespace
 
 void playEnemyCard(core::Context& context, engine::Node& hud, const HandCard& card, Vec2 from, Done done) {
-    const auto face = createBattleCard(context, card);
+    const auto face = widgets::createCardTemplate(
+        context, widgets::faceOfSkillCard(context.tables, card.cardId, card.grade, card.initstar));
     if (!face) return done();
     const tables::SkillCard& rules = *context.tables.getSkillCardDataByKey(card.cardId);
     const Vec2 to{rules.hurtType == tables::SkillCard::Side::Own ? 250.f : -250.f, 50};
@@ -63,13 +84,12 @@ void playEnemyCard(core::Context& context, engine::Node& hud, const HandCard& ca
     launch(hud, back, from, to);
     back->run(act::sequence(act::delay(kUp), act::flip(kTurn, 0, 90), act::removeSelf()));
 
-    const auto dissolve = [&context, &hud, face] { addDissolve(context, hud, face->position(), 2, face->rotation()); };
     launch(hud, face, from, to);
     face->setVisible(false);
     face->run(act::sequence(act::delay(kUp + kTurn), act::show(), act::flip(kFlight - kTurn, 270, 360),
-                            act::moveBy(kNudge, kNudgeBy), act::delay(kHold), act::call(dissolve),
-                            act::fadeOut(kDissolveTime / 2), act::delay(kDissolveTime / 2), act::removeSelf(),
-                            act::call(std::move(done))));
+                            act::moveBy(kNudge, kNudgeBy), act::delay(kHold),
+                            act::call([&context, &hud, face] { dissolve(context, hud, *face); }),
+                            act::delay(kDissolveTime), act::removeSelf(), act::call(std::move(done))));
     showName(hud, rules, to.x);
 }
 

@@ -23,6 +23,7 @@ constexpr gui::Tag kRowNote{46201};
 
 // The entrance.
 constexpr float kRowPitch = 165;
+constexpr float kRowShift = 100;
 constexpr float kStagger = 0.1f;
 constexpr float kFlyIn = 0.4f;
 constexpr float kPause = 0.55f;
@@ -39,7 +40,9 @@ EnemyHand::EnemyHand(engine::Node& hud, const HudHost& host, gui::Widget& cardCa
 float EnemyHand::comeOnStage_RightSkillCard() {
     const auto& cards = m_host.state.right.skillCardData;
     if (cards.empty()) return 0;
-    Vec2 place{-kRowPitch * static_cast<float>(cards.size() - 1) / 2, m_hud.engine().screenSize().center().y - 200};
+    // The row leans towards the case, which is on the right.
+    Vec2 place{kRowShift - kRowPitch * static_cast<float>(cards.size()) / 2,
+               m_hud.engine().screenSize().center().y - 200};
     float wait = 0;
     for (const HandCard& data : cards) {
         if (const auto card = createBattleCard(m_host.context, data)) flyIntoCase(card, place, wait);

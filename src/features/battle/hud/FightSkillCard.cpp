@@ -7,6 +7,7 @@
 #include "features/battle/hud/BattleCard.h"
 #include "features/battle/hud/HudTags.h"
 #include "tables/SkillCard.h"
+#include "widgets/Cards.h"
 #include "widgets/Effects.h"
 
 namespace battle {
@@ -50,6 +51,10 @@ FightSkillCard::FightSkillCard(engine::Engine& engine, const HudHost& host, cons
     setScale(kRestScale);
     setCascadeOpacity(true);
     addChild(m_face);
+}
+
+const gui::Widget& FightSkillCard::picture() const {
+    return *m_face->get(widgets::card::kPicture);
 }
 
 const tables::SkillCard& FightSkillCard::rules() const {
@@ -118,9 +123,12 @@ void FightSkillCard::flyOut(Vec2 to, Done done) {
     stopAllActions();
     setSkew({});
     setZ(1);
-    const float flight = 0.4f / kCardPlaySpeed;
-    const auto fly = act::parallel(act::moveTo(flight, to), act::rotateTo(flight, 0), act::scaleTo(flight, kPlayScale));
-    run(act::sequence(act::eased(fly, ease::sineOut()), act::delay(0.5f / kCardPlaySpeed),
+    // Back in its place in the hand, upright and at half size: from there its picture flies to the point.
+    setPosition(restPosition());
+    setRotation(0);
+    setScale(kPlayScale);
+    const Vec2 by = to - parent()->toLocal(picture().toWorld());
+    run(act::sequence(act::moveBy(0.4f / kCardPlaySpeed, by), act::delay(0.5f / kCardPlaySpeed),
                       act::fadeOut(0.3f / kCardPlaySpeed), act::hide(), act::call(std::move(done))));
 }
 

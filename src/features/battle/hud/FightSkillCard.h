@@ -18,6 +18,8 @@ public:
 
     UnitId id() const { return m_data.id; }
     const tables::SkillCard& rules() const;
+    /// The picture on its face.
+    const gui::Widget& picture() const;
     bool isPlayable() const { return m_bUse; }
     bool isAffordable() const { return m_host.state.left.energy.isOkE(m_data.usePowerNum); }
     /// While its handler hears the end of a touch that was taken away rather than lifted off the card.
@@ -33,7 +35,7 @@ public:
     void shake();
     /// Returns to its place in the fan.
     void reduction();
-    /// Flies to a point of the parent and fades.
+    /// From its place in the hand, flies until its picture stands on a point of the parent, and fades.
     void flyOut(engine::Vec2 to, Done done);
 
     /// A playable card glows.

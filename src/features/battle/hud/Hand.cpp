@@ -44,12 +44,15 @@ void Hand::updateGray() {
 
 void Hand::present(const Card& card, Done done) {
     std::erase(m_skillCardList, card);
+    // Its picture flies to a quarter of the screen's width in from the side that the card acts on.
     const float quarter = m_hud.engine().screenSize().width / 4;
     const engine::Vec2 place{card->rules().hurtType == tables::SkillCard::Side::Own ? -quarter : quarter, 80};
-    card->flyOut(place - m_panel->position(), [this, card, place, done = std::move(done)] {
-        addDissolve(m_host.context, m_hud, place, 1.6f);
+    card->flyOut(place - m_panel->position(), [this, card, done = std::move(done)] {
+        addDissolve(m_host.context, m_hud, m_hud.toLocal(card->toWorld()), 1.6f, [this, done] {
+            done();
+            updateGray();
+        });
         showCardMov();
-        m_panel->run(engine::act::after(kDissolveTime, done));
         card->removeFromParent();
     });
 }

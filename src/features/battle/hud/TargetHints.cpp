@@ -54,7 +54,7 @@ void TargetHints::showPutSkillCardLocation(const SkillCard& card) {
     m_rightImg->setPosition(area.center());
     m_rightImg->setOpacity(255);
     m_rightImg->setVisible(true);
-    m_rightImg->run(act::forever(act::sequence(act::fadeTo(0.5f, 110), act::fadeTo(0.5f, 255))));
+    m_rightImg->run(act::forever(act::sequence(act::fadeOut(0.5f), act::fadeIn(0.5f))));
 }
 
 void TargetHints::showCheckLocation(const SkillCard& card, std::optional<int> target) {

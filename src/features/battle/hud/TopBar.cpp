@@ -3,6 +3,7 @@
 #include "engine/Actions.h"
 #include "features/battle/hud/HudTags.h"
 #include "gui/Gui.h"
+#include "gui/Label.h"
 #include "widgets/WhileHeld.h"
 
 namespace battle {
@@ -12,6 +13,27 @@ namespace act = engine::act;
 
 constexpr const char* kRoundLabel = "roundLabel";
 constexpr const char* kNumber = "number";
+constexpr float kNameGap = 8;
+constexpr float kLargestTwoLineSize = 17;
+constexpr float kSmallestTwoLineSize = 14;
+
+/// A name takes the room between its edge of the screen and the outer pip of its row. One that a line cannot hold at
+/// its own size takes two, a little smaller; only a name too long for those shrinks into one line.
+void fitName(gui::Label& name, const gui::Widget& outerPip, Camp camp) {
+    const engine::Rect pip = outerPip.boundsInParent();
+    const float x = name.position().x;
+    const float room = (camp == Camp::Left ? pip.x - x : x - pip.right()) - kNameGap;
+    if (name.textSize().width <= room) return;
+    engine::TextStyle style = name.style();
+    style.align = camp == Camp::Left ? engine::Align::Left : engine::Align::Right;
+    name.setSize({room, 0});
+    for (style.size = kLargestTwoLineSize; style.size >= kSmallestTwoLineSize; --style.size) {
+        name.setStyle(style);
+        if (name.lineCount() <= 2) return;
+    }
+    name.setSize({});
+    name.setFitWidth(room);
+}
 
 } // namespace
 
@@ -24,6 +46,9 @@ TopBar::TopBar(engine::Node& hud, const BattleState& state)
     m_topWidget->setZ(hud::kBarLayer);
     m_topWidget->setTextOf(hud::kLeftName, state.left.name);
     m_topWidget->setTextOf(hud::kRightName, state.right.name);
+    fitName(*m_topWidget->get<gui::Label>(hud::kLeftName), *m_topWidget->get(gui::Tag{hud::kFirstLeftPip}), Camp::Left);
+    fitName(*m_topWidget->get<gui::Label>(hud::kRightName), *m_topWidget->get(gui::Tag{hud::kFirstRightPip}),
+            Camp::Right);
     widgets::showWhileHeld(*m_topWidget->get(hud::kInfoButton), m_fightTipsInfoView, [this] { return showTipsInfo(); });
 }
 

@@ -159,7 +159,7 @@ void PvePoints::blackEvent() {
     core::route::City city;
     city.needOpenUiId =
         std::exchange(m_progress.cityEntryOnLeaving, {}).value_or(hasMap ? CityEntry::ChapterMap : CityEntry::None);
-    city.throughLoadingScene = std::exchange(m_progress.needClearCacheAfterBattle, false);
+    city.throughLoadingScene = std::exchange(m_progress.caches.needClearCacheAfterBattle, false);
     m_context.navigator.go(city);
 }
 

@@ -42,7 +42,9 @@ constexpr float kButtonFade = 1;
 constexpr float kIconStep = 90;
 constexpr float kRowHeight = 100;
 constexpr float kIconY = 45;
-constexpr float kHeroRowWidth = 690;
+constexpr float kHeroRowWidth = 650;
+constexpr float kHeroRowStart = -330;
+constexpr float kHeroRowY = 2;
 
 } // namespace
 
@@ -108,9 +110,9 @@ void BattleResult::showIcons(const std::vector<proto::award::AwardItemGPB>& item
 
 void BattleResult::initGeneral() {
     const float step = kHeroRowWidth / static_cast<float>(m_outcome.heroes.size() + 1);
-    float x = -kHeroRowWidth / 2;
+    float x = kHeroRowStart;
     for (const HeroGain& gain : m_outcome.heroes)
-        get("ImageView_118115")->add<ExperienceCard>(m_context, gain)->setX(x += step);
+        get("ImageView_118115")->add<ExperienceCard>(m_context, gain)->setPosition(x += step, kHeroRowY);
 }
 
 void BattleResult::showAnimationWin() {
@@ -125,7 +127,7 @@ void BattleResult::showAnimationWin() {
     banner->onMovementEnd([this, banner, radiance](Armature::End, std::string_view) {
         banner->onMovementEnd({});
         banner->play(kAfterEntrance);
-        banner->run(act::eased(act::moveBy(kRiseTime, {0, kRise}), engine::ease::sineOut()));
+        banner->run(act::moveBy(kRiseTime, {0, kRise}));
         radiance->run(act::fadeOut(kRadianceFade));
         initGeneral();
         showPanel();

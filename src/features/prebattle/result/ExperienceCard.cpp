@@ -1,6 +1,7 @@
 #include "features/prebattle/result/ExperienceCard.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -25,9 +26,10 @@ std::int64_t requirement(const tables::Tables& tables, HeroGain::Standing standi
     return tables.expDataInfo().exp(standing.grade).value_or(standing.exp);
 }
 
+/// The bars show whole percents.
 float percentOf(const tables::Tables& tables, HeroGain::Standing standing) {
     const auto whole = static_cast<float>(requirement(tables, standing));
-    return whole > 0 ? std::clamp(kFull * static_cast<float>(standing.exp) / whole, 0.f, kFull) : 0;
+    return whole > 0 ? std::floor(std::clamp(kFull * static_cast<float>(standing.exp) / whole, 0.f, kFull)) : 0;
 }
 
 } // namespace
