@@ -102,6 +102,25 @@ Grant& Grant::charge(AwardType kind, std::int64_t amount, int templateId) {
     return add(kind, -amount, templateId);
 }
 
+Grant& Grant::takePieces(int templateId, std::int64_t count) {
+    auto& armings = *m_account.mutable_armings();
+    AwardItemGPB& line = *m_entry.add_awarditems();
+    line.set_type(ARMING);
+    line.set_value(-count);
+    line.set_subvalue(templateId);
+    for (auto piece = armings.begin(); piece != armings.end() && line.entityid_size() < count;) {
+        const bool isTaken =
+            piece->type() == proto::arming::ARMING_CARD && piece->armingid() == templateId && piece->state() == kFree;
+        if (!isTaken) {
+            ++piece;
+            continue;
+        }
+        line.add_entityid(piece->id());
+        piece = armings.erase(piece);
+    }
+    return *this;
+}
+
 void Grant::push(Session& session, int type, int source) {
     AwardRes message;
     *message.mutable_awardentry() = take(session, type);

@@ -26,6 +26,8 @@ public:
     Grant& add(const tables::Award& award) { return add(award.type, award.value, award.subValue); }
     /// Takes a currency or items; refuses the request when the account is short of them.
     Grant& charge(tables::AwardType kind, std::int64_t amount, int templateId = 0);
+    /// Takes unworn pieces of equipment of that template, in the order of the account, and names them in the line.
+    Grant& takePieces(int templateId, std::int64_t count);
 
     /// Both also push the functions that a level-up has opened.
     void push(Session& session, int type = 0, int source = 0);

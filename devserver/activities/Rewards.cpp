@@ -261,7 +261,7 @@ void Rewards::fetchGift(Session& session, const CTSFetchGift& request) {
 
 // The achievements
 
-int Rewards::progress(const state::Account& account, int type) const {
+int Rewards::progress(const state::Account& account, int type, const tables::Achievement& record) const {
     const auto owned = [&](proto::arming::ArmingType kind) {
         return static_cast<int>(
             std::ranges::count_if(account.armings(), [kind](const auto& arming) { return arming.type() == kind; }));
@@ -276,6 +276,13 @@ int Rewards::progress(const state::Account& account, int type) const {
         case collect_skill_card: return owned(proto::arming::SKILL_CARD);
         case up_member_grade: return account.member().grade();
         case elite_pve: return account.activities().elitekills();
+        case draw_card: {
+            // The tier names the kind of draw it counts, as its description does.
+            if (!record.valindex || record.valindex->kind != tables::ProgressCount::Kind::Draws) return -1;
+            const auto& counts = account.carddraws().counts();
+            const auto drawn = counts.find(record.valindex->parameter);
+            return drawn == counts.end() ? 0 : drawn->second;
+        }
         default: return -1;
     }
 }
@@ -304,8 +311,9 @@ void Rewards::followAchievements(Session& session) {
         TaskGPB shown = task(account, type);
         if (shown.state() != kTaskRunning) continue;
         const auto* record = m_context.tables.getachievementConfig(shown.taskid(), type);
-        const int done = progress(account, type);
-        if (!record || done < 0 || done < record->needNum) continue;
+        if (!record) continue;
+        const int done = progress(account, type, *record);
+        if (done < 0 || done < record->needNum) continue;
         (*rewards.mutable_achievementstates())[type] = kTaskReached;
         shown.set_state(kTaskReached);
         STCUpdateTask push;

@@ -8,6 +8,10 @@
 #include "protocol/member.pb.h"
 #include "protocol/task.pb.h"
 
+namespace tables {
+struct Achievement;
+}
+
 namespace devserver {
 
 struct Context;
@@ -57,8 +61,9 @@ private:
     std::vector<proto::gift::GiftGPB> tiers(const state::Account& account) const;
     std::vector<proto::gift::GiftGPB> vipGifts(const state::Account& account) const;
     proto::task::TaskGPB task(const state::Account& account, int type) const;
-    /// How far the account has come in a kind of achievement; -1 for a kind that this server does not count.
-    int progress(const state::Account& account, int type) const;
+    /// How far the account has come in a kind of achievement, for the tier of that record; -1 for a kind that this
+    /// server does not count.
+    int progress(const state::Account& account, int type, const tables::Achievement& record) const;
     int today() const;
 
     Context& m_context;

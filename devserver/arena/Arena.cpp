@@ -29,7 +29,7 @@ struct Purse {
     int points;
     int gold;
 };
-constexpr Purse kWinnersPurse{20, 1500}, kLosersPurse{5, 500};
+constexpr Purse kWinnersPurse{20, 1500};
 
 bool isArenaOpen(const state::Account& account) {
     return std::ranges::count(functionsOpenedBetween(0, account.member().grade()), Arena::kArenaFunction) > 0;
@@ -54,10 +54,15 @@ Arena::Arena(Context& context, Population& population, Cooldowns& cooldowns)
 google::protobuf::RepeatedField<std::int64_t>& Arena::ladder() {
     state::World& world = m_context.database.world();
     if (world.arenaladder_size() == 0) {
-        std::vector<std::int64_t> residents;
-        for (const state::Resident& resident : m_population.residents()) residents.push_back(resident.accountid());
-        // The residents are made from the lowest level up.
-        for (auto id = residents.rbegin(); id != residents.rend(); ++id) world.add_arenaladder(*id);
+        // The strongest resident on top.
+        std::vector<std::pair<std::int64_t, std::int64_t>> residents;
+        for (const state::Resident& resident : m_population.residents()) {
+            state::Account* account = m_context.database.findAccount(resident.accountid());
+            residents.emplace_back(account ? fightingOf(m_context.tables, *account, kArenaFormation) : 0,
+                                   resident.accountid());
+        }
+        std::ranges::stable_sort(residents, std::ranges::greater{}, &std::pair<std::int64_t, std::int64_t>::first);
+        for (const auto& [strength, id] : residents) world.add_arenaladder(id);
     }
     return *world.mutable_arenaladder();
 }
@@ -125,11 +130,12 @@ void Arena::chooseOpponents(state::Account& account, bool shuffled) {
             if (other != rank) ranks.push_back(other);
         }
     } else if (!shuffled) {
-        const int step = std::max(1, rank / 20);
+        // Near enough above to be within reach: the ladder runs by strength.
+        const int step = std::max(1, rank / 40);
         for (int index = 1; index <= kOpponents; ++index) ranks.push_back(std::max(1, rank - index * step));
     } else {
         // Any three of the places not too far above.
-        const int reach = std::max(kOpponents, rank / 4);
+        const int reach = std::max(kOpponents, rank / 10);
         std::vector<int> window;
         for (int other = std::max(1, rank - reach); other < rank; ++other) window.push_back(other);
         m_context.random.shuffle(window);
@@ -248,11 +254,13 @@ void Arena::attack(Session& session, const CTSAttack& request) {
         record.set_maxrank(after);
         if (reward > 0) Grant(m_context, account).add(award::GOLD, reward).push(session, Grant::kSilent);
     }
-    chooseOpponents(account, false);
+    // The three on offer, a paid choice too, stay until the place changes.
+    if (after != before) chooseOpponents(account, false);
 
-    const Purse purse = won ? kWinnersPurse : kLosersPurse;
-    *reply.mutable_award() =
-        Grant(m_context, account).add(award::INTEGRAL, purse.points).add(award::SILVER, purse.gold).take(session);
+    // Only a win pays: the result of a defeat shows no award.
+    Grant purse(m_context, account);
+    if (won) purse.add(award::INTEGRAL, kWinnersPurse.points).add(award::SILVER, kWinnersPurse.gold);
+    *reply.mutable_award() = purse.take(session);
     reply.set_rank(after);
     keepVideo(account, opponent, won, before - after, reply.battlegpb(), reply.step());
     m_cooldowns.start(session, Cooldowns::kArena);

@@ -25,7 +25,7 @@ constexpr int kGuardsAFloor = 3;
 constexpr int kHighestFloor = 100000;
 constexpr int kFloorsAsked = 20;
 constexpr int kGuardCells[]{2, 4, 6, 8};
-constexpr auto kExplain = "击败守卫即可前往下一层，战败则本轮结束，重置后从头再来。每5层留下一个宝箱。";
+constexpr auto kExplain = "击败守卫即可前往下一层，\n战败则本轮结束，\n重置后从头再来。\n每5层留下一个宝箱。";
 
 award::AwardItemGPB item(award::AwardType kind, std::int64_t value, int templateId = 0) {
     award::AwardItemGPB line;

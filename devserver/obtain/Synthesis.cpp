@@ -19,8 +19,6 @@ namespace {
 
 using namespace proto;
 
-constexpr int kGone = 3;
-
 bool isUnwornPiece(const arming::ArmingGPB& record, int templateId) {
     return record.type() == arming::ARMING_CARD && record.armingid() == templateId && record.state() == kFree;
 }
@@ -48,25 +46,12 @@ void Synthesis::compose(Session& session, const arming::CTSCompound& request) {
             std::ranges::count_if(armings, [&](const auto& r) { return isUnwornPiece(r, material.subValue); });
         require(held >= material.value, error::ARMING_CNT_LACK);
     }
-    // Charged first, so that a short item or currency refuses before any piece is taken.
+    // The pieces taken leave the award block by name, so that the client drops them from its mirror.
     Grant grant(m_context, account);
     for (const tables::Award& material : *recipe) {
-        if (material.type != award::ARMING) grant.charge(material.type, material.value, material.subValue);
+        material.type == award::ARMING ? grant.takePieces(material.subValue, material.value)
+                                       : grant.charge(material.type, material.value, material.subValue);
     }
-
-    arming::STCGetArmings consumed;
-    for (const tables::Award& material : *recipe) {
-        if (material.type != award::ARMING) continue;
-        for (std::int64_t left = material.value; left > 0; --left) {
-            const auto found =
-                std::ranges::find_if(armings, [&](const auto& r) { return isUnwornPiece(r, material.subValue); });
-            arming::ArmingGPB& gone = *consumed.add_armings();
-            gone = *found;
-            gone.set_state(kGone);
-            armings.erase(found);
-        }
-    }
-    if (consumed.armings_size() > 0) session.push(code::ARMING_GET_ARMINGS, consumed);
     grant.add(request.type() == arming::ARMING_ITEM ? award::ITEM : award::ARMING, 1, id);
     grant.push(session);
     session.push(code::ARMING_COMPOUND_ARMING, arming::STCCompoundArming());

@@ -14,7 +14,7 @@ namespace devserver {
 namespace {
 
 /// Keeps the population apart from the numbers that the rest of the game draws from the seed.
-constexpr std::uint64_t kSalt = 0x9e3779b97f4a7c15;
+constexpr std::uint64_t kSalt = 0x9e3779b97f4a7c15, kVarietySalt = 0x5851f42d4c957f2d;
 /// Below it a resident belongs to no guild; above it, most do.
 constexpr int kGuildLevel = 10;
 constexpr double kGuildShare = 0.7;
@@ -37,6 +37,17 @@ constexpr std::array<const char*, 14> kPhrases{"有人一起打世界boss吗？"
                                                "大家好，我回来了",
                                                "阵容怎么搭配比较好？"};
 
+/// Players of one level differ: each hero may lag a few levels, a tier or a star behind the level's best, and some
+/// players let more of their heroes lag than others.
+void vary(state::Account& account, base::Random& random) {
+    const double behind = random.uniform();
+    for (auto& hero : *account.mutable_heroes()) {
+        hero.set_grade(std::max(1, hero.grade() - random.between(0, 4)));
+        if (hero.soldiersgrade() > 0 && random.chance(behind)) hero.set_soldiersgrade(hero.soldiersgrade() - 1);
+        if (hero.star() > 1 && random.chance(0.25)) hero.set_star(hero.star() - 1);
+    }
+}
+
 } // namespace
 
 const state::Population& Population::made() {
@@ -47,6 +58,8 @@ const state::Population& Population::made() {
 
 void Population::make(state::Population& population) {
     base::Random random(m_context.options.seed ^ kSalt);
+    // A stream of its own, so that the names and lines stay what the seed gave them before.
+    base::Random variety(m_context.options.seed ^ kSalt ^ kVarietySalt);
     const auto& avatars = m_context.tables.headportraitCofig().all();
     for (int index = 0; index < kResidents; ++index) {
         const int level = 1 + index * kTopLevel / kResidents;
@@ -54,6 +67,7 @@ void Population::make(state::Population& population) {
         // Residents draw a second name from the seed's stream, so that a seed always names them alike.
         account.mutable_member()->set_name(uniqueName(m_context, random));
         if (!avatars.empty()) account.mutable_member()->set_headportrait(std::to_string(random.pick(avatars).id));
+        vary(account, variety);
         state::Resident& resident = *population.add_residents();
         resident.set_accountid(account.id());
         std::vector<const char*> phrases(kPhrases.begin(), kPhrases.end());

@@ -60,7 +60,7 @@ struct Features {
         battles,
         prebattle,
         city,
-        challenges::Arena::Neighbours{formation, inventory.stores.timingShop, city.news}};
+        challenges::Arena::Neighbours{formation, inventory.stores.timingShop, city.news, rewards.tips}};
     Listed<carddraw::CardDraw> cardDraw{index, context, player};
     Listed<skillcards::SkillCards> skillCards{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context,

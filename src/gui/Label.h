@@ -25,7 +25,6 @@ public:
     void setColor(Color color);
     /// A wider text shrinks to this width; 0 lets it grow.
     void setFitWidth(float width);
-    float fitWidth() const { return m_caption.widthLimit; }
 
     /// Of the text itself, whatever size the label was given.
     Size textSize() const { return m_caption.size(); }

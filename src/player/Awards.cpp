@@ -62,6 +62,7 @@ void Awards::saveAward(const award::AwardEntryGPB& entry, bool isShowFly) {
     }
     bool memberTouched = false;
     for (const auto& item : entry.awarditems()) {
+        dropTakenPieces(item);
         AwardLine line{item.type(), base::saturatingSum(item.value(), 0), static_cast<int>(item.subvalue()), isShowFly};
         if (line.value != 0) {
             apply(line);
@@ -73,6 +74,16 @@ void Awards::saveAward(const award::AwardEntryGPB& entry, bool isShowFly) {
     // Whoever shows the member redraws once for the whole block, with its final values.
     if (memberTouched) m_player.memberChanged();
     cards.changed(Collections::Change::All);
+}
+
+void Awards::dropTakenPieces(const award::AwardItemGPB& item) {
+    // A cost in pieces of equipment names the pieces taken; the pieces worn stay, whatever the line says.
+    if (item.type() != award::ARMING || item.value() >= 0) return;
+    Collections& cards = m_player.cards;
+    for (const std::int64_t id : item.entityid()) {
+        const auto piece = cards.equipment().find(id);
+        if (piece && piece->templateId == item.subvalue() && piece->state != Card::kInUse) cards.removeEquipment(id);
+    }
 }
 
 void Awards::awardMsgHandle(const award::AwardRes& push) {

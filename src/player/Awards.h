@@ -8,6 +8,7 @@ struct Context;
 }
 namespace proto::award {
 class AwardEntryGPB;
+class AwardItemGPB;
 class AwardRes;
 } // namespace proto::award
 
@@ -44,6 +45,7 @@ private:
     void awardMsgHandle(const proto::award::AwardRes& push);
     void bookTopUp(std::int64_t amountGold);
     void apply(AwardLine& line);
+    void dropTakenPieces(const proto::award::AwardItemGPB& item);
     bool addExperience(std::int64_t gain);
     bool addMerit(std::int64_t gain);
     void askForVipAllowances();

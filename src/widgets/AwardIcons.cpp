@@ -169,4 +169,11 @@ gui::Ref<gui::Widget> getTipsIconCard(core::Context& context, const tables::Awar
     return holder;
 }
 
+void keepCountLegible(gui::Widget& holder, float iconScale) {
+    const auto label = holder.find("countLabel");
+    if (!label || iconScale <= 0 || iconScale >= kLegibleCount) return;
+    if (const auto plate = label->parent().as<gui::Widget>())
+        plate->setScale(plate->scale().x * kLegibleCount / iconScale);
+}
+
 } // namespace widgets

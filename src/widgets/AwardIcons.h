@@ -38,4 +38,9 @@ gui::Ref<gui::Widget> getIconCard(core::Context& context, const tables::Award& a
 gui::Ref<gui::Widget> getTipsIconCard(core::Context& context, const tables::Award& award, bool withTips = true,
                                       bool isWhole = false);
 
+/// An icon of either kind drawn at `iconScale` keeps a count that reads: its plate is drawn no smaller than
+/// `kLegibleCount` of the plate of a full-size icon. Call it once per icon.
+inline constexpr float kLegibleCount = 0.9f;
+void keepCountLegible(gui::Widget& holder, float iconScale);
+
 } // namespace widgets

@@ -94,7 +94,7 @@ void setBarParticles(gui::Widget& bar, gui::Tag tag, std::string_view path, bool
     if (wanted && !existing) {
         const auto particles = bar.add<engine::Particles>(path);
         particles->setTag(tag);
-        particles->setPosition(bar.size().width / 2, bar.size().height / 2);
+        particles->setPosition(bar.bounds().center());
     } else if (!wanted && existing) {
         existing->removeFromParent();
     }

@@ -18,10 +18,10 @@ gui::Ref<gui::Widget> lineupHeroIcon(core::Context& context, const proto::battle
     // The lowest integer has no positive twin, so it names no hero.
     if (hero.generalid() == std::numeric_limits<int>::min()) return {};
     const int templateId = std::abs(hero.generalid());
-    const tables::HeroTemplate* kind = context.tables.getGeneralDataByKey(templateId);
-    if (!kind) return {};
+    // A hero that the tables lack is named by the icon's own toast, and leaves its place empty.
     const auto icon = getIconCard(context, {proto::award::GENERAL, templateId, 0}, {.counted = false, .isWhole = true});
-    if (!icon) return {};
+    const tables::HeroTemplate* kind = context.tables.getGeneralDataByKey(templateId);
+    if (!icon || !kind) return {};
     add_Quality_Icon(*icon, context.tables.getGeneralUpQuarityDataInfoColorId(hero.soldiersgrade()));
     add_Star_Icon(*icon, kind->initstar);
     return icon;

@@ -9,6 +9,7 @@
 #include "gui/Label.h"
 #include "gui/Root.h"
 #include "gui/ScrollView.h"
+#include "protocol/chooseCard.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Engagements.h"
 #include "support/Fights.h"
@@ -57,6 +58,16 @@ TEST(AchievementOrder, EachKindShowsItsLowestTierAndClaimableOnesComeFirst) {
     for (const TaskGPB& task : tasks) order.emplace_back(task.type(), task.taskid());
     EXPECT_THAT(order,
                 ElementsAre(std::pair{2, 5}, std::pair{11, 1}, std::pair{7, 2}, std::pair{7, 2}, std::pair{4, 2}));
+}
+
+TEST_F(AchievementsTest, ADrawTierIsReachedByTheDrawsOfTheKindItCounts) {
+    logIn({.level = 12, .edit = [](auto& account) {
+               (*account.mutable_carddraws()->mutable_counts())[proto::chooseCard::diamond_one] = 1;
+               (*account.mutable_carddraws()->mutable_counts())[proto::chooseCard::gold_one] = 30;
+           }});
+    openAchievements();
+    ASSERT_TRUE(claimOf(1, proto::task::draw_card));
+    EXPECT_TRUE(canTap(claimOf(1, proto::task::draw_card))) << "one diamond draw is done";
 }
 
 TEST_F(AchievementsTest, AClaimedTierGivesItsAwardAndTheNextTierTakesItsRow) {

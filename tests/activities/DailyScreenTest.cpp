@@ -159,6 +159,14 @@ TEST_F(DailyScreenTest, TheStoreSellsWhatIsLeftAndTheFundIsBoughtFromVipTwoAndPa
     EXPECT_EQ(boxButton(902)->text(), "已领取");
 }
 
+TEST_F(DailyScreenTest, TheRechargeGiftsPrintTheAmountWithItsTenths) {
+    logIn({.level = 25, .edit = [](auto& account) { account.mutable_member()->set_amountgold(299); }});
+    openDaily();
+    choose("累充好礼");
+    EXPECT_TRUE(sees("(29.9/30)"));
+    EXPECT_FALSE(canTap(boxButton(102)));
+}
+
 TEST_F(DailyScreenTest, TheVipGiftPagesByLevelAndSellsOnlyFromItsLevelOnceADay) {
     logIn({.level = 25, .edit = [](auto& account) {
                account.mutable_member()->set_vipgrad(2);
@@ -210,6 +218,51 @@ TEST_F(DailyScreenTest, TheSpringPoursOnlyAtMealTimesAndOncePerMeal) {
     openDaily();
     choose("生命之泉");
     EXPECT_FALSE(offers(tag::kSpringClaim)) << "the server remembers the meal";
+}
+
+TEST_F(DailyScreenTest, TheSpringPoursInSilence) {
+    logIn({.level = 20});
+    advanceClock(hours(2));
+    openDaily();
+    choose("生命之泉");
+    const int stamina = player().member.attackToken;
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(tag::kSpringClaim); }), 0);
+    frames(10);
+    EXPECT_EQ(player().member.attackToken, stamina + 60);
+}
+
+TEST_F(DailyScreenTest, ASignInQueryLostAtLoginIsAskedAgainByTheNextList) {
+    socket().drop(proto::code::LOGIN_AWARD_GET_INFO);
+    logIn({.level = 20});
+    ASSERT_FALSE(feature().registration) << "the answer to the login's query was lost";
+    socket().restore(proto::code::LOGIN_AWARD_GET_INFO);
+    openDaily();
+    waitUntil([this] { return feature().registration.has_value(); });
+    frames(3);
+    EXPECT_TRUE(sees("本月已签到0次"));
+    EXPECT_TRUE(day(1)->isShown()) << "the month's gifts are drawn";
+
+    // Once the record is in, later lists ask no more.
+    const auto asked = socket().sent().count(proto::code::LOGIN_AWARD_GET_INFO);
+    tap(tag::kExit);
+    openDaily();
+    EXPECT_EQ(socket().sent().count(proto::code::LOGIN_AWARD_GET_INFO), asked);
+}
+
+TEST_F(DailyScreenTest, AClaimableFundLightsTheSignInButtonOnlyWhileTheListIsHeld) {
+    logIn({.level = 25, .edit = [](auto& account) {
+               account.mutable_member()->set_vipgrad(2);
+               account.mutable_member()->set_gold(5000);
+           }});
+    openDaily();
+    choose("成长基金");
+    tap(tag::kBuyFund);
+    frames(10);
+    ASSERT_TRUE(city().news.hasGrowFundPrize);
+    tap(tag::kExit);
+    frames(3);
+    EXPECT_TRUE(feature().huodongList.empty());
+    EXPECT_FALSE(city().news.hasGrowFundPrize) << "the list that held the fund is gone";
 }
 
 TEST_F(DailyScreenTest, AnEmptyGiftCodeIsRefusedBeforeAnythingIsSent) {

@@ -81,13 +81,13 @@ TEST_F(LaunchTest, GoodsAreBoughtUntilNoneAreLeftAndTemplatesHaveTabs) {
     EXPECT_TRUE(sees("半价抢购"));
     tapNode(templateTab(3));
     frames(3);
-    EXPECT_TRUE(seesPrice("半价抢购  (3/3)", 20));
+    EXPECT_TRUE(seesPrice("3/3", 20));
     for (int bought = 1; bought <= 3; ++bought) {
         ASSERT_TRUE(enabled(button(111))) << bought;
         tapNode(button(111));
         frames(10);
     }
-    EXPECT_TRUE(seesPrice("半价抢购  (0/3)", 20));
+    EXPECT_TRUE(seesPrice("0/3", 20));
     EXPECT_EQ(button(111)->text(), "已售完");
     EXPECT_FALSE(enabled(button(111)));
     EXPECT_EQ(player().member.diamond, 1000 - 60);

@@ -128,11 +128,24 @@ TEST_F(OnlineGiftsTest, TheLastGiftCanBeTakenAndThenTheButtonGoes) {
     frames(10);
     EXPECT_EQ(socket().sent().last<proto::member::CTSOnlineGift>(code::MEMBER_CHECKONLINEGIFT).giftid(), 0);
     EXPECT_TRUE(shown(tag::kAllClaimed));
+    EXPECT_TRUE(shown(tag::kNoNextGift));
     EXPECT_FALSE(shown(tag::kClaim));
     EXPECT_FALSE(online().getCurIndex());
     tap(tag::kClose);
     frames(3);
     EXPECT_FALSE(shown(kOnlineButton)) << "no gift is left to wait for";
+}
+
+TEST_F(OnlineGiftsTest, AWindowWithEveryGiftTakenSaysSoAndPutsTheCitysButtonToRest) {
+    logIn({.level = 20, .edit = giftsTakenBefore(15)});
+    ASSERT_FALSE(online().getCurIndex());
+    city().news.isOnlineAwardReady = true;
+    online().create();
+    frames(3);
+    EXPECT_TRUE(shown(tag::kAllClaimed));
+    EXPECT_TRUE(shown(tag::kNoNextGift));
+    EXPECT_FALSE(shown(tag::kClaim));
+    EXPECT_FALSE(city().news.isOnlineAwardReady);
 }
 
 TEST_F(OnlineGiftsTest, TheTimeLeftReadsInHoursInTheWindowAndInMinutesOnTheCity) {

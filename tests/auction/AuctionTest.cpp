@@ -285,9 +285,17 @@ TEST_F(AuctionTest, ABidOnAResidentsListingHoldsTheDiamondsAndShowsUnderMyBids) 
     EXPECT_EQ(house().auctionData[0].objectID, listing.objectID);
     // Raising it again from the page: the server holds the player to be the highest already.
     const auto again = view()->auctionRows()[0]->get<gui::CursorTextField>(auction::buy::tag::kRowAmount);
-    again->setText("12.5");
+    tapNode(again);
+    type("12.5");
+    EXPECT_EQ(again->text(), "12.5") << "the field takes what the player types";
     tapNode(view()->auctionRows()[0]->get(auction::buy::tag::kRowConfirm));
     EXPECT_TRUE(sees("请不要输入小数"));
+    // The page's column buttons stand, and sort nothing.
+    for (const gui::Tag column : {auction::buy::tag::kSortByName, auction::buy::tag::kSortByTime,
+                                  auction::buy::tag::kSortByPrice, auction::buy::tag::kSortByThePrice}) {
+        EXPECT_TRUE(shown(column)) << column.value;
+        EXPECT_FALSE(offers(column)) << column.value;
+    }
 }
 
 TEST_F(AuctionTest, ABuyOutTakesTheRowAndTheCardArrivesByMail) {

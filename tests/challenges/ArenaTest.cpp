@@ -6,6 +6,7 @@
 #include "devserver/Server.h"
 #include "devserver/challenges/Showing.h"
 #include "engine/Scene.h"
+#include "features/activities/achievements/AchievementTips.h"
 #include "features/challenges/Challenges.h"
 #include "features/challenges/ChallengesGuide.h"
 #include "features/challenges/arena/ArenaPanels.h"
@@ -46,8 +47,10 @@ protected:
         waitUntil([&] { return arena().view() && offers(tag::kRefresh); });
     }
 
-    /// Challenges the nearest opponent and watches the duel to its end, back on the arena screen.
+    /// Challenges the nearest opponent and watches the duel to its end, back on the arena screen. The opponents are
+    /// a close match, so the band has grown a tier since the arena was entered, and wins.
     void duel() {
+        for (auto& hero : *account().mutable_heroes()) hero.set_soldiersgrade(hero.soldiersgrade() + 1);
         tap(tag::kFirstChallenge + 2);
         support::attackAndLeaveResult(*this);
         waitUntil([&] { return arena().view() && (offers(tag::kRefresh) || offers(tag::kRankUpOk)); });
@@ -334,6 +337,28 @@ TEST_F(ArenaTest, TheBackKeyClosesTheRecordsFirstAndThenLeavesForTheCity) {
     EXPECT_TRUE(arena().view());
     pressBack();
     waitUntil([&] { return !arena().view() && offers(city::tagOf(city::Building::Arena)); });
+}
+
+TEST_F(ArenaTest, EnteringShowsTheAchievementToastsThatWaited) {
+    logIn({.level = 40});
+    proto::task::TaskGPB task;
+    task.set_type(1);
+    task.set_taskid(1);
+    task.set_state(1);
+    task.mutable_award();
+    arena().tips.push(task);
+    ASSERT_FALSE(arena().tips.isShowing());
+    tap(city::tagOf(city::Building::Arena));
+    waitUntil([&] { return arena().view() && arena().view()->isRunning(); });
+    ASSERT_TRUE(arena().tips.isShowing());
+    EXPECT_TRUE(sees("开路先锋"));
+    // With nothing queued the arena shows none.
+    wait(3);
+    EXPECT_FALSE(arena().tips.isShowing());
+    tap(tag::kBack);
+    tap(city::tagOf(city::Building::Arena));
+    waitUntil([&] { return arena().view() && arena().view()->isRunning(); });
+    EXPECT_FALSE(arena().tips.isShowing());
 }
 
 } // namespace

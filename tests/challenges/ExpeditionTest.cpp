@@ -15,6 +15,7 @@
 #include "features/prebattle/Prebattle.h"
 #include "features/prebattle/Tags.h"
 #include "features/prebattle/result/BattleResult.h"
+#include "gui/Button.h"
 #include "gui/Label.h"
 #include "player/Player.h"
 #include "protocol/expedition.pb.h"
@@ -198,7 +199,10 @@ TEST_F(ExpeditionTest, TheChestOfTheDayComesFirstAndTheEnemyBehindItStillWaits) 
     waitForCard();
     EXPECT_FALSE(offers(tag::kAdvance));
     const auto spar = account().member().spar();
-    tap(tag::kCard);
+    // The chest says what it is, and its button opens it as a tap on the card does.
+    EXPECT_TRUE(sees("今日宝箱"));
+    EXPECT_EQ(widget<gui::Button>(tag::kChallenge)->text(), "开启");
+    tap(tag::kChallenge);
     waitUntil([&] { return offers(kContinue); }, 10);
     // The four buttons wait for the popup.
     EXPECT_FALSE(canTap(shown(tag::kBack)));

@@ -6,6 +6,7 @@
 #include "gui/Label.h"
 #include "player/Player.h"
 #include "protocol/activeEctype.pb.h"
+#include "protocol/cd.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
 #include "support/GameTest.h"
@@ -14,7 +15,7 @@
 namespace {
 
 namespace code = proto::code;
-constexpr gui::Tag kFirstEnter{901}, kSixthLock{806}, kCount{746}, kCooldown{750};
+constexpr gui::Tag kFirstEnter{901}, kSixthLock{806}, kCount{746}, kCooldown{750}, kLeftStatus{495}, kRightStatus{496};
 
 class InstancesTest : public support::GameTest {
 protected:
@@ -30,6 +31,24 @@ protected:
     void openPicker(const char* side) {
         tap(side);
         waitUntil([&] { return instances().picker() && offers(kFirstEnter); });
+    }
+
+    void startCooldown(int id, int seconds) {
+        proto::cd::STCUpdateCD update;
+        auto& cooldown = *update.mutable_cd();
+        cooldown.set_isoverflow(true);
+        cooldown.set_id(id);
+        cooldown.set_name("wait");
+        cooldown.set_price(0);
+        cooldown.set_outtime(seconds);
+        socket().push(code::CD_CLEAR, update);
+        waitUntil([&] { return player().cooldowns.secondsLeft(id) > 0; });
+    }
+
+    /// Empty while the label is hidden.
+    std::string status(gui::Tag tag) {
+        const auto label = instances().popup()->get<gui::Label>(tag);
+        return label->isVisible() ? label->text() : "";
     }
 
     support::Explorer explorer{*this};
@@ -72,6 +91,66 @@ TEST_F(InstancesTest, ABattleCostsStaminaAndAnAttemptAndComesBackToThePicker) {
     waitUntil([&] { return offers(kFirstEnter); });
     tap(kFirstEnter);
     EXPECT_TRUE(sees("英雄们还在休息，请等冷却结束"));
+    EXPECT_EQ(context().analytics.reason, "活动副本");
+}
+
+TEST_F(InstancesTest, AClosedInstanceCountsItsWaitAndTheOpenOneSaysWhenItsAttemptsAreGone) {
+    struct Case {
+        int leftState, leftCount, rightState, rightCount;
+        const char *left, *right; // "clock" for a running countdown
+    };
+    const Case cases[]{
+        {0, 3, 1, 3, "clock", ""}, {0, 3, 1, 0, "", "今日次数已用完"},
+        {1, 2, 0, 3, "", "clock"}, {1, 0, 0, 3, "今日次数已用完", ""},
+        {1, 0, 1, 0, "", ""},
+    };
+    openPopup();
+    startCooldown(4, 600);
+    startCooldown(8, 600);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.leftState << c.leftCount << c.rightState << c.rightCount);
+        instances().data_ActiveInfo[0].set_state(c.leftState);
+        instances().data_ActiveInfo[0].set_count(c.leftCount);
+        instances().data_ActiveInfo[1].set_state(c.rightState);
+        instances().data_ActiveInfo[1].set_count(c.rightCount);
+        context().navigator.go(core::route::City{core::route::CityEntry::Instances});
+        waitUntil([&] { return instances().popup() && instances().popup()->isRunning(); });
+        wait(1.5);
+        for (const auto& [tag, expected] : {std::pair{kLeftStatus, c.left}, std::pair{kRightStatus, c.right}}) {
+            if (std::string_view(expected) == "clock") {
+                EXPECT_THAT(status(tag), testing::MatchesRegex("00:(09|10):[0-9][0-9]"));
+            } else {
+                EXPECT_EQ(status(tag), expected);
+            }
+        }
+    }
+}
+
+TEST_F(InstancesTest, AWaitThatEndsLeavesTheClosedSideBlank) {
+    openPopup();
+    startCooldown(4, 2);
+    instances().data_ActiveInfo[0].set_state(0);
+    context().navigator.go(core::route::City{core::route::CityEntry::Instances});
+    waitUntil([&] { return instances().popup() && instances().popup()->isRunning(); });
+    EXPECT_THAT(status(kLeftStatus), testing::StartsWith("00:00:0"));
+    wait(3.5);
+    EXPECT_EQ(status(kLeftStatus), "");
+    EXPECT_EQ(status(kRightStatus), "");
+}
+
+TEST_F(InstancesTest, TheDropsShowWhileThePictureIsHeldAndAMoveKeepsThem) {
+    openPopup();
+    const auto picture = instances().popup()->get("left_image");
+    const auto drops = [&] { return static_cast<bool>(instances().popup()->find("drops")); };
+    picture->fire(gui::Phase::PushDown);
+    EXPECT_TRUE(drops());
+    picture->fire(gui::Phase::Move);
+    EXPECT_TRUE(drops());
+    picture->fire(gui::Phase::CancelUp);
+    EXPECT_FALSE(drops());
+    picture->fire(gui::Phase::PushDown);
+    picture->fire(gui::Phase::ReleaseUp);
+    EXPECT_FALSE(drops());
 }
 
 TEST_F(InstancesTest, EachInstanceKeepsItsOwnAttempts) {

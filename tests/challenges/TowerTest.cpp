@@ -9,6 +9,7 @@
 #include "features/challenges/tower/TowerTags.h"
 #include "features/challenges/tower/UnderTownView.h"
 #include "features/prebattle/Tags.h"
+#include "gui/BitmapLabel.h"
 #include "gui/Label.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
@@ -176,9 +177,20 @@ TEST_F(TowerTest, TheRankingListsTheBestFloorsAndOpensAPlayersFormation) {
     wait(0.3);
     EXPECT_TRUE(sees("30层"));
     EXPECT_EQ(widget<gui::Label>(tag::kMyRank)->text(), "");
+    account().mutable_member()->set_vipgrad(4);
     tapText(account().member().name());
     waitUntil([&] { return sees("玩家信息"); });
-    EXPECT_EQ(widget(tag::kCardFormation)->childCount(), 9u);
+    EXPECT_EQ(widget(tag::kCardVip)->get<gui::BitmapLabel>("digits")->text(), "4");
+    // Five heroes above four cards, each row centred, 74 apart at 0.8.
+    const auto icons = widget(tag::kCardFormation)->children();
+    ASSERT_EQ(icons.size(), 9u);
+    const float heroes[]{-148, -74, 0, 74, 148}, cards[]{-111, -37, 37, 111};
+    for (int index = 0; index < 9; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_FLOAT_EQ(icons[index]->position().x, index < 5 ? heroes[index] : cards[index - 5]);
+        EXPECT_FLOAT_EQ(icons[index]->position().y, index < 5 ? -6 : -125);
+        EXPECT_FLOAT_EQ(icons[index]->scale().x, 0.8f);
+    }
 }
 
 TEST_F(TowerTest, TheNextOpeningAfterADefeatShowsTheFloorReachedUntilTapped) {

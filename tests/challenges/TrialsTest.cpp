@@ -61,6 +61,19 @@ TEST_F(TrialsTest, OnlyTheTrialsOpenTodayCanBeEnteredAndNoneBeforeTheServerSays)
     EXPECT_FALSE(trials().popup());
 }
 
+TEST_F(TrialsTest, ThePanelCoversThePopupsTitleUntilItCloses) {
+    openPopup();
+    const auto title = trials().popup()->get("plate");
+    EXPECT_TRUE(title->isVisible());
+    tap(kDaily);
+    waitUntil([&] { return trials().showChose() && offers(dtag::kFirstEnter); });
+    EXPECT_FALSE(title->isVisible());
+    EXPECT_FALSE(sees("英雄试练"));
+    trials().showChose()->close();
+    waitUntil([&] { return !trials().showChose(); });
+    EXPECT_TRUE(title->isVisible());
+}
+
 TEST_F(TrialsTest, ABattleCostsItsStaminaAndAnAttemptAndComesBackToItsPanel) {
     openPopup();
     tap(kDaily);

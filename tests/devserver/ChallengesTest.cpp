@@ -1,3 +1,6 @@
+#include <limits>
+#include <set>
+
 #include "StandInTest.h"
 #include "devserver/challenges/Showing.h"
 #include "protocol/cd.pb.h"
@@ -96,6 +99,58 @@ TEST_F(ArenaStandInTest, OnlyTheOfferedOpponentsCanBeChallenged) {
     CTSAttack attack;
     attack.set_id(features.population.residents().Get(0).accountid());
     EXPECT_EQ(refusalIn(request(code::PVP_ATTACK, attack)), error::PVP_NOT_ATTACK);
+}
+
+TEST_F(ArenaStandInTest, TheResidentsDifferInStrengthAndStandInItsOrder) {
+    const auto& residents = features.population.residents();
+    std::set<std::int64_t> strengths;
+    int counted = 0;
+    for (const auto& resident : residents) {
+        auto& account = features.population.accountOf(resident);
+        if (account.member().grade() < 10) continue;
+        ++counted;
+        strengths.insert(devserver::fightingOf(tables(), account, devserver::Arena::kArenaFormation));
+    }
+    // Players of one level have grown their heroes each in their own way.
+    EXPECT_GT(static_cast<int>(strengths.size()), counted * 9 / 10);
+    logIn(40);
+    info();
+    std::int64_t above = std::numeric_limits<std::int64_t>::max();
+    for (const std::int64_t id : context.database.world().arenaladder()) {
+        const auto strength =
+            devserver::fightingOf(tables(), *context.database.findAccount(id), devserver::Arena::kArenaFormation);
+        EXPECT_LE(strength, above);
+        above = strength;
+    }
+}
+
+TEST_F(ArenaStandInTest, TheOpponentsAreWithinReachAndAPaidChoiceOutlastsADefeat) {
+    auto& account = logIn(40);
+    const auto own = devserver::fightingOf(tables(), account, devserver::Arena::kArenaFormation);
+    const auto summary = info();
+    for (const auto& opponent : summary.ops()) {
+        EXPECT_GE(opponent.fighting(), own);
+        EXPECT_LE(opponent.fighting(), own * 5 / 4);
+    }
+    const auto refreshed = request(code::PVP_REFRESH, CTSRefresh()).last<STCRefresh>(code::PVP_REFRESH);
+    ASSERT_EQ(refreshed.ops_size(), 3);
+    // A band of beginners loses.
+    for (auto& hero : *account.mutable_heroes()) {
+        hero.set_grade(1);
+        hero.set_soldiersgrade(0);
+    }
+    const auto gold = account.member().silvercoin();
+    const auto points = account.member().integral();
+    CTSAttack attack;
+    attack.set_id(refreshed.ops(0).id());
+    const auto duel = request(code::PVP_ATTACK, attack).last<STCAttack>(code::PVP_ATTACK);
+    ASSERT_EQ(duel.rank(), info().rank());
+    EXPECT_EQ(duel.award().awarditems_size(), 0);
+    EXPECT_EQ(account.member().silvercoin(), gold);
+    EXPECT_EQ(account.member().integral(), points);
+    const auto after = info();
+    ASSERT_EQ(after.ops_size(), 3);
+    for (int index = 0; index < 3; ++index) EXPECT_EQ(after.ops(index).id(), refreshed.ops(index).id());
 }
 
 } // namespace

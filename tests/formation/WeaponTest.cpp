@@ -264,8 +264,11 @@ TEST_F(WeaponTest, ASubLayerSwitchesOffEveryMainControlUntilItCloses) {
     for (const gui::Tag opener : {kOpenSkillUpgrade, kOpenSkillWash, kOpenPropertyUpgrade, kOpenPropertyWash}) {
         tap(opener);
         EXPECT_THAT(touchable(), Each(false)) << opener.value;
+        EXPECT_FALSE(shown(kClose)) << "the back arrow is the one way out";
         tap(kBack);
         EXPECT_THAT(touchable(), Each(true)) << opener.value;
+        EXPECT_TRUE(offers(kClose));
+        EXPECT_FALSE(shown(kBack));
     }
 }
 

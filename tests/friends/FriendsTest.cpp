@@ -581,6 +581,7 @@ TEST_F(DuelTest, TheFormationStandsInCentredRowsAndAnUnknownTemplateKeepsItsPlac
             EXPECT_EQ(bool(beyond), index > 0);
             if (beyond) {
                 EXPECT_EQ(beyond.as<gui::BitmapLabel>()->text(), "+" + std::to_string(index));
+                EXPECT_EQ(beyond->z(), 50);
             }
         }
         ASSERT_EQ(std::ssize(view->cardIcons()), cards);
@@ -588,6 +589,7 @@ TEST_F(DuelTest, TheFormationStandsInCentredRowsAndAnUnknownTemplateKeepsItsPlac
             EXPECT_EQ(view->cardIcons()[index]->position(), (gui::Vec2{-37.f * (cards - 1) + 74.f * index, -125}));
         }
     }
+    EXPECT_TRUE(sees("不存在的武将：ID999999")) << "the missing hero is named";
 }
 
 TEST_F(DuelTest, ADuelGoesThroughThePreBattleScreenAndEndsInTheCityWithTheGoldOnce) {

@@ -209,13 +209,17 @@ TEST_F(GuildTest, WithoutAGuildTheRankingPagesAppliesAndWithdraws) {
     EXPECT_EQ(hand.textIn(rows[3], guild::list::tag::kRank), "4");
     EXPECT_TRUE(offers(guild::list::tag::kCreate));
 
-    // Previous on the first page asks for it again; next moves on once the page comes.
+    // Previous on the first page is dim and asks for it again; next moves on once the page comes.
+    EXPECT_FALSE(feature().list()->get(guild::list::tag::kPrevious)->isBright());
+    EXPECT_TRUE(feature().list()->get(guild::list::tag::kNext)->isBright());
     tap(guild::list::tag::kPrevious);
     EXPECT_EQ(socket().sent().last<pb::CTSGetGuildList>(code::GUILD_GET_LISTINFO).index(), 1);
     tap(guild::list::tag::kNext);
     wait(0.5);
     EXPECT_TRUE(sees(fmt::format("2/{}", pages)));
     EXPECT_EQ(hand.textIn(feature().list()->rows()[0], guild::list::tag::kRank), "5");
+    EXPECT_TRUE(feature().list()->get(guild::list::tag::kPrevious)->isBright());
+    EXPECT_EQ(feature().list()->get(guild::list::tag::kNext)->isBright(), pages > 2);
 
     const std::string target = feature().list()->rows()[1]->name();
     const auto join = feature().list()->rows()[1]->get<gui::Button>(guild::list::tag::kJoin);
@@ -244,7 +248,13 @@ TEST_F(GuildTest, FoundingRefusesAnEmptyNameThenOpensTheHomeInPlaceOfTheListAndT
     tap(guild::create::tag::kConfirm);
     EXPECT_TRUE(sees("请输入要创建公会的名字"));
     EXPECT_EQ(socket().sent().count(code::GUILD_SETUP_OPERATION), 0);
-    widget<gui::CursorTextField>(guild::create::tag::kNameField)->setText(kGuildName);
+    // The field takes no longer a name than the server founds.
+    static_assert(guild::Guild::kLongestName == devserver::Guilds::kLongestName);
+    const auto field = widget<gui::CursorTextField>(guild::create::tag::kNameField);
+    tapNode(field);
+    type("一二三四五六七八九十");
+    EXPECT_EQ(field->text(), "一二三四五六七八");
+    field->setText(kGuildName);
     tap(guild::create::tag::kConfirm);
     wait(1);
     ASSERT_TRUE(feature().home());
@@ -416,7 +426,7 @@ TEST_F(GuildTest, ASecondPlayerIsAcceptedHearsTheGuildAndLosesItAllWhenExpelled)
     EXPECT_FALSE(partner.game().feature<chat::Chat>().hasGuild());
 }
 
-TEST_F(GuildTest, TheNoticeIsEditedByAnOfficerAndARefusalShowsTheKeptNoticeAgain) {
+TEST_F(GuildTest, TheNoticeIsEditedByAnOfficerWithinTheServersLimitAndARefusalSaysWhy) {
     logIn(named(kOwnName));
     hand.found(kGuildName);
     tap(guild::home::tag::kNotice);
@@ -443,11 +453,17 @@ TEST_F(GuildTest, TheNoticeIsEditedByAnOfficerAndARefusalShowsTheKeptNoticeAgain
     EXPECT_EQ(widget<gui::Button>(guild::notice::tag::kEdit)->text(), "编辑");
     EXPECT_TRUE(field->text().empty());
 
-    // Too long for the server: what was not saved does not stay on show.
+    // The field keeps to the server's limit. What a client without it sends is refused, the refusal says why, and
+    // what was not saved does not stay on show.
+    static_assert(guild::Guild::kLongestNotice == devserver::Guilds::kLongestNotice);
     tap(guild::notice::tag::kEdit);
-    field->setText(std::string(devserver::Guilds::kLongestNotice + 1, 'x'));
+    tap(guild::notice::tag::kInput);
+    type(std::string(guild::Guild::kLongestNotice + 20, 'x'));
+    EXPECT_EQ(field->text(), std::string(guild::Guild::kLongestNotice, 'x'));
+    field->setText(std::string(guild::Guild::kLongestNotice + 1, 'x'));
     tap(guild::notice::tag::kEdit);
     wait(0.5);
+    EXPECT_TRUE(sees("公会公告未能保存，公告最多100个字"));
     EXPECT_EQ(widget<gui::Label>(guild::notice::tag::kNotice)->text(), "周末一起爬塔\n别忘了互送体力");
     tap(guild::notice::tag::kClose);
     tap(guild::home::tag::kNotice);

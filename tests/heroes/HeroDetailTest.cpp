@@ -1,4 +1,5 @@
 #include "HeroesTest.h"
+#include "engine/Input.h"
 #include "gui/ScrollView.h"
 #include "player/HeroBook.h"
 #include "player/Player.h"
@@ -7,6 +8,7 @@
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/StarUp.h"
+#include "widgets/Figures.h"
 #include "widgets/rows/HeroRowTags.h"
 
 namespace {
@@ -173,6 +175,8 @@ TEST_F(HeroDetailTest, TheSkillListOpensPassiveSkillsByTierAndTheBoardRaisesThem
 
     tapNode(guide::mainSkillIcon(heroes()));
     ASSERT_TRUE(books.detail().skillBoard());
+    EXPECT_TRUE(books.detail().get(widgets::MyPanel::kClose)->isUnderBackdrop()) << "the board's close alone";
+    EXPECT_FALSE(canTap(widget("nextHero")));
     EXPECT_EQ(textOf(tag::kBoardGold), "金币:51");
     const auto gold = player().member.gold;
     tapNode(guide::skillLevelUpButton(heroes()));
@@ -181,7 +185,7 @@ TEST_F(HeroDetailTest, TheSkillListOpensPassiveSkillsByTierAndTheBoardRaisesThem
     EXPECT_EQ(player().member.gold, gold - 51);
     ASSERT_TRUE(books.detail().skillBoard()) << "stays open after one level";
     EXPECT_EQ(textOf(tag::kBoardGold), "金币:55");
-    EXPECT_EQ(textOf(tag::kMainSkillLevel), "Lv.2");
+    EXPECT_EQ(textOf(tag::kMainSkillLevel), "Lv2") << "until the panel is drawn in full";
     tap(tag::kBoardClose);
     EXPECT_FALSE(books.detail().skillBoard());
 
@@ -249,6 +253,53 @@ TEST_F(HeroDetailTest, EveryTapOnTheDetailPlaysOneClick) {
     EXPECT_TRUE(heroes().tierUp());
 }
 
+TEST_F(HeroDetailTest, ThePageButtonsTheWeaponButtonAndTheFigureStaySilent) {
+    constexpr int kHeroWithWeapons = 600008;
+    books.logIn(30);
+    books.openBook();
+    context().navigator.go(core::route::HeroDetail{player().cards.heroes().ofTemplate(kHeroWithWeapons).at(0)->id});
+    wait(1);
+    const auto figure = books.detail().get(tag::kFigureHolder)->childByTag(tag::kFigure);
+    const auto armature = books.detail().get(tag::kFigureHolder)->find<engine::Armature>(widgets::kFigure);
+    ASSERT_TRUE(armature);
+    EXPECT_EQ(clicksOf([&] { tapNode(figure); }), 0);
+    EXPECT_NE(armature->movementIndex(), widgets::GENERAL_ANIMATION_WAIT) << "the figure moves";
+    for (const std::string_view button : {"nextHero", "previousHero"}) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(clicksOf([&] { tap(button); }), 0);
+    }
+    EXPECT_EQ(shown().templateId, kHeroWithWeapons);
+    int asked = 0;
+    context().navigator.standIn<core::route::HeroWeapon>([&](const core::route::HeroWeapon&) { ++asked; });
+    EXPECT_EQ(clicksOf([&] { tap(tag::kWeapon); }), 0);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(HeroDetailTest, TheAttributesStandInOneListAndTheWeaponButtonShrinksWhilePressed) {
+    constexpr int kHeroWithWeapons = 600008;
+    books.logIn(30);
+    context().navigator.go(core::route::HeroDetail{player().cards.heroes().ofTemplate(kHeroWithWeapons).at(0)->id});
+    wait(1);
+    const std::string attributes = textOf(tag::kAttributes);
+    EXPECT_EQ(std::ranges::count(attributes, '\n'), 7);
+    std::size_t from = 0;
+    for (const std::string_view label : {"血量 : ", "法攻 : ", "物防 : ", "法抗 : ", "反击 : ", "暴击 : ", "格挡 : "}) {
+        SCOPED_TRACE(label);
+        const auto at = attributes.find(label, from);
+        ASSERT_NE(at, std::string::npos);
+        from = at + label.size();
+    }
+
+    const auto weapon = widget(tag::kWeapon);
+    EXPECT_FLOAT_EQ(weapon->scale().x, 0.7f);
+    engine().input().touchDown(centreOf(weapon));
+    frames(2);
+    EXPECT_FLOAT_EQ(weapon->scale().x, 0.6f);
+    engine().input().touchUp(centreOf(weapon));
+    frames(2);
+    EXPECT_FLOAT_EQ(weapon->scale().x, 0.7f);
+}
+
 TEST_F(HeroDetailTest, AReplyForAClosedDetailStillTakesTheNewLevel) {
     books.logIn(12);
     const player::Id id = account().heroes(0).id();
@@ -275,12 +326,12 @@ namespace {
 class EquipSlotsTest : public HeroesTest {
 protected:
     /// A class-gear piece of that slot for the hero shown, of the given quality, into the mirror.
-    player::Id givePiece(int slot, int quality, int grade = 0, int state = 0) {
+    player::Id givePiece(int slot, int quality, int grade = 0, int state = 0, bool wearableNow = true) {
         const auto& shown = *player().cards.heroes().find(books.detail().heroId());
         const int heroClass = tables().generalDataInfo().at(shown.templateId).soldierType;
         const auto gear = std::ranges::find_if(tables().equipDataInfo(), [&](const tables::Equipment& piece) {
             return piece.fits(heroClass) && piece.type == slot && piece.character == quality &&
-                   piece.openGrade <= shown.grade;
+                   (piece.openGrade <= shown.grade) == wearableNow;
         });
         if (gear == tables().equipDataInfo().end()) throw std::runtime_error("no such gear");
         proto::arming::ArmingGPB record;
@@ -346,6 +397,28 @@ TEST_F(EquipSlotsTest, TheSlotsShowTheWornPiecesAndOneHintWhereThereIsAPieceToWe
     });
     tap("equip3");
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(EquipSlotsTest, ALevelUpOnTheDetailShowsTheHintForAPieceThatJustOpened) {
+    books.logIn(30, [](Record& account) {
+        for (auto& hero : *account.mutable_heroes()) {
+            hero.set_grade(21);
+            hero.clear_newarming();
+        }
+    });
+    books.openDetail(0);
+    const player::Id heroId = books.detail().heroId();
+    givePiece(1, 2, 0, 0, false); // opens at level 22
+    books.detail().initArmings();
+    ASSERT_EQ(hints(1), 0);
+
+    proto::general::STCGeneralUPGrade reply;
+    reply.set_id(heroId);
+    reply.set_grade(22);
+    socket().session().push(proto::code::GENERAL_UPGARDE, reply);
+    frames(3);
+    EXPECT_EQ(player().cards.heroes().find(heroId)->grade, 22);
+    EXPECT_EQ(hints(1), 1);
 }
 
 } // namespace

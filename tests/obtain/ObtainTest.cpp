@@ -78,7 +78,8 @@ TEST_F(ObtainTest, ATwoLevelTrailComposesTheLowerPieceAndRedrawsTheParentFromWha
     waitUntil([this] { return viewer().showlist().size() == 1; });
 
     EXPECT_EQ(player().cards.unwornOfTemplate(kTier2).size(), 1u);
-    EXPECT_TRUE(player().cards.unwornOfTemplate(kTier1).empty()) << "the consumed pieces are gone";
+    EXPECT_TRUE(player().cards.equipment().ofTemplate(kTier1).empty()) << "the consumed pieces leave the mirror";
+    EXPECT_TRUE(sees("消耗" + tables().getArmingDataByKey(kTier1)->name + "*1"));
     EXPECT_EQ(std::ranges::count_if(account().armings(), [](const auto& r) { return r.armingid() == kTier1; }), 0);
     EXPECT_EQ(std::tuple(count(1), count(2)), std::tuple("1/1", "0/1"));
     EXPECT_FALSE(bottom()->isBright()) << "the other half is still short";

@@ -13,8 +13,23 @@ TEST_F(SkillCardsTest, ACardHeldAsFragmentsIsComposedAndTheBookRebuiltOnClosing)
     EXPECT_FALSE(shown(tag::kGradeUp));
     EXPECT_FALSE(shown(tag::kUnderCard));
     tap(tag::kCompose);
+    // The base card comes in, and with it the card's frame parts fade in.
+    const auto card = widget(tag::kCard);
+    waitUntil([&] { return cards().popup()->get(tag::kUnderCard)->isVisible(); });
+    for (const gui::Tag part : {widgets::card::kBase, widgets::card::kLevelPlate}) {
+        EXPECT_TRUE(card->get(part)->isVisible());
+        EXPECT_EQ(card->get(part)->opacity(), 0);
+    }
+    wait(0.3);
+    for (const gui::Tag part : {widgets::card::kBase, widgets::card::kLevelPlate}) {
+        EXPECT_GT(card->get(part)->opacity(), 0);
+        EXPECT_LT(card->get(part)->opacity(), 255);
+    }
     books.waitForEffects();
+    EXPECT_EQ(card->get(widgets::card::kBase)->opacity(), 255);
     EXPECT_EQ(record(cardId())->star, 1);
+    EXPECT_EQ(widget<gui::Label>(tag::kDescription)->text(), kindOf(kCard).grade(1)->note)
+        << "after a compose the grade's note alone";
     EXPECT_EQ(record(cardId())->patch, 2);
     EXPECT_TRUE(shown(tag::kUnderCard));
     EXPECT_TRUE(offers(tag::kGradeUp));

@@ -122,8 +122,10 @@ def finger():
 
 def cards():
     yield Picture(f"{LARGE_CARD}/newSoilderType_bg.png", CARD, card_back())
-    yield Picture.centred(f"{LARGE_CARD}/newSoilderType_bgShadow.png", (360, 450),
-                          svg.blur(10, svg.rect(-150, -195, 300, 390, alpha(BLACK, 0.45), radius=24)))
+    # Cast on the field under a card in flight: hung from the card's lower left corner by its left edge, three
+    # tenths up, at 0.6, it spreads a little beyond the card's foot.
+    yield Picture(f"{LARGE_CARD}/newSoilderType_bgShadow_2.png", (540, 200),
+                  svg.blur(14, svg.ellipse(270, 100, 240, 70, alpha(BLACK, 0.45))))
     cost = [svg.circle(0, 0, 48, metal(), 4), svg.circle(0, 0, 39, orb(BLUE), 2.5),
             svg.ellipse(0, -19, 25, 15, svg.linear(alpha(WHITE, 0.55), alpha(WHITE, 0)))]
     yield Picture.centred("battle/card_cost.png", (104, 104), cost)

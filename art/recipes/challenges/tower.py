@@ -62,10 +62,18 @@ def shadow():
     return [svg.ellipse(0, 0, 28, 8, alpha(INK, 0.45)), svg.ellipse(0, 0, 18, 5, alpha(INK, 0.35))]
 
 
+DEFEAT = (460, 320)
+DEFEAT_FLOOR = (150, 130)  # where the screen writes the floor, from the centre
+
+
 def defeat():
+    """The banner at the centre and, low on the right, the words around the floor that the screen writes."""
     banner = svg.path("M-170 -46H170L150 0L170 46H-170L-150 0z", svg.linear(CRIMSON.light, CRIMSON.dark), 3)
-    return [banner, svg.text("挑战失败", 0, -8, 44, CREAM, 2.5),
-            svg.text("止步于      层", 60, 62, 26, CREAM, 2)]
+    x, y = DEFEAT_FLOOR
+    plate = svg.rect(x - 140, y - 30, 220, 60, alpha(INK, 0.7), 2, 14)
+    return [banner, svg.text("挑战失败", 0, -8, 44, CREAM, 2.5), plate,
+            svg.text("止步于", x - 34, y, 28, CREAM, 2, anchor="end"),
+            svg.text("层", x + 34, y, 28, CREAM, 2, anchor="start")]
 
 
 def marker():
@@ -83,7 +91,7 @@ def outputs():
     yield Picture.centred(f"{UI}/underTown/layerPoint.png", PLATFORM, platform())
     yield Picture.centred(f"{UI}/underTown/shadow.png", (60, 20), shadow())
     yield Picture.centred(f"{UI}/box/box2.png", (180, 150), svg.place(chest(), y=-12, scale=2))
-    yield Picture.centred(f"{UI}/figthingResult/underTownLose.png", (360, 160), defeat())
+    yield Picture.centred(f"{UI}/figthingResult/underTownLose.png", DEFEAT, defeat())
     yield Picture.centred(f"{UI}/commonBtn/newBtn__1/selected_normal.png", (44, 44), marker())
     yield Picture.centred(f"{UI}/commonUIRes/newUIres__1/BgImg_13.png", (330, 46), offer_row())
     for place, colours in enumerate((GOLD, SILVER, BRONZE), 1):

@@ -87,7 +87,8 @@ def outputs():
         "points/ef_poxiaoshuhai_1": motes("#d8ff7a", (50, 30), 12, 3, 18),
         "points/ef_poxiaoshuhai_2": motes(HOLY.pale, (36, 20), 1.4, 7, 1.2),
         "points/ef_poxiaoshuhai_3": motes("#9affd8", (300, 30), 13, 6, 16),
-        "jinDuTiaoMan_1": motes("#fff2a0", (130, 8), 9, 14, 14),
-        "jinDuTiaoMan_4": motes("#ffd966", (70, 6), 8, 10, 12),
+        # Along a full bar, kept over its own tile.
+        "jinDuTiaoMan_1": motes("#fff2a0", (55, 6), 9, 14, 10),
+        "jinDuTiaoMan_4": motes("#ffd966", (45, 5), 8, 10, 9),
     }
     yield from (Data(particle_path(name), particles.data()) for name, particles in files.items())

@@ -1,5 +1,6 @@
 """The auction house's frames: the plate behind a price, the frame of a card row, the rule under a listing, the
-question mark of an empty place and the blank back of a card that is yet to be chosen."""
+framed strip that holds a short caption, the question mark of an empty place and the blank back of a card that is yet
+to be chosen."""
 from kit import svg
 from kit.ornaments import gem, meander, metal
 from kit.outputs import Picture
@@ -35,6 +36,16 @@ def row_rule():
             meander(width / 2 - 60, 1, 120, height - 2, alpha(GOLD.mid, 0.8))]
 
 
+def search_frame():
+    """A dark strip in a polished rim, with a gem at either end and room for a line of text between them."""
+    width, height = 240, 40
+    return [svg.rect(2, 2, width - 4, height - 4, metal(GOLD), 1.6, height / 2 - 2),
+            svg.rect(6, 6, width - 12, height - 12, svg.linear(alpha(NIGHT.light, 0.95), NIGHT.dark), 1, height / 2 - 6),
+            svg.rect(9, 8, width - 18, 6, alpha(WHITE, 0.12), 0, 3),
+            meander(width / 2 - 40, height - 9, 80, 4, alpha(GOLD.mid, 0.5)),
+            gem(14, height / 2, 5, PURPLE), gem(width - 14, height / 2, 5, PURPLE)]
+
+
 def question_mark():
     return [svg.glow(0, 0, 26, alpha(GOLD.light, 0.8), 0.6), svg.circle(0, 0, 19, metal(), 1.8),
             svg.circle(0, 0, 14.5, svg.radial(NIGHT.light, NIGHT.dark), 1.2),
@@ -57,5 +68,6 @@ def outputs():
     yield Picture(f"{AH}/AH_diamendFrame.png", (130, 36), price_plate(), (0, 0))
     yield Picture(f"{AH}/AH_frame.png", (350, 55), card_row_frame(), (0, 0))
     yield Picture(f"{AH}/ah_line.png", (800, 8), row_rule(), (0, 0))
+    yield Picture(f"{AH}/AH_searchFrame.png", (240, 40), search_frame(), (0, 0))
     yield Picture.centred(f"{AH}/wenhao.png", (56, 56), question_mark())
     yield Picture(f"{COMMON}/commonUIRes_cardBg2.png", (300, 390), blank_card_back(), (0, 0))

@@ -76,6 +76,8 @@ void Activities::create(bool daily) {
 void Activities::closed() {
     player.redSpots.updateRedSpot();
     huodongList.clear();
+    // The sign-in button's fund dot reads the list that just went.
+    updateFundNews();
     launch.closed();
 }
 
@@ -91,8 +93,8 @@ void Activities::requestNormalHuodongCall(const STCGetAllRoutineTask& reply) {
 }
 
 void Activities::fetchSignInOnce() {
+    // Only an answer counts: a query that is lost or refused is asked again by the next list.
     if (m_isGetSiginInfo) return;
-    m_isGetSiginInfo = true;
     context.socket.send(code::LOGIN_AWARD_GET_INFO, proto::loginAward::CTSGetLoginInfo());
 }
 
@@ -156,6 +158,7 @@ void Activities::reset() {
     m_view.remove();
     huodongList.clear();
     registration.reset();
+    updateFundNews();
     m_isGetSiginInfo = false;
     isNormal = false;
     m_pending = {};

@@ -103,7 +103,7 @@ private:
     void reset();
 
     engine::Ref<HuodongView> m_view;
-    bool m_isGetSiginInfo = false; ///< The sign-in record of this login has been asked for.
+    bool m_isGetSiginInfo = false; ///< The sign-in record of this login has arrived.
     /// What the last claim was for, until its reply.
     struct Pending {
         int activityId = 0;

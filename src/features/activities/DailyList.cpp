@@ -1,5 +1,7 @@
 #include "features/activities/DailyList.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
@@ -147,6 +149,10 @@ std::string goalText(int conditionType) {
         {4, "击杀精英怪"}, {5, "通关隐藏副本"}, {6, "探索宝箱"}, {7, "探索到事件"}, {8, "完成普通战斗"}};
     const auto goal = goals.find(conditionType);
     return goal == goals.end() ? std::string() : goal->second;
+}
+
+std::string money(std::int64_t tenths) {
+    return fmt::format("{}", static_cast<double>(tenths) / 10);
 }
 
 } // namespace activities

@@ -97,4 +97,8 @@ bool hasPrizeToGet(const Entry& entry, int playerLevel);
 /// The goal of a limited-time stage row, as "击杀精英怪"; empty for an unknown kind.
 std::string goalText(int conditionType);
 
+/// A recharge amount kept in tenths of the currency unit, as it prints: whole amounts without a fraction, others with
+/// their tenths.
+std::string money(std::int64_t tenths);
+
 } // namespace activities

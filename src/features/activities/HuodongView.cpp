@@ -33,7 +33,9 @@ constexpr float kIconScale = 0.8f;
 constexpr float kPageHeight = 440;
 constexpr float kSignInHeight = 285;
 /// A page under a banner reaches up to the banner; the growth fund's rows leave room for its head.
-constexpr float kBannerPageHeight = 428, kFundPageHeight = 364;
+/// The recharge gifts and the limited stages under their banners; the store and the fund below their heads.
+constexpr float kBannerPageHeight = 320;
+constexpr float kHeadedPageWidth = 560, kHeadedPageHeight = 312;
 constexpr int kSignInHero = 600018;
 constexpr int kRechargeActivity = 1, kStoreActivity = 2, kLimitedStageActivity = 6, kGrowthFundActivity = 9;
 constexpr int kFundVip = 2;
@@ -101,6 +103,7 @@ void HuodongView::updateListScroll() {
         row->setTag(index);
         row->setPosition(kListWidth / 2, height - kRowPitch * static_cast<float>(index) + 10 + row->size().height / 2);
         row->setTextOf(kRowName, entry.name);
+        row->get<gui::Image>("state")->setImage(fmt::format("newSource/newSource/huodong/state_{}.png", entry.state));
         row->get(kRowDot)->setVisible(hasRedDot(entry));
         row->onClick([this, index] { showHuodong(index); });
     }
@@ -205,8 +208,8 @@ void HuodongView::updateCurHuodongTime(const Entry& entry) {
     if (label->isVisible()) setTextOf(kPeriod, periodOf(m_feature.context, entry.startTime, entry.endTime));
 }
 
-gui::Ref<gui::Widget> HuodongView::createInfoItemFrame(float contentHeight, int row, float pitch) {
-    const auto frame = gui::loadInto(*m_page->content(), kRewardLayout);
+gui::Ref<gui::Widget> HuodongView::createInfoItemFrame(float contentHeight, int row, float pitch, gui::Widget* parent) {
+    const auto frame = gui::loadInto(parent ? *parent : *m_page->content(), kRewardLayout);
     frame->setPosition(m_page->size().width / 2, contentHeight - static_cast<float>(row) * pitch);
     return frame;
 }
@@ -297,7 +300,8 @@ void HuodongView::updateLifeSpringLayer(const Entry& entry) {
     const auto page = gui::loadInto(*m_page->content(), "newSource/huodongSpring.json");
     const auto button = page->get(kSpringClaim);
     button->setName(std::to_string(entry.boxID));
-    button->onClick([this, activity = entry.activityID, box = entry.boxID] { m_feature.claim(activity, box); });
+    // The spring pours in silence.
+    button->onTap([this, activity = entry.activityID, box = entry.boxID] { m_feature.claim(activity, box); });
     button->setEnabled(!entry.isDrink);
     m_page->setContentSize({560, kPageHeight});
     m_page->scrollToTop();
@@ -341,17 +345,18 @@ void HuodongView::updateNormalStage(const Entry& entry) {
 
 void HuodongView::updateUsuallyTotlePayPrize(const Entry& entry) {
     showBanner("newSource/newSource/huodong/pay_return.png", kRechargeBanner);
-    const int paid = entry.totlePay / 10;
+    const int paid = entry.totlePay;
     drawRows(entry, kBannerPageHeight, 0, [this, paid](const Reward& row, gui::Widget& frame, gui::Button& button) {
-        frame.setTextOf(kRewardText, fmt::format("充值{}元\n({}/{})", row.needPay, paid, row.needPay));
-        const bool isDue = !row.isGet && paid >= row.needPay;
+        frame.setTextOf(kRewardText, fmt::format("充值{}元\n({}/{})", row.needPay, money(paid), row.needPay));
+        const bool isDue = !row.isGet && paid >= row.needPay * 10;
         claimButton(button, kRechargeActivity, row.awardBoxID, isDue, row.isGet ? "已领取" : isDue ? "可领取" : "领取");
     });
 }
 
 void HuodongView::updateStore(const Entry& entry) {
-    showBanner("newSource/newSource/huodong/text_4.png", gui::Tag{0});
-    drawRows(entry, kBannerPageHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
+    gui::loadInto(*m_board, "newSource/huodongStoreHead.json");
+    m_page->setSize(kHeadedPageWidth, m_page->size().height);
+    drawRows(entry, kHeadedPageHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
         frame.setTextOf(kRewardText, fmt::format("({}/{})", row.leftTime, row.sellCount));
         addPrice(*frame.get<gui::Label>(kRewardText), row.price);
         claimButton(button, kStoreActivity, row.awardBoxID, row.leftTime > 0, "购买");
@@ -359,7 +364,7 @@ void HuodongView::updateStore(const Entry& entry) {
 }
 
 void HuodongView::updateGrowFundPrize(const Entry& entry) {
-    showBanner("newSource/newSource/huodong/text_1.png", gui::Tag{0});
+    // The fund's head stands on the information board, which leaves the title board hidden.
     const auto head = gui::loadInto(*m_board, "newSource/huodongFund.json");
     head->get(kFundBought)->setVisible(entry.isBuy);
     const auto buy = head->get(kBuyFund);
@@ -367,7 +372,8 @@ void HuodongView::updateGrowFundPrize(const Entry& entry) {
     buy->onClick([this] { m_feature.buyGrowthFund(); });
     buy->setEnabled(m_feature.player.member.vipGrad >= kFundVip);
     const int level = m_feature.player.member.grade;
-    drawRows(entry, kFundPageHeight, 1, [&](const Reward& row, gui::Widget& frame, gui::Button& button) {
+    m_page->setSize(kHeadedPageWidth, m_page->size().height);
+    drawRows(entry, kHeadedPageHeight, 1, [&](const Reward& row, gui::Widget& frame, gui::Button& button) {
         frame.setTextOf(kRewardText, fmt::format("等级到达{}级奖励", row.needLv));
         button.setVisible(entry.isBuy);
         claimButton(button, kGrowthFundActivity, row.awardBoxID, !row.isGet && level >= row.needLv,

@@ -107,8 +107,9 @@ private:
     void onShowItemLayer(int day);
     void removeAwardInfo();
 
-    /// A reward row, already in the page scroll: its bottom edge `row` pitches below the content's top.
-    gui::Ref<gui::Widget> createInfoItemFrame(float contentHeight, int row, float pitch);
+    /// A reward row, already in `parent` or else the page scroll: its bottom edge `row` pitches below the content's
+    /// top.
+    gui::Ref<gui::Widget> createInfoItemFrame(float contentHeight, int row, float pitch, gui::Widget* parent = nullptr);
     void addShowAward(const std::vector<tables::Award>& awards, gui::Widget& board);
     bool hasRedDot(const Entry& entry) const;
 

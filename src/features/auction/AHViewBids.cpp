@@ -32,8 +32,9 @@ void AHView::initAuctionView() {
         m_auctionPage->get(hidden)->setTouchable(false);
     }
     for (int column = 0; column < 4; ++column) {
+        // The columns' buttons stand and sort nothing; this page's titles name the columns after the first.
         m_auctionPage->get(kSortByName + column)->setTouchable(false);
-        m_auctionPage->get(kSortByName + column)->setVisible(column == 0);
+        if (column > 0) m_auctionPage->setTextOf(kSortByName + column, {});
         m_auctionPage->get(kHighlight + column)->setVisible(false);
         m_auctionPage->get(kArrow + column)->setVisible(false);
     }
@@ -79,7 +80,7 @@ void AHView::updateAuctionList() {
         const auto frame = row->add<gui::Image>(kDiamondFrame);
         frame->setPosition(kAmountX, middle);
         const auto field = frame->add<gui::CursorTextField>(
-            "请输入价格", engine::TextStyle{.size = 16, .color = {255, 248, 230}}, gui::InputClass::Digits);
+            "请输入价格", engine::TextStyle{.size = 16, .color = {255, 248, 230}}, gui::InputClass::Any);
         field->setName(kRowAmount);
         field->setSize(100, 30);
         field->setPosition(12, 0);

@@ -83,11 +83,11 @@ void AHView::showGoodsInfo(int mode, const AuctionGoods& goods) {
     card->setName(kCard);
     place->addChild(card);
     const auto text = board->add<gui::Label>(
-        description(goods),
-        engine::TextStyle{.size = 24, .color = {90, 52, 24}, .wrapWidth = kDescriptionWidth - 2 * kDescriptionMargin});
+        description(goods), engine::TextStyle{.size = 24, .color = {90, 52, 24}, .wrapWidth = kDescriptionWidth});
     text->setName(kDescription);
     text->setAnchor({0, 1});
-    text->setPosition(kDescriptionMargin - kDescriptionWidth / 2, kDescriptionHeight / 2 - kDescriptionMargin);
+    // The board is a margin wider than the text on either side.
+    text->setPosition(-kDescriptionWidth / 2, kDescriptionHeight / 2 - kDescriptionMargin);
     m_info->setTextOf(kName, goodsName(m_house.context.tables, goods, true));
 
     const bool isOwn = goods.seller == m_house.player.member.name;

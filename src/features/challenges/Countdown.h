@@ -10,9 +10,9 @@ struct Context;
 
 namespace challenges {
 
-/// Writes the time that `left` gives on `label` now and every second, and hides the label once none is left. The
-/// timer lives as long as `keeper`.
+/// Writes the time that `left` gives on `label` now and every second; once none is left it hides the label, calls
+/// `over` and stops. The timer lives as long as `keeper`.
 void countDown(core::Context& context, gui::Widget& keeper, const gui::Ref<gui::Label>& label,
-               std::function<double()> left);
+               std::function<double()> left, std::function<void()> over = {});
 
 } // namespace challenges

@@ -204,11 +204,11 @@ void Chat::showPromptChatText(int channel, const std::string& from, const std::s
     for (auto code = findCode(context.tables.phizDataInfo(), msg); code;
          code = findCode(context.tables.phizDataInfo(), msg, rest)) {
         run->setText(msg.substr(rest, code->at - rest));
+        // At its own size, the next run a step from its left edge.
         const auto picture = panelRoot->add<gui::Image>(*code->picture);
-        picture->setSize(32, 32);
         picture->setAnchor({0, 0.5f});
         picture->setPosition(run->position().x + run->textSize().width, run->position().y);
-        run = addRun({picture->position().x + kPictureStep * 0.7f, run->position().y});
+        run = addRun({picture->position().x + kPictureStep, run->position().y});
         rest = code->at + code->length;
     }
     run->setText(msg.substr(rest));

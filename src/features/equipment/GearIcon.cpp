@@ -22,7 +22,7 @@ gui::Ref<gui::Widget> createArmingIcon(core::Context& context, int templateId, i
     plate->setZ(2);
     const auto number = plate->add<gui::BitmapLabel>("+" + std::to_string(level), kFont);
     number->setScale(0.5f);
-    number->setPosition(32, 14);
+    number->setPosition(0, 0);
     return icon;
 }
 

@@ -16,7 +16,8 @@ namespace act = engine::act;
 using namespace challenge::tag;
 
 constexpr auto kStarsFont = "fonts/Num1.fnt";
-/// The top-right corner of the icon, small enough to leave the face free.
+/// The top-right corner of the icon, small enough to leave the face free: our digits at the middle of the icon
+/// and at 0.8 hide the whole face.
 constexpr gui::Vec2 kStarsPlace{24, 24};
 constexpr int kStarsZ = 50;
 constexpr float kStarsScale = 0.45f;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/Context.h"
 #include "core/routes/Social.h"
 #include "features/chat/Chat.h"
@@ -27,6 +29,7 @@ constexpr const char* kQuitFailed = "申请退出公会失败";
 constexpr const char* kNameMissing = "请输入要创建公会的名字";
 constexpr const char* kFoundingFailed = "公会创建失败";
 constexpr const char* kNoticeChanged = "公会公告修改成功";
+constexpr const char* kNoticeRefused = "公会公告未能保存，公告最多{}个字";
 
 const char* answerText(int result) {
     switch (result) {
@@ -329,8 +332,9 @@ void Guild::sendChangeNotice(const std::string& text) {
 
 void Guild::getChangeNoticeCall(const STCChangeNotice& reply) {
     if (!reply.issuccess()) {
-        // What the label shows was not saved: it shows the kept notice again.
+        // What the label shows was not saved: it shows the kept notice again, and the player hears why.
         if (m_notice.isRunning() && m_guildInfo) m_notice->showNotice(m_guildInfo->guildnotice());
+        context.toasts.create(fmt::format(kNoticeRefused, kLongestNotice));
         return;
     }
     context.toasts.create(kNoticeChanged);

@@ -68,6 +68,10 @@ struct GuildMembers {
 /// and draws only on a screen that is open.
 class Guild {
 public:
+    /// The longest guild name and notice, in characters, that the fields take and the server keeps.
+    static constexpr std::size_t kLongestName = 8;
+    static constexpr std::size_t kLongestNotice = 100;
+
     Guild(core::Context& context, player::Player& player, friends::Friends& friends, chat::Chat& chat);
 
     /// Each is empty unless it is on screen.

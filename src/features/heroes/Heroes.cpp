@@ -47,7 +47,9 @@ Heroes::Heroes(core::Context& context, player::Player& player) : context(context
                                                        [this](const auto& reply) { revSTCUpSkillLev(reply); });
     m_onBadges = player.redSpots.updateRedSpot.connect([this] {
         if (book()) m_book->updateRedSpot();
-        if (detail()) m_detail->updateRedSpot();
+        if (!detail()) return;
+        m_detail->initArmings();
+        m_detail->updateRedSpot();
     });
     m_onAwardLine = player.awards.lineApplied.connect([this](const player::AwardLine& line) {
         if (line.type == proto::award::ITEM && isPotion(line.templateId) && detail()) m_detail->refreshExpBottle();

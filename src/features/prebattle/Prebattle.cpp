@@ -24,7 +24,7 @@ const char* awardReason(Kind kind) {
         case Kind::Pve:
         case Kind::PveBoss: return "PVE奖励";
         case Kind::PveDungeons: return "地下城奖励";
-        case Kind::PveActive: return "活动副本奖励";
+        case Kind::PveActive: return "活动副本";
         case Kind::PveHeroTrial: return "英雄试炼奖励";
         default: return nullptr;
     }

@@ -22,6 +22,8 @@ using namespace tag::formationRow;
 constexpr float kRowHeight = 105;
 constexpr float kRowX = 4;
 constexpr float kCardScale = 1.f / 3;
+constexpr float kNameWidth =
+    216; ///< Inside the ribbon, outline and all, less the badge where the name stands beside it.
 constexpr int kLevelText = 1000082;
 constexpr int kOpensText = 6003109;
 
@@ -46,7 +48,7 @@ gui::Ref<gui::Widget> smallCard(core::Context& context, const MaybeFace& face, p
     const auto plate = gui::styled(context.engine, "prebattle.cardName").as<gui::Label>();
     plate->setName(std::string(kCardName));
     plate->setPosition(name->position());
-    plate->setFitWidth(name->fitWidth());
+    plate->setFitWidth(kNameWidth - 2 * std::abs(name->position().x));
     plate->setText(name->text());
     name->setVisible(false);
     card->addChild(plate);

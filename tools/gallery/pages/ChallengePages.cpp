@@ -15,6 +15,8 @@
 #include "features/challenges/tower/UnderTownView.h"
 #include "features/inventory/Inventory.h"
 #include "player/Player.h"
+#include "protocol/activeEctype.pb.h"
+#include "protocol/cd.pb.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/secreStore.pb.h"
 #include "protocol/transcode.pb.h"
@@ -137,6 +139,8 @@ void addTowerPages(Pages& pages) {
     };
     pages["tower-player"] = [](Driver& driver) {
         openTower(driver, [](auto& record) { record.set_maxfloor(30); });
+        // The same VIP level as the settings page's player.
+        driver.account().mutable_member()->set_vipgrad(4);
         driver.tap(challenges::towerTag::kTowerRanking);
         driver.wait(0.8);
         driver.tapText(driver.account().member().name());
@@ -160,6 +164,28 @@ void addInstancePages(Pages& pages) {
         picture->fire(gui::Phase::PushDown);
         driver.wait(0.3);
     };
+    // The left instance closed: it counts its wait down while the right one has attempts, and else the right one
+    // says that they are used up.
+    const auto closed = [](Driver& driver, int rightCount, const char* shown) {
+        driver.logIn({.level = 50});
+        driver.socket().edit<proto::activeEctype::STCGetInfo>(proto::code::ACTIVE_ECTYPE_GET_INFO,
+                                                              [rightCount](auto& reply) {
+                                                                  if (reply.bgp_size() < 2) return;
+                                                                  reply.mutable_bgp(0)->set_state(0);
+                                                                  reply.mutable_bgp(1)->set_count(rightCount);
+                                                              });
+        proto::cd::STCUpdateCD wait;
+        wait.mutable_cd()->set_isoverflow(true);
+        wait.mutable_cd()->set_id(4);
+        wait.mutable_cd()->set_name("wait");
+        wait.mutable_cd()->set_price(0);
+        wait.mutable_cd()->set_outtime(754);
+        driver.socket().push(proto::code::CD_CLEAR, wait);
+        driver.context().navigator.go(core::route::City{core::route::CityEntry::Instances});
+        driver.waitUntil([&] { return driver.sees(shown); });
+    };
+    pages["instances-closed"] = [closed](Driver& driver) { closed(driver, 3, "00:12:"); };
+    pages["instances-closed-spent"] = [closed](Driver& driver) { closed(driver, 0, "今日次数已用完"); };
     pages["instances-picker"] = [open](Driver& driver) {
         open(driver);
         driver.tap("left_btn");

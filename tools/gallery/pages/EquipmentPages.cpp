@@ -22,27 +22,28 @@ using support::Driver;
 
 constexpr int kLevel = 40;
 
-/// The first hero wears the weapon of the lowest quality, strengthened, and has every other weapon and armour of its
-/// class in the bag.
-void openSlot(Driver& driver, int slot) {
-    driver.logIn({.level = kLevel, .edit = [&driver](devserver::state::Account& account) {
+/// The first hero wears the piece of the lowest quality of that slot, strengthened, and has every other weapon and
+/// armour of its class, and every other piece of that slot, in the bag.
+void openSlot(Driver& driver, int slot, int wornSlot = 1) {
+    driver.logIn({.level = kLevel, .edit = [&driver, wornSlot](devserver::state::Account& account) {
                       auto& hero = account.mutable_heroes()->at(0);
                       hero.set_grade(kLevel);
                       const int heroClass = driver.tables().getGeneralDataByKey(hero.generalid())->soldierType;
                       bool isWorn = false;
                       for (const tables::Equipment& kind : driver.tables().equipDataInfo()) {
-                          if (!kind.fits(heroClass) || kind.type > 2) continue;
+                          if (!kind.fits(heroClass) || (kind.type > 2 && kind.type != wornSlot)) continue;
                           auto& piece = *account.add_armings();
                           piece.set_id(driver.server().context().database.newId());
                           piece.set_armingid(kind.id);
                           piece.set_type(proto::arming::ARMING_CARD);
                           piece.set_star(1);
                           piece.set_grade(kind.character == 2 ? 3 : 0);
-                          if (kind.type != 1 || isWorn) continue;
+                          if (kind.type != wornSlot || isWorn) continue;
                           isWorn = true;
                           piece.set_grade(7);
                           piece.set_state(1);
-                          hero.mutable_newarming()->set_armingid1(piece.id());
+                          auto& slots = *hero.mutable_newarming();
+                          wornSlot == 1 ? slots.set_armingid1(piece.id()) : slots.set_armingid4(piece.id());
                       }
                   }});
     driver.context().navigator.go(core::route::WornEquipment{driver.account().heroes(0).id(), slot});
@@ -78,6 +79,13 @@ void addEquipmentPages(Pages& pages) {
     pages["equipment-quick-equip"] = [](Driver& driver) { offerGear(driver, false); };
     pages["equipment-quick-equip-stage"] = [](Driver& driver) { offerGear(driver, true); };
     pages["equipment-worn"] = [](Driver& driver) { openSlot(driver, 1); };
+    // A ring carries three attributes and the longest note.
+    pages["equipment-worn-ring"] = [](Driver& driver) {
+        openSlot(driver, 4, 4);
+        driver.tap(worn::kChange);
+        driver.wait(0.5);
+        chooseSecond(driver);
+    };
     pages["equipment-swap"] = [](Driver& driver) {
         openSlot(driver, 1);
         driver.tap(worn::kChange);

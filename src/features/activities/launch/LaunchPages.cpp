@@ -42,11 +42,6 @@ std::string slashed(const std::chrono::year_month_day& date) {
                        static_cast<unsigned>(date.day()));
 }
 
-/// Whole amounts print without a fraction, others with their tenths.
-std::string money(std::int64_t tenths) {
-    return fmt::format("{}", static_cast<double>(tenths) / 10);
-}
-
 } // namespace
 
 void HuodongView::bindSevenDayControls() {
@@ -109,7 +104,10 @@ void HuodongView::addShowNewAward(const std::vector<tables::Award>& awards, gui:
     float x = start.x - kNewAwardShift;
     for (const tables::Award& award : awards) {
         if (const auto icon = widgets::getTipsIconCard(m_feature.context, award)) {
-            if (scale) icon->setScale(*scale);
+            if (scale) {
+                icon->setScale(*scale);
+                widgets::keepCountLegible(*icon, *scale);
+            }
             icon->setPosition(x, start.y);
             parent.addChild(icon);
         }

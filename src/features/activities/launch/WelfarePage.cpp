@@ -18,7 +18,7 @@ using namespace proto::openServiceActivities;
 
 constexpr float kGoalRow = 114, kShopRow = 106;
 constexpr float kContentWidth = 560;
-constexpr float kIconStart = 58, kGoalScale = 0.68f, kShopScale = 0.75f;
+constexpr float kIconStart = 58, kGoalScale = 0.8f, kShopScale = 1;
 
 std::vector<tables::Award> awardsOf(const google::protobuf::RepeatedPtrField<TaskAwardInfo>& lines) {
     std::vector<tables::Award> awards;
@@ -98,18 +98,19 @@ void HuodongView::showWelfareTasks(const TaskModeConfitionInfo& mode, bool isIni
     const float height = core::getScrollViewHight(scroll->size().height, static_cast<int>(rows.size()), 1, pitch);
     int number = 0;
     for (const TaskConfitionInfo& task : rows) {
-        const auto frame = createInfoItemNewFrame(height, ++number, scroll->content().get(), pitch);
-        frame->setX(kContentWidth / 2);
         const auto awards = awardsOf(task.awards());
-        // The long board holds the icons from its left end; its children are placed from its bottom middle.
+        // Goods stand full size in the shop's frame; goals lie on the long board. Either board holds its icons from
+        // its left end and places its children from its left middle.
+        const auto frame = isShop ? createInfoItemFrame(height, ++number, pitch, scroll->content().get())
+                                  : createInfoItemNewFrame(height, ++number, scroll->content().get(), pitch);
+        if (isShop) setItemFrameItemBoardSize(frame.get(), static_cast<int>(awards.size()));
         const auto board = frame->get(kRewardBoard);
-        addShowNewAward(awards, *board, {-board->size().width / 2 + kIconStart, board->size().height / 2},
-                        isShop ? kShopScale : kGoalScale);
+        addShowNewAward(awards, *board, {kIconStart, 0}, isShop ? kShopScale : kGoalScale);
         const auto button = frame->get<gui::Button>(kRewardButton);
         button->setName(std::to_string(task.id()));
         if (isShop) {
             const int price = task.needaward_size() > 0 ? task.needaward(0).value() : 0;
-            frame->setTextOf(kRewardText, fmt::format("{}  ({}/{})", task.name(), task.value(), task.valuecount()));
+            frame->setTextOf(kRewardText, fmt::format("{}/{}", task.value(), task.valuecount()));
             addPrice(*frame->get<gui::Label>(kRewardText), price);
             button->setText(task.state() == launch::kClaimed ? "已售完" : "购买");
         } else {

@@ -22,6 +22,7 @@ void addRow(core::Context& context, gui::Widget& area, const proto::gift::BoxGPB
     for (const auto& line : lines) {
         if (const auto icon = widgets::getTipsIconCard(context, widgets::toAward(line))) {
             icon->setScale(scale);
+            widgets::keepCountLegible(*icon, scale);
             icon->setPosition(x, y);
             area.addChild(icon);
         }
@@ -62,14 +63,15 @@ void OnlineAwardView::refreshAward() {
     const auto area = get(kRewards);
     area->removeAllChildren();
     get(kAllClaimed)->setVisible(!m_gifts.curItem);
-    get(kNoNextGift)->setVisible(m_gifts.curItem && !m_gifts.nextItem);
+    get(kNoNextGift)->setVisible(!m_gifts.nextItem);
     get("nextTitle")->setVisible(m_gifts.nextItem.has_value());
-    if (!m_gifts.curItem) {
+    if (m_gifts.curItem) {
+        addRow(m_context, *area, *m_gifts.curItem, kCurrentRow, kIconStep, 1);
+    } else {
         get(kClaim)->setVisible(false);
         get(kClaim)->setTouchable(false);
-        return;
     }
-    addRow(m_context, *area, *m_gifts.curItem, kCurrentRow, kIconStep, 1);
+    // Whether or not a gift is current, the last one leaves the city's button at rest.
     if (m_gifts.nextItem) {
         addRow(m_context, *area, *m_gifts.nextItem, kNextRow, kNextIconStep, kNextScale);
     } else {

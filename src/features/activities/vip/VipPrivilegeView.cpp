@@ -25,7 +25,7 @@ namespace act = engine::act;
 constexpr engine::Color kLineColor{20, 240, 20};
 constexpr float kLevelScale = 1.1f;
 constexpr auto kLevelFont = "fonts/VipNumber.fnt";
-constexpr float kArrowX = 384, kArrowY = 10, kArrowNod = 10, kArrowTime = 1;
+constexpr float kArrowX = 425, kArrowY = 10, kArrowNod = 10, kArrowTime = 1;
 
 } // namespace
 

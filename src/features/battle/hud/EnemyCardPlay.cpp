@@ -84,6 +84,7 @@ void playEnemyCard(core::Context& context, engine::Node& hud, const HandCard& ca
     launch(hud, back, from, to);
     back->run(act::sequence(act::delay(kUp), act::flip(kTurn, 0, 90), act::removeSelf()));
 
+    face->addChild(gui::styled(context.engine, "hud.cardShadow"), -1);
     launch(hud, face, from, to);
     face->setVisible(false);
     face->run(act::sequence(act::delay(kUp + kTurn), act::show(), act::flip(kFlight - kTurn, 270, 360),

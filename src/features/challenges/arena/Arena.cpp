@@ -33,7 +33,12 @@ constexpr int kSpectatingText = 6003083;
 
 Arena::Arena(core::Context& context, player::Player& player, battle::Battles& battles, prebattle::Prebattle& prebattle,
              Neighbours neighbours)
-    : context(context), player(player), m_battles(battles), m_prebattle(prebattle), m_shopClock(neighbours.shopClock) {
+    : context(context),
+      player(player),
+      tips(neighbours.tips),
+      m_battles(battles),
+      m_prebattle(prebattle),
+      m_shopClock(neighbours.shopClock) {
     context.navigator.on<core::route::Arena>([this] { open(); });
     context.navigator.on<core::route::ArenaMatching>([this](const auto& route) { showMatching(route.isSeeking); });
     bindDuels();

@@ -8,6 +8,9 @@
 #include "features/challenges/Neighbours.h"
 #include "protocol/pvp.pb.h"
 
+namespace activities {
+class AchievementTips;
+}
 namespace city {
 struct NewsBoard;
 }
@@ -36,11 +39,13 @@ class Arena {
 public:
     static constexpr int kOpponents = 3;
 
-    /// What the arena hears from beside it: the formation screen's close, and the stores' clocks and badges.
+    /// What the arena hears from beside it: the formation screen's close, and the stores' clocks and badges; and the
+    /// achievement toasts that wait for it.
     struct Neighbours {
         formation::Formation& formation;
         const inventory::TimingShop& shopClock;
         city::NewsBoard& news;
+        activities::AchievementTips& tips;
     };
 
     Arena(core::Context& context, player::Player& player, battle::Battles& battles, prebattle::Prebattle& prebattle,
@@ -69,6 +74,7 @@ public:
 
     core::Context& context;
     player::Player& player;
+    activities::AchievementTips& tips;
 
     // What the server has said, from the login to the logout.
     std::optional<proto::pvp::STCGetPvpInfo> data_PvpInfo;

@@ -9,6 +9,8 @@
 #include "core/routes/City.h"
 #include "core/routes/Formation.h"
 #include "core/routes/Inventory.h"
+#include "features/activities/achievements/AchievementTips.h"
+#include "features/challenges/Question.h"
 #include "features/challenges/arena/Arena.h"
 #include "features/challenges/arena/ArenaPanels.h"
 #include "features/challenges/arena/ArenaTags.h"
@@ -87,6 +89,7 @@ void ArenaView::entered() {
     context.sound.playBgMusic(kMusic);
     m_prebattle.applyPendingAward(kAwardReason);
     m_arena.rankUp = IsShowArenaUpView(m_arena);
+    if (!m_arena.tips.queued().empty()) m_arena.tips.showTips();
     if (std::exchange(m_arena.isShow, false)) m_arena.BattleRecord();
     if (!context.guide.isFindWidget) context.guide.continueGuide();
     updateRedSpot();
@@ -179,10 +182,9 @@ bool ArenaView::reset() {
         return true;
     }
     const int price = context.tables.arenaConfig().resetPrice(m_arena.player.member.vipGrad, info.reshcount());
-    context.alerts.showOkTipsView(context.texts.format(kResetQuestion, price, info.reshcount()), {}, [this, price] {
-        core::Context& context = m_arena.context;
+    askInPanel(context, context.texts.format(kResetQuestion, price, info.reshcount()), [this, price] {
         if (m_arena.player.member.getDiamond() < price)
-            return widgets::showGuideView(context, widgets::Shortage::Diamonds);
+            return widgets::showGuideView(m_arena.context, widgets::Shortage::Diamonds);
         m_arena.resetCount();
     });
     return true;
@@ -198,8 +200,8 @@ bool ArenaView::clearCd() {
     const auto text = [&](int id) { return context.texts.getbyKey(id); };
     std::string question = text(kSpend) + std::to_string(price) + text(kDiamonds) + text(kClearChallenge) + "CD" +
                            text(kQuestionMark) + "\n" + text(kClearNote);
-    context.alerts.showOkTipsView(std::move(question), {},
-                                  [this] { m_arena.player.cooldowns.sendCTSClearMemberCd(player::Cooldowns::kArena); });
+    askInPanel(context, std::move(question),
+               [this] { m_arena.player.cooldowns.sendCTSClearMemberCd(player::Cooldowns::kArena); });
     return true;
 }
 

@@ -36,12 +36,26 @@ gui::Ref<engine::Armature> addEffect(gui::Widget& parent, std::string_view name,
 
 } // namespace
 
+void PveDungeonsPoints::addCaption(gui::Widget& card, float cardScale, const std::string& name, const std::string& note,
+                                   const std::string& action) {
+    // What waits, and the button that does what a tap on the card does.
+    const auto caption = gui::load(engine(), "newSource/ExpeditionEnemy.json");
+    caption->setTextOf(tag::kEnemyName, name);
+    caption->setTextOf(tag::kEnemyLevel, note);
+    caption->setTextOf(tag::kChallenge, action);
+    caption->get(tag::kChallenge)->onClick([this] { tapCard(); });
+    caption->setScale(1 / cardScale);
+    caption->setY(-card.size().height / 2 - (caption->size().height / 2 + kCaptionGap) / cardScale);
+    card.addChild(caption);
+}
+
 gui::Ref<gui::Widget> PveDungeonsPoints::makeChestCard() {
     core::Context& context = m_expedition.context;
     context.sound.playSoundEffect(context.tables.musicEffecConfig().FoundBox);
     const auto card = widgets::createEventCard(engine(), "");
     m_playEff = card->get("content")->add<engine::Armature>(tables::effectPath("BoxEff"));
     m_playEff->setScale(kChestScale);
+    addCaption(*card, 1, "今日宝箱", "每日可领取一次", "开启");
     return card;
 }
 
@@ -57,15 +71,8 @@ gui::Ref<gui::Widget> PveDungeonsPoints::makeEnemyCard() {
                                    : widgets::GENERAL_ANIMATION_WAIT);
         });
     }
-    // Who waits, and the button that fights it, as a tap on the card does.
-    const auto caption = gui::load(engine(), "newSource/ExpeditionEnemy.json");
-    caption->setTextOf(tag::kEnemyName, m_expedition.headName);
-    caption->setTextOf(tag::kEnemyLevel,
-                       m_expedition.headGrade > 0 ? fmt::format("等级 {}", m_expedition.headGrade) : "");
-    caption->get(tag::kChallenge)->onClick([this] { tapCard(); });
-    caption->setScale(1 / kEnemyScale);
-    caption->setY(-card->size().height / 2 - (caption->size().height / 2 + kCaptionGap) / kEnemyScale);
-    card->addChild(caption);
+    addCaption(*card, kEnemyScale, m_expedition.headName,
+               m_expedition.headGrade > 0 ? fmt::format("等级 {}", m_expedition.headGrade) : "", "挑战");
     context.sound.playSoundEffect(context.tables.musicEffecConfig().FoundMonster);
     return card;
 }

@@ -6,6 +6,7 @@
 #include "engine/Actions.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "features/challenges/Question.h"
 #include "features/challenges/SparStore.h"
 #include "features/challenges/expedition/Expedition.h"
 #include "features/challenges/expedition/ExpeditionTags.h"
@@ -116,19 +117,12 @@ void PveDungeonsPoints::advanceEff() {
 void PveDungeonsPoints::askToRefresh() {
     if (m_expedition.count <= 0) return;
     core::Context& context = m_expedition.context;
-    const auto panel = engine().runningScene()->add<widgets::MyPanel>("newSource/newExchange.json");
-    panel->removeCloseButton();
     std::string question = context.texts.getbyKey(kRefreshText);
     if (const auto mark = question.find("%d"); mark != std::string::npos) {
         question.replace(mark, 2, std::to_string(m_expedition.count));
     }
-    panel->setTextOf(tag::kQuestion, question + "\n" + context.texts.getbyKey(kRefreshNoteText));
-    panel->get(tag::kCancel)->onClick([panel] { panel->removeFromParent(); });
-    core::backTaps(*panel, {panel->get(tag::kCancel)});
-    panel->get(tag::kConfirm)->onClick([this, panel] {
-        m_expedition.sendRefresh();
-        panel->removeFromParent();
-    });
+    askInPanel(context, question + "\n" + context.texts.getbyKey(kRefreshNoteText),
+               [this] { m_expedition.sendRefresh(); });
 }
 
 void PveDungeonsPoints::showRules() {

@@ -32,6 +32,8 @@ constexpr gui::Tag kLeftPicture{3}, kRightPicture{4}, kLeftStatus{495}, kRightSt
 constexpr int kExhaustedText = 6003065, kCoolingText = 6003145;
 constexpr int kLeftDropsText = 6003085, kRightDropsText = 6003086;
 constexpr float kDropStep = 85;
+/// From the preview's bottom-left corner.
+constexpr gui::Vec2 kFirstDrop{100, 70};
 
 const std::vector<tables::InstanceDifficulty>& levelsOf(const core::Context& context, int id) {
     const auto& settings = context.tables.activeConfig();
@@ -40,6 +42,14 @@ const std::vector<tables::InstanceDifficulty>& levelsOf(const core::Context& con
 
 const char* sideName(int id) {
     return id == Instances::kLeft ? "left" : "right";
+}
+
+int otherSide(int id) {
+    return id == Instances::kLeft ? Instances::kRight : Instances::kLeft;
+}
+
+int cooldownId(int id) {
+    return id == Instances::kLeft ? 4 : 8;
 }
 
 } // namespace
@@ -75,14 +85,15 @@ const ActiveEctypeGPB* Instances::record(int id) const {
 }
 
 double Instances::cooldownLeft(int id) const {
-    return player.cooldowns.secondsLeft(id == kLeft ? 4 : 8);
+    return player.cooldowns.secondsLeft(cooldownId(id));
 }
 
 void Instances::bindReplies() {
     core::Socket& socket = context.socket;
     socket.bind<STCGetInfo>(code::ACTIVE_ECTYPE_GET_INFO, [this](const STCGetInfo& reply) {
         data_ActiveInfo.assign(reply.bgp().begin(), reply.bgp().end());
-        if (popup()) wirePopup();
+        // An open popup is built again, now wired, with its countdowns.
+        if (popup()) return openPopup();
         if (picker()) fillPicker();
     });
     socket.bind<STCBattleInfo>(code::ACTIVE_ECTYPE_BATTLE_INFO, [this](const STCBattleInfo& reply) {
@@ -121,6 +132,7 @@ void Instances::openPopup() {
 
 void Instances::wirePopup() {
     for (const int id : {kLeft, kRight}) wireSide(id);
+    showStatus();
 }
 
 void Instances::wireSide(int id) {
@@ -131,30 +143,51 @@ void Instances::wireSide(int id) {
         side = id;
         openPicker();
     });
-    picture->onTouch(
-        [this, id](gui::Phase phase, const gui::Sender&) { showDrops(id, phase == gui::Phase::PushDown); });
+    picture->onTouch([this, id](gui::Phase phase, const gui::Sender&) {
+        if (phase == gui::Phase::PushDown) showDrops(id, true);
+        if (phase == gui::Phase::ReleaseUp || phase == gui::Phase::CancelUp) showDrops(id, false);
+    });
     // Each closed instance is closed to the player, whatever the other's state.
-    const ActiveEctypeGPB* entry = record(id);
-    const bool isOpen = entry && entry->state() != 0;
+    const bool isOpen = !isClosed(id) && record(id);
     button->setTouchable(isOpen);
     button->setGrey(!isOpen);
     picture->setGrey(!isOpen);
-    showStatus(id);
 }
 
-void Instances::showStatus(int id) {
-    const auto label = m_popup->get<gui::Label>(id == kLeft ? kLeftStatus : kRightStatus);
+bool Instances::isClosed(int id) const {
     const ActiveEctypeGPB* entry = record(id);
-    label->setVisible(false);
-    if (!entry || entry->state() == 0) return;
-    if (entry->count() <= 0) {
+    return entry && entry->state() == 0;
+}
+
+bool Instances::isExhausted(int id) const {
+    const ActiveEctypeGPB* entry = record(id);
+    return entry && entry->count() == 0;
+}
+
+gui::Ref<gui::Label> Instances::statusLabel(int id) const {
+    return m_popup->get<gui::Label>(id == kLeft ? kLeftStatus : kRightStatus);
+}
+
+void Instances::showStatus() {
+    // A closed instance counts its own wait down while the other still has attempts.
+    for (const int id : {kLeft, kRight}) {
+        const auto label = statusLabel(id);
+        label->setVisible(false);
+        if (!isClosed(id) || isExhausted(otherSide(id)) || !player.cooldowns.getCDByKye(cooldownId(id))) continue;
         label->setVisible(true);
-        label->setText(context.texts.getbyKey(kExhaustedText));
-        return;
+        countDown(
+            context, *m_popup, label, [this, id] { return cooldownLeft(id); }, [this] { showExhausted(); });
     }
-    if (cooldownLeft(id) <= 0) return;
+    showExhausted();
+}
+
+void Instances::showExhausted() {
+    // Only the open side of a closed pair says that its attempts are used up; the left is looked at first.
+    const int closed = isClosed(kLeft) ? kLeft : (isClosed(kRight) ? kRight : 0);
+    if (closed == 0 || !isExhausted(otherSide(closed))) return;
+    const auto label = statusLabel(otherSide(closed));
     label->setVisible(true);
-    countDown(context, *m_popup, label, [this, id] { return cooldownLeft(id); });
+    label->setText(context.texts.getbyKey(kExhaustedText));
 }
 
 void Instances::showDrops(int id, bool shown) {
@@ -170,7 +203,7 @@ void Instances::showDrops(int id, bool shown) {
     for (int index = 0; index < std::ssize(drops); ++index) {
         const auto icon = widgets::getIconCard(context, {drops[index].type, drops[index].id, 1}, {.counted = false});
         if (!icon) continue;
-        icon->setPosition((static_cast<float>(index) - 1) * kDropStep, 0);
+        icon->setPosition(static_cast<float>(index) * kDropStep + kFirstDrop.x, kFirstDrop.y);
         preview->get("icons")->addChild(icon);
     }
     const auto picture = m_popup->get(id == kLeft ? kLeftPicture : kRightPicture);
@@ -185,7 +218,7 @@ void Instances::showDrops(int id, bool shown) {
 void Instances::openPicker() {
     m_popup.remove();
     m_picker.remove();
-    m_prebattle.applyPendingAward();
+    m_prebattle.applyPendingAward("活动副本");
     m_picker = context.engine.runningScene()->add<widgets::MyPanel>("newSource/HeroTrialChose.json");
     m_picker->setCloseFun([this] { context.navigator.go(core::route::ActivityInstances{}); });
     if (data_ActiveInfo.empty()) return context.socket.send(code::ACTIVE_ECTYPE_GET_INFO, CTSGetInfo());

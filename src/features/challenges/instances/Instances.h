@@ -9,8 +9,9 @@
 #include "protocol/activeEctype.pb.h"
 
 namespace gui {
+class Label;
 class Root;
-}
+} // namespace gui
 namespace widgets {
 class MyPanel;
 }
@@ -53,7 +54,11 @@ private:
     void openPopup();
     void wirePopup();
     void wireSide(int id);
-    void showStatus(int id);
+    bool isClosed(int id) const;
+    bool isExhausted(int id) const;
+    engine::Ref<gui::Label> statusLabel(int id) const;
+    void showStatus();
+    void showExhausted();
     void showDrops(int id, bool shown);
     void openPicker();
     void fillPicker();

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "features/challenges/FormationIcons.h"
+#include "features/challenges/Question.h"
 #include "features/challenges/tower/Tower.h"
 #include "features/challenges/tower/TowerTags.h"
 #include "gui/Gui.h"
@@ -14,7 +15,6 @@
 #include "protocol/transcode.pb.h"
 #include "protocol/undertown.pb.h"
 #include "widgets/AwardIcons.h"
-#include "widgets/MyPanel.h"
 
 namespace challenges {
 namespace {
@@ -22,7 +22,6 @@ namespace {
 namespace ttag = towerTag;
 using namespace proto::undertown;
 
-constexpr gui::Tag kQuestion{3991}, kCancel{3988}, kConfirm{3989};
 constexpr int kVipNeededText = 5000086;
 constexpr int kSweepRecord = 10;
 constexpr float kBoxStep = 85, kSweepRow = 50, kRankRow = 40;
@@ -74,19 +73,11 @@ void underTownAwardView(Tower& tower, const STCShowBox& box) {
 void askToReset(Tower& tower) {
     core::Context& context = tower.context;
     if (tower.resetCount <= 0) return context.toasts.create("今天的重置次数已经使用完了,明天再来吧");
-    const auto panel = context.engine.runningScene()->add<widgets::MyPanel>("newSource/newExchange.json");
-    panel->removeCloseButton();
-    const auto view = panel->curView();
     const std::string price = tower.resetCost <= 0 ? "本次免费"
                                                    : fmt::format("是否花费{}{}", tower.resetCost,
                                                                  tower.resetCostType ? "钻石重置" : "金币重置");
-    view->setTextOf(kQuestion, fmt::format("您还有{}重置机会\n{}", tower.resetCount, price));
-    view->get(kCancel)->onClick([panel] { panel->removeFromParent(); });
-    core::backTaps(*panel, {view->get(kCancel)});
-    view->get(kConfirm)->onClick([&tower, panel] {
-        tower.sendCTSReset();
-        panel->removeFromParent();
-    });
+    askInPanel(context, fmt::format("您还有{}重置机会\n{}", tower.resetCount, price),
+               [&tower] { tower.sendCTSReset(); });
 }
 
 void askToSweep(Tower& tower) {
@@ -188,7 +179,8 @@ void showTownRanInfokView(Tower& tower, const STCGetRankInfo& info) {
     view->setTextOf(ttag::kCardFighting, info.fighting());
     view->setTextOf(ttag::kCardRank, tower.RankInfoId);
     view->get(ttag::kCardVip)->setTextOf("digits", info.vipgrade());
-    showFormation(context, *view->get(ttag::kCardFormation), info.lineupgpb(), -6, -125);
+    showFormation(context, *view->get(ttag::kCardFormation), info.lineupgpb(), -6, -125,
+                  {.step = 74, .scale = 0.8f, .keepsGaps = true, .digitStars = true});
 }
 
 void showTowerLoss(Tower& tower) {

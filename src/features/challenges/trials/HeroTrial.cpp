@@ -216,6 +216,11 @@ void HeroTrial::openPanel(const tables::HeroTrial& row) {
     info = &row;
     type = row.type;
     m_panel = context.engine.runningScene()->add<widgets::MyPanel>("newSource/HeroTrialChose.json");
+    // The popup's title would show above the panel's, a little higher.
+    if (const auto title = m_popup ? m_popup->find("plate") : nullptr) {
+        title->setVisible(false);
+        m_panel->onExit([title] { title->setVisible(true); });
+    }
     fillPanel();
     if (!player.formations.lineUp.contains(type)) player.formations.CTSGetInitialLineup(type);
 }

@@ -300,6 +300,8 @@ void HeroWeapon::clickSkillLvUp() {
 void HeroWeapon::openLayer(gui::Tag layer, std::initializer_list<gui::Tag> buttons) {
     setMainLayerBtnEnable(false);
     get(layer)->setVisible(true);
+    // One way out at a time: the close, which the layer switches off, gives way to the back arrow.
+    get(kClose)->setVisible(false);
     get(kBack)->setVisible(true);
     get(kBack)->setTouchable(true);
     for (const gui::Tag button : buttons) get(button)->setTouchable(true);
@@ -310,6 +312,7 @@ void HeroWeapon::closeLayer(gui::Tag layer, std::initializer_list<gui::Tag> butt
     for (const gui::Tag button : buttons) get(button)->setTouchable(false);
     get(kBack)->setVisible(false);
     get(kBack)->setTouchable(false);
+    get(kClose)->setVisible(true);
     setMainLayerBtnEnable(true);
 }
 

@@ -44,6 +44,9 @@ void GuildListView::updateMenber() {
     panel->removeAllChildren();
     m_rows.clear();
     setTextOf(kPage, fmt::format("{}/{}", pages.currPage, pages.countPage));
+    // An arrow that would not turn the page is drawn dim; a press still asks for the page again.
+    get(kPrevious)->setBright(pages.currPage > 1);
+    get(kNext)->setBright(pages.currPage < pages.countPage);
     // A page of no size holds what came.
     const std::size_t shown = pages.numPage > 0
                                   ? std::min(pages.infoGuildList.size(), static_cast<std::size_t>(pages.numPage))

@@ -24,6 +24,7 @@ GuildNoticeView::GuildNoticeView(engine::Engine& engine, Guild& guild)
     : Popup(engine, "newSource/GuildNoticeView.json"),
       m_guild(guild),
       m_field(get(kInput)->get<gui::TextArea>(kInputField)) {
+    m_field->setMaxLength(Guild::kLongestNotice);
     get(kEdit)->onClick([this] { btnEditClick(); });
     get(kUpgrade)->onClick([&guild] { guild.context.toasts.create(kNotReady); });
     get(kInput)->onTap([this] { m_field->openIME(); });

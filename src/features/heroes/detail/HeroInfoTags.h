@@ -41,7 +41,6 @@ constexpr gui::Tag kBondNames{322};
 constexpr gui::Tag kBondsButton{423};
 /// The attributes in two columns, the first four in the first.
 constexpr gui::Tag kAttributes{702};
-constexpr gui::Tag kMoreAttributes{704};
 
 // The level-up panel.
 constexpr gui::Tag kSubPanel{1154};
@@ -122,7 +121,6 @@ constexpr gui::LaidTag kLaidTags[]{
     {kInfoLayout, kBondNames, gui::Kind::Panel},
     {kInfoLayout, kBondsButton, gui::Kind::Button},
     {kInfoLayout, kAttributes, gui::Kind::Label},
-    {kInfoLayout, kMoreAttributes, gui::Kind::Label},
     {kLevelUpLayout, kSubPanel, gui::Kind::Panel},
     {kLevelUpLayout, kAttackCaption, gui::Kind::Label},
     {kLevelUpLayout, kAttack, gui::Kind::Label},

@@ -52,11 +52,12 @@ constexpr float kViewWidth = 920;
 constexpr float kOutOfView = -666, kGroupOutOfView = -150, kLift = 20;
 constexpr float kLiftTime = 0.05f, kDropTime = 0.2f;
 constexpr int kWeaponLevel = 30;
+constexpr float kWeaponScale = 0.7f, kWeaponPressedScale = 0.6f;
 constexpr engine::Color kActiveBond{0, 255, 0};
 constexpr engine::Color kInactiveBond = engine::Color::rgb(0x5a3418);
 constexpr float kBondNameSize = 20, kBondNameStep = 150, kBondRowStep = 25;
-constexpr float kBondNoteSize = 18, kBondNoteStep = 80;
-constexpr gui::Size kBondNoteArea{340, 80};
+constexpr float kBondNoteSize = 22, kBondNoteStep = 80, kBondNoteLineHeight = 1.1f;
+constexpr gui::Size kBondNoteArea{295, 80};
 
 engine::TextStyle bondStyle(bool active, float size) {
     return {.size = size, .color = active ? kActiveBond : kInactiveBond};
@@ -95,7 +96,12 @@ void HeroInfoView::setUp(gui::Widget& view) {
     });
     view.get(tag::kBondsButton)->setTouchable(true);
     view.get(tag::kBondsButton)->onClick([this] { FetterEvent(); });
-    view.get(tag::kWeapon)->onClick([this] { weaponTapped(); });
+    const auto weapon = view.get<gui::Button>(tag::kWeapon);
+    weapon->setGives(false);
+    weapon->onTouch([this, button = weapon.get()](gui::Phase phase, const gui::Sender&) {
+        button->setScale(button->isPressed() ? kWeaponPressedScale : kWeaponScale);
+        if (phase == gui::Phase::ReleaseUp) weaponTapped();
+    });
     normalBtnPanel = view.get(tag::kTabs);
     backBtnPanel = view.get(tag::kBackGroup);
     m_heroInfoPanel = view.get(tag::kInfoPanel);
@@ -109,8 +115,8 @@ void HeroInfoView::addPageButtons() {
         const auto button = holder->add<gui::Button>(kPageButton);
         button->setName(step < 0 ? "previousHero" : "nextHero");
         button->setScaleX(static_cast<float>(step));
-        button->setPosition(step * (kViewWidth / 2 + 6), 0);
-        button->onClick([this, step] { page(step); });
+        button->setPosition(step * (kViewWidth - button->size().width) / 2, 0);
+        button->onTap([this, step] { page(step); });
         const float inward = -10.f * static_cast<float>(step);
         button->run(act::forever(act::sequence(act::parallel(act::moveBy(1, {inward, 0}), act::fadeOut(1)),
                                                act::parallel(act::moveBy(1, {-inward, 0}), act::fadeIn(1)))));
@@ -178,13 +184,13 @@ void HeroInfoView::addFigure(const player::PlayerGeneralCard& shown) {
     card->setPosition(holder->size().width / 2, holder->size().height / 2);
     card->setScale(kFigureScale);
     holder->addChild(card);
-    const auto figure = card->find(widgets::kFigure).as<engine::Armature>();
+    const auto figure = card->find<engine::Armature>(widgets::kFigure);
     if (!figure) return;
     figure->play(widgets::GENERAL_ANIMATION_WAIT);
     figure->onMovementEnd(
         [figure = figure.get()](auto, std::string_view) { figure->play(widgets::GENERAL_ANIMATION_WAIT); });
     card->setTouchable(true);
-    card->onClick([this, figure] {
+    card->onTap([this, figure] {
         constexpr int kMoves[]{widgets::GENERAL_ANIMATION_ACT, widgets::GENERAL_ANIMATION_HURT,
                                widgets::GENERAL_ANIMATION_MAG};
         figure->play(kMoves[m_heroes.context.random.between(0, 2)]);
@@ -239,17 +245,12 @@ void HeroInfoView::initHeroDetailedInfoPanel() {
         proto::property::REBOUND_FACTOR,
         proto::property::CRIT_FACTOR,
         proto::property::PARRY_FACTOR};
-    constexpr std::size_t kFirstColumn = 4;
-    std::string columns[2];
-    for (std::size_t line = 0; line < std::size(lines); ++line) {
-        const auto found = attributes.find(lines[line]);
-        std::string& column = columns[line < kFirstColumn ? 0 : 1];
-        if (!column.empty()) column += '\n';
-        column +=
-            fmt::format("{} : {}", core::getPrimaryText(lines[line]), found == attributes.end() ? 0 : found->second);
+    std::string text;
+    for (const PropertyType line : lines) {
+        const auto found = attributes.find(line);
+        text += fmt::format("{} : {}\n", core::getPrimaryText(line), found == attributes.end() ? 0 : found->second);
     }
-    content->setTextOf(tag::kAttributes, columns[0]);
-    content->setTextOf(tag::kMoreAttributes, columns[1]);
+    content->setTextOf(tag::kAttributes, text);
 }
 
 void HeroInfoView::initHeroInfoFetterthenPanel() {
@@ -261,7 +262,10 @@ void HeroInfoView::initHeroInfoFetterthenPanel() {
     const float height = std::max(list->size().height, kBondNoteStep * static_cast<float>(active.size()));
     list->setContentSize({list->size().width, height});
     for (int index = 0; index < std::ssize(active); ++index) {
-        const auto label = content->add<gui::Label>(kind.Fetters[index].note, bondStyle(active[index], kBondNoteSize));
+        // Three lines of a long note keep clear of the next one, 80 below.
+        engine::TextStyle style = bondStyle(active[index], kBondNoteSize);
+        style.lineHeight = kBondNoteLineHeight;
+        const auto label = content->add<gui::Label>(kind.Fetters[index].note, style);
         label->setSize(kBondNoteArea.width, 0);
         label->setAnchor({0, 1});
         label->setPosition(0, height - kBondNoteStep * static_cast<float>(index));
@@ -278,6 +282,7 @@ void HeroInfoView::initWeaponButton() {
     button->setTouchable(weapon != nullptr);
     if (!weapon) return;
     button->setImage(weapon->iconPath());
+    button->setPressedImage(weapon->iconPath());
     const bool owns = !m_heroes.player.weapons.getAllWeaponByheroTemplateID(kind.id).empty();
     button->removeAllChildren();
     button->add<gui::Image>(owns ? kWeaponFrameOwned : kWeaponFrameNone)

@@ -235,7 +235,9 @@ void SkillPanel::revSTCUpSkillLev(const proto::general::STCUpSkillLev& reply, co
     const auto content = m_panel->get<gui::ScrollView>(tag::kPassiveList)->content();
     if (isMain) {
         playEffect(*m_panel->get(tag::kMainSkillIcon), kMainEffectOffset);
-        initHeroInfoPanel(hero);
+        // Written so until the panel is next drawn in full, which writes "Lv." and the level.
+        m_panel->setTextOf(tag::kMainSkillLevel, fmt::format("Lv{}", reply.lev()));
+        m_panel->setTextOf(tag::kMainSkillText, player::getGeneralMainSkillDescrib(m_heroes.player, hero));
         if (board()) showZDSkillUpBoard(hero);
     } else {
         if (const auto rowWidget = content->childByTag(reply.skillid()).as<gui::Widget>())

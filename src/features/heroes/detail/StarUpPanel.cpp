@@ -130,9 +130,10 @@ void StarUpPanel::drawRequirements(const player::PlayerGeneralCard& hero) {
     const auto* step = steps ? steps->stepFrom(hero.star) : nullptr;
     if (!gate || !step) return;
 
-    const auto addLine = [&](int captionText, std::int64_t needed, bool enough, float y) {
-        const auto caption =
-            board->add<gui::Label>(context.texts.getbyKey(captionText), lineStyle(enough ? kCaption : kShort, 18));
+    // A short level reddens its caption too; the gold's caption stays yellow.
+    const auto addLine = [&](int captionText, std::int64_t needed, bool enough, bool redCaption, float y) {
+        const auto caption = board->add<gui::Label>(context.texts.getbyKey(captionText),
+                                                    lineStyle(enough || !redCaption ? kCaption : kShort, 18));
         caption->setAnchor({0, 0.5f});
         caption->setPosition(10, y);
         const auto number = board->add<gui::Label>(std::to_string(needed), lineStyle(enough ? kEnough : kShort, 18));
@@ -140,8 +141,8 @@ void StarUpPanel::drawRequirements(const player::PlayerGeneralCard& hero) {
         number->setPosition(14 + caption->textSize().width, y);
     };
     const float top = board->size().height;
-    addLine(kLevelText, gate->needLv, hero.grade >= gate->needLv, top - 14);
-    addLine(kGoldText, gate->gold, player.member.gold >= gate->gold, top - 42);
+    addLine(kLevelText, gate->needLv, hero.grade >= gate->needLv, true, top - 14);
+    addLine(kGoldText, gate->gold, player.member.gold >= gate->gold, false, top - 42);
 
     struct Need {
         tables::Award award;

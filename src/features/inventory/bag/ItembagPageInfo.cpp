@@ -107,8 +107,9 @@ void ItembagPageInfo::showArming(const BagEntry& entry) {
     }
     std::string attributes;
     for (const tables::Bonus& bonus : formulas::getUpArmingAbilities(m_context.tables, {entry.id, entry.grade})) {
-        const auto value = std::floor(bonus.flat * (1 + bonus.percent));
-        attributes += core::getPrimaryText(bonus.type) + ":" + core::getPrimaryValueText(bonus.type, value) + "\n";
+        // The value as the piece's note words it: a rebound or a crit adds points, not a share.
+        const auto value = static_cast<long long>(std::floor(bonus.flat * (1 + bonus.percent)));
+        attributes += core::getPrimaryText(bonus.type) + ":" + std::to_string(value) + "\n";
     }
     m_view->setTextOf(tag::bag::kAttributes, attributes);
     m_view->setTextOf(tag::bag::kDescription, equipment->note);

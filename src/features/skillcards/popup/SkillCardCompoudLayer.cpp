@@ -43,9 +43,15 @@ constexpr float kCardScale = 0.7f;
 constexpr engine::Color kBondColor{209, 192, 165};
 constexpr engine::Color kActiveBondColor{0, 255, 0};
 
+std::string gradeNote(const tables::SkillCard& kind, int grade) {
+    const auto* row = kind.grade(grade);
+    return row ? row->note : "";
+}
+
+/// The description when the popup opens: the note of what the card is now, and its energy cost.
 std::string describe(const tables::SkillCard& kind, const player::PlayerSkillCard& card) {
-    const auto* grade = kind.grade(card.star == 0 ? 0 : card.grade);
-    return fmt::format("{}\n使用消耗{}能量点", grade ? grade->note : "", card.grade - card.star + 1);
+    return fmt::format("{}\n使用消耗{}能量点", gradeNote(kind, card.star == 0 ? 0 : card.grade),
+                       card.grade - card.star + 1);
 }
 
 } // namespace
@@ -105,6 +111,7 @@ void SkillCardCompoudLayer::fill() {
     get(tag::kIconHolder)
         ->addChild(widgets::getTipsIconCard(context, {proto::award::ARMING, kind->id, 0}, false, true));
     flushAll();
+    setTextOf(tag::kDescription, describe(*kind, card));
     get(tag::kCountHolder)->setVisible(m_isOverAction);
 }
 
@@ -123,7 +130,7 @@ void SkillCardCompoudLayer::flushAll() {
     get(tag::kUnderCard)->setVisible(card.star != 0);
     setTextOf(tag::kName, player::skillCardName(*kind, card.star));
     get<gui::Label>(tag::kName)->setColor(widgets::getColorForQuality(card.grade));
-    setTextOf(tag::kDescription, describe(*kind, card));
+    setTextOf(tag::kDescription, gradeNote(*kind, card.grade));
     fillBonds(card);
     setUpCompose(card);
 
@@ -226,6 +233,14 @@ void SkillCardCompoudLayer::showUnderCard() {
     under->setPosition(get(tag::kCardHolder)->position());
     under->run(act::sequence(act::delay(0.2f), act::parallel(act::fadeIn(0.25f), act::moveTo(0.25f, rest)),
                              act::delay(0.5f), act::call([this] { flushAll(); })));
+    const auto card = get(tag::kCardHolder)->find(tag::kCard);
+    if (!card) return;
+    for (const gui::Tag part : {widgets::card::kBase, widgets::card::kLevelPlate}) {
+        const auto frame = card->get(part);
+        frame->setVisible(true);
+        frame->setOpacity(0);
+        frame->run(act::sequence(act::delay(0.2f), act::fadeIn(0.25f)));
+    }
 }
 
 void SkillCardCompoudLayer::starRaised(const engine::Ref<SkillUpStarView>& starUp) {
