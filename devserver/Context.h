@@ -33,6 +33,8 @@ struct Context {
     base::Signal<Session&> ticked;
     /// A member is logging in: the account's record is about to go out.
     base::Signal<Session&> loggingIn;
+    /// An award block that changes the player's stamina has gone out, or is about to go out in a reply.
+    base::Signal<Session&, const state::Account&> staminaChanged;
 };
 
 } // namespace devserver

@@ -122,13 +122,28 @@ Grant& Grant::takePieces(int templateId, std::int64_t count) {
 }
 
 void Grant::push(Session& session, int type, int source) {
+    const bool staminaMoved = movesStamina();
     AwardRes message;
-    *message.mutable_awardentry() = take(session, type);
+    *message.mutable_awardentry() = takeEntry(session, type);
     message.set_source(source);
     session.push(proto::code::AWARD, message);
+    if (staminaMoved) m_context.staminaChanged(session, m_account);
 }
 
 AwardEntryGPB Grant::take(Session& session, int type) {
+    const bool staminaMoved = movesStamina();
+    AwardEntryGPB entry = takeEntry(session, type);
+    if (staminaMoved) m_context.staminaChanged(session, m_account);
+    return entry;
+}
+
+bool Grant::movesStamina() const {
+    return std::ranges::any_of(m_entry.awarditems(), [](const AwardItemGPB& line) {
+        return line.type() == ATTACK_TOKEN && line.value() != 0;
+    });
+}
+
+AwardEntryGPB Grant::takeEntry(Session& session, int type) {
     if (!m_openedFunctions.empty()) {
         proto::member::STCUpFunction opened;
         for (const int id : std::exchange(m_openedFunctions, {})) opened.add_id(id);

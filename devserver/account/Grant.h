@@ -29,11 +29,14 @@ public:
     /// Takes unworn pieces of equipment of that template, in the order of the account, and names them in the line.
     Grant& takePieces(int templateId, std::int64_t count);
 
-    /// Both also push the functions that a level-up has opened.
+    /// Both also push the functions that a level-up has opened, and the time to the next stamina point when the
+    /// stamina has moved.
     void push(Session& session, int type = 0, int source = 0);
     proto::award::AwardEntryGPB take(Session& session, int type = 0);
 
 private:
+    bool movesStamina() const;
+    proto::award::AwardEntryGPB takeEntry(Session& session, int type);
     void addToMember(tables::AwardType kind, std::int64_t value);
     void addHero(int templateId, int fragments);
     void addSkillCard(int templateId, int fragments);

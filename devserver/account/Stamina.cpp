@@ -13,7 +13,11 @@ constexpr std::int64_t kMillisecondsASecond = 1'000;
 } // namespace
 
 Stamina::Stamina(Context& context)
-    : m_context(context), m_onTick(context.ticked.connect([this](Session& session) { restore(session); })) {
+    : m_context(context),
+      m_onTick(context.ticked.connect([this](Session& session) { restore(session); })),
+      m_onChange(context.staminaChanged.connect([this](Session& session, const state::Account& account) {
+          session.push(proto::code::MEMBER_RESTOKEN, nextPoint(account));
+      })) {
     context.socket.bind(proto::code::MEMBER_RESTOKEN, this, &Stamina::tellNextPoint);
 }
 
@@ -26,15 +30,19 @@ void Stamina::restore(Session& session) {
     if (gain > 0) Grant(m_context, account).add(proto::award::ATTACK_TOKEN, gain).push(session, Grant::kSilent);
 }
 
-/// The seconds are rounded up, so that the point has come when they have run out.
+/// The client never asks; a request is answered all the same.
 void Stamina::tellNextPoint(Session& session, const proto::member::CTSResToken&) {
     restore(session);
-    const std::int64_t left =
-        session.account().staminatime() + kMillisecondsAPoint - m_context.now().time_since_epoch().count();
+    session.reply(nextPoint(session.account()));
+}
+
+/// The seconds are rounded up, so that the point has come when they have run out.
+proto::member::STCResToken Stamina::nextPoint(const state::Account& account) const {
+    const std::int64_t left = account.staminatime() + kMillisecondsAPoint - m_context.now().time_since_epoch().count();
     proto::member::STCResToken reply;
     reply.set_restime(static_cast<int>((left + kMillisecondsASecond - 1) / kMillisecondsASecond));
     reply.set_oncetime(static_cast<int>(kMillisecondsAPoint / kMillisecondsASecond));
-    session.reply(reply);
+    return reply;
 }
 
 } // namespace devserver

@@ -53,7 +53,7 @@ void AssestScene::keepChecking() {
 
 void AssestScene::sendCheck() {
     const std::string address = checkAddress();
-    m_context.log.info("AssestScene:getServerList ==> {}", base::withoutQuery(address));
+    m_context.log.info("AssestScene:getServerList ==> {}", address);
     m_context.platform.http.get(address, [self = engine::Ref(this)](bool success, const std::string& body) {
         if (self) self->serverVerCallBack(success, body);
     });

@@ -70,7 +70,27 @@ Display::Display(const std::string& title, PixelSize size)
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         throw base::Failure("cannot open a window: there is no display");
     }
+    fitToDisplay();
     createRenderer(SDL_RENDERER_PRESENTVSYNC);
+}
+
+/// A window larger than the display's usable area, less its own frame, shrinks to fit it and stays centred in it; the
+/// picture inside takes the new shape as after any resize.
+void Display::fitToDisplay() {
+    SDL_Window* window = m_window.get();
+    SDL_Rect usable;
+    if (!window || SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const int roomX = usable.w - left - right;
+    const int roomY = usable.h - top - bottom;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (roomX <= 0 || roomY <= 0 || (width <= roomX && height <= roomY)) return;
+    width = std::min(width, roomX);
+    height = std::min(height, roomY);
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, usable.x + left + (roomX - width) / 2, usable.y + top + (roomY - height) / 2);
 }
 
 void Display::createRenderer(Uint32 flags) {

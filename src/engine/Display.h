@@ -15,6 +15,7 @@ class Display {
 public:
     /// Off screen; needs no display server.
     Display();
+    /// A window of that size, or smaller where the display has less room.
     Display(const std::string& title, PixelSize size);
 
     /// Null when off screen.
@@ -35,6 +36,7 @@ private:
         bool offScreen;
     };
 
+    void fitToDisplay();
     void createRenderer(Uint32 flags);
     void resizeTarget(PixelSize size);
     void makeOnDevice(AtlasPage& page);

@@ -148,8 +148,8 @@ void Input::typeText(std::string_view text) {
     if (m_textOwner) base::notifyGuarded(m_engine.log(), m_textEntry.typed, text);
 }
 
-void Input::composeText(std::string_view text) {
-    if (m_textOwner) base::notifyGuarded(m_engine.log(), m_textEntry.composed, text);
+void Input::composeText(std::string_view text, std::size_t cursor) {
+    if (m_textOwner) base::notifyGuarded(m_engine.log(), m_textEntry.composed, text, cursor);
 }
 
 void Input::beginTextEntry(const Ref<Node>& owner, TextEntry entry) {
@@ -160,7 +160,15 @@ void Input::beginTextEntry(const Ref<Node>& owner, TextEntry entry) {
 
 void Input::endTextEntry() {
     TextEntry entry = std::exchange(m_textEntry, {});
-    if (std::exchange(m_textOwner, {})) base::notifyGuarded(m_engine.log(), std::move(entry.ended));
+    if (!std::exchange(m_textOwner, {})) return;
+    endComposition();
+    base::notifyGuarded(m_engine.log(), std::move(entry.ended));
+}
+
+Rect Input::textEntryCaret() const {
+    if (!m_textOwner) return {};
+    if (!m_textEntry.caret) return m_textOwner->worldBounds();
+    return m_textOwner->worldTransform().apply(m_textEntry.caret());
 }
 
 } // namespace engine

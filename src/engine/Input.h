@@ -14,11 +14,15 @@ enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
 /// What a text field hears while it has the keyboard. Any of these may be left empty.
 struct TextEntry {
     std::function<void(std::string_view text)> typed{};
-    /// The input method's unfinished text; empty when the composition is over.
-    std::function<void(std::string_view text)> composed{};
+    /// The input method's unfinished text, empty when the composition is over, and where its cursor stands in it, in
+    /// characters.
+    std::function<void(std::string_view text, std::size_t cursor)> composed{};
     std::function<void(Key)> keyPressed{};
     /// The keyboard was given up, taken by another node, closed by the back key, or the node left the scene.
     std::function<void()> ended{};
+    /// Where the caret stands, in the owner's points; the input method's window opens beside it. The owner's bounds
+    /// when left empty.
+    std::function<Rect()> caret{};
 };
 
 /// Routes touches, the wheel and keys to the running scene. The window feeds it, and so can a test.
@@ -34,7 +38,8 @@ public:
     void turnWheel(Vec2 point, float notches);
     void pressKey(Key key);
     void typeText(std::string_view text);
-    void composeText(std::string_view text);
+    /// A cursor beyond the composition's end stands at its end.
+    void composeText(std::string_view text, std::size_t cursor = std::string_view::npos);
 
     /// Ignores new touches for this much scaled time; a longer block that is running stays.
     void blockTouches(float seconds);
@@ -50,6 +55,12 @@ public:
     void beginTextEntry(const Ref<Node>& owner, TextEntry entry);
     void endTextEntry();
     Ref<Node> textEntryOwner() const { return m_textOwner; }
+    /// The caret of the text entry on the screen, in the screen's points; empty without one.
+    Rect textEntryCaret() const;
+    /// The game has put its own text where the input method was composing: the composition is to end there too.
+    void endComposition() { ++m_compositionsEnded; }
+    /// Counts the compositions that the game has ended, also by giving the keyboard to another node or to none.
+    std::uint64_t compositionsEnded() const { return m_compositionsEnded; }
     /// Whether text entry brings up a keyboard that covers part of the screen.
     bool hasScreenKeyboard() const { return m_screenKeyboard; }
     void setScreenKeyboard(bool present) { m_screenKeyboard = present; }
@@ -71,6 +82,7 @@ private:
     double m_blockedFor = 0;
     Ref<Node> m_textOwner;
     TextEntry m_textEntry;
+    std::uint64_t m_compositionsEnded = 0;
     bool m_screenKeyboard = false;
 };
 

@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/InputMethod.h"
+
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -59,10 +62,10 @@ void WindowEvents::handle(const SDL_Event& event) {
         case SDL_MOUSEWHEEL: return input.turnWheel(m_pointer, event.wheel.preciseY);
         case SDL_KEYDOWN: return handleKey(event.key);
         case SDL_TEXTINPUT:
-            if (m_composing) compose("");
+            if (m_composing) compose("", 0);
             return input.typeText(event.text.text);
-        case SDL_TEXTEDITING: return compose(event.edit.text);
-        case SDL_TEXTEDITING_EXT: compose(event.editExt.text); return SDL_free(event.editExt.text);
+        case SDL_TEXTEDITING: return compose(event.edit.text, event.edit.start);
+        case SDL_TEXTEDITING_EXT: compose(event.editExt.text, event.editExt.start); return SDL_free(event.editExt.text);
         default: return;
     }
 }
@@ -73,25 +76,29 @@ void WindowEvents::handleKey(const SDL_KeyboardEvent& event) {
     m_engine.input().pressKey(*key);
 }
 
-void WindowEvents::compose(std::string_view text) {
+/// The input method's cursor is counted in characters from the composition's start; a negative one is at its end.
+void WindowEvents::compose(std::string_view text, Sint32 cursor) {
     m_composing = !text.empty();
-    m_engine.input().composeText(text);
+    m_engine.input().composeText(text, cursor < 0 ? std::string_view::npos : static_cast<std::size_t>(cursor));
 }
 
 void WindowEvents::followTextEntry() {
-    const Ref<Node> owner = m_engine.input().textEntryOwner();
-    if (!owner) {
+    Input& input = m_engine.input();
+    InputMethod& method = m_engine.service<InputMethod>();
+    // The game has put other text in the composition's place, or taken the keyboard away: the input method lets go.
+    if (std::exchange(m_compositionsEnded, input.compositionsEnded()) != input.compositionsEnded()) {
+        if (m_composing) method.dropComposition();
         m_composing = false;
-        if (SDL_IsTextInputActive()) SDL_StopTextInput();
-        return;
     }
-    const Rect box = owner->worldBounds();
+    if (!input.textEntryOwner()) {
+        m_composing = false;
+        return method.close();
+    }
+    const Rect box = input.textEntryCaret();
     const Vec2 corner = m_viewport.toPixel({box.x, box.top()}) / pixelsPerPoint();
     const Size size = box.size() * (m_viewport.scale / pixelsPerPoint());
-    const SDL_Rect area{static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.width),
-                        static_cast<int>(size.height)};
-    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
-    if (!SDL_RectEquals(&area, &m_textArea)) SDL_SetTextInputRect(&(m_textArea = area));
+    method.openAt({static_cast<int>(std::floor(corner.x)), static_cast<int>(std::floor(corner.y)),
+                   static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height))});
 }
 
 float WindowEvents::pixelsPerPoint() const {

@@ -11,13 +11,14 @@ class WindowEvents {
 public:
     WindowEvents(Engine& engine, Display& display);
 
-    /// Passes on all that has happened, and opens or closes the input method as text entry begins and ends.
+    /// Passes on all that has happened, and opens or closes the input method as text entry begins and ends. The input
+    /// method's window stands beside the caret and follows it.
     void pump(const Viewport& viewport);
 
 private:
     void handle(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& event);
-    void compose(std::string_view text);
+    void compose(std::string_view text, Sint32 cursor);
     void followTextEntry();
     float pixelsPerPoint() const;
     Vec2 toScreen(int x, int y) const;
@@ -26,7 +27,7 @@ private:
     Display& m_display;
     Viewport m_viewport;
     Vec2 m_pointer;
-    SDL_Rect m_textArea{};
+    std::uint64_t m_compositionsEnded = 0;
     bool m_composing = false;
 };
 

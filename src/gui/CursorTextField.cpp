@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 
+#include <algorithm>
+
 namespace utf8 = base::utf8;
 
 namespace gui {
@@ -61,7 +63,7 @@ void CursorTextField::layOut() {
     };
 
     // Grow the shown stretch from the caret: back to where it began before, on to the right, then back again.
-    const std::size_t caretIndex = caret() + compositionLength();
+    const std::size_t caretIndex = shownCaret();
     std::size_t first = caretIndex;
     std::size_t last = caretIndex;
     while (first > m_firstShown && fits(first - 1, last)) --first;
@@ -71,7 +73,8 @@ void CursorTextField::layOut() {
     m_firstShown = first;
     m_line.setText(utf8::encode(all.substr(first, last - first)));
     m_caretX = widthBetween(first, caretIndex);
-    m_compositionX = widthBetween(first, std::max(first, caret()));
+    m_compositionX = widthBetween(first, std::clamp(caret(), first, last));
+    m_compositionEndX = widthBetween(first, std::clamp(caret() + compositionLength(), first, last));
 }
 
 Rect CursorTextField::lineBox() const {
@@ -97,9 +100,14 @@ void CursorTextField::draw(engine::Canvas& canvas, const engine::Paint& paint) c
     if (!isEditing()) return;
 
     const engine::Paint ink = paint.tinted(m_line.style().color);
-    if (m_caretX > m_compositionX)
-        canvas.fill(ink, {box.x + m_compositionX, box.y, m_caretX - m_compositionX, kStroke});
-    if (caretLit()) canvas.fill(ink, {box.x + m_caretX, box.y, kStroke, box.height});
+    if (m_compositionEndX > m_compositionX)
+        canvas.fill(ink, {box.x + m_compositionX, box.y, m_compositionEndX - m_compositionX, kStroke});
+    if (caretLit()) canvas.fill(ink, caretBox());
+}
+
+Rect CursorTextField::caretBox() const {
+    const Rect box = lineBox();
+    return {box.x + m_caretX, box.y, kStroke, box.height};
 }
 
 } // namespace gui

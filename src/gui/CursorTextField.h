@@ -25,6 +25,7 @@ protected:
     void layOut() override;
     std::size_t indexAt(Vec2 local) const override;
     void pressKey(engine::Key key) override;
+    Rect caretBox() const override;
 
 private:
     std::u32string displayed() const;
@@ -37,6 +38,7 @@ private:
     /// Distances from the start of what is shown.
     float m_caretX = 0;
     float m_compositionX = 0;
+    float m_compositionEndX = 0;
     Uncloned<std::function<void()>> m_onSubmit;
 };
 

@@ -45,6 +45,8 @@ EditableText::EditableText(engine::Engine& engine, std::string placeholder, cons
 void EditableText::setText(std::string text) {
     m_text = std::move(text);
     m_editing->composition.clear();
+    m_editing->compositionCursor = 0;
+    if (isEditing()) engine().input().endComposition();
     moveCaret(utf8::length(m_text));
 }
 
@@ -62,10 +64,12 @@ void EditableText::openIME() {
     m_editing->wantsKeyboard = !isRunning();
     if (!isRunning() || isEditing()) return;
     const Ref<EditableText> self = this;
-    engine().input().beginTextEntry(self, {.typed = [self](std::string_view typed) { self->type(typed); },
-                                           .composed = [self](std::string_view text) { self->compose(text); },
-                                           .keyPressed = [self](engine::Key key) { self->pressKey(key); },
-                                           .ended = [self] { self->editingEnded(); }});
+    engine().input().beginTextEntry(
+        self, {.typed = [self](std::string_view typed) { self->type(typed); },
+               .composed = [self](std::string_view text, std::size_t cursor) { self->compose(text, cursor); },
+               .keyPressed = [self](engine::Key key) { self->pressKey(key); },
+               .ended = [self] { self->editingEnded(); },
+               .caret = [self] { return self->caretBox(); }});
     setLifted(engine().input().hasScreenKeyboard());
     moveCaret(utf8::length(m_text));
 }
@@ -81,7 +85,7 @@ bool EditableText::isEditing() const {
 
 void EditableText::editingEnded() {
     setLifted(false);
-    compose({});
+    compose({}, 0);
 }
 
 void EditableText::avoidKeyboard(const Ref<engine::Node>& layer, float lift) {
@@ -127,12 +131,14 @@ void EditableText::type(std::string_view typed) {
 
     m_text = utf8::encode(characters.insert(m_caret, added));
     m_editing->composition.clear();
+    m_editing->compositionCursor = 0;
     moveCaret(m_caret + added.size());
     if (tooLong) base::notify(*m_onTooLong);
 }
 
-void EditableText::compose(std::string_view composition) {
+void EditableText::compose(std::string_view composition, std::size_t cursor) {
     m_editing->composition = utf8::decode(composition);
+    m_editing->compositionCursor = std::min(cursor, m_editing->composition.size());
     moveCaret(m_caret);
 }
 

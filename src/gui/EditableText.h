@@ -19,7 +19,7 @@ class EditableText : public Widget, public Textual {
 public:
     /// The value, never masked.
     const std::string& text() const override { return m_text; }
-    /// Takes any text as it is, and calls no handler.
+    /// Takes any text as it is, and calls no handler. A composition under way ends, in the input method too.
     void setText(std::string text) override;
     void setPlaceholder(std::string placeholder);
     void setPlaceholderColor(Color color);
@@ -60,12 +60,16 @@ protected:
     virtual bool takesLineFeeds() const { return false; }
     /// Hears the keys that an input method leaves over; this edits and moves the caret.
     virtual void pressKey(engine::Key key);
+    /// The caret's rectangle in the field's points, where the input method's window is to open.
+    virtual Rect caretBox() const = 0;
 
     void type(std::string_view typed);
     void moveCaret(std::size_t index);
     /// In characters.
     std::size_t caret() const { return m_caret; }
     std::size_t compositionLength() const { return m_editing->composition.size(); }
+    /// The caret's index in the text with the composition: the input method's cursor inside a composition.
+    std::size_t shownCaret() const { return m_caret + m_editing->compositionCursor; }
     bool isComposing() const { return !m_editing->composition.empty(); }
     /// The text with the composition at the caret.
     std::u32string withComposition() const;
@@ -77,6 +81,7 @@ protected:
 private:
     struct Editing {
         std::u32string composition;
+        std::size_t compositionCursor = 0;
         Ref<engine::Node> avoidingLayer;
         float lift = 0;
         bool lifted = false;
@@ -84,7 +89,7 @@ private:
     };
 
     void editingEnded();
-    void compose(std::string_view composition);
+    void compose(std::string_view composition, std::size_t cursor);
     void erase(std::size_t index);
     void setLifted(bool lifted);
 

@@ -73,7 +73,7 @@ void TextArea::layOut() {
 
     // Scroll as little as keeps the caret's line in sight, and leave no room below the last line.
     const auto sight = static_cast<std::size_t>(linesInSight());
-    const std::size_t caretLine = lineOf(caret() + compositionLength());
+    const std::size_t caretLine = lineOf(shownCaret());
     m_firstShown = std::clamp(m_firstShown, caretLine + 1 - std::min(caretLine + 1, sight), caretLine);
     m_firstShown = std::min(m_firstShown, lines().size() - std::min(lines().size(), sight));
 
@@ -126,10 +126,14 @@ void TextArea::draw(engine::Canvas& canvas, const engine::Paint& paint) const {
         const float left = xOf(lines()[i], from);
         if (from < to) canvas.fill(ink, {left, bottomOf(i), xOf(lines()[i], to) - left, kStroke});
     }
-    const std::size_t caretLine = lineOf(composed);
-    if (caretLit() && caretLine >= m_firstShown && caretLine < lastShown) {
-        canvas.fill(ink, {xOf(lines()[caretLine], composed), bottomOf(caretLine), kStroke, lineHeight()});
-    }
+    const std::size_t caretLine = lineOf(shownCaret());
+    if (caretLit() && caretLine >= m_firstShown && caretLine < lastShown) canvas.fill(ink, caretBox());
+}
+
+/// Layout keeps the caret's line in sight.
+Rect TextArea::caretBox() const {
+    const std::size_t line = lineOf(shownCaret());
+    return {xOf(lines()[line], shownCaret()), bottomOf(line), kStroke, lineHeight()};
 }
 
 } // namespace gui

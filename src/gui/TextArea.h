@@ -25,6 +25,7 @@ protected:
     std::size_t indexAt(Vec2 local) const override;
     bool takesLineFeeds() const override { return true; }
     void pressKey(engine::Key key) override;
+    Rect caretBox() const override;
 
 private:
     using Line = engine::TextBlock::Line;

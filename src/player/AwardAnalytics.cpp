@@ -1,5 +1,8 @@
 #include "player/AwardAnalytics.h"
 
+#include <array>
+#include <string_view>
+
 #include "core/Context.h"
 #include "platform/Analytics.h"
 #include "player/Awards.h"
@@ -29,10 +32,16 @@ std::string coinOf(const AwardLine& line) {
 } // namespace
 
 std::string reasonOf(int awardSource) {
-    if (awardSource == 1) return "开启宝箱";
-    if (awardSource == award::BUYFROMSTORE) return "从商店购买";
-    const bool hasLabel = awardSource <= award::AHBUY && awardSource >= award::GUILD_SETUP;
-    return hasLabel ? award::AWARDSOURCE_Name(awardSource) : "其他";
+    // The sources from the auction house's purchase (-2) down to guild founding (-22), in that order.
+    static constexpr std::array<std::string_view, 21> kReasons{
+        "拍卖行购买", "拍卖行出售",   "拍卖行手续费", "邮件附件", "升级技能",     "开服活动奖励", "探索奖励",
+        "抽卡奖励",   "探索扣体力",   "卖装备",       "日常任务", "英雄升星",     "世界BOSS",     "世界BOSS击杀",
+        "手牌升星",   "商店刷新消耗", "从商店购买",   "宝箱",     "好友赠送体力", "捡宝箱",       "创建公会"};
+    constexpr int kBoxOpened = 1;
+    if (awardSource == kBoxOpened) return "宝箱开启";
+    const int index = award::AHBUY - awardSource;
+    if (index >= 0 && index < static_cast<int>(kReasons.size())) return std::string(kReasons[index]);
+    return "unknow";
 }
 
 void reportToAnalytics(core::Context& context, const Member& member, const AwardLine& line) {

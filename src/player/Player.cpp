@@ -56,7 +56,7 @@ void Player::bindMemberReplies() {
 void Player::refreshPlayerData(const proto::member::MemberGPB& record) {
     functions.openFunList.insert(record.functionid().begin(), record.functionid().end());
     functions.refreshFunctionList = {record.refreshfunction().begin(), record.refreshfunction().end()};
-    updatePlayerData(record);
+    copyMember(record, true);
     // The ticker runs from the first synchronisation of a login to the logout.
     if (m_context.ticker.running()) return;
 
@@ -67,9 +67,14 @@ void Player::refreshPlayerData(const proto::member::MemberGPB& record) {
 }
 
 void Player::updatePlayerData(const proto::member::MemberGPB& record) {
+    copyMember(record, false);
+}
+
+void Player::copyMember(const proto::member::MemberGPB& record, bool atLogin) {
     member = Member::from(record);
     m_context.session.playerLevel = member.grade;
     memberReceived();
+    memberCopied(atLogin);
     memberChanged();
 }
 

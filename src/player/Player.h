@@ -71,11 +71,14 @@ public:
     base::Signal<> memberChanged;
     /// The member's record has arrived, at a login or a reconnect.
     base::Signal<> memberReceived;
+    /// Raised after `memberReceived`: true for a login's copy, false for a reconnect's, which renews less.
+    base::Signal<bool> memberCopied;
     /// The server has confirmed a new portrait.
     base::Signal<> portraitChanged;
 
 private:
     void bindMemberReplies();
+    void copyMember(const proto::member::MemberGPB& record, bool atLogin);
     void releaseAll();
 
     core::Context& m_context;

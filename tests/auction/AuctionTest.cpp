@@ -519,6 +519,25 @@ TEST_F(AuctionTest, RepliesAfterTheScreenHasGoneKeepTheListsAndDrawNothing) {
     EXPECT_EQ(house().curPage, 1);
 }
 
+TEST_F(AuctionTest, ANameQueryAnswerIsShownAsABrowsePage) {
+    logInWithCards();
+    open();
+    ASSERT_EQ(view()->goodsRows().size(), 6U);
+    proto::ah::STCQuery found;
+    auto& item = *found.add_items();
+    item.set_id(515151);
+    item.set_type(1);
+    item.set_theprice(900);
+    item.set_timelimit(60'000);
+    item.mutable_handcard()->set_armingid(502);
+    socket().push(code::AH_FUZZYQUERY, found);
+    wait(0.1);
+    ASSERT_EQ(house().goodsData.size(), 1U);
+    EXPECT_EQ(house().goodsData[0].objectID, 515151);
+    EXPECT_FALSE(house().hasNextPage);
+    EXPECT_EQ(view()->goodsRows().size(), 1U);
+}
+
 TEST_F(AuctionTest, AListingWithoutATemplateKeepsItsRowWithABlankCard) {
     logInWithCards();
     socket().edit<proto::ah::STCSorting>(code::AH_SORTING, [](proto::ah::STCSorting& reply) {

@@ -8,6 +8,7 @@
 #include "devserver/Context.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "engine/Input.h"
 #include "engine/TextBlock.h"
 #include "features/chat/Chat.h"
 #include "features/chat/ChatRows.h"
@@ -187,6 +188,23 @@ TEST_F(ChatTest, EmptyAndBlankTextsAreRefusedWithoutStartingTheCooldown) {
     EXPECT_TRUE(sees("聊天内容不能为空"));
     EXPECT_EQ(socket().sent().count(code::CHAT_CHAT_MESSAGE), 0);
     EXPECT_EQ(feature().cd_outTime, 0);
+}
+
+TEST_F(ChatTest, EnterSendsAsTheButtonDoesButNotWhileTheInputMethodComposes) {
+    logInAs("雅典娜");
+    openChat();
+    tap(kInputArea);
+    engine::Input& keys = engine().input();
+    keys.composeText("nihao");
+    keys.pressKey(engine::Key::Enter);
+    frames(3);
+    EXPECT_EQ(socket().sent().count(code::CHAT_CHAT_MESSAGE), 0) << "Enter is the input method's";
+    keys.typeText("你好");
+    keys.pressKey(engine::Key::Enter);
+    wait(0.5);
+    EXPECT_EQ(socket().sent().count(code::CHAT_CHAT_MESSAGE), 1);
+    EXPECT_THAT(texts(feature().wordChannel), ElementsAre("你好"));
+    EXPECT_EQ(widget<gui::CursorTextField>(kInput)->text(), "");
 }
 
 TEST_F(ChatTest, TheWorldCooldownOutlivesThePanelAndHoldsBackOnlyTheWorld) {

@@ -180,7 +180,9 @@ TEST_F(InputTest, TextGoesToTheOneNodeThatHasTheKeyboard) {
         const auto hear = [&, name = field->name()](std::string_view text) {
             journal.push_back(name + std::string(text));
         };
-        input.beginTextEntry(field, {.typed = hear, .composed = hear, .ended = note(field->name() + "ended")});
+        input.beginTextEntry(field, {.typed = hear,
+                                     .composed = [hear](std::string_view text, std::size_t) { hear(text); },
+                                     .ended = note(field->name() + "ended")});
     };
     scene->onBackKey(note("back"));
     const auto second = pad("b:");

@@ -38,6 +38,15 @@ TEST_F(WindowTest, LoopPassesOnMouseAndKeysUntilTheWindowCloses) {
     EXPECT_THAT(journal, ElementsAre("back"));
 }
 
+TEST_F(WindowTest, AWindowLargerThanTheDisplayShrinksToItsUsableAreaAndTheSceneTakesItsShape) {
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    ASSERT_LT(usable.w, 1136) << "the off-screen display is narrower than the game";
+    ASSERT_GE(usable.h, 640);
+    engine.openWindow("test");
+    EXPECT_EQ(engine.screenSize(), (Size{static_cast<float>(usable.w), 640}));
+}
+
 TEST_F(WindowTest, LoopRunsNoFasterThanSixtyFramesASecond) {
     int frames = 0;
     const auto count = engine.frameBegan.connect([&](float) {

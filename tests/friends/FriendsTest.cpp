@@ -320,6 +320,31 @@ TEST_F(FriendsTest, ADeleteIsAnsweredWithTheList) {
     EXPECT_EQ(names().size(), 2U);
 }
 
+TEST_F(FriendsTest, AnAddByAnotherPlayerBringsTheListInTheSecondPairAndOnesOwnInTheFirst) {
+    logInWith(std::vector<int>{0, 1}, 3);
+    openPanel();
+    // A refused add leaves nothing in flight.
+    typeAndConfirm("查无此人");
+    tap(core::tag::kAlertOk);
+    tap(friends::add::tag::kCancel);
+    wait(0.5);
+    proto::chat::STCAddFriend added;
+    added.add_frineds()->set_friendname("不是我的");
+    added.set_friendcount(1);
+    for (const char* name : {"甲", "乙", "丙"}) added.add_myfrineds()->set_friendname(name);
+    added.set_myfriendcount(3);
+    socket().push(code::FRIENDS_ADD_MESSAGE, added);
+    wait(0.5);
+    EXPECT_THAT(names(), UnorderedElementsAre("甲", "乙", "丙"));
+    EXPECT_EQ(feature().friendCount, 3);
+    // The answer to an add carries no stamina takes, so the ones left stay.
+    EXPECT_EQ(feature().leftGetTiliCount, 3);
+
+    typeAndConfirm(residentName(40));
+    EXPECT_THAT(names(), UnorderedElementsAre(residentName(0), residentName(1), residentName(40)));
+    EXPECT_EQ(feature().friendCount, 3);
+}
+
 TEST_F(FriendsTest, TheBadgeNeedsWaitingStaminaAndTakesLeftAndGoesWhenThePanelCloses) {
     logInWith(std::vector<int>{0, 1}, 3);
     player().functions.openFunList.insert(friends::Friends::FUN_FRIEND);

@@ -53,6 +53,26 @@ TEST_F(RoadTest, DroppedSocketReconnectsAndKeepsTheScreen) {
     EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
 }
 
+TEST_F(RoadTest, AReconnectRenewsOnlyTheRolesPictureAndNameInTheAccountList) {
+    logIn({.level = 5});
+    const login::StoredAccount before = *login().service.accounts.currentRecord();
+    auto& member = *account().mutable_member();
+    member.set_name("新名字");
+    member.set_headportrait("600004");
+    member.set_grade(before.level.value_or(0) + 3);
+    member.set_vipgrad(before.vipLevel + 2);
+    socket().cut();
+    wait(1);
+    tap(kAlertOk);
+    wait(3);
+    ASSERT_EQ(player().member.name, "新名字") << "reconnected";
+    const login::StoredAccount& after = *login().service.accounts.currentRecord();
+    EXPECT_EQ(after.roleName, "新名字");
+    EXPECT_EQ(after.pic, "600004");
+    EXPECT_EQ(after.level, before.level);
+    EXPECT_EQ(after.vipLevel, before.vipLevel);
+}
+
 TEST_F(RoadTest, ReconnectIsOfferedUntilTheEndpointAnswers) {
     logIn({.level = 5});
     world().http.fail("cmd=1003");

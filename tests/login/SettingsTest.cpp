@@ -10,6 +10,8 @@
 #include "protocol/secreStore.pb.h"
 #include "support/Mirror.h"
 #include "support/RecordingGuides.h"
+#include "widgets/Cards.h"
+#include "widgets/Figures.h"
 #include "widgets/MyPanel.h"
 
 using namespace testing;
@@ -127,6 +129,20 @@ TEST_F(SettingsTest, TheGiftCodeFormClosesByItsButtonAndByTheBackKey) {
     }
 }
 
+TEST_F(SettingsTest, ThePagesThatCoverThePanelHideItsTitleUntilTheyGo) {
+    openSettings(0);
+    const auto title = shown("plate");
+    ASSERT_TRUE(title && title->isWithin(*shown(login::tag::info::kRename)->parent()));
+    tap(login::tag::info::kChangePortrait);
+    EXPECT_FALSE(title->isVisible());
+    tap("Button_121139");
+    EXPECT_TRUE(title->isVisible());
+    tap(login::tag::info::kBind);
+    EXPECT_FALSE(title->isVisible());
+    pressBack();
+    EXPECT_TRUE(title->isVisible());
+}
+
 TEST_F(SettingsTest, StaminaCountdownRunsOnToTheNextPoint) {
     openSettings(0);
     player().member.attackToken = 0;
@@ -140,23 +156,26 @@ TEST_F(SettingsTest, StaminaCountdownRunsOnToTheNextPoint) {
     }
 }
 
-TEST_F(SettingsTest, ThePanelAsksWhenTheNextStaminaPointComesAndCountsDownToIt) {
+TEST_F(SettingsTest, ThePanelAsksNothingAndCountsDownWhenTheServerTellsTheNextStaminaPoint) {
     const auto showsTime = [this](const char* time) { return std::ranges::count(visibleTexts(), time) == 1; };
     logIn({.level = 5});
     const auto most = account().member().maxattacktoken();
-    account().mutable_member()->set_attacktoken(most - 2);
-    player().member.attackToken = most - 2;
-    account().set_staminatime(server().context().now().time_since_epoch().count() - 100'000);
     context().navigator.go(core::route::PlayerSettings{});
     wait(1.5);
-    EXPECT_EQ(socket().sent().count(code::MEMBER_RESTOKEN), 1);
+    EXPECT_EQ(socket().sent().count(code::MEMBER_RESTOKEN), 0);
+    EXPECT_FALSE(context().spinner.stands()) << "no spinner waits for an answer";
+    // A point comes back 100 s into the next one's time: the server tells it with the stamina.
+    account().mutable_member()->set_attacktoken(most - 3);
+    player().member.attackToken = most - 3;
+    account().set_staminatime(server().context().now().time_since_epoch().count() - 340'000);
+    wait(1.5);
+    EXPECT_EQ(player().member.attackToken, most - 2);
     EXPECT_TRUE(showsTime("0:2:20") || showsTime("0:2:19"));
     waitUntil([&] { return showsTime("0:0:2"); }, 150);
-    EXPECT_EQ(player().member.attackToken, most - 2);
     wait(2.2);
-    EXPECT_TRUE(showsTime("0:4:0"));
+    EXPECT_TRUE(showsTime("0:4:0") || showsTime("0:3:59"));
     EXPECT_EQ(player().member.attackToken, most - 1);
-    EXPECT_EQ(socket().sent().count(code::MEMBER_RESTOKEN), 1);
+    EXPECT_EQ(socket().sent().count(code::MEMBER_RESTOKEN), 0);
 }
 
 class NamingTest : public LoginTest {
@@ -195,6 +214,49 @@ TEST_F(NamingTest, ReturningMemberWithoutANameStartsItToo) {
     socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
     logIn({.level = 0});
     EXPECT_THAT(takeAName(), ElementsAre(core::Guide::kFirstBattle));
+}
+
+TEST_F(NamingTest, TheHeroineStandsOnABattleCardAndFacesTheSameWayWhenSheAsksTheName) {
+    socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
+    logIn({.level = 0});
+    changeScene();
+    context().navigator.go(core::route::FirstNaming{});
+    wait(0.5);
+    const auto figureIn = [this](gui::Tag holder) { return widget(holder)->find<engine::Armature>(widgets::kFigure); };
+    const auto gift = figureIn(login::tag::naming::kGiftHolder);
+    ASSERT_TRUE(gift);
+    const auto card = widget(login::tag::naming::kGiftHolder)->find<gui::Widget>(widgets::card::kFrame);
+    ASSERT_TRUE(card) << "she stands on a card";
+    EXPECT_EQ(gift->parent().get(), card.get());
+    const auto base = widget(login::tag::naming::kGiftHolder)->find<gui::Widget>(widgets::card::kBase);
+    EXPECT_FALSE(base && base->isVisible()) << "a battle card has no base";
+    EXPECT_FLOAT_EQ(widget(login::tag::naming::kGiftHolder)->scale().x, 1 / 0.65f);
+    const float giftFacing = gift->worldTransform().a;
+    EXPECT_TRUE(gift->isPlaying());
+
+    press(login::tag::naming::kGiftTouchArea);
+    const auto speaker = figureIn(login::tag::naming::kSpeaker);
+    ASSERT_TRUE(speaker);
+    const float speakerFacing = speaker->worldTransform().a;
+    EXPECT_LT(giftFacing, 0) << "her figure is drawn facing the other way";
+    EXPECT_LT(speakerFacing, 0) << "she turns to the same side as on her card";
+    const auto holder = widget(login::tag::naming::kSpeaker);
+    EXPECT_LT(holder->scale().x, 0) << "the holder is mirrored";
+    EXPECT_NEAR(std::abs(speakerFacing), std::abs(holder->worldTransform().a), 1e-4) << "at her drawn size";
+}
+
+TEST_F(NamingTest, AFinishedLoginQueueStartsTheFirstGuideOnlyOnceTheNameCanBeConfirmed) {
+    socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
+    logIn({.level = 0});
+    const support::RecordingGuides guides(context().guide);
+    changeScene();
+    context().navigator.go(core::route::FirstNaming{});
+    wait(0.5);
+    player().loginQueue.finishedInCity();
+    EXPECT_THAT(guides.started, IsEmpty()) << "the hero's gift is still on show";
+    press(login::tag::naming::kGiftTouchArea);
+    player().loginQueue.finishedInCity();
+    EXPECT_THAT(guides.started, ElementsAre(core::Guide::kFirstBattle));
 }
 
 TEST_F(NamingTest, TheBackKeyWaitsForTheName) {

@@ -131,4 +131,22 @@ TEST_F(AwardsTest, TreasureBoxIsLeftToItsScreen) {
     EXPECT_EQ(player().member, before);
 }
 
+TEST_F(AwardsTest, EachSourceLeavesItsReasonForTheReports) {
+    const std::pair<int, std::string> sources[]{{0, "unknow"},
+                                                {1, "宝箱开启"},
+                                                {AHBUY, "拍卖行购买"},
+                                                {EXPLOREPH, "探索扣体力"},
+                                                {BUYFROMSTORE, "从商店购买"},
+                                                {GUILD_SETUP, "创建公会"},
+                                                {UNDERTOWNBATTLE, "unknow"},
+                                                {-1, "unknow"},
+                                                {7, "unknow"}};
+    for (const auto& [source, reason] : sources) {
+        auto block = awardPush({{SILVER, 0, 5}});
+        block.set_source(source);
+        push(code::AWARD, block);
+        EXPECT_EQ(context().analytics.reason, reason) << source;
+    }
+}
+
 } // namespace

@@ -48,7 +48,7 @@ def _cut_out(path, drawing):
     return Picture(path, (width, height), drawing.markup, (-left, -top)), (-left / width, 1 + top / height)
 
 
-def figure(name, puppet, stance, add_movements):
+def figure(name, puppet, stance, add_movements, folder="role"):
     armature = Armature()
     root = armature.bone("root", x=stance.x, y=stance.y, scale_x=stance.scale * stance.facing, scale_y=stance.scale)
     pictures = {}
@@ -56,12 +56,12 @@ def figure(name, puppet, stance, add_movements):
         bone = armature.bone(joint.name, joint.parent or root, x=joint.x, y=-joint.y, rotation=joint.turn,
                              opacity=0 if joint.hidden else 1)
         if joint.drawing:
-            cut = _cut_out(f"newSource/role/{name}/{joint.name}.png", joint.drawing)
+            cut = _cut_out(f"newSource/{folder}/{name}/{joint.name}.png", joint.drawing)
             picture, pivot = pictures.setdefault(joint.drawing, cut)
             bone.part(picture.path, pivot, int(joint.layer))
     add_movements(armature, puppet)
     yield from (picture for picture, _ in pictures.values())
-    yield Data(armature_path("role", name), armature.data())
+    yield Data(armature_path(folder, name), armature.data())
 
 
 def outputs():
@@ -70,3 +70,7 @@ def outputs():
         yield from figure(name, puppet, card_stance(name, puppet), movements.add_fighter_movements)
     yield from figure(SHEEP, sheep(), card_stance(SHEEP, sheep()), movements.add_sheep_movements)
     yield from figure(BOSS, dragon(), BOSS_STANCE, movements.add_boss_movements)
+    # The archer of the channel store's login intro stands at her own size about her feet, facing right.
+    archer = FIGHTERS["houyi"]()
+    yield from figure("houyi1", archer, Stance(0, 0, CARD_SCALE * archer.size, 1), movements.add_fighter_movements,
+                      folder="loginEffect")

@@ -16,9 +16,9 @@ from .cast import god
 WINDOW = (1136, 640)
 HALF = WINDOW[0] // 2
 DAWN = ("#3b4fb8", "#8f7fdc", "#ffb0a0", "#ffe6a8", "#fff4d8")
-# name, x, y, size; those on the right face left.
-LEFT = (("yueshen", -440, -84, 0.85), ("bosaidong", -315, -76, 0.92), ("aruisi", -420, 150, 1.2), ("yadianna", -265, 168, 1.4))
-RIGHT = (("meishen", 440, -84, 0.85), ("mushi", 315, -76, 0.92), ("houyi", 420, 150, 1.2), ("zhousi", 265, 168, 1.4))
+# name, x, y, size; those on the right face left. All stand inside the middle 960 that every window shows.
+LEFT = (("yueshen", -400, -84, 0.85), ("bosaidong", -285, -76, 0.92), ("aruisi", -385, 150, 1.2), ("yadianna", -245, 168, 1.4))
+RIGHT = (("meishen", 400, -84, 0.85), ("mushi", 285, -76, 0.92), ("houyi", 385, 150, 1.2), ("zhousi", 245, 168, 1.4))
 
 
 def olympus():

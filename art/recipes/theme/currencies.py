@@ -4,7 +4,7 @@ from kit.icons import icon
 from kit.ornaments import lettering, rating_star, wreath
 from kit.outputs import Picture
 from kit.palette import BLUE, CRIMSON, GREEN, NIGHT, ORANGE, PURPLE, TEAL
-from kit.paths import ICONS, UI
+from kit.paths import ICONS
 
 BARE = (48, 48)
 
@@ -27,7 +27,4 @@ def outputs():
         bare = treasures.coin() if name == "gold" else subject
         yield Picture.centred(f"{ICONS}/commonResIcon_{name}_80.png", BARE, svg.place(bare, scale=0.64))
         yield icon(f"{ICONS}/commonResIcon_{name}_120.png", subject, colours)
-    # The award lines of boxes and results show these.
-    for path, name in (("Diamond", "diamond"), ("Gold", "gold"), ("Merit", "exploit"), ("commonResIcon_tili_80", "tili")):
-        yield icon(f"{UI}/PVE/{path}.png", *currencies[name])
     yield icon(f"{ICONS}/item71.png", [wreath(25, leaves=5), svg.place(treasures.medal(BLUE), scale=0.7)], CRIMSON)

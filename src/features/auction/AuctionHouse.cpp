@@ -108,6 +108,19 @@ void AuctionHouse::buyGoodsWithOnePrice(const AuctionGoods& goods) {
     context.socket.send(code::AH_Buy, request);
 }
 
+void AuctionHouse::showListings(const auto& items) {
+    if (searchPage == SearchPage::SameName) {
+        sameCardData = goodsOf(items);
+        if (m_view.isRunning()) m_view->updateSameGoodsInfo();
+        return;
+    }
+    if (items.empty() && requestPage > 1) return context.toasts.create("当前已是最后一页");
+    goodsData = goodsOf(items);
+    hasNextPage = goodsData.size() >= static_cast<std::size_t>(kPageSize);
+    curPage = requestPage;
+    if (m_view.isRunning()) m_view->updateGoodsList();
+}
+
 void AuctionHouse::bindReplies() {
     auto& socket = context.socket;
     socket.bind<STCShelves>(code::AH_SHELVES_ON, [this](const STCShelves& reply) {
@@ -134,18 +147,9 @@ void AuctionHouse::bindReplies() {
         // The fee spends gold, which the hero dot also reads.
         player.cards.changed(player::Collections::Change::All);
     });
-    socket.bind<STCSorting>(code::AH_SORTING, [this](const STCSorting& reply) {
-        if (searchPage == SearchPage::SameName) {
-            sameCardData = goodsOf(reply.items());
-            if (m_view.isRunning()) m_view->updateSameGoodsInfo();
-            return;
-        }
-        if (reply.items().empty() && requestPage > 1) return context.toasts.create("当前已是最后一页");
-        goodsData = goodsOf(reply.items());
-        hasNextPage = goodsData.size() >= static_cast<std::size_t>(kPageSize);
-        curPage = requestPage;
-        if (m_view.isRunning()) m_view->updateGoodsList();
-    });
+    socket.bind<STCSorting>(code::AH_SORTING, [this](const STCSorting& reply) { showListings(reply.items()); });
+    // A name query's answer is read as a browse page.
+    socket.bind<STCQuery>(code::AH_FUZZYQUERY, [this](const STCQuery& reply) { showListings(reply.items()); });
     socket.bind<STCSaleView>(code::AH_SELLITEMS_CHECK, [this](const STCSaleView& reply) {
         sellData = goodsOf(reply.items());
         if (m_view.isRunning()) m_view->updateSellView();

@@ -86,6 +86,8 @@ private:
     void create();
     void bindReplies();
     std::vector<AuctionGoods> goodsOf(const auto& items) const;
+    /// A page of listings, for the buy tab or for the competing listings, by the mode set when it was asked for.
+    void showListings(const auto& items);
     AuctionGoods* onPage(std::int64_t listingId);
 
     mail::Mail& m_mail;

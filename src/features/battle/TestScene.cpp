@@ -17,6 +17,11 @@ constexpr int kHitPoints = 20000;
 constexpr int kFullRage = 100;
 constexpr int kThunderstorm = 114;
 constexpr int kStepCount = 8;
+constexpr int kStars = 5;
+constexpr int kPhysical = 1;
+constexpr int kClass = 1;
+constexpr int kByHand = 2;
+constexpr int kAutomatic = 1;
 constexpr std::int64_t kHero = 600001;
 constexpr std::int64_t kVictim = 20001;
 constexpr std::int64_t kPlayerRole = 100001;
@@ -28,21 +33,28 @@ void addGeneral(wire::BattleLineupGPB& side, int cell, std::int64_t id, int tier
     wire::BattleGeneralGPB& general = *entry.mutable_battlegeneral();
     general.set_id(id);
     general.set_pic("yushi");
+    general.set_generaltype(kPhysical);
     general.set_soldiersgrade(tier);
+    general.set_soldierstype(kClass);
+    general.set_star(kStars);
     general.set_currhp(kHitPoints);
     general.set_maxhp(kHitPoints);
     general.set_initmp(kFullRage);
 }
 
-wire::BattleLineupGPB sideOf(const std::string& name, std::int64_t roleId, std::int64_t cardUnit, int cardTemplate) {
+wire::BattleLineupGPB sideOf(const std::string& name, std::int64_t roleId, int state, std::int64_t cardUnit,
+                             int cardTemplate) {
     wire::BattleLineupGPB side;
     side.set_name(name);
+    side.set_grade(kLevel);
     side.set_roleid(roleId);
+    side.set_state(state);
     wire::BattleSkillCard& card = *side.add_skillcard();
     card.set_id(cardUnit);
     card.set_cardid(cardTemplate);
-    card.set_star(5);
+    card.set_star(kStars);
     card.set_grade(5);
+    card.set_usepowernum(0);
     return side;
 }
 
@@ -51,8 +63,11 @@ wire::BattleStepGPB thunderstorm() {
     step.set_attackerid(kHero);
     step.set_roleid(kPlayerRole);
     step.set_morale(kFullRage);
+    step.set_iscard(false);
+    step.set_behavtype(wire::normal);
     step.set_skillimg(kThunderstorm);
     step.set_isanger(true);
+    step.set_armyname("");
     step.set_roundindex(1);
     wire::BattleTargetGPB& target = *step.add_target();
     target.set_generalid(kVictim);
@@ -60,17 +75,20 @@ wire::BattleStepGPB thunderstorm() {
     target.set_upsoldier(10);
     target.set_mp(kFullRage);
     target.add_behavtype(wire::normal);
+    target.set_skillimg(0);
     return step;
 }
 
 tables::OpeningBattle demonstration() {
     tables::OpeningBattle script{.result = {"演示结束了"}};
-    auto& one = *script.record.mutable_one() = sideOf("奥林匹斯军团", kPlayerRole, 1001, 900001);
-    auto& two = *script.record.mutable_two() = sideOf("泰坦军团", kEnemyRole, 5, 500022);
+    auto& one = *script.record.mutable_one() = sideOf("奥林匹斯军团", kPlayerRole, kByHand, 1001, 900001);
+    auto& two = *script.record.mutable_two() = sideOf("泰坦军团", kEnemyRole, kAutomatic, 5, 500022);
     addGeneral(one, 7, kHero, 4);
     addGeneral(two, 9, kVictim, 0);
     addGeneral(two, 7, 2000111, 0);
     addGeneral(two, 8, 200011, 0);
+    // The record's own rounds 2 and 3 (the latter opening with dialogue 6) are never reached: it has steps for the
+    // first round only, after which the battle ends as the opening battle does.
     script.rounds.push_back({.steps = std::vector(kStepCount, tables::ScriptedStep{thunderstorm()})});
     return script;
 }

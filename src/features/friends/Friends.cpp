@@ -37,11 +37,19 @@ Friends::Friends(core::Context& context, player::Player& player, city::City& cit
                  battle::Battles& battles, prebattle::Prebattle& prebattle)
     : context(context), m_player(player), m_city(city), m_chat(chat), m_battles(battles), m_prebattle(prebattle) {
     context.navigator.on<core::route::Friends>([this] { create(); });
-    // An add and a delete are answered with the whole list, whoever asked.
-    for (const auto code :
-         {proto::code::FRIENDS_IFN_MESSAGE, proto::code::FRIENDS_ADD_MESSAGE, proto::code::FRIENDS_DEL_MESSAGE}) {
-        context.socket.bind<STCFriendRows>(code, [this](const auto& reply) { getFriendCallback(reply); });
+    // A delete is answered with the whole list, whoever asked.
+    for (const auto code : {proto::code::FRIENDS_IFN_MESSAGE, proto::code::FRIENDS_DEL_MESSAGE}) {
+        context.socket.bind<STCFriendRows>(code, [this](const STCFriendRows& reply) {
+            leftGetTiliCount = reply.strencount();
+            getFriendCallback(reply.frineds(), reply.friendcount());
+        });
     }
+    context.socket.bind<STCFriendRows>(proto::code::FRIENDS_ADD_MESSAGE,
+                                       [this](const auto& reply) { addFriendCallback(reply); });
+    m_onRefusal = context.alerts.requestRefused.connect([this](int request) {
+        if (request == proto::code::FRIENDS_ADD_MESSAGE && m_addsAsked > 0) --m_addsAsked;
+    });
+    m_onLogout = context.session.loggedOut.connect([this] { m_addsAsked = 0; });
     context.socket.bind<proto::chat::STCSendStrength>(proto::code::FRIENDS_SEND_STRENGTH,
                                                       [this](const auto& reply) { clickGiveFriendTiliCall(reply); });
     context.socket.bind<proto::chat::STCRecStrength>(proto::code::FRIENDS_REC_STRENGTH,
@@ -90,15 +98,22 @@ void Friends::dropList() {
     friendList.clear();
 }
 
-void Friends::getFriendCallback(const STCFriendRows& reply) {
+void Friends::addFriendCallback(const STCFriendRows& reply) {
+    // The answer to one's own add holds one's list first; an add by another player brings it in the second pair.
+    const bool asked = m_addsAsked > 0;
+    if (asked) --m_addsAsked;
+    asked ? getFriendCallback(reply.frineds(), reply.friendcount())
+          : getFriendCallback(reply.myfrineds(), reply.myfriendcount());
+}
+
+void Friends::getFriendCallback(const google::protobuf::RepeatedPtrField<Row>& rows, int count) {
     if (friendList.empty()) friendList.swap(m_spareRecords);
     // A record filled again keeps the memory of its strings, the formation's bytes among them.
-    friendList.resize(static_cast<std::size_t>(reply.frineds_size()));
+    friendList.resize(static_cast<std::size_t>(rows.size()));
     for (std::size_t index = 0; index < friendList.size(); ++index) {
-        friendList[index].CopyFrom(reply.frineds(static_cast<int>(index)));
+        friendList[index].CopyFrom(rows[static_cast<int>(index)]);
     }
-    friendCount = reply.friendcount();
-    leftGetTiliCount = reply.strencount();
+    friendCount = count;
     if (m_panel.isRunning()) m_panel->refreshFriendList();
     if (challengePopup()) closeChallenge();
     m_addPopup.remove();
@@ -168,6 +183,7 @@ bool Friends::checkRoom() {
 void Friends::sendAdd(const std::string& name) {
     proto::chat::CTSAddFriend request;
     request.set_friendname(name);
+    ++m_addsAsked;
     context.socket.send(proto::code::FRIENDS_ADD_MESSAGE, request);
 }
 

@@ -120,7 +120,8 @@ public:
 
 private:
     void create();
-    void getFriendCallback(const proto::chat::STCFriendRows& reply);
+    void getFriendCallback(const google::protobuf::RepeatedPtrField<Row>& rows, int count);
+    void addFriendCallback(const proto::chat::STCFriendRows& reply);
     void updateBadge();
     std::size_t knownCount() const;
     void clickGiveFriendTiliCall(const proto::chat::STCSendStrength& reply);
@@ -144,6 +145,10 @@ private:
     std::string m_takeName;
     /// The records of a dropped list, for the next.
     std::vector<Row> m_spareRecords;
+    /// Adds sent and not yet answered.
+    int m_addsAsked = 0;
+    base::Connection m_onRefusal;
+    base::Connection m_onLogout;
     base::Connection m_onCheckFriend;
     base::Connection m_onChatAdd;
     base::Connection m_onLeaving;

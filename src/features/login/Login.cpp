@@ -33,8 +33,9 @@ Login::Login(core::Context& context, player::Player& player, Newcomer::OpeningBa
     context.channel.store = std::make_unique<LocalStore>(context);
     context.navigator.on<core::route::Login>([this] { showLoginScene(); });
     context.navigator.on<core::route::ReturnToLogin>([this] { backToLoginScene(); });
-    m_subscriptions.push_back(player.memberReceived.connect([this] { storeRoleSummary(); }));
-    m_subscriptions.push_back(player.portraitChanged.connect([this] { storeRoleSummary(); }));
+    m_subscriptions.push_back(player.memberCopied.connect(
+        [this](bool atLogin) { storeRoleSummary(atLogin ? Summary::Whole : Summary::PictureAndName); }));
+    m_subscriptions.push_back(player.portraitChanged.connect([this] { storeRoleSummary(Summary::PictureAndName); }));
     m_subscriptions.push_back(player.loginQueue.finishedBeforeCity.connect([this] { reportLogin(); }));
 }
 
@@ -61,14 +62,16 @@ void Login::redeemGiftCode(const std::string& code) {
     service.redeemGiftCode(code, core::MyLoadingBar::Look::Plain, [this] { road->reLogin(); });
 }
 
-void Login::storeRoleSummary() {
+void Login::storeRoleSummary(Summary part) {
     Accounts& accounts = service.accounts;
     if (StoredAccount* record = accounts.currentRecord()) {
-        record->pic = player.member.headPortrait;
         record->roleName = player.member.name;
-        record->level = player.member.grade;
-        record->vipLevel = player.member.vipGrad;
-        if (accounts.server) record->serverName = accounts.server->name;
+        if (part != Summary::Name) record->pic = player.member.headPortrait;
+        if (part == Summary::Whole) {
+            record->level = player.member.grade;
+            record->vipLevel = player.member.vipGrad;
+            if (accounts.server) record->serverName = accounts.server->name;
+        }
     }
     accounts.writeUserData();
 }

@@ -41,8 +41,11 @@ public:
     /// Redeems a gift code at the account endpoint. When the request fails on its way, the alert's button logs in
     /// again, which it does only if the game's connection was lost.
     void redeemGiftCode(const std::string& code);
-    /// Writes what the account list shows of the current account's role.
-    void storeRoleSummary();
+    /// What a change renews of the current account's role in the account list: a login all that the list shows, a
+    /// reconnect and a new portrait the picture and the name, a new name the name alone.
+    enum class Summary { Whole, PictureAndName, Name };
+    /// Writes the account list with that part of the role renewed.
+    void storeRoleSummary(Summary part);
 
 private:
     void showLoginScene();

@@ -6,6 +6,7 @@
 
 #include "core/Context.h"
 #include "gui/Gui.h"
+#include "gui/Image.h"
 #include "player/Member.h"
 #include "protocol/lookAward.pb.h"
 #include "tables/Equipment.h"
@@ -26,28 +27,29 @@ namespace award = proto::award;
 
 constexpr float kCountPadding = 12;
 
-/// The kinds whose award line shows a picture of its own and a text of the table.
 struct NamedKind {
     int kind;
     int textId;
-    const char* picture;
+    /// The picture beside the amount on a line of a chest or a result; without one the kind's own icon stands there.
+    const char* linePicture = nullptr;
 };
 constexpr std::array<NamedKind, 5> kNamedKinds{{
     {award::GOLD, 1000023, "newSource/newSource/PVE/Diamond.png"},
     {award::SILVER, 1000083, "newSource/newSource/PVE/Gold.png"},
     {award::MERIT, 1000084, "newSource/newSource/PVE/Merit.png"},
-    {award::SILVER_DRAW_CARD, 1000090, "newSource/newSource/commonResIcon/commonResIcon_Lottery_120.png"},
+    {award::SILVER_DRAW_CARD, 1000090},
     {award::ATTACK_TOKEN, 1000086, "newSource/newSource/PVE/commonResIcon_tili_80.png"},
 }};
-
-const NamedKind* namedKindOf(const tables::Award& line) {
-    const auto named = std::ranges::find(kNamedKinds, static_cast<int>(line.type), &NamedKind::kind);
-    return named == kNamedKinds.end() ? nullptr : &*named;
-}
 
 template <class Record>
 std::string nameOf(const Record* record) {
     return record ? record->name : "";
+}
+
+std::string nameOfLine(const core::Context& context, const tables::Award& line) {
+    if (line.type == award::ITEM) return nameOf(context.tables.getItemDataByKey(line.subValue));
+    const auto named = std::ranges::find(kNamedKinds, static_cast<int>(line.type), &NamedKind::kind);
+    return named == kNamedKinds.end() ? "" : context.texts.getbyKey(named->textId);
 }
 
 void showGoodsName(const tables::Tables& tables, gui::Widget& row, const tables::Award& goods) {
@@ -83,16 +85,17 @@ void showPrice(core::Context& context, gui::Widget& row, const tables::Award& pr
 Row createItem3(core::Context& context, const award::LookAwardItemGPB& line) {
     const Row row = gui::load(context.engine, "newSource/RewardItem.json");
     const tables::Award prize = toAward(line);
-    const auto icon = row->get(kLineIcon);
-    if (const NamedKind* named = namedKindOf(prize)) {
-        icon->addChild(context.engine.make<gui::Image>(named->picture));
-        row->setTextOf(kLineText, context.texts.getbyKey(named->textId) + std::to_string(line.value()));
-    } else if (const auto* item =
-                   prize.type == award::ITEM ? context.tables.getItemDataByKey(prize.subValue) : nullptr) {
-        icon->addChild(getLooKAwardIcon(context, prize, true));
-        row->setTextOf(kLineText, item->name + std::to_string(line.value()));
+    const std::string name = nameOfLine(context, prize);
+    if (name.empty()) {
+        row->get(kLineIcon)->addChild(getTipsIconCard(context, prize, false));
     } else {
-        icon->addChild(getTipsIconCard(context, prize, false));
+        const auto named = std::ranges::find(kNamedKinds, static_cast<int>(prize.type), &NamedKind::kind);
+        if (named != kNamedKinds.end() && named->linePicture) {
+            row->get(kLineIcon)->addChild(context.engine.make<gui::Image>(named->linePicture));
+        } else {
+            row->get(kLineIcon)->addChild(getLooKAwardIcon(context, prize, true));
+        }
+        row->setTextOf(kLineText, name + std::to_string(line.value()));
     }
     return row;
 }

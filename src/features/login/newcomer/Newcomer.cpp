@@ -97,7 +97,8 @@ void Newcomer::setNameCallBack(const proto::member::STCIntitle& reply) {
 
 void Newcomer::startFirstGuide() {
     core::Guide& guide = m_login.context.guide;
-    if (m_naming.isRunning() && !guide.running()) guide.starGuide(core::Guide::kFirstBattle);
+    if (m_naming.isRunning() && m_naming->takesTheName() && !guide.running())
+        guide.starGuide(core::Guide::kFirstBattle);
 }
 
 } // namespace login

@@ -13,6 +13,8 @@
 #include "tables/AnimationPaths.h"
 #include "tables/HeroTemplate.h"
 #include "tables/RandomNames.h"
+#include "widgets/Cards.h"
+#include "widgets/Figures.h"
 
 namespace login {
 namespace {
@@ -22,6 +24,9 @@ using namespace tag::naming;
 namespace act = engine::act;
 
 constexpr int kGiftHero = 600001;
+constexpr auto kGiftFigure = "yadianna";
+/// Cancels the heroine's own figure scale, so that she stands at her drawn size.
+constexpr float kHeroineScale = 1 / 0.65f;
 constexpr int kGainedHeroText = 6003067;
 constexpr int kPlaceholderText = 6003117;
 constexpr int kWordsText = 6002014;
@@ -41,7 +46,16 @@ void SetNameView::showGetCardView() {
     setTextOf(kGiftCaption, m_context.texts.getbyKey(kGainedHeroText) + hero.name);
     get(kOuterRays)->run(act::forever(act::rotateBy(1, 30)));
     get(kInnerRays)->run(act::forever(act::rotateBy(1, -30)));
-    get(kGiftHolder)->add<engine::Armature>(tables::rolePath(hero.headPic))->play();
+    const auto holder = get(kGiftHolder);
+    const auto card = widgets::creatCardMov(m_context, {.pic = kGiftFigure, .soldierType = 0}, true);
+    holder->addChild(card);
+    holder->setScale(kHeroineScale);
+    if (const auto figure = card->find<engine::Armature>(widgets::kFigure)) {
+        figure->onMovementEnd([figure](engine::Armature::End end, auto) {
+            if (end == engine::Armature::End::Complete) figure->play(widgets::GENERAL_ANIMATION_WAIT);
+        });
+        figure->play(widgets::GENERAL_ANIMATION_WAIT);
+    }
     get(kSparkles)->add<engine::Particles>(tables::particlePath("getNewCard"));
     get(kGiftTouchArea)->onTap([this] { showSetNameView(); });
 }
@@ -50,7 +64,11 @@ void SetNameView::showSetNameView() {
     const auto& hero = m_context.tables.generalDataInfo().at(kGiftHero);
     get(kGiftPage)->removeFromParent();
     get(kNamingPage)->setVisible(true);
-    get(kSpeaker)->add<engine::Armature>(tables::rolePath(hero.headPic))->play();
+    const auto speaker = get(kSpeaker);
+    const auto role = widgets::creatRoleMov(m_context, kGiftFigure);
+    role->setScale(kHeroineScale);
+    speaker->addChild(role);
+    speaker->setScaleX(-speaker->scale().x);
     setTextOf(kSpeakerName, hero.name);
     setTextOf(kWords, m_context.texts.getbyKey(kWordsText));
     get(kRandomName)->onTap([this] { randomName(); });
@@ -59,6 +77,11 @@ void SetNameView::showSetNameView() {
     const auto field = setUpField(m_context, *layout(), kNameField, kPlaceholderText, kKeyboardLift);
     randomName();
     field->openIME();
+}
+
+bool SetNameView::takesTheName() const {
+    const auto confirm = find<gui::Widget>(kConfirm);
+    return confirm && confirm->isTouchable();
 }
 
 void SetNameView::randomName() {

@@ -13,6 +13,9 @@ class SetNameView : public gui::Root {
 public:
     SetNameView(engine::Engine& engine, core::Context& context);
 
+    /// The naming page is up and its confirm button hears touches.
+    bool takesTheName() const;
+
 private:
     void showGetCardView();
     void showSetNameView();

@@ -88,7 +88,6 @@ engine::Ref<gui::Widget> AccountsTab::makeRole(const StoredAccount& account) {
     role->setTextOf(kRoleName, account.isdefault && !isChannelRole ? "游客" : account.roleName);
     role->setTextOf(kRoleLevel, account.level ? std::to_string(*account.level) : "");
     role->setTextOf(kRoleServer, account.serverName);
-    role->setTextOf("userName", account.isdefault ? "" : account.userName);
     role->get("levelPlate")->setVisible(account.level.has_value());
     role->get("vip")->setVisible(account.vipLevel > 1);
     role->setTextOf("vipLevel", std::max(account.vipLevel, 0));

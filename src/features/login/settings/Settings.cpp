@@ -42,7 +42,7 @@ Settings::Settings(Login& login) : m_login(login) {
     context.socket.bind<proto::member::STCUpdatetitle>(proto::code::MEMBER_UPDATETITLE, [this](const auto& reply) {
         m_login.player.member.name = reply.name();
         m_login.player.memberChanged();
-        m_login.storeRoleSummary();
+        m_login.storeRoleSummary(Login::Summary::Name);
         renamed();
     });
     context.socket.bind<proto::member::STCResToken>(proto::code::MEMBER_RESTOKEN, [this](const auto& push) {
@@ -59,9 +59,8 @@ Settings::Settings(Login& login) : m_login(login) {
 
 void Settings::open() {
     m_panel.remove();
+    // The countdown to the next stamina point starts when the server next tells it; the panel does not ask.
     m_panel = m_login.context.engine.runningScene()->add<NewPlayerInfoView>(m_login);
-    // The countdown to the next stamina point starts from the server's answer.
-    m_login.context.socket.send(proto::code::MEMBER_RESTOKEN, proto::member::CTSResToken());
 }
 
 void Settings::openGiftCodeForm() {
