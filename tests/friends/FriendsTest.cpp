@@ -38,6 +38,7 @@
 #include "protocol/chat.pb.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Clicks.h"
 #include "support/GameTest.h"
 
 using namespace testing;
@@ -231,6 +232,8 @@ TEST_F(FriendsTest, AddingByNameChecksTheInputThenTheLimitThenTheOwnName) {
     int sent = addsSent();
     typeAndConfirm("");
     EXPECT_TRUE(sees(context().texts.getbyKey(6003167)));
+    // Every tap of the popup clicks, the name box's too.
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(friends::add::tag::kNameField); }), 1);
     typeAndConfirm(kOwnName);
     EXPECT_TRUE(sees("不能添加自己为好友"));
     EXPECT_EQ(addsSent(), sent);
@@ -267,6 +270,8 @@ TEST_F(FriendsTest, TheLimitOfThirtyHoldsOnBothSides) {
     // An empty name is told first, even with the list full.
     typeAndConfirm("");
     EXPECT_TRUE(sees(context().texts.getbyKey(6003167)));
+    // Every tap of the popup clicks, the name box's too.
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(friends::add::tag::kNameField); }), 1);
 
     // The server holds the same limit for requests the panel never checked.
     CTSAddFriend request;
