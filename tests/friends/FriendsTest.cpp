@@ -177,6 +177,18 @@ TEST_F(FriendsTest, ThePanelListsTheFriendsOnlineFirstAndOfflineOnesGreyWithoutC
         EXPECT_THAT(std::string(friendRow->get(kFightPower)->shownText()), StartsWith("战斗力:"));
     }
     EXPECT_GT(list.front().ffightpower(), 0);
+    // A name wider than 110 is squeezed across to 110 and keeps its height; a short one is drawn as it is.
+    const std::string longName = "阿佛洛狄忒的远方表妹";
+    const std::string shortName = list.back().friendname();
+    feature().friendList.front().set_friendname(longName);
+    panel()->refreshFriendList();
+    for (const auto& [name, squeezed] : {std::pair{longName, true}, {shortName, false}}) {
+        const auto label = row(name)->get<gui::Label>(kName);
+        const auto scale = label->scale();
+        EXPECT_NEAR(label->textSize().width * scale.x, squeezed ? 110 : label->textSize().width, 0.01) << name;
+        EXPECT_EQ(scale.y, 1) << name;
+        EXPECT_EQ(squeezed, scale.x < 1) << name;
+    }
     // Rows stand 115 apart, the first at the top.
     EXPECT_NEAR(panel()->rows()[0]->position().y - panel()->rows()[1]->position().y, 115, 0.01);
 }
