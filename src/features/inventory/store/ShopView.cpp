@@ -288,6 +288,8 @@ void ShopView::buyProduct(const StoreItemInfo& goods, const tables::Award& price
     }
     if (price.type == SILVER || price.type == GOLD) {
         m_context.analytics.setReason("商店购买");
+        m_context.analytics.buyuseCurrencyType = price.type == SILVER ? "gold" : "diamond";
+        m_context.analytics.buyuseCurrency = price.value;
     }
     m_stores.trade(m_route.kind, goods.instanceid());
 }
@@ -352,6 +354,7 @@ void ShopView::saleUselessView() {
     m_saleView->get(tag::store::kSellClose)->onTap([this] {
         m_context.sound.playClick();
         saleUselessViewClear();
+        m_stores.saleGivenUp();
     });
 }
 
