@@ -340,7 +340,6 @@ void ShopView::saleUselessView() {
     for (std::size_t index = 0; index < stacks.size(); ++index) {
         const auto icon = widgets::getTipsIconCard(m_context, {ITEM, stacks[index].first, stacks[index].second}, false);
         if (!icon) continue;
-        icon->setScale(0.9f);
         icon->setPosition(kIconStep * (static_cast<float>(index) + 0.5f), strip->size().height / 2);
         strip->content()->addChild(icon);
     }
