@@ -250,7 +250,10 @@ TEST_F(StoreTest, TheCityStoreGetsItsBadgeWhenNewGoodsAreDue) {
     EXPECT_FALSE(game().feature<city::City>().news.isStoreRefreshed);
     wait(12);
     EXPECT_TRUE(game().feature<city::City>().news.isStoreRefreshed);
+    int redrawn = 0;
+    const auto counting = player().redSpots.updateRedSpot.connect([&] { ++redrawn; });
     context().navigator.go(route::Store{});
+    EXPECT_GT(redrawn, 0) << "the badges are redrawn as the store opens";
     wait(2);
     EXPECT_FALSE(game().feature<city::City>().news.isStoreRefreshed);
 }

@@ -81,7 +81,10 @@ ShopView::ShopView(engine::Engine& engine, core::Context& context, player::Playe
     addView({.view = "newSource/shopView.json",
              .initFun = [this](gui::Widget&) { initView(); },
              .hideFun = [this](gui::Widget&) { m_timeId.disconnect(); }});
-    onEnter([this] { keep(m_player.memberChanged.connect([this] { fullInfo(); })); });
+    onEnter([this] {
+        keep(m_player.memberChanged.connect([this] { fullInfo(); }));
+        m_player.redSpots.updateRedSpot();
+    });
     onExit([this] {
         m_timeId.disconnect();
         m_buyView.remove();
