@@ -39,6 +39,7 @@ Formations::Formations(core::Context& context, const Collections& collections)
     });
     context.socket.bind<arming::STCGetCardLoc>(code::ARMING_GET_SKILL_CARD_LOCATION, [this](const auto& reply) {
         for (const auto& record : reply.cards()) store(record);
+        cardCaseArrived();
     });
     context.socket.bind<lineup::STCGetInitialLineup>(code::LINEUP_GET_INITIALLINEUP, [this](const auto& reply) {
         store(reply.generals());

@@ -59,6 +59,8 @@ public:
     void store(const proto::lineup::LineupGPB& record);
     /// Asks for the card cases, which the login queue leaves out.
     void CTSgetCardCase();
+    /// They have been stored: the bonds, and so the forces, of the placed heroes may have changed with them.
+    base::Signal<> cardCaseArrived;
     /// Asks for a formation that the player has not used yet, with its card case.
     void CTSGetInitialLineup(int type);
     /// Its answer has been stored, with or without the formation; the guide hears of it next.

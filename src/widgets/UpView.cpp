@@ -29,6 +29,7 @@ UpView::UpView(engine::Engine& engine, core::Context& context, player::Player& p
     onEnter([this] {
         keep(m_player.memberChanged.connect([this] { updateShowAll(); }));
         keep(m_player.redSpots.updateRedSpot.connect([this] { updateShowAll(); }));
+        keep(m_player.formations.cardCaseArrived.connect([this] { updateShowAll(); }));
         updateShowAll();
     });
     onExit([this] { m_bondsLayer.remove(); });

@@ -208,6 +208,43 @@ TEST_F(ExplorationTest, AChaptersLastBossBringsATalkAndItsAwardsOnce) {
     expectMirrored();
 }
 
+TEST_F(ExplorationTest, AWinAnsweredOnTheStageScreenBringsNoTalkOnTheNextReturn) {
+    logInAt(10);
+    explorer.record(10).set_star(15);
+    explorer.enter(10);
+    ASSERT_EQ(explorer.advance(), BOSSWAR);
+    socket().delay(code::PVE_ATTACK_RESULT, std::chrono::seconds(60));
+    explorer.settleCard();
+    waitUntil([this] { return player().pveInfo.maxPveId == 11; }, 90);
+    socket().delay(code::PVE_ATTACK_RESULT, {});
+    explorer.closePopups();
+    ASSERT_FALSE(shown("talk"));
+    tapText("点击屏幕继续");
+    // A rematch moves nothing on: the stage screen it returns to owes no talk.
+    progress().bossCount = 3;
+    tap(tag::kBoss);
+    explorer.fight();
+    waitFor(tag::kBackdrop);
+    wait(0.5);
+    EXPECT_FALSE(shown("talk"));
+}
+
+TEST_F(ExplorationTest, TheStarBoardsTabStaysOnScreenWhileItBobsAtBothWidths) {
+    for (const int width : {960, 1136}) {
+        SCOPED_TRACE(width);
+        setScreenWidth(width);
+        logInAt(3);
+        explorer.enter(3);
+        ASSERT_TRUE(offers("starBoardHideBtn"));
+        engine::Rect swept = widget("starBoardHideBtn")->worldBounds();
+        for (int frame = 0; frame < 60; ++frame, frames(1))
+            swept = swept.united(widget("starBoardHideBtn")->worldBounds());
+        EXPECT_GE(swept.x, 0);
+        EXPECT_LE(swept.right(), static_cast<float>(width));
+        EXPECT_GE(swept.width, widget("starBoardHideBtn")->worldBounds().width + 9) << "it bobs";
+    }
+}
+
 TEST_F(ExplorationTest, RematchesAreBoughtBackUntilTheResetsRunOut) {
     logInAt(6);
     explorer.enter(4);

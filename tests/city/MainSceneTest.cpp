@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include "CityTest.h"
 #include "core/WindowTags.h"
 #include "core/routes/Challenges.h"
@@ -12,6 +13,7 @@
 #include "features/login/Login.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
+#include "player/HeroStats.h"
 #include "protocol/transcode.pb.h"
 #include "widgets/Decorations.h"
 #include "widgets/GuideView.h"
@@ -57,16 +59,17 @@ TEST_F(MainSceneTest, EveryBuildingCanBeTurnedIntoReachAtBothWidths) {
     }
 }
 
+/// A button or a building with what it carries: its badge, its countdown, its sign.
+engine::Rect boxOf(engine::Node& node) {
+    engine::Rect box = node.worldBounds();
+    node.visit([&](const engine::Node& part) {
+        if (part.isShown()) box = box.united(part.worldBounds());
+    });
+    return box;
+}
+
 TEST_F(MainSceneTest, TheLeftColumnWithAllItsButtonsOutStandsApartAndClearOfTheMailboxAtBothWidths) {
     namespace tag = city::tag;
-    // A button or a building with what it carries: its badge, its countdown, its sign.
-    const auto boxOf = [](engine::Node& node) {
-        engine::Rect box = node.worldBounds();
-        node.visit([&](const engine::Node& part) {
-            if (part.isShown()) box = box.united(part.worldBounds());
-        });
-        return box;
-    };
     for (const int width : {960, 1136}) {
         SCOPED_TRACE(width);
         setScreenWidth(width);
@@ -85,6 +88,7 @@ TEST_F(MainSceneTest, TheLeftColumnWithAllItsButtonsOutStandsApartAndClearOfTheM
         }
         std::vector<std::pair<std::string, engine::Rect>> others{
             {"the mailbox", boxOf(*hub().building(Building::Mailbox))},
+            {"the altar's sign", widget(gui::Tag{3067})->worldBounds()},
             {"the world's notices", widget(city::tag::notice::kWorldLine)->worldBounds()},
             {"the system's notices", widget(city::tag::notice::kSystemLine)->worldBounds()}};
         hub().mainUI()->visit([&](const engine::Node& node) {
@@ -105,6 +109,26 @@ TEST_F(MainSceneTest, TheLeftColumnWithAllItsButtonsOutStandsApartAndClearOfTheM
             for (const auto& [what, clear] : others) {
                 EXPECT_TRUE(box.intersection(clear).isEmpty()) << index << " over " << what;
             }
+        }
+    }
+}
+
+TEST_F(MainSceneTest, TheMailboxStandsOnScreenAndTheBossCountdownClearOfTheBottomRowAtBothWidths) {
+    for (const int width : {960, 1136}) {
+        SCOPED_TRACE(width);
+        setScreenWidth(width);
+        logIn({.level = 45});
+        city().news.hasWorldBoss = true;
+        city().news.changed();
+        frames(3);
+        const engine::Rect mailbox = boxOf(*hub().building(Building::Mailbox));
+        EXPECT_GE(mailbox.x, 0);
+        EXPECT_TRUE(mailbox.intersection(boxOf(*widget(city::tag::kChat))).isEmpty()) << "the mailbox over the chat";
+        const engine::Rect bossBox = boxOf(*widget(city::tag::kWorldBoss));
+        // The chat, and the guild as the feature row's last when every feature is open.
+        for (const gui::Tag button : {city::tag::kChat, gui::Tag{15}}) {
+            ASSERT_TRUE(offers(button)) << button.value;
+            EXPECT_TRUE(bossBox.intersection(boxOf(*widget(button))).isEmpty()) << button.value;
         }
     }
 }
@@ -234,6 +258,17 @@ TEST_F(MainSceneTest, TheTopBarFollowsAwardsAlsoAfterAnotherBarHasComeAndGone) {
     const auto before = player().member.gold;
     grant(tables::AwardType::SILVER, 777);
     EXPECT_EQ(widget<gui::Label>(kGold)->text(), std::to_string(before + 777));
+}
+
+TEST_F(MainSceneTest, TheTopBarsForceCountsTheBondsOfTheCardCaseThatArrivesAfterTheLogin) {
+    logIn({.level = 40});
+    const auto shownForce = [this] { return widget<gui::Label>(widgets::tag::upView::kPower)->text(); };
+    const std::string withCards = fmt::format("战斗力:{}", player::getRoleFightingForcePve(player()));
+    EXPECT_EQ(shownForce(), withCards);
+    // The same formation without its card case is weaker: the bonds that need its cards are not met.
+    const auto cases = std::exchange(player().formations.cardCase, {});
+    ASSERT_NE(fmt::format("战斗力:{}", player::getRoleFightingForcePve(player())), withCards);
+    player().formations.cardCase = cases;
 }
 
 TEST_F(MainSceneTest, OnlyAYesToTheShortagePromptClosesTheCallerAndOpensTheExchange) {

@@ -130,6 +130,26 @@ TEST_F(PopupsTest, ANoticeComesInAtTheRightEdgeOfTheScreenAndRunsAtItsOwnSpeedWh
     }
 }
 
+TEST_F(PopupsTest, TheChatBadgeIsLitOnTheCityItCameToAndNotOnALaterOne) {
+    logIn({.level = 20});
+    const auto whisper = [this] {
+        proto::chat::STCChatMessage line;
+        line.set_channel(proto::chat::PRIVATE_CHAT);
+        line.set_from("赫拉");
+        line.set_headportrait(1);
+        line.set_msg("在吗");
+        server().context().sessions.push(account().id(), proto::code::CHAT_CHAT_MESSAGE, line);
+        frames(3);
+    };
+    whisper();
+    ASSERT_TRUE(shown(city::tag::kChatBadge));
+    changeScene();
+    whisper();
+    context().navigator.go(core::route::City{});
+    waitFor(city::tag::kChat);
+    EXPECT_FALSE(shown(city::tag::kChatBadge));
+}
+
 TEST_F(PopupsTest, ASystemNoticeRepeatsAsOftenAsAskedAcrossScenes) {
     logIn({.level = 5});
     pushNotice(12, "维护", 3, 15);

@@ -1,4 +1,5 @@
 #include "gui/Gui.h"
+#include "gui/Image.h"
 #include "player/Member.h"
 #include "protocol/gift.pb.h"
 #include "protocol/pvp.pb.h"
@@ -137,6 +138,24 @@ TEST_F(RowTest, StoreRowReddensAPriceBeyondTheBalanceAndBearsUnknownGoods) {
     }
     show(createItem3(context(), lookAward({kUnknownItem}).awarditems(0)));
     EXPECT_EQ(label(goodsRows::kLineText)->text(), "");
+}
+
+TEST_F(RowTest, ALineOfAChestShowsEachCurrencyByItsOwnPicture) {
+    const std::pair<award::AwardType, const char*> lines[]{
+        {award::GOLD, "newSource/newSource/PVE/Diamond.png"},
+        {award::SILVER, "newSource/newSource/PVE/Gold.png"},
+        {award::MERIT, "newSource/newSource/PVE/Merit.png"},
+        {award::ATTACK_TOKEN, "newSource/newSource/PVE/commonResIcon_tili_80.png"},
+    };
+    for (const auto& [kind, picture] : lines) {
+        SCOPED_TRACE(picture);
+        const Row row = show(createItem3(context(), lookAward({{kind, 0, 30}}).awarditems(0)));
+        const auto icon = row->get(goodsRows::kLineIcon)->children().front().as<gui::Image>();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->imagePath(), picture);
+        EXPECT_GT(icon->size().width, 0) << "a picture that the art builds";
+        EXPECT_THAT(label(goodsRows::kLineText)->text(), testing::EndsWith("30"));
+    }
 }
 
 TEST_F(RowTest, RefilledSkillRowOpensUp) {

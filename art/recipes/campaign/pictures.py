@@ -7,6 +7,7 @@ from kit.palette import (BLUE, BRONZE, CRIMSON, GOLD, GREEN, ICE, INK, IRON, MAR
                          SUNLIGHT, TEAL, WHITE, alpha)
 from kit.paths import UI
 from kit.plates import medallion
+from kit import treasures
 from kit.treasures import chest
 
 from ..effects import props
@@ -69,8 +70,17 @@ def portraits():
     yield picture("PVE_SUIJI_NPC", (170, 190), [svg.glow(0, 0, 84, ICE.mid), svg.place(oracle, y=84, scale=1.2)])
 
 
+def award_lines():
+    """What a chest or a result names beside its amount: each currency on a medallion of its colour."""
+    lines = {"Diamond": (treasures.diamond(), PURPLE), "Gold": (treasures.coin_pile(), ORANGE),
+             "Merit": (treasures.medal(), BLUE), "commonResIcon_tili_80": (treasures.thunderbolt(), GREEN)}
+    for name, (subject, colours) in lines.items():
+        yield picture(name, (96, 96), [medallion(42, colours), svg.place(subject, scale=0.62)])
+
+
 def outputs():
     yield from map_marks()
+    yield from award_lines()
     yield from progress_marks()
     yield from controls()
     yield from portraits()

@@ -68,6 +68,7 @@ void Campaign::bindResults() {
     m_context.socket.bind<STCAttackResult>(code::PVE_ATTACK_RESULT, [this](const auto& result) {
         const bool isCardBeaten = m_battles.revSTCAtackResult(result);
         if (!stageScreen()) return;
+        progress.isover = false;
         m_prebattle.applyPendingAward();
         isCardBeaten ? m_stage->cardSettled() : m_stage->flushAll();
     });

@@ -140,6 +140,7 @@ void Progress::takeWin(const STCAttackResult& result) {
         info.progress = result.stageninfo().progress();
     }
     if (info.isPass && info.pveID + 1 == info.maxPveId) nextPve = true;
+    isover = true;
 }
 
 void Progress::applyEventAward() {

@@ -44,6 +44,7 @@ struct ProgressState {
     int bossCount = 0;  ///< The rematches left today.
     int resetCount = 0; ///< How often they can still be bought back.
 
+    bool isover = false;          ///< A battle on this stage has just been won, and no screen has answered it yet.
     bool isPassStage = false;     ///< The last win has moved the furthest stage on.
     bool nextPve = false;         ///< The hint for a first clearing is due.
     bool curprogressBool = false; ///< The stage was the furthest when its screen opened.

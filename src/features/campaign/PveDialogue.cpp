@@ -13,8 +13,10 @@
 namespace campaign {
 namespace {
 
-constexpr gui::Tag kPortrait{3739}, kTitle{3740}, kBody{-3743}, kAwards{3744};
+constexpr gui::Tag kPortrait{3739}, kTitle{3740}, kBody{-3743}, kText{3743}, kMiddle{3745}, kAwards{3744};
 constexpr float kChoiceStep = 180, kIconStep = 85, kIconScale = 0.86f, kRowWidth = 4 * kIconStep;
+/// The portrait stands from the window's left, the texts and awards 5 right of it, the body as far as the right.
+constexpr float kPortraitLeft = -330, kLeastPortraitWidth = 100, kPortraitGap = 5, kTextRight = 330, kBodyHeight = 120;
 
 } // namespace
 
@@ -25,6 +27,7 @@ PveDialogue::PveDialogue(engine::Engine& engine, core::Context& context, int eve
     if (!event.portrait.empty()) setImageOf(kPortrait, event.portrait);
     setTextOf(kTitle, event.name);
     setTextOf(kBody, event.texts);
+    placeBesidePortrait();
     get("goNext")->run(bobbing({0, 5}, 0.2f));
     const auto close = [this, closefunc = std::move(closefunc)] {
         if (!isRunning()) return;
@@ -35,6 +38,16 @@ PveDialogue::PveDialogue(engine::Engine& engine, core::Context& context, int eve
     core::backTaps(*this, {get(tag::kEventContinue)});
     get(tag::kEventContinue)->setVisible(event.choses.empty());
     addChoices(event, addAwards(award), close);
+}
+
+void PveDialogue::placeBesidePortrait() {
+    const auto portrait = get(kPortrait);
+    const float width = std::max(kLeastPortraitWidth, portrait->size().width * portrait->scale().x);
+    portrait->setX(kPortraitLeft + width / 2);
+    const float textX = kPortraitLeft + width + kPortraitGap;
+    const float shift = textX - get(kText)->position().x;
+    for (const gui::Tag area : {kText, kMiddle, kAwards}) get(area)->setX(get(area)->position().x + shift);
+    get(kBody)->setSize(kTextRight - textX, kBodyHeight);
 }
 
 float PveDialogue::addAwards(const proto::award::AwardEntryGPB& award) {

@@ -22,6 +22,7 @@ protected:
     void entered() override;
 
 private:
+    void placeBesidePortrait();
     /// Gives the place after the last icon.
     float addAwards(const proto::award::AwardEntryGPB& award);
     /// The choices follow the icons, from `x`.

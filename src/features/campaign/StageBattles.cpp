@@ -61,6 +61,7 @@ void StageBattles::exitFight() {
     const player::PveInfo& info = m_progress.info;
     const core::Navigator& navigator = m_context.navigator;
     if (info.curChapter == 0 && info.isPass) {
+        m_progress.isover = false;
         m_prebattle.applyPendingAward();
         navigator.go(route::City{});
         return;

@@ -6,6 +6,7 @@
 
 #include "core/Context.h"
 #include "gui/Gui.h"
+#include "gui/Image.h"
 #include "player/Member.h"
 #include "protocol/lookAward.pb.h"
 #include "tables/Equipment.h"
@@ -29,13 +30,15 @@ constexpr float kCountPadding = 12;
 struct NamedKind {
     int kind;
     int textId;
+    /// The picture beside the amount on a line of a chest or a result; without one the kind's own icon stands there.
+    const char* linePicture = nullptr;
 };
 constexpr std::array<NamedKind, 5> kNamedKinds{{
-    {award::GOLD, 1000023},
-    {award::SILVER, 1000083},
-    {award::MERIT, 1000084},
+    {award::GOLD, 1000023, "newSource/newSource/PVE/Diamond.png"},
+    {award::SILVER, 1000083, "newSource/newSource/PVE/Gold.png"},
+    {award::MERIT, 1000084, "newSource/newSource/PVE/Merit.png"},
     {award::SILVER_DRAW_CARD, 1000090},
-    {award::ATTACK_TOKEN, 1000086},
+    {award::ATTACK_TOKEN, 1000086, "newSource/newSource/PVE/commonResIcon_tili_80.png"},
 }};
 
 template <class Record>
@@ -86,7 +89,12 @@ Row createItem3(core::Context& context, const award::LookAwardItemGPB& line) {
     if (name.empty()) {
         row->get(kLineIcon)->addChild(getTipsIconCard(context, prize, false));
     } else {
-        row->get(kLineIcon)->addChild(getLooKAwardIcon(context, prize, true));
+        const auto named = std::ranges::find(kNamedKinds, static_cast<int>(prize.type), &NamedKind::kind);
+        if (named != kNamedKinds.end() && named->linePicture) {
+            row->get(kLineIcon)->addChild(context.engine.make<gui::Image>(named->linePicture));
+        } else {
+            row->get(kLineIcon)->addChild(getLooKAwardIcon(context, prize, true));
+        }
         row->setTextOf(kLineText, name + std::to_string(line.value()));
     }
     return row;

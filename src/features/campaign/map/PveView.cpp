@@ -72,7 +72,7 @@ int PveView::defaultPage() const {
     const tables::Chapter* last = m_context.tables.pveMap().find(chaptersReached());
     if (!last) return 0;
     const bool mayEnter = m_progress.player.member.grade >= m_context.tables.pveLevelInfo().at(last->minPoint).grade;
-    return last->id - (mayEnter ? 1 : 2);
+    return std::max(0, last->id - (mayEnter ? 1 : 2));
 }
 
 gui::Ref<gui::Widget> PveView::createMap(const tables::Chapter& chapter) {

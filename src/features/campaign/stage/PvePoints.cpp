@@ -87,8 +87,11 @@ void PvePoints::entered() {
         showCard();
     } else if (!m_context.guide.isFindWidget) {
         m_context.guide.screenReady();
+    } else if (hasPassed && std::exchange(m_progress.isover, false)) {
+        // Only a win that this entry answers: one already answered on a stage screen has cleared the flag.
+        showGuideTalk(tables::TalkMoment::AfterWinning);
     } else {
-        showGuideTalk(hasPassed ? tables::TalkMoment::AfterWinning : tables::TalkMoment::OnEntering);
+        showGuideTalk(tables::TalkMoment::OnEntering);
     }
     m_drops.setOpen(true);
 }

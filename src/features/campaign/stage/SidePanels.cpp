@@ -9,6 +9,7 @@
 #include "features/campaign/Motions.h"
 #include "features/campaign/stage/StageTags.h"
 #include "gui/Gui.h"
+#include "gui/Image.h"
 #include "tables/Backdrop.h"
 #include "tables/StageDrops.h"
 #include "widgets/AwardIcons.h"
@@ -21,7 +22,7 @@ namespace act = engine::act;
 constexpr float kSlideTime = 0.2f;
 constexpr int kDropsText = 2000301;
 constexpr float kDropStep = 66, kDropScale = 0.68f, kDropMargin = 14, kDropTitleHeight = 44;
-constexpr float kBoardShownX = -100, kBoardAwayX = 90;
+constexpr float kBoardShownX = -100, kBoardAwayX = 86;
 constexpr int kMiddlePoint = 2;
 constexpr const char* kPlaces[]{"shentan", "dixue",  "conglin",  "feixu",  "migong",
                                 "shenhai", "tianti", "yanjiang", "yunhai", "zhaoze"};
@@ -58,6 +59,8 @@ DropPanel::DropPanel(gui::Widget& screen, const Progress& progress)
 
 void DropPanel::setOpen(bool open) {
     m_isOpen = open;
+    // The tab and its arrow are drawn upside down while the panel is out.
+    m_tab.as<gui::Image>()->setFlippedY(open);
     m_tab->get("dropArrow")->setScaleY(open ? -1 : 1);
     m_tab->stopAllActions();
     m_tab->run(act::eased(act::moveTo(kSlideTime, {0, m_closedY - (open ? m_height : 0)}), engine::ease::sineOut()));

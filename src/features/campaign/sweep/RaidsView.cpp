@@ -19,9 +19,11 @@ constexpr gui::Tag kLight{3762}, kCaption{471}, kClaim{3668}, kContinue{3752};
 constexpr gui::Tag kRowGround{3658}, kSweepRibbon{3764}, kTotalRibbon{3835}, kRowTitle{3778}, kExp{3774}, kGold{3777},
     kIconGround{3845};
 constexpr int kExtraText = 4000681, kAwardText = 5000073;
-constexpr int kIconsPerLine = 5;
-constexpr float kBareRowHeight = 104, kRowGap = 4, kIconStep = 85, kIconScale = 0.8f;
-constexpr float kRowTime = 0.45f, kBareRowTime = 0.1f;
+/// The total wraps its icons in lines of five; a sweep's row holds them all in one line.
+constexpr std::size_t kIconsPerLine = 5;
+constexpr float kBareRowHeight = 125, kIconStep = 85, kIconScale = 0.8f;
+constexpr float kRowTime = 0.45f;
+constexpr float kFirstIconX = kIconStep - 36;
 /// Keeps sums of whatever arrives far from overflowing.
 constexpr std::int64_t kLargestValue = 1'000'000'000'000;
 
@@ -83,6 +85,8 @@ RaidsView::Yield RaidsView::total() const {
 void RaidsView::addRaidsItemAnimation(std::size_t index) {
     if (index == m_yields.size()) return totalRaid();
     const auto icons = addRow(m_yields[index], fmt::format("第{}次扫荡", index + 1), false);
+    // A sweep that brought only coins and experience is followed at once.
+    if (icons.empty()) return addRaidsItemAnimation(index + 1);
     for (const auto& icon : icons) {
         const gui::Vec2 place = icon->position();
         icon->setScale(0);
@@ -91,8 +95,7 @@ void RaidsView::addRaidsItemAnimation(std::size_t index) {
                                 act::eased(act::scaleTo(0.1f, 1.5f * kIconScale), engine::ease::elasticOut(0.1f)),
                                 act::parallel(act::moveTo(0.05f, place), act::scaleTo(0.05f, kIconScale))));
     }
-    m_rows->run(
-        act::after(icons.empty() ? kBareRowTime : kRowTime, [this, index] { addRaidsItemAnimation(index + 1); }));
+    m_rows->run(act::after(kRowTime, [this, index] { addRaidsItemAnimation(index + 1); }));
 }
 
 void RaidsView::totalRaid() {
@@ -110,28 +113,30 @@ std::vector<gui::Ref<gui::Widget>> RaidsView::addRow(const Yield& yield, std::st
     row->get(kTotalRibbon)->setVisible(isTotal);
 
     const auto ground = row->get(kIconGround);
-    const auto icons = addIcons(*ground, yield.goods);
-    const float iconsHeight = static_cast<float>((icons.size() + kIconsPerLine - 1) / kIconsPerLine) * kIconStep;
+    const std::size_t perLine = isTotal ? kIconsPerLine : std::max<std::size_t>(yield.goods.size(), 1);
+    const auto icons = addIcons(*ground, yield.goods, perLine);
+    const float iconsHeight = static_cast<float>((icons.size() + perLine - 1) / perLine) * kIconStep;
     ground->setVisible(!icons.empty());
     ground->setSize(ground->size().width, iconsHeight);
     row->get(kRowGround)->setSize(row->size().width, kBareRowHeight + iconsHeight);
 
-    m_height += kBareRowHeight + iconsHeight + kRowGap;
+    m_height += kBareRowHeight + iconsHeight;
     m_scroll->setContentSize({m_scroll->size().width, m_height});
     m_rows->setY(m_scroll->contentSize().height);
     m_scroll->scrollToBottom(gui::ScrollView::kGlideTime);
     return icons;
 }
 
-std::vector<gui::Ref<gui::Widget>> RaidsView::addIcons(gui::Widget& ground, const std::vector<tables::Award>& goods) {
+std::vector<gui::Ref<gui::Widget>> RaidsView::addIcons(gui::Widget& ground, const std::vector<tables::Award>& goods,
+                                                       std::size_t perLine) {
     std::vector<gui::Ref<gui::Widget>> icons;
     for (const tables::Award& good : goods) {
         const auto icon = widgets::getTipsIconCard(m_context, good);
         if (!icon) continue;
-        const int cell = static_cast<int>(icons.size());
+        const std::size_t cell = icons.size();
         icon->setScale(kIconScale);
-        icon->setPosition(ground.size().width / 2 + (cell % kIconsPerLine - kIconsPerLine / 2) * kIconStep,
-                          -(cell / kIconsPerLine + 0.5f) * kIconStep);
+        icon->setPosition(kFirstIconX + static_cast<float>(cell % perLine) * kIconStep,
+                          -(static_cast<float>(cell / perLine) + 0.5f) * kIconStep);
         ground.addChild(icons.emplace_back(icon));
     }
     return icons;

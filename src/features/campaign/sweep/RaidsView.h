@@ -34,7 +34,8 @@ private:
     /// Returns the icons, each in its place.
     std::vector<gui::Ref<gui::Widget>> addRow(const Yield& yield, std::string title, bool isTotal);
     /// In lines of five from the top of the ground, whose height is left to the caller.
-    std::vector<gui::Ref<gui::Widget>> addIcons(gui::Widget& ground, const std::vector<tables::Award>& goods);
+    std::vector<gui::Ref<gui::Widget>> addIcons(gui::Widget& ground, const std::vector<tables::Award>& goods,
+                                                std::size_t perLine);
 
     core::Context& m_context;
     gui::Ref<gui::ScrollView> m_scroll;

@@ -49,6 +49,8 @@ MainUI::MainUI(engine::Engine& engine, core::Context& context, player::Player& p
     bindTempButtons();
     addFeatureButtons();
     m_rightDown.updateRightButton();
+    // What was said while no city stood here is not news on this one.
+    m_news.hasChatNews = false;
     refresh();
 }
 
