@@ -81,7 +81,7 @@ void Awards::dropTakenPieces(const award::AwardItemGPB& item) {
     if (item.type() != award::ARMING || item.value() >= 0) return;
     Collections& cards = m_player.cards;
     for (const std::int64_t id : item.entityid()) {
-        const auto piece = cards.equipment().find(id);
+        const auto piece = cards.equipment().findStored(id);
         if (piece && piece->templateId == item.subvalue() && piece->state != Card::kInUse) cards.removeEquipment(id);
     }
 }
