@@ -54,15 +54,18 @@ const Currency* currencyOf(AwardType kind) {
     return found == std::end(kCurrencies) ? nullptr : found;
 }
 
-/// A whole one that is owned already becomes the fragments that it is made of.
+/// A whole one that is owned already becomes the fragments that it is made of. Gives the fragments added, 0 for a
+/// whole one.
 template <class Record>
-void addWholeOrFragments(Record& record, int fragments, int fragmentsOfAWhole) {
+int addWholeOrFragments(Record& record, int fragments, int fragmentsOfAWhole) {
     if (fragments == 0 && record.star() == 0) {
         record.set_star(1);
         record.set_grade(1);
-    } else {
-        record.set_patch(record.patch() + (fragments == 0 ? fragmentsOfAWhole : fragments));
+        return 0;
     }
+    const int added = fragments == 0 ? fragmentsOfAWhole : fragments;
+    record.set_patch(record.patch() + added);
+    return added;
 }
 
 } // namespace
@@ -71,10 +74,11 @@ Grant& Grant::add(AwardType kind, std::int64_t value, int templateId) {
     const int count = static_cast<int>(value);
     int levelsGained = 0;
     if (kind == SKILLCARD) kind = ARMING;
+    // The line says what the player got: a whole one that is held already comes as its fragments.
     if (kind == GENERAL) {
-        addHero(templateId, count);
+        value = addHero(templateId, count);
     } else if (kind == ARMING && m_context.tables.getSkillCardDataByKey(templateId)) {
-        addSkillCard(templateId, count);
+        value = addSkillCard(templateId, count);
     } else if (kind == ARMING) {
         for (int piece = 0; piece < count; ++piece) {
             auto& record = newArming(templateId, proto::arming::ARMING_CARD);
@@ -181,7 +185,7 @@ void Grant::addToMember(AwardType kind, std::int64_t value) {
     }
 }
 
-void Grant::addHero(int templateId, int fragments) {
+int Grant::addHero(int templateId, int fragments) {
     auto* hero = findHeroOfTemplate(m_account, templateId);
     if (!hero) {
         hero = m_account.add_heroes();
@@ -189,18 +193,20 @@ void Grant::addHero(int templateId, int fragments) {
         hero->set_generalid(templateId);
         hero->set_grade(1);
     }
-    addWholeOrFragments(*hero, fragments, m_context.tables.generalDataInfo().at(templateId).patch);
+    const int added = addWholeOrFragments(*hero, fragments, m_context.tables.generalDataInfo().at(templateId).patch);
     *m_entry.add_generals() = *hero;
+    return added;
 }
 
-void Grant::addSkillCard(int templateId, int fragments) {
+int Grant::addSkillCard(int templateId, int fragments) {
     auto* card = findArmingOfTemplate(m_account, templateId);
     if (!card) {
         card = &newArming(templateId, proto::arming::SKILL_CARD);
         card->set_grade(1);
     }
-    addWholeOrFragments(*card, fragments, m_context.tables.skillCardDataInfo().at(templateId).patch);
+    const int added = addWholeOrFragments(*card, fragments, m_context.tables.skillCardDataInfo().at(templateId).patch);
     *m_entry.add_armings() = *card;
+    return added;
 }
 
 proto::arming::ArmingGPB& Grant::newArming(int templateId, proto::arming::ArmingType type) {

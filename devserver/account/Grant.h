@@ -38,8 +38,8 @@ private:
     bool movesStamina() const;
     proto::award::AwardEntryGPB takeEntry(Session& session, int type);
     void addToMember(tables::AwardType kind, std::int64_t value);
-    void addHero(int templateId, int fragments);
-    void addSkillCard(int templateId, int fragments);
+    int addHero(int templateId, int fragments);
+    int addSkillCard(int templateId, int fragments);
     proto::arming::ArmingGPB& newArming(int templateId, proto::arming::ArmingType type);
     std::int64_t held(tables::AwardType kind, int templateId) const;
 

@@ -7,7 +7,7 @@ void Guide::starGuide(int guideId) {
 }
 
 bool Guide::startIfDue(int guideId) {
-    if (running() || !m_controller || !m_controller->isOpenHelp(guideId)) return false;
+    if (!m_controller || !m_controller->isOpenHelp(guideId) || running()) return false;
     starGuide(guideId);
     return true;
 }
@@ -32,8 +32,18 @@ void Guide::releaseAll() {
 
 base::Connection Guide::addGate(std::function<void(bool)> setOpen) {
     auto gate = m_gates.connect(std::move(setOpen));
-    setgameTouch(!running());
+    applyGates();
     return gate;
+}
+
+void Guide::setgameTouch(bool open) {
+    m_inTheOpen = false;
+    m_gates(open);
+}
+
+void Guide::waitInTheOpen() {
+    setgameTouch(true);
+    m_inTheOpen = running();
 }
 
 } // namespace core

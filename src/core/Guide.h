@@ -40,7 +40,8 @@ public:
     bool running() const { return curGuide.has_value(); }
     bool hasGuide(int guideId) const { return m_controller && m_controller->hasGuide(guideId); }
     void starGuide(int guideId);
-    /// Starts a guide whose condition holds, unless one runs. True if it did.
+    /// Asks the guide's condition, which may note what it is to teach on, and starts the guide when it holds and none
+    /// runs. True if it did.
     bool startIfDue(int guideId);
     /// Runs the current step again.
     void continueGuide();
@@ -52,13 +53,23 @@ public:
     void releaseAll();
 
     /// Registers the switch of a screen's touch input for as long as the connection is kept, and sets all gates:
-    /// they are closed while a guide runs.
+    /// they are closed while a guide runs, unless it waits in the open.
     base::Connection addGate(std::function<void(bool open)> setOpen);
-    void setgameTouch(bool open) { m_gates(open); }
+    /// Sets every gate. Either way an open wait ends here: the guide has the screens again.
+    void setgameTouch(bool open);
+    /// Sets every gate as the tutorial stands: a screen that enters calls it.
+    void applyGates() { m_gates(gatesOpen()); }
+    /// The current step waits for what only the player can bring about, so the screens stay the player's, also those
+    /// that open meanwhile, until the guide takes a widget again.
+    void waitInTheOpen();
+    bool waitsInTheOpen() const { return m_inTheOpen; }
 
 private:
+    bool gatesOpen() const { return !running() || m_inTheOpen; }
+
     Controller* m_controller = nullptr;
     base::Signal<bool> m_gates;
+    bool m_inTheOpen = false;
 };
 
 } // namespace core

@@ -8,10 +8,12 @@ namespace formulas {
 
 namespace {
 
-Progress climb(const tables::ExpLadder& ladder, Progress progress, std::int64_t gain, int highestGrade) {
+/// Levels below `lowestRow` pay that row.
+Progress climb(const tables::ExpLadder& ladder, Progress progress, std::int64_t gain, int highestGrade,
+               int lowestRow = 0) {
     progress.exp += gain;
     while (progress.grade < highestGrade) {
-        const std::optional<std::int64_t> needed = ladder.exp(progress.grade);
+        const std::optional<std::int64_t> needed = ladder.exp(std::max(progress.grade, lowestRow));
         if (!needed || progress.exp < *needed) break;
         progress.exp -= *needed;
         ++progress.grade;
@@ -26,7 +28,8 @@ int playerLevelCap(const tables::Tables& tables) {
 }
 
 Progress addPlayerExp(const tables::Tables& tables, Progress player, std::int64_t gain) {
-    player = climb(tables.experienceDataInfo(), player, gain, playerLevelCap(tables));
+    // A player of level 0 pays the first row, like one of level 1.
+    player = climb(tables.experienceDataInfo(), player, gain, playerLevelCap(tables), 1);
     if (player.grade >= playerLevelCap(tables)) player.exp = 0;
     return player;
 }

@@ -82,7 +82,8 @@ std::optional<AwardToasts::Wording> AwardToasts::wordingOf(const player::AwardLi
 std::optional<AwardToasts::Wording> AwardToasts::wordingOfHero(const player::AwardLine& line) const {
     const auto* hero = m_context.tables.getGeneralDataByKey(line.templateId);
     if (!hero) {
-        m_context.log.warning("not found general");
+        // A whole hero of an unknown template goes by without a word.
+        if (line.value != 0) m_context.log.warning("not found general");
         return std::nullopt;
     }
     if (line.value == 0) return Wording{text(kWholeHeroText) + hero->name};

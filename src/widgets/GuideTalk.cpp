@@ -11,15 +11,21 @@ namespace widgets {
 namespace {
 
 constexpr gui::Tag kFigureHolder{248}, kName{498}, kBubble{2585}, kNote{2588};
-constexpr float kNoteMargin = 22;
+/// The bubble grows by a line for each line of the note beyond its first, and the note's middle rises with it, a little
+/// to the right of the bubble's. Its rim and tail take 64 of its width beside the note's 290.
+constexpr float kBubbleWidth = 354, kBubbleHeight = 80, kNoteWidth = 290, kNoteRise = 50, kNoteShift = 9;
 constexpr float kHeroineScale = 1 / 0.65f, kFigureScale = 1.2f;
 constexpr float kTitleBand = 118;                        ///< The top bar and a screen's title plate.
 constexpr float kBandWeight = 4;                         ///< A title covered is worse than a little of a target.
 constexpr float kLowestBubble = -160, kLoweringStep = 4; ///< Beside the speaker, down to below her cloud.
 
-/// The bubble grows upward around its text.
-void aoutSize(gui::Widget& bubble, const gui::Widget& note) {
-    bubble.setSize(bubble.size().width, std::max(bubble.size().height, note.size().height + 2 * kNoteMargin));
+void aoutSize(gui::Widget& bubble, gui::Label& note) {
+    note.setSize(kNoteWidth, 0);
+    const int lines = std::max(1, note.lineCount());
+    const float extra = static_cast<float>(lines - 1) * note.textSize().height / static_cast<float>(lines);
+    bubble.setSize(kBubbleWidth, kBubbleHeight + extra);
+    note.setAnchor({0.5f, 0.5f});
+    note.setPosition(kBubbleWidth / 2 + kNoteShift, kNoteRise + extra / 2);
 }
 
 void popUp(gui::Widget& bubble) {

@@ -56,7 +56,7 @@ protected:
 TEST_F(OpeningBattleTest, IsPlayedByTouchWithoutTheServerAndAgainTheSame) {
     launchOnEmptyScene();
     const auto lines = playByTouch();
-    EXPECT_THAT(lines, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13));
+    EXPECT_THAT(lines, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 17));
     EXPECT_FALSE(context().session.isfightScene);
     EXPECT_THAT(socket().sent().codes(), testing::IsEmpty());
     EXPECT_EQ(logged("battle: "), 0);

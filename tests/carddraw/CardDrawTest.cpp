@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "devserver/account/Grant.h"
 #include "devserver/state.pb.h"
 #include "engine/armature/ArmatureCache.h"
 #include "features/carddraw/CardDraw.h"
@@ -142,22 +143,40 @@ TEST_F(CardDrawTest, ATenDrawIsConfirmedPaidOnceAndLaysOutTenPrizes) {
     EXPECT_EQ(account().carddraws().counts().at(draw::diamond_one), 10) << "the server counts as the hint does";
 }
 
-TEST_F(CardDrawTest, AOneDiamondDrawThatPromisesAHeroBringsAWholeOne) {
-    for (const int drawn : {0, 1, 19, 39}) {
+TEST_F(CardDrawTest, AOneDiamondDrawThatPromisesAHeroBringsAWholeOneOrItsFragmentsWhenHeld) {
+    // The last holds every hero that a draw brings.
+    for (const int drawn : {0, 1, 19, 39, 59}) {
         SCOPED_TRACE(drawn);
-        logIn({.level = 40, .edit = [=](devserver::state::Account& account) {
+        logIn({.level = 40, .edit = [&](devserver::state::Account& account) {
                    (*account.mutable_carddraws()->mutable_counts())[draw::diamond_one] = drawn;
+                   if (drawn < 59) return;
+                   account.mutable_tutorial()->set_hasdrawn(true);
+                   devserver::Grant grant(server().context(), account);
+                   for (const auto& hero : tables().generalDataInfo()) {
+                       if (hero.IsOpen && hero.patch > 0) grant.add(proto::award::GENERAL, 0, hero.id);
+                   }
                }});
         openAltar();
         EXPECT_EQ(textOf(tag::kCountHint), "本次必得英雄");
-        bool brought = false;
+        std::optional<proto::award::AwardItemGPB> brought;
+        bool wasHeld = false;
         socket().edit<draw::STCChoose>(proto::code::CHOOSE_CARD_CHOOSE, [&](const draw::STCChoose& reply) {
-            for (const auto& prize : reply.award().awarditems())
-                brought |= prize.type() == proto::award::GENERAL && prize.value() == 0;
+            for (const auto& prize : reply.award().awarditems()) {
+                if (prize.type() != proto::award::GENERAL) continue;
+                brought = prize;
+                const auto held = player().cards.heroes().ofTemplate(static_cast<int>(prize.subvalue()));
+                wasHeld = std::ranges::any_of(held, [](const auto& hero) { return hero->isOwned(); });
+            }
         });
         tapNode(altar().get(tag::kDiamondOne));
         waitForTheReveal();
-        EXPECT_TRUE(brought);
+        ASSERT_TRUE(brought);
+        const int fragmentsOfAWhole = tables().generalDataInfo().at(static_cast<int>(brought->subvalue())).patch;
+        EXPECT_EQ(brought->value(), wasHeld ? fragmentsOfAWhole : 0);
+        if (drawn == 59) {
+            EXPECT_TRUE(wasHeld);
+        }
+        expectTheMirrorHoldsWhatTheServerGave();
     }
 }
 
@@ -221,10 +240,11 @@ TEST_F(CardDrawTest, AfterARefusalOrASilentServerTheResultViewOffersOkAgain) {
     openAltar();
     tapNode(altar().get(tag::kGoldTen));
     waitForTheReveal();
-    socket().refuse(proto::code::CHOOSE_CARD_CHOOSE, proto::error::AWARD_SILVER_NOT_ENOUGH);
+    socket().refuse(proto::code::CHOOSE_CARD_CHOOSE, proto::error::MAX_STORE_NOT_ENOUGH);
     tapNode(altar().get(tag::kGoldTen));
     wait(4.5);
-    EXPECT_TRUE(sees("金币不足"));
+    EXPECT_TRUE(sees("背包已满，请先购买位置哦！"));
+    EXPECT_FALSE(altar().okButton()->isVisible()) << "not beneath the alert";
     pressBack();
     wait(0.3);
     EXPECT_TRUE(canTap(altar().okButton()));

@@ -14,6 +14,7 @@
 #include "features/heroes/Heroes.h"
 #include "features/heroes/book/HeroPageView.h"
 #include "features/obtain/Obtain.h"
+#include "gui/ScrollView.h"
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "support/Explorer.h"
@@ -86,6 +87,10 @@ TEST_F(QuickEquipTest, PiecesWaitingAreOfferedLastFirstAndOneTapOnAHeroWearsTheP
     tap(onekey::kWear);
     ASSERT_TRUE(popup().heroView());
     ASSERT_THAT(popup().heros(), Contains(hero));
+    // However few the heroes, the list keeps its height and scrolls over at least as much.
+    const auto list = popup().heroView()->get<gui::ScrollView>(onekey::kHeroes);
+    EXPECT_EQ(list->size().height, 360);
+    EXPECT_EQ(list->contentSize().height, std::max(360.f, 85.f * static_cast<float>(popup().heros().size())));
     const player::Id chosen = popup().heros().front();
     tap("hero1");
     EXPECT_EQ(sent(proto::code::GENERAL_EQUIP), 1);

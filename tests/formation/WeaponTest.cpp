@@ -248,6 +248,10 @@ TEST_F(WeaponTest, PropertiesAreLevelledWhileTheItemsLast) {
     EXPECT_FALSE(offers(kConfirmPropertyUpgrade));
     tap(kBack);
     EXPECT_TRUE(offers(kOpenPropertyUpgrade));
+    // Opened again, the confirm takes touches though the items fall short, and keeps the dim look it last had.
+    tap(kOpenPropertyUpgrade);
+    EXPECT_TRUE(offers(kConfirmPropertyUpgrade));
+    EXPECT_FALSE(view().get(kConfirmPropertyUpgrade)->isBright());
 }
 
 TEST_F(WeaponTest, ASubLayerSwitchesOffEveryMainControlUntilItCloses) {

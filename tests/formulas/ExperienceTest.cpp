@@ -11,8 +11,18 @@ using support::packagedTables;
 
 TEST(Experience, ThePlayerPaysRowAfterRowUpToTheCap) {
     const std::tuple<Progress, std::int64_t, Progress> cases[] = {
-        {{1, 0}, 19, {1, 19}},      {{1, 19}, 1, {2, 0}},    {{1, 5}, 90, {4, 5}},
-        {{79, 456999}, 1, {80, 0}}, {{80, 0}, 500, {80, 0}}, {{1, 0}, 5'000'000'000, {80, 0}}};
+        {{1, 0}, 19, {1, 19}},
+        {{1, 19}, 1, {2, 0}},
+        {{1, 5}, 90, {4, 5}},
+        {{79, 456999}, 1, {80, 0}},
+        {{80, 0}, 500, {80, 0}},
+        {{1, 0}, 5'000'000'000, {80, 0}},
+        // Level 0 pays the first row once for itself and once for level 1.
+        {{0, 0}, 19, {0, 19}},
+        {{0, 0}, 40, {2, 0}},
+        {{0, 5}, 30, {1, 15}},
+        // A loss stays inside the level, below 0 if need be.
+        {{3, 5}, -10, {3, -5}}};
     for (const auto& [before, gain, after] : cases) {
         EXPECT_EQ(addPlayerExp(packagedTables(), before, gain), after) << before.grade << " + " << gain;
     }

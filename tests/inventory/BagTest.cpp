@@ -256,7 +256,7 @@ TEST_F(BagTest, TheOlderItemPopupSellsTheCountTypedWithinWhatIsHeldAndUsesOne) {
         frames(2);
         const auto held = player().cards.itemCount(kCopperApple);
         EXPECT_EQ(widget<gui::Label>(tag::bag::kPopOwned)->text(), "拥有：" + std::to_string(held));
-        EXPECT_FALSE(canTap(widget<gui::Widget>(tag::bag::kPopUse)));
+        EXPECT_FALSE(shown(tag::bag::kPopUse));
         widget<gui::CursorTextField>(tag::bag::kPopCount)->setText(typed);
         tap(tag::bag::kPopSell);
         frames(3);
@@ -268,6 +268,10 @@ TEST_F(BagTest, TheOlderItemPopupSellsTheCountTypedWithinWhatIsHeldAndUsesOne) {
 
     bagFeature.bagPopView(kStaminaBottle);
     frames(2);
+    // What cannot be sold is not offered, and the use stands alone in the middle.
+    EXPECT_FALSE(shown(tag::bag::kPopSell));
+    EXPECT_FALSE(shown(tag::bag::kPopCountHolder));
+    EXPECT_EQ(shown(tag::bag::kPopUse)->position().x, 0);
     const auto stamina = player().member.attackToken;
     tap(tag::bag::kPopUse);
     frames(3);

@@ -70,6 +70,22 @@ TEST_F(GuideManagerTest, OnlyTheHighlightAnswersUntilTheQueuedGuideHasEnded) {
     EXPECT_THAT(m_taps, ElementsAre("left", "right", "left"));
 }
 
+TEST_F(GuideManagerTest, ATriggerIsAskedItsConditionEvenWhileAGuideRunsAndStartsOnlyWhenNoneDoes) {
+    int asked = 0;
+    manager().addGuide(kGuide, {{1, tapOn("left")}});
+    manager().addGuide(kOther, {{1, tapOn("right")}});
+    manager().addCheck(kOther, [&] { return ++asked > 0; });
+    guide().starGuide(kGuide);
+    EXPECT_FALSE(guide().startIfDue(kOther));
+    EXPECT_EQ(asked, 1) << "the condition notes what it would teach on";
+    EXPECT_EQ(guide().curGuide, kGuide);
+
+    tapAt(kLeft);
+    ASSERT_FALSE(guide().running());
+    EXPECT_TRUE(guide().startIfDue(kOther));
+    EXPECT_EQ(guide().curGuide, kOther);
+}
+
 TEST_F(GuideManagerTest, UnknownGuideChangesNothing) {
     guide().starGuide(kUnknown);
     EXPECT_FALSE(guide().running());

@@ -1,3 +1,4 @@
+#include "core/WindowTags.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
 #include "devserver/account/Grant.h"
@@ -24,6 +25,7 @@
 #include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
 #include "protocol/chooseCard.pb.h"
+#include "protocol/error.pb.h"
 #include "protocol/general.pb.h"
 #include "protocol/gift.pb.h"
 #include "protocol/help.pb.h"
@@ -74,6 +76,15 @@ protected:
                }});
     }
     tutorial::GuideManager& manager() { return game().feature<tutorial::Tutorial>().guideManager; }
+    /// The first rewards' guide, started for a player who lacks the hero that it waits for.
+    void startRewardsGuideWithoutItsHero() {
+        logIn({.level = 20, .edit = [](devserver::state::Account& account) {
+                   auto& heroes = *account.mutable_heroes();
+                   heroes.erase(std::ranges::find(heroes, kFirstOfHeroes, &proto::general::GeneralGPB::generalid));
+               }});
+        context().guide.starGuide(kGetGradeAward);
+        wait(0.5);
+    }
     /// As a battle won in the city's absence would: the server's account and the client's both reach the level.
     void reachLevel(int level) {
         devserver::state::Account& record = account();
@@ -173,12 +184,7 @@ TEST_F(LaterGuidesTest, WhileTheAltarIsLockedTheDrawGuideWaitsForItsBookAndLeave
 }
 
 TEST_F(LaterGuidesTest, TheGradeAwardGuideWaitsForHero600005AndForTheActivityTiers) {
-    logIn({.level = 20, .edit = [](devserver::state::Account& account) {
-               auto& heroes = *account.mutable_heroes();
-               heroes.erase(std::ranges::find(heroes, kFirstOfHeroes, &proto::general::GeneralGPB::generalid));
-           }});
-    context().guide.starGuide(kGetGradeAward);
-    wait(0.5);
+    startRewardsGuideWithoutItsHero();
     EXPECT_EQ(context().guide.curGuide, kGetGradeAward);
     EXPECT_EQ(step(), 1);
     EXPECT_FALSE(shown("guideShade"));
@@ -202,6 +208,35 @@ TEST_F(LaterGuidesTest, TheGradeAwardGuideWaitsForHero600005AndForTheActivityTie
     EXPECT_TRUE(shown("guideShade")) << "the tiers have come: the guide points on";
 }
 
+TEST_F(LaterGuidesTest, AStageEnteredWhileAGuideWaitsInTheOpenStaysThePlayersAndItsRefusalIsOnlyTold) {
+    startRewardsGuideWithoutItsHero();
+    ASSERT_TRUE(offers(city::tagOf(city::Building::Gate)));
+
+    support::Explorer(*this).enter(tables::Chapters::kFirstStage);
+    ASSERT_TRUE(offers(campaign::tag::kAdvance)) << "the stage answers the player";
+    socket().refuse(proto::code::PVE_EXPLORE, proto::error::SYSTEM);
+    tap(campaign::tag::kAdvance);
+    waitUntil([&] { return offers(core::tag::kAlertOk); }, 5);
+    tap(core::tag::kAlertOk);
+    wait(1);
+    socket().restoreAll();
+    EXPECT_TRUE(context().socket.isConnet());
+    EXPECT_EQ(context().guide.curGuide, kGetGradeAward);
+    EXPECT_TRUE(offers(campaign::tag::kAdvance));
+    tap(campaign::tag::kBack);
+    waitUntil([&] { return offers("close"); }, 5);
+
+    // Once the hero has come, the guide takes the city again.
+    devserver::Grant(server().context(), account())
+        .add(proto::award::GENERAL, 0, kFirstOfHeroes)
+        .push(socket().session());
+    wait(0.5);
+    changeScene();
+    context().navigator.go(core::route::City{});
+    m_newbie.playUntil([&] { return step() >= 7 && static_cast<bool>(shown("guideShade")); });
+    EXPECT_FALSE(offers(city::tagOf(city::Building::Gate)));
+}
+
 TEST_F(LaterGuidesTest, OnStageTwoTheDrawnHeroIsDraggedIntoTheFormationBeforeTheAttack) {
     beginAtTheBoss();
     m_newbie.finishTutorial();
@@ -212,7 +247,11 @@ TEST_F(LaterGuidesTest, OnStageTwoTheDrawnHeroIsDraggedIntoTheFormationBeforeThe
     explorer.tapWhenPossible(std::to_string(tables::Chapters::kFirstStage));
     m_newbie.playUntilStep(kSecondHero, 2);
     // Cell 8 is free, and framed.
-    EXPECT_TRUE(shown(prebattle::tag::kOwnCells + 8)->childByTag(-999));
+    const auto cell = shown(prebattle::tag::kOwnCells + 8);
+    const auto frame = cell->childByTag(-999);
+    ASSERT_TRUE(frame);
+    const auto middle = cell->worldBounds().center();
+    EXPECT_LT((frame->toWorld() - middle).length(), 1) << frame->toWorld().x << "," << frame->toWorld().y;
     m_newbie.playUntilStep(kSecondHero, 4);
     EXPECT_FALSE(shown(prebattle::tag::kOwnCells + 8)->childByTag(-999));
     const auto& points = account().lineups().at(1).point();
@@ -295,6 +334,22 @@ TEST_F(LaterGuidesTest, PastStageEightHero600008IsLevelledAndItsMainSkillRaised)
            }});
     ASSERT_EQ(context().guide.curGuide, kHeroLevelUp);
     m_newbie.playUntilStep(kHeroLevelUp, 4);
+    // After the potion the guide slides the detail back to its information panel itself.
+    auto& heroes = game().feature<heroes::Heroes>();
+    const auto levelUp = heroes::guide::shownPanel(heroes);
+    ASSERT_TRUE(m_newbie.act());
+    waitUntil([&] { return heroes::guide::effAction(heroes); }, 5);
+    EXPECT_EQ(heroes::guide::shownPanel(heroes), heroes::guide::infoPanel(heroes));
+    wait(0.32);
+    EXPECT_FLOAT_EQ(levelUp->position().y, -666);
+    EXPECT_FLOAT_EQ(heroes::guide::backButtons(heroes)->position().y, -150);
+    EXPECT_TRUE(heroes::guide::effAction(heroes));
+    wait(0.32);
+    EXPECT_FALSE(heroes::guide::effAction(heroes));
+    EXPECT_FLOAT_EQ(heroes::guide::infoPanel(heroes)->position().y, 0);
+    EXPECT_FLOAT_EQ(heroes::guide::normalButtons(heroes)->position().y, 0);
+    EXPECT_EQ(step(), 7);
+    EXPECT_TRUE(shown("guideShade"));
     m_newbie.playUntilStep(kHeroLevelUp, 9);
     m_newbie.playUntil([&] { return !context().guide.running(); });
     wait(1);

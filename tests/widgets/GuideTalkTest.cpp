@@ -1,3 +1,4 @@
+#include "gui/Label.h"
 #include "support/GameTest.h"
 #include "tables/Guide.h"
 #include "tables/Table.h"
@@ -57,6 +58,20 @@ TEST_F(GuideTalkTest, ABubbleLeavesTheTitlesInSightAndWhatItPointsAtAsFarAsItCan
     scene()->addChild(talk);
     frames(30);
     EXPECT_TRUE(talk->get(kBubble)->worldBounds().intersection(target).isEmpty());
+}
+
+TEST_F(GuideTalkTest, TheBubbleGrowsALineForEachLineOfItsNoteBeyondTheFirst) {
+    launchOnEmptyScene();
+    for (const char* note :
+         {"点这里前进！", "主神，从这道门出发吧！打倒提丰，夺回众神的王座！路上不只有敌人，也藏着各种奇遇。"}) {
+        SCOPED_TRACE(note);
+        const auto talk = createGuideTalk(context(), {.notePos = {40, 300}, .note = note, .name = "雅典娜"});
+        const auto label = talk->get<gui::Label>(gui::Tag{2588});
+        const int lines = label->lineCount();
+        const float line = label->textSize().height / static_cast<float>(lines);
+        EXPECT_EQ(talk->get(kBubble)->size(), (engine::Size{354, 80 + static_cast<float>(lines - 1) * line}));
+        EXPECT_FLOAT_EQ(label->position().y, 50 + static_cast<float>(lines - 1) * line / 2);
+    }
 }
 
 } // namespace

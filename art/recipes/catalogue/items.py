@@ -55,6 +55,8 @@ def outputs():
     items, looks = table("itemConf")["items"].values(), subjects()
     for name in sorted({item["icon"] for item in items}):
         yield icon(f"{ICONS}/{name}", *looks[name])
+    # Prestige has no picture of its own: it shows the advance stone.
+    yield icon(f"{ICONS}/item71.png", *looks["jinjieshi.png"])
     for closed, opened in sorted({(item["icon"], item["iconOpen"]) for item in items if item.get("iconOpen")}):
         yield box_picture(closed, closed)
         yield box_picture(opened, closed)

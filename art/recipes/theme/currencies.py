@@ -1,7 +1,7 @@
 """Each currency as a bare small picture ("_80") and as a square icon ("_120")."""
 from kit import svg, treasures
 from kit.icons import icon
-from kit.ornaments import lettering, rating_star, wreath
+from kit.ornaments import lettering, rating_star
 from kit.outputs import Picture
 from kit.palette import BLUE, CRIMSON, GREEN, NIGHT, ORANGE, PURPLE, TEAL
 from kit.paths import ICONS
@@ -27,4 +27,3 @@ def outputs():
         bare = treasures.coin() if name == "gold" else subject
         yield Picture.centred(f"{ICONS}/commonResIcon_{name}_80.png", BARE, svg.place(bare, scale=0.64))
         yield icon(f"{ICONS}/commonResIcon_{name}_120.png", subject, colours)
-    yield icon(f"{ICONS}/item71.png", [wreath(25, leaves=5), svg.place(treasures.medal(BLUE), scale=0.7)], CRIMSON)

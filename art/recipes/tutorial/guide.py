@@ -36,6 +36,14 @@ def bubble():
     return [svg.place(svg.path(outline, alpha(INK, 0.35)), 1, 4), paper, trim]
 
 
+def battle_bubble():
+    """A general's words in battle: drawn half transparent over the field, its tail down at four fifths of its width,
+    where the bubble stands on the general."""
+    outline = "M14 4H106Q116 4 116 14V62Q116 72 106 72H102L96 86L84 72H14Q4 72 4 62V14Q4 4 14 4z"
+    paper = svg.path(outline, ("#ffffff", "#fbf6ea", "#efe4cc"), 2.4, stroke_linejoin="round")
+    return [svg.place(svg.path(outline, alpha(INK, 0.3)), 1, 3), paper]
+
+
 def cloud():
     lobes = ((-58, 6, 17), (58, 6, 17), (-33, 0, 24), (33, 1, 23), (0, 2, 27))
     rim = [svg.circle(x, y, radius + 2, "#6f6aa8") for x, y, radius in lobes]
@@ -47,4 +55,5 @@ def cloud():
 def outputs():
     yield pointer()
     yield Picture("tutorial/bubble.png", (120, 90), bubble())
+    yield Picture(f"{UI}/newGuide/guideBg.png", (120, 90), battle_bubble())
     yield Picture.centred("tutorial/cloud.png", (164, 68), cloud())

@@ -61,7 +61,7 @@ void City::create(CityEntry entry) {
 
 void City::enter(CityEntry entry) {
     m_context.engine.purge();
-    m_context.guide.setgameTouch(!m_context.guide.running());
+    m_context.guide.applyGates();
     if (!std::exchange(m_context.session.cityEntered, true)) enterFirstTime();
     Doors(m_context, m_player).open(entry);
     arrived(entry);

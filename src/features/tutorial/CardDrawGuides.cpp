@@ -88,7 +88,7 @@ bool CardDrawGuides::firstAchievement() {
 bool CardDrawGuides::toDailyList() {
     if (const auto gate = city::guide::building(m_screens.city, city::Building::Gate)) {
         const auto finger = gate->add<engine::Armature>(kFinger);
-        finger->setPosition(gate->size().width / 2, gate->size().height / 2);
+        finger->setPosition(gate->toLocal(gate->worldBounds().center()));
         finger->play(0);
     }
     m_context.navigator.go(core::route::Activities{.daily = true});
@@ -99,7 +99,7 @@ bool CardDrawGuides::toDailyList() {
 // The first draw.
 
 bool CardDrawGuides::waitInTheOpen() {
-    m_context.guide.setgameTouch(true);
+    m_context.guide.waitInTheOpen();
     return false;
 }
 

@@ -107,6 +107,7 @@ void GuideManager::showOverlay(const Target& widget, const Target& destination) 
     m_widget = widget;
     m_curRect = widget->worldBounds();
     m_isDragStep = static_cast<bool>(destination);
+    if (m_guide.waitsInTheOpen()) m_guide.setgameTouch(false);
     m_overlay = m_context.engine.make<GuideOverlay>();
     const auto handler = m_isDragStep ? &GuideManager::eventMoveHandler : &GuideManager::eventHandler;
     m_overlay->createShade([this, handler](gui::Phase phase, const auto& shade) { (this->*handler)(phase, *shade); });
@@ -158,10 +159,13 @@ void GuideManager::talk(int lineId) {
     m_dialogue.create(lineId, [this] { continueGuide(); });
 }
 
-/// A step that waits behind shut gates for what a refused request would have opened waits for good. The connection is
-/// given up instead, and its loss leads out of the guide, which resumes at the next login.
+/// A step that waits behind shut gates for what the guide's refused request would have opened waits for good. The
+/// connection is given up instead, and its loss leads out of the guide, which resumes at the next login. A wait in the
+/// open leaves the screens to the player, whose refused requests are only told.
 void GuideManager::afterRefusal() {
-    if (m_guide.running() && !m_overlay.isRunning() && !m_dialogue.isOpen()) m_context.socket.drop();
+    if (m_guide.running() && !m_guide.waitsInTheOpen() && !m_overlay.isRunning() && !m_dialogue.isOpen()) {
+        m_context.socket.drop();
+    }
 }
 
 void GuideManager::clear() {

@@ -75,7 +75,8 @@ bool LineUpGuides::dragSecondHero() {
     const auto frame = m_frame.as<gui::Image>();
     frame->setSlices({20, 20, 10, 10});
     frame->setSize(108, 131);
-    frame->setPosition(target->size().width / 2, target->size().height / 2);
+    // On the cell's middle, wherever the cell keeps its origin.
+    frame->setPosition(target->toLocal(target->worldBounds().center()));
     frame->setAnchor({0.5f, 0.5f});
     frame->setTag(kFrameTag);
     frame->setZ(2);

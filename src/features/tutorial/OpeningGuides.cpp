@@ -77,8 +77,13 @@ Step OpeningGuides::tapOn(Target (*target)(const Feature&), const Feature& featu
     return [this, target, &feature] { return m_manager.createGuide(target(feature)); };
 }
 
+/// A step that only leads past unused ones says that it waits, whatever the step it hands over to did, so that the
+/// screen's next ready call puts the highlight up again.
 Step OpeningGuides::skipTo(int step) {
-    return [this, step] { return m_manager.handOver(step); };
+    return [this, step] {
+        m_manager.handOver(step);
+        return false;
+    };
 }
 
 Step OpeningGuides::enterStage() {

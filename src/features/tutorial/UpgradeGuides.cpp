@@ -4,6 +4,7 @@
 
 #include "core/Context.h"
 #include "core/routes/City.h"
+#include "engine/Actions.h"
 #include "features/activities/ActivitiesGuide.h"
 #include "features/carddraw/CardDrawGuide.h"
 #include "features/city/CityGuide.h"
@@ -28,6 +29,8 @@ constexpr int kGradeUpGuideLevel = 10;
 constexpr int kHeroesButton = 3;
 constexpr int kSkillCardsButton = 4;
 constexpr int kSlots = 6;
+/// Where the hero detail keeps a panel and a button group out of view, and how long the guide's slide takes.
+constexpr float kPanelOutOfView = -666, kGroupOutOfView = -150, kSlideTime = 0.3f;
 
 template <class Ptr>
 bool isStillOwned(const Ptr& record, const auto& map) {
@@ -68,10 +71,11 @@ UpgradeGuides::UpgradeGuides(core::Context& context, GuideManager& manager, cons
 void UpgradeGuides::askTriggers(bool& isBusy) {
     Guide& guide = m_context.guide;
     for (const int id : {Guide::kFirstTierAdvance, Guide::kFirstSkillUp, Guide::kHeroLevelUp}) {
-        if (guide.startIfDue(id)) {
-            isBusy = true;
-            return;
-        }
+        if (!guide.startIfDue(id)) continue;
+        // The first skill-up follows the first tier advance, on the same hero.
+        if (id == Guide::kFirstTierAdvance) guide.nextGuide = Guide::kFirstSkillUp;
+        isBusy = true;
+        return;
     }
     if (m_screens.player.member.grade >= kGradeUpGuideLevel && guide.startIfDue(Guide::kSkillCardGradeUp))
         isBusy = true;
@@ -164,7 +168,11 @@ Script UpgradeGuides::guideJiousheng() {
             {4, [this] { return m_manager.createGuide(heroes::guide::firstPotion(m_screens.heroes)); }},
             {5, [this] { return m_manager.handOver(6); }},
             {6, [this] { return backToInfo(); }},
-            {7, [this] { return m_manager.createGuide(heroes::guide::skillsTab(m_screens.heroes)); }},
+            {7,
+             [this] {
+                 if (heroes::guide::effAction(m_screens.heroes)) return false;
+                 return m_manager.createGuide(heroes::guide::skillsTab(m_screens.heroes));
+             }},
             {8, [this] { return m_manager.createGuide(heroes::guide::mainSkillIcon(m_screens.heroes)); }},
             {9, [this] { return heroSkillButton(); }}};
 }
@@ -202,9 +210,34 @@ bool UpgradeGuides::heroLevelUp() {
     return m_manager.createGuide(tab);
 }
 
+/// The guide slides the detail back itself: the panel shown drops away while the back button sinks, then the
+/// information panel and its tabs spring up; the guide goes on when the tabs have come to rest.
 bool UpgradeGuides::backToInfo() {
-    if (heroes::guide::levelUpTab(m_screens.heroes)) return m_manager.handOver(7);
-    heroes::guide::backToInfo(m_screens.heroes);
+    using namespace engine;
+    heroes::Heroes& heroes = m_screens.heroes;
+    const auto shown = heroes::guide::shownPanel(heroes);
+    const auto info = heroes::guide::infoPanel(heroes);
+    if (!shown || shown == info || heroes::guide::effAction(heroes)) return m_manager.handOver(7);
+
+    heroes::guide::setEffAction(heroes, true);
+    const auto rise = [](gui::Widget& panel, std::function<void()> done) {
+        panel.stopAllActions();
+        panel.run(act::sequence(
+            {act::eased(act::moveTo(kSlideTime, {0, 0}), ease::backOut()), act::call([done] { base::notify(done); })}));
+    };
+    shown->stopAllActions();
+    shown->run(act::sequence({act::eased(act::moveTo(kSlideTime, {0, kPanelOutOfView}), ease::backIn()),
+                              act::call([this, rise, info, tabs = heroes::guide::normalButtons(heroes)] {
+                                  rise(*tabs, [this] {
+                                      heroes::guide::setEffAction(m_screens.heroes, false);
+                                      m_context.guide.continueGuide();
+                                  });
+                                  rise(*info, {});
+                              })}));
+    heroes::guide::setShownPanel(heroes, info);
+    const auto back = heroes::guide::backButtons(heroes);
+    back->stopAllActions();
+    back->run(act::eased(act::moveTo(kSlideTime, {0, kGroupOutOfView}), ease::backIn()));
     return false;
 }
 

@@ -88,7 +88,7 @@ void addCardDrawPages(Pages& pages) {
     add("refused", [](Driver& driver) {
         tapBook(driver, tag::kGoldOne);
         driver.wait(5);
-        driver.socket().refuse(proto::code::CHOOSE_CARD_CHOOSE, proto::error::AWARD_SILVER_NOT_ENOUGH);
+        driver.socket().refuse(proto::code::CHOOSE_CARD_CHOOSE, proto::error::MAX_STORE_NOT_ENOUGH);
         tapBook(driver, tag::kGoldOne);
         driver.wait(4.5);
     });

@@ -124,6 +124,11 @@ void addHudPages(Pages& pages) {
         support::playScriptUntil(driver, [&driver] { return static_cast<bool>(driver.shown(hud::kFinger)); });
         driver.wait(0.9);
     };
+    pages["battle-hud-guide-heal"] = [](Driver& driver) {
+        inOpeningBattle(driver);
+        support::playScriptUntil(driver, [&driver] { return driver.sees("治疗圣术”拖到我方阵中"); });
+        driver.wait(1.2);
+    };
     pages["battle-hud-boss-dialogue"] = [](Driver& driver) {
         inOpeningBattle(driver);
         support::playScriptUntil(driver, [&driver] { return driver.sees("一万年的怒火"); });

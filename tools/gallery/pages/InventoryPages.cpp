@@ -187,6 +187,11 @@ void addInventoryPages(Pages& pages) {
             driver.game().feature<inventory::Inventory>().bag.bagPopView(201);
             driver.wait(0.5);
         };
+        pages["bag-price" + suffix] = [width](Driver& driver) {
+            openBag(driver, width);
+            tapCell(driver, 101);
+            driver.wait(0.6);
+        };
         pages["bag-sale" + suffix] = [width](Driver& driver) {
             openBag(driver, width);
             tapCell(driver, 101);

@@ -101,13 +101,14 @@ bool CardOffer::leadInTutorial() {
 void CardOffer::showSkillGuild(const FightSkillCard& card, std::optional<int> cell, int talkId) {
     m_guideCardId = card.id();
     m_guideLayer->removeAllChildren();
-    showGuideNote(talkId);
 
     using Side = tables::SkillCard::Side;
     const Side side = card.rules().hurtType == Side::Opposing ? Side::Opposing : Side::Own;
     // From a little below the card's picture.
     const engine::Vec2 from = m_hud.toLocal(card.picture().toWorld()) - engine::Vec2{0, kFingerBelowPicture};
     const engine::Vec2 to = cell ? cell::position(*cell) : TargetHints::areaOf(side).center();
+    // The words leave in sight where the card goes.
+    showGuideNote(talkId, engine::Rect::around(to, {kCellPitch, kCellPitch}));
     const auto finger = gui::styled(m_hud.engine(), "hud.finger");
     finger->setName(hud::kFinger);
     finger->setPosition(from);
@@ -116,14 +117,14 @@ void CardOffer::showSkillGuild(const FightSkillCard& card, std::optional<int> ce
     m_guideLayer->addChild(finger);
 }
 
-void CardOffer::showGuideNote(int talkId) {
+void CardOffer::showGuideNote(int talkId, const engine::Rect& target) {
     const tables::BattleDialogue* line = m_host.context.tables.fightDialogueDataInfo().find(talkId);
     const auto speaker = line ? getTalkCard(m_host.roster, *line) : gui::Ref<Actor>{};
     if (!speaker) return;
     const Camp camp = speaker->data().camp;
     const engine::Vec2 beside =
         getCardPos(camp, speaker->data().location) - engine::Vec2{kNoteOutwards * sign(camp), 0};
-    addSpeechBubble(*m_guideLayer, line->msg, m_host.roster, *speaker, beside);
+    addSpeechBubble(*m_guideLayer, line->msg, m_host.roster, *speaker, beside, {&target, 1});
 }
 
 void CardOffer::play(FightSkillCard& card, std::optional<int> cell) {

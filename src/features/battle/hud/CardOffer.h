@@ -27,7 +27,7 @@ public:
 private:
     bool leadInTutorial();
     void showSkillGuild(const FightSkillCard& card, std::optional<int> cell, int talkId);
-    void showGuideNote(int talkId);
+    void showGuideNote(int talkId, const engine::Rect& target);
     void play(FightSkillCard& card, std::optional<int> cell);
     void pass();
 

@@ -28,7 +28,8 @@ gui::Ref<Actor> getTalkCard(const Roster& roster, const tables::BattleDialogue& 
 }
 
 gui::Ref<gui::Widget> addSpeechBubble(engine::Node& parent, const std::string& text, const Roster& roster,
-                                      const Actor& speaker, engine::Vec2 tail) {
+                                      const Actor& speaker, engine::Vec2 tail,
+                                      std::span<const engine::Rect> alsoClear) {
     const auto root = gui::loadInto(parent, "newSource/talkKuang.json");
     const auto bubble = root->get<gui::Image>(hud::kBubble);
     const auto label = root->get<gui::Label>(hud::kBubbleText);
@@ -42,6 +43,7 @@ gui::Ref<gui::Widget> addSpeechBubble(engine::Node& parent, const std::string& t
     // The heads on the field, the speaker's own too, and the bar over it, in the parent's space.
     const engine::Rect screen = engine::Rect::around({}, parent.engine().screenSize());
     std::vector<engine::Rect> keepClear{{screen.x, screen.top() - kTopBar, screen.width, kTopBar}};
+    keepClear.insert(keepClear.end(), alsoClear.begin(), alsoClear.end());
     for (const auto& other : roster.all()) {
         if (!other->isShown() || other->isDead()) continue;
         const engine::Rect body = other->figureBounds();

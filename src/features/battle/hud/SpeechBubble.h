@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "features/battle/field/Roster.h"
@@ -16,8 +17,10 @@ gui::Ref<Actor> getTalkCard(const Roster& roster, const tables::BattleDialogue& 
 
 /// Adds a bubble that fits its text and opens towards the middle of the field. Its tail is at `tail`, or as near as
 /// keeps the bubble on the screen and below the top bar. It rises from its tail, or hangs from it where that covers
-/// less of the heads on the field. The origin of `parent` is the middle of the screen.
+/// less of the heads on the field and of `alsoClear`, in the parent's space. The origin of `parent` is the middle of
+/// the screen.
 gui::Ref<gui::Widget> addSpeechBubble(engine::Node& parent, const std::string& text, const Roster& roster,
-                                      const Actor& speaker, engine::Vec2 tail);
+                                      const Actor& speaker, engine::Vec2 tail,
+                                      std::span<const engine::Rect> alsoClear = {});
 
 } // namespace battle

@@ -251,8 +251,13 @@ void DrawCardView::drawFailed() {
     m_isWaiting = false;
     m_waitTimeOut = {};
     if (m_isRevealing || get(tag::kClose)->name() == "0") return;
-    m_ok->setVisible(true);
-    m_ok->setTouchable(true);
+    // The way back to the books comes once the refusal's alert has been read, not beneath it.
+    m_waitTimeOut = m_owner.context.engine.scheduler().everyFrame([this](float) {
+        if (m_owner.context.alerts.hasAlert()) return;
+        m_waitTimeOut = {};
+        m_ok->setVisible(true);
+        m_ok->setTouchable(true);
+    });
 }
 
 void DrawCardView::closeBtn() {

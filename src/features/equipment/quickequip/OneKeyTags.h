@@ -12,8 +12,6 @@ constexpr gui::Tag kClose{41217};
 
 constexpr auto kHeroLayout = "newSource/onekeyHero.json";
 constexpr gui::Tag kHeroes{41218};
-/// The panel under the list, as high as the rows it shows.
-constexpr auto kHeroPanel = "content";
 /// Made by the list: a hero's row, named by its place from 1.
 constexpr auto kHeroRow = "hero";
 

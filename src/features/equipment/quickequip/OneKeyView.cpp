@@ -27,10 +27,8 @@ using core::route::ObtainReturn;
 /// Above the screens, below the chapter map that the viewer opens.
 constexpr int kPopupZ = 500;
 constexpr float kRowHeight = 85;
-/// The most rows seen at once; fewer rows shrink the list and its panel.
+/// The least height the list scrolls over, however few its rows.
 constexpr float kListHeight = 360;
-/// What the hero list's panel holds beyond its rows: its ribbon above them and its rim below.
-constexpr float kPanelBeyondList = 80;
 constexpr float kHeroScale = 0.85f;
 constexpr gui::Size kIconSize{88, 88};
 constexpr float kToastDelay = 0.1f;
@@ -178,12 +176,7 @@ void OneKeyView::fillHeroes() {
     const auto list = view->get<gui::ScrollView>(onekey::kHeroes);
     list->content()->removeAllChildren();
     const float width = list->size().width;
-    const float rows = kRowHeight * static_cast<float>(m_heros.size());
-    const float shown = std::clamp(rows, kRowHeight, kListHeight);
-    const float height = std::max(shown, rows);
-    const auto panel = view->get(onekey::kHeroPanel);
-    panel->setSize({panel->size().width, shown + kPanelBeyondList});
-    list->setSize({width, shown});
+    const float height = std::max(kListHeight, kRowHeight * static_cast<float>(m_heros.size()));
     list->setContentSize({width, height});
     int place = 0;
     for (const player::Id heroId : m_heros) {

@@ -605,9 +605,10 @@ void HeroWeapon::replaceWashSkill() {
 
 void HeroWeapon::openPropertyLvUpLayer() {
     if (!current()) return;
+    // Drawn while hidden, so the confirm keeps its last look; it takes touches whatever the costs, and the server
+    // answers for what is short.
     updatePropertyLvUpLayer();
     openLayer(kPropertyUpgradeLayer, {kConfirmPropertyUpgrade});
-    updatePropertyLvUpLayer();
 }
 
 void HeroWeapon::updatePropertyLvUpLayer() {

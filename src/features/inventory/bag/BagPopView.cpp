@@ -58,10 +58,17 @@ BagPopView::BagPopView(engine::Engine& engine, core::Context& context, player::P
         request.mutable_item()->set_count(1);
         m_context.socket.send(proto::code::ITEM_UESD_ITEM, request);
     });
-    // What cannot be done with the item is dimmed; a tap makes a button touchable, so this comes last.
-    get(kPopSell)->setEnabled(item && item->isSell);
-    get(kPopPrice)->setVisible(item && item->isSell);
-    get(kPopUse)->setEnabled(item && item->isUse);
+    // What cannot be done with the item is not offered, and a lone button stands in the middle; a tap makes a button
+    // touchable, so this comes last.
+    const bool canSell = item && item->isSell, canUse = item && item->isUse;
+    for (const auto& part : {get(kPopSell), get(kPopPrice), get(kPopCountHolder), get("countCaption")}) {
+        part->setVisible(canSell);
+    }
+    get(kPopSell)->setTouchable(canSell);
+    get(kPopCountHolder)->setTouchable(canSell);
+    get(kPopUse)->setVisible(canUse);
+    get(kPopUse)->setTouchable(canUse);
+    if (canSell != canUse) get(canSell ? kPopSell : kPopUse)->setX(0);
 }
 
 std::int64_t BagPopView::typedCount() const {
