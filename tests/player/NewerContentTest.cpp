@@ -87,17 +87,35 @@ TEST_F(NewerContentTest, TheServerStillReplacesMovesAndRemovesThem) {
 }
 
 TEST_F(NewerContentTest, PiecesOfUnknownTemplatesFillTheBagToo) {
-    for (const bool newer : {false, true}) {
+    struct Case {
+        const char* name;
+        bool atLogin; ///< The account holds the newer content when it logs in, with as many known pieces as fit.
+        bool awarded; ///< Else one such piece is awarded.
+        bool warns;
+    };
+    for (const auto& [name, atLogin, awarded, warns] :
+         {Case{"known pieces only", false, false, false}, Case{"a newer piece at the login", true, false, true},
+          Case{"a newer piece awarded", false, true, true}}) {
         logIn({.level = 30, .edit = [&](devserver::state::Account& account) {
                    const auto unworn = std::ranges::count_if(account.armings(), [](const auto& piece) {
                        return piece.type() == proto::arming::ARMING_CARD && piece.state() == 0 && piece.star() > 0;
                    });
                    support::fillBag(tables(), account, support::kFullBag - static_cast<int>(unworn));
-                   if (newer) NewerContent::addTo(account);
+                   if (atLogin) NewerContent::addTo(account);
                }});
-        player().cards.warnOfFullBag();
-        frames(2);
-        EXPECT_EQ(sees("背包装备即将爆满"), newer) << (newer ? "with" : "without") << " a piece of newer content";
+        if (awarded) {
+            auto award = support::awardPush({});
+            auto& piece = *award.mutable_awardentry()->add_armings();
+            piece.set_id(NewerContent::kPiece);
+            piece.set_type(proto::arming::ARMING_CARD);
+            piece.set_armingid(NewerContent::kTemplate);
+            piece.set_star(1);
+            push(code::AWARD, award);
+        } else {
+            player().cards.warnOfFullBag();
+            frames(2);
+        }
+        EXPECT_EQ(sees("背包装备即将爆满"), warns) << name;
     }
 }
 
