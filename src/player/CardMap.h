@@ -23,6 +23,7 @@ public:
     Ptr find(Id id) const { return lookUp(m_records, id); }
     /// Any record of the id, also one of an unknown template.
     Ptr findStored(Id id) const { return edit(id); }
+    /// The same, to change it.
     std::shared_ptr<Record> edit(Id id) const {
         const auto found = lookUp(m_records, id);
         return found ? found : lookUp(m_unknown, id);
