@@ -1,6 +1,7 @@
 #include "HudTest.h"
 
 #include "engine/armature/Armature.h"
+#include "gui/Image.h"
 #include "tables/SkillCard.h"
 #include "widgets/Cards.h"
 
@@ -103,6 +104,9 @@ TEST_F(HandTest, AimingMarksTheCellsAndTheArrowEndsAtTheFinger) {
     EXPECT_FALSE(sees(tables().getSkillCardDataByKey(508)->grade(0)->note));
     const auto arrow = shown("hud.arrow");
     EXPECT_LT((arrow->toWorld({0, arrow->size().height}) - onScreen(4)).length(), 1);
+    // It rises from under the bottom edge, below the card.
+    EXPECT_NEAR(arrow->toWorld({}).y, -20, 1);
+    EXPECT_NEAR(arrow->toWorld({}).x, held(kSummon)->toWorld().x, 1);
 }
 
 TEST_F(HandTest, TimeRunningOutPassesOnceAndTakesTheCardFromTheFinger) {
@@ -151,6 +155,18 @@ TEST_F(HandTest, OnlyOfferedAndAffordableCardsPlayAndOnlyWhileTheClockRuns) {
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_TRUE(isGrey(kSummon));
     EXPECT_FALSE(isGrey(kFire));
+
+    // A double tap on a card that cannot be played only puts it back.
+    const float rest = held(kSummon)->rotation();
+    tapNode(held(kSummon));
+    const engine::Vec2 place = centreOf(held(kSummon));
+    hold(held(kSummon));
+    wait(0.4);
+    EXPECT_FALSE(sees(tables().getSkillCardDataByKey(508)->grade(0)->note));
+    EXPECT_FLOAT_EQ(held(kSummon)->rotation(), rest);
+    engine().input().touchUp(place);
+    frames();
+    EXPECT_THAT(answers, IsEmpty());
 }
 
 TEST_F(HandTest, APlayedCardCostsItsEnergyOnceAndTheHandClosesUp) {
@@ -263,6 +279,35 @@ TEST_F(HandTest, TheSkipButtonStaysInSightBesideTheLongestEnemyList) {
     const auto panel = shown(hud::kCardCase)->parent()->parent()->findByTag(38111)->parent()->parent();
     ASSERT_FLOAT_EQ(panel->shownBounds().height, 32 + 91 * 5);
     EXPECT_TRUE(panel->shownBounds().intersection(shown(hud::kSkipButton)->shownBounds()).isEmpty());
+}
+
+TEST_F(HandTest, AnEnemyCardsBackGrowsAsItsFaceDoesAndTurnsIntoItOnTheWay) {
+    deal();
+    hud->presentCard({.attackerId = kEnemyCard, .camp = Camp::Right, .isCard = true}, tell("attack"));
+    const auto find = [this](bool isBack) -> engine::Ref<engine::Node> {
+        return hud->findIf([isBack](const engine::Node& node) {
+            const auto* image = dynamic_cast<const gui::Image*>(&node);
+            const bool hasStars = static_cast<bool>(node.findByTag(widgets::card::kStars));
+            return isBack ? image && image->imagePath().ends_with("newSoilderType_bg.png") : hasStars && !image;
+        });
+    };
+    const auto back = find(true);
+    ASSERT_TRUE(back);
+    EXPECT_FLOAT_EQ(back->scale().y, 0.2f);
+    EXPECT_FLOAT_EQ(back->rotation(), 10);
+    wait(0.3);
+    const auto face = find(false);
+    ASSERT_TRUE(back && face);
+    EXPECT_FALSE(face->isVisible());
+    // Drawn a scale apart, the two stand the same height on the screen all the way.
+    EXPECT_NEAR(back->scale().y / face->scale().y, 1 / 0.6, 0.01);
+    EXPECT_NEAR(back->worldBounds().height, face->worldBounds().height, 1);
+    wait(0.15);
+    EXPECT_FALSE(back);
+    EXPECT_TRUE(face->isVisible());
+    wait(0.2);
+    EXPECT_FLOAT_EQ(face->scale().y, 0.6f);
+    EXPECT_NEAR(face->position().x, -260, 0.5);
 }
 
 TEST_F(HandTest, AnEnemyCardShowsItsOwnFaceAndGoesPartByPartAsItsDissolvesReachThem) {

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "BattleTest.h"
 #include "devserver/battle/Battle.h"
+#include "engine/audio/Audio.h"
 #include "features/battle/actors/Bars.h"
 #include "features/battle/actors/Buffs.h"
 #include "features/battle/field/Signs.h"
@@ -254,6 +257,48 @@ TEST_F(StepTest, OneWhoDiedAsASheepIsRevivedAsItself) {
     EXPECT_FALSE(actor(kAthena)->isDead());
     EXPECT_EQ(actor(kAthena)->hp(), 300);
     EXPECT_TRUE(actor(kAthena)->figure().isShown());
+}
+
+TEST_F(StepTest, AGeneralWhoRevivesAnotherCallsUpTheEffectAndStandsStill) {
+    Skirmish skirmish;
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
+    skirmish.act(kArcher, revival()).on(kAthena, -300);
+    launchOnEmptyScene();
+    start(skirmish.whole());
+    waitUntil([this] { return actor(kAthena)->isDead(); });
+    std::set<int> movements;
+    waitUntil([&] {
+        movements.insert(actor(kArcher)->figure().movementIndex());
+        return !actor(kAthena)->isDead();
+    });
+    EXPECT_THAT(movements, ElementsAre(widgets::GENERAL_ANIMATION_WAIT));
+    waitUntil([this] { return !m_outcomes.empty(); });
+    EXPECT_EQ(actor(kAthena)->hp(), 300);
+}
+
+TEST_F(StepTest, AVolleySoundsWithItsFirstTargetsShot) {
+    const std::string& flight = tables().getbattleEffectDataByKey(kPlainBow)->arrwoMusic;
+    ASSERT_FALSE(flight.empty());
+    const struct {
+        bool isFirstShotAt;
+        int sounds;
+    } cases[] = {{true, 1}, {false, 0}};
+    launchOnEmptyScene();
+    for (const auto& volley : cases) {
+        SCOPED_TRACE(volley.isFirstShotAt);
+        Skirmish skirmish;
+        const std::vector<int> buff{wire::DO_BUFF};
+        skirmish.act(kArcher, kPlainBow)
+            .on(kMinotaur, volley.isFirstShotAt ? 50 : 0, volley.isFirstShotAt ? std::vector<int>{wire::normal} : buff)
+            .on(kSkeleton, 50);
+        int sounds = 0;
+        const auto counting =
+            engine().audio().effectPlayed.connect([&](std::string_view path) { sounds += path == flight; });
+        start(skirmish.whole());
+        playToTheEnd();
+        EXPECT_EQ(sounds, volley.sounds);
+        EXPECT_EQ(actor(kSkeleton)->hp(), 1000 - 50);
+    }
 }
 
 TEST_F(StepTest, BuffsCountDownOnceARoundWhicheverMessageOpensIt) {

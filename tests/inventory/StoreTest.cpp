@@ -12,6 +12,7 @@
 #include "features/inventory/store/StoreTags.h"
 #include "features/inventory/store/Stores.h"
 #include "gui/Label.h"
+#include "gui/WhileRunning.h"
 #include "player/Player.h"
 #include "protocol/functionType.pb.h"
 #include "protocol/transcode.pb.h"
@@ -115,6 +116,18 @@ TEST_F(StoreTest, BuyingABundleChargesItsPriceUntilTheGoodsIsSoldOut) {
     const auto cell = shop().curView()->get(tag::store::kStoreGoods)->findByTag(1).as<gui::Widget>();
     EXPECT_TRUE(cell->get(widgets::tag::goodsRows::kSoldMark)->isShown());
     EXPECT_FALSE(offers("1"));
+}
+
+TEST_F(StoreTest, ALostConnectionClosesTheStoreAndItsBuyWindow) {
+    openStore({{.id = 201}});
+    tapGoods(1);
+    ASSERT_TRUE(shop().buyView());
+    const auto buyView = shop().buyView();
+    socket().cut();
+    frames(2);
+    EXPECT_FALSE(stores().panel());
+    EXPECT_FALSE(gui::whileRunning(buyView));
+    EXPECT_TRUE(sees("重新连接"));
 }
 
 TEST_F(StoreTest, TheBuyPopupDescribesGearSkillCardsAndItems) {

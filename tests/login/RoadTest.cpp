@@ -53,6 +53,40 @@ TEST_F(RoadTest, DroppedSocketReconnectsAndKeepsTheScreen) {
     EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
 }
 
+TEST_F(RoadTest, AReconnectDuringABattleLeavesForTheCityAndAFailedRequestAfterItLogsInAgain) {
+    logIn({.level = 5});
+    context().session.isfightScene = true;
+    socket().cut();
+    wait(1);
+    tap(kAlertOk);
+    wait(3);
+    ASSERT_EQ(socket().sent().count(code::MEMBER_LOGIN), 1);
+    EXPECT_FALSE(context().session.isfightScene) << "the battle is left";
+
+    world().http.fail("cmd=1007");
+    login().redeemGiftCode("WELCOME");
+    wait(1);
+    ASSERT_TRUE(seesText(kRequestFailed));
+    tap(kAlertOk);
+    wait(3);
+    EXPECT_EQ(socket().sent().count(code::MEMBER_LOGIN), 2);
+
+    login().redeemGiftCode("WELCOME");
+    wait(1);
+    tap(kAlertOk);
+    wait(3);
+    EXPECT_EQ(socket().sent().count(code::MEMBER_LOGIN), 2) << "that login was no longer a reconnect";
+}
+
+TEST_F(RoadTest, TheFirstLoginAfterAReturnToLoginIsRememberedForTheNextStart) {
+    logIn({.level = 5});
+    logOut();
+    registerAs(kUser);
+    enterGame();
+    ASSERT_TRUE(context().ticker.running());
+    EXPECT_THAT(world().storedTexts.texts["lastLoginData"], HasSubstr(kUser));
+}
+
 TEST_F(RoadTest, AReconnectRenewsOnlyTheRolesPictureAndNameInTheAccountList) {
     logIn({.level = 5});
     const login::StoredAccount before = *login().service.accounts.currentRecord();

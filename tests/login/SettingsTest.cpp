@@ -1,6 +1,7 @@
 #include "LoginTest.h"
 #include "core/routes/Login.h"
 #include "devserver/login/AccountEndpoint.h"
+#include "features/activities/Activities.h"
 #include "features/inventory/Inventory.h"
 #include "features/login/newcomer/NamingTags.h"
 #include "features/login/settings/PlayerInfoTags.h"
@@ -214,6 +215,18 @@ TEST_F(NamingTest, ReturningMemberWithoutANameStartsItToo) {
     socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
     logIn({.level = 0});
     EXPECT_THAT(takeAName(), ElementsAre(core::Guide::kFirstBattle));
+}
+
+TEST_F(NamingTest, TheNameAsksForTheLaunchActivitiesButNotForTheWelfareThatIsHeld) {
+    socket().edit<proto::member::STCmemberLogin>(code::MEMBER_LOGIN, [](auto& reply) { reply.set_isnewmember(false); });
+    logIn({.level = 0});
+    auto& launch = game().feature<activities::Activities>().launch;
+    ASSERT_TRUE(launch.seveDayInfo) << "the login queue asked for the welfare";
+    const auto welfareAsked = socket().sent().count(code::OPENSERVICE_OPENSERVERWELFARE_INFO);
+    const auto ongoingAsked = socket().sent().count(code::OPENSERVICE_ISONGOING);
+    takeAName();
+    EXPECT_EQ(socket().sent().count(code::OPENSERVICE_OPENSERVERWELFARE_INFO), welfareAsked);
+    EXPECT_EQ(socket().sent().count(code::OPENSERVICE_ISONGOING), ongoingAsked + 1);
 }
 
 TEST_F(NamingTest, TheHeroineStandsOnABattleCardAndFacesTheSameWayWhenSheAsksTheName) {

@@ -121,11 +121,15 @@ def finger():
 
 
 def cards():
-    yield Picture(f"{LARGE_CARD}/newSoilderType_bg.png", CARD, card_back())
+    # The back of an enemy's card in flight is drawn at the size at which its face flies beside it, so that the one
+    # can turn into the other: six tenths of a large card.
+    back_scale = 0.6
+    yield Picture(f"{LARGE_CARD}/newSoilderType_bg.png", tuple(round(side * back_scale) for side in CARD),
+                  svg.place(card_back(), scale=back_scale))
     # Cast on the field under a card in flight: hung from the card's lower left corner by its left edge, three
-    # tenths up, at 0.6, it spreads a little beyond the card's foot.
-    yield Picture(f"{LARGE_CARD}/newSoilderType_bgShadow_2.png", (540, 200),
-                  svg.blur(14, svg.ellipse(270, 100, 240, 70, alpha(BLACK, 0.45))))
+    # tenths up, it spreads a little beyond the foot of a large card, and of the back at 0.6.
+    yield Picture(f"{LARGE_CARD}/newSoilderType_bgShadow_2.png", (324, 120),
+                  svg.blur(8.4, svg.ellipse(162, 60, 144, 42, alpha(BLACK, 0.45))))
     cost = [svg.circle(0, 0, 48, metal(), 4), svg.circle(0, 0, 39, orb(BLUE), 2.5),
             svg.ellipse(0, -19, 25, 15, svg.linear(alpha(WHITE, 0.55), alpha(WHITE, 0)))]
     yield Picture.centred("battle/card_cost.png", (104, 104), cost)

@@ -50,6 +50,10 @@ Activities::Activities(core::Context& context, player::Player& player, city::Cit
         takeSignIn(recordOf(reply));
     });
     m_onLogout = context.session.loggedOut.connect([this] { reset(); });
+    m_onNamed = login.newcomer.named.connect([this] {
+        launch.requestOpenerverWelfareMES();
+        launch.requestOpen7DayHuodong();
+    });
 }
 
 Activities::~Activities() = default;

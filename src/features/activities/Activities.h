@@ -110,6 +110,7 @@ private:
         int boxId = 0;
     } m_pending;
     base::Connection m_onLogout;
+    base::Connection m_onNamed;
 };
 
 } // namespace activities

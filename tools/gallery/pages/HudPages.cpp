@@ -97,6 +97,10 @@ void addHandPages(Pages& pages) {
         driver.wait(0.5);
         hold(driver, driver.shown(hud::kCardCase));
     };
+    pages["battle-hud-enemy-card-back"] = [](Driver& driver) {
+        playEnemyCard(driver);
+        driver.wait(0.24);
+    };
     pages["battle-hud-enemy-card-out"] = [](Driver& driver) {
         playEnemyCard(driver);
         driver.wait(1.5);

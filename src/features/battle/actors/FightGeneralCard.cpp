@@ -30,7 +30,9 @@ constexpr engine::Color kShade{150, 150, 150};
 // Heights over a general's middle, as shares of its card.
 constexpr float kNumberHeight = 1.f / 3;
 constexpr float kNameHeight = 0.05f;
-constexpr float kSignHeight = 0.58f;
+constexpr float kRageSignHeight = 0.5f;
+/// Of a parry or a rebound over a general's middle, in points.
+constexpr float kBlowSignHeight = 100;
 
 } // namespace
 
@@ -229,15 +231,16 @@ void FightGeneralCard::hartEvent(const Target& result, const Blow& blow, Done do
 void FightGeneralCard::showSigns(const Target& result) {
     Signs& overlay = m_field.overlay();
     if (result.has(Behaviour::Morale) && result.MP && *result.MP != m_bars->mp()) {
-        overlay.popUp(*result.MP < m_bars->mp() ? signs::kRageFalls : signs::kRageRises, above(kSignHeight));
+        overlay.popUp(*result.MP < m_bars->mp() ? signs::kRageFalls : signs::kRageRises, above(kRageSignHeight));
     }
     if (result.has(Behaviour::Miss)) {
-        overlay.popUp(signs::kMiss, above(kNumberHeight));
+        overlay.popUp(signs::kMiss, above(kNumberHeight), true);
         return;
     }
     if (result.has(Behaviour::Crit)) m_field.shake();
-    if (result.has(Behaviour::Parry)) overlay.popUp(signs::kParry, above(kSignHeight));
-    if (result.has(Behaviour::Rebound) && result.upSoldier != 0) overlay.popUp(signs::kRebound, above(kSignHeight));
+    const Vec2 blowSign = home() + Vec2{0, kBlowSignHeight};
+    if (result.has(Behaviour::Parry)) overlay.popUp(signs::kParry, blowSign);
+    if (result.has(Behaviour::Rebound) && result.upSoldier != 0) overlay.popUp(signs::kRebound, blowSign);
 }
 
 void FightGeneralCard::takeHit(const Target& result, const Blow& blow, int index) {

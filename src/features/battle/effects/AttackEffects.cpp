@@ -110,8 +110,9 @@ bool AttackEffects::addAtkEffect(engine::Node& parent, Vec2 position, float mirr
 
 bool AttackEffects::createArrow() {
     const auto targets = struck();
-    if (targets.empty()) return false;
-    m_field.context.sound.playSoundEffect(m_presentation.arrwoMusic);
+    if (targets.empty() || m_presentation.arrowEffect.empty()) return false;
+    // It sounds with the first target's projectile, and not when the first target is not shot at.
+    if (!m_step.target.front().isBystander()) m_field.context.sound.playSoundEffect(m_presentation.arrwoMusic);
     const auto volley = m_field.overlay().add<engine::Node>();
     const auto arrowHitTarget = [volley, onEvent = m_onEvent] {
         if (!volley.isRunning()) return;
@@ -149,6 +150,7 @@ bool AttackEffects::createLightningEffect() {
 
 bool AttackEffects::createHurtEffect() {
     const tables::EffectCue& cue = m_presentation.hurtEffect;
+    if (cue.name.empty()) return false;
     createHurtMusic();
     bool isShown = false;
     for (const Target& target : m_step.target) {

@@ -17,6 +17,7 @@ namespace act = engine::act;
 
 constexpr int kNumberZ = 800;
 constexpr int kSignZ = 999;
+constexpr int kTopSignZ = 9999;
 constexpr float kFirstScale = 0.2f;
 constexpr float kSignFirstScale = 0.3f;
 /// Of the boss's mark over its number, in the field's space.
@@ -175,10 +176,10 @@ void Signs::addMark(engine::Node& label, const HitNumber& number, int hitIndex, 
     label.setPosition(label.position() + engine::Vec2{(markWidth / 2 + lean) * scale, 0});
 }
 
-engine::Ref<engine::Node> Signs::popUp(std::string_view image, engine::Vec2 position) {
+engine::Ref<engine::Node> Signs::popUp(std::string_view image, engine::Vec2 position, bool isOnTop) {
     const auto sign = add<engine::Sprite>(image);
     sign->setPosition(position);
-    sign->setZ(kSignZ);
+    sign->setZ(isOnTop ? kTopSignZ : kSignZ);
     sign->setScale(kSignFirstScale);
     sign->run(flown(slam(1, true)));
     return sign;

@@ -46,7 +46,8 @@ public:
     /// into one already on screen, at any moment of the two flights, stands aside, or smaller, where it does not;
     /// none rises into the top bar.
     void showNumber(const HitNumber& number, engine::Vec2 position, int hitIndex);
-    engine::Ref<engine::Node> popUp(std::string_view image, engine::Vec2 position);
+    /// A "MISS" stands over every other sign.
+    engine::Ref<engine::Node> popUp(std::string_view image, engine::Vec2 position, bool isOnTop = false);
 
     /// How a number grows, rises and fades: its scale and rise are straight between keys, in its own time.
     struct Flight {

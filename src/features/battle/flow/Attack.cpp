@@ -96,7 +96,7 @@ void Attack::dispatch() {
 void Attack::beginPhysicsAtk(FightGeneralCard& attacker) {
     const BattleState& state = m_fight.state;
     const Vec2 forward{sign(m_step.camp), 0};
-    const Vec2 stand = actor(m_step.target.front().generalId).as<FightGeneralCard>()->home() - forward * kReach;
+    const Vec2 stand = actor(m_step.target.front().generalId)->position() - forward * kReach;
     attacker.fadeOut(0.1f);
     attacker.run(act::sequence(
         act::delay(state.paced(0.1f)), act::place(stand), act::call([&attacker] { attacker.fadeIn(0.15f); }),
@@ -128,14 +128,20 @@ Vec2 Attack::destination() const {
 
 void Attack::beginSkillType() {
     const Skill kind = m_presentation->skillType;
-    if (m_attacker) m_attacker->beginAtk(m_step.isAnger, m_step.morale);
-    if (kind == Skill::Summon || kind == Skill::Revive || !m_attacker) return strike(kind);
-    if (m_attacker->data().isBoss) return; // its own frame event strikes
+    const bool isBoss = m_attacker && m_attacker->data().isBoss;
+    // The boss always plays its movement, whose own frame events strike; a general who summons or revives does not.
+    if (isBoss) m_attacker->beginAtk(m_step.isAnger, m_step.morale);
+    if (kind == Skill::Summon) return callCard();
+    if (kind == Skill::Revive) return callTheResurrection();
+    if (isBoss) return;
+    if (!m_attacker) return strike(kind);
+    m_attacker->beginAtk(m_step.isAnger, m_step.morale);
     if (!m_effects->createBeginEffect() && kind == Skill::Direct) strike(kind);
 }
 
 void Attack::fightAnimantEvent(std::string_view event) {
-    if (event == "createArrow") strike(m_presentation->skillType);
+    const Skill kind = m_presentation->skillType;
+    if (event == "createArrow" && kind != Skill::Summon && kind != Skill::Revive) strike(kind);
     if (event == "createAtkEffect") strike(Skill::Direct);
     if (event == "createHurtEffect") hit();
     if (event == "hurtEvent") updateGeneralData();
@@ -148,9 +154,9 @@ void Attack::strike(Skill kind) {
         case Skill::Direct: isUnderWay = m_effects->createAtkEffect(); break;
         case Skill::Projectile: isUnderWay = m_effects->createArrow(); break;
         case Skill::Beam: isUnderWay = m_effects->createLightningEffect(); break;
-        case Skill::Summon: return callCard();
-        case Skill::Revive: return callTheResurrection();
+        default: break;
     }
+    // Our figures send no blow of their own: what shows nothing to carry it on strikes at once.
     if (!isUnderWay) hit();
 }
 

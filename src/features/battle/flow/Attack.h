@@ -37,6 +37,7 @@ private:
     engine::Vec2 destination() const;
     void beginSkillType();
     void fightAnimantEvent(std::string_view event);
+    /// The first attack effect, projectiles or beams of the step, or else its hurt effects.
     void strike(Presentation::Kind kind);
     void hit();
 

@@ -15,6 +15,7 @@ using gui::Phase;
 constexpr float kDoubleTapSeconds = 0.5f;
 /// A finger that only trembles goes on reading the tips.
 constexpr float kSlop = 8;
+constexpr float kArrowFootDepth = 20;
 
 constexpr gui::Tag kTipsCard{3531};
 constexpr gui::Tag kTipsName{3533};
@@ -48,6 +49,11 @@ void CardDrag::press(FightSkillCard& card) {
     if (m_lifted) return;
     const bool isDoubleClick = m_lastPressed.get() == &card && m_sinceLastPress <= kDoubleTapSeconds;
     if (isDoubleClick && card.isPlayable()) return play(card, std::nullopt);
+    if (isDoubleClick) {
+        // One that cannot be played only goes back to its place.
+        m_tips.remove();
+        return card.reduction();
+    }
 
     m_lastPressed = &card;
     m_sinceLastPress = 0;
@@ -66,7 +72,9 @@ void CardDrag::move(FightSkillCard& card) {
 
     const engine::Vec2 finger = m_hud.toLocal(card.touchPoint());
     card.shake();
-    m_arrow.point(m_hud.toLocal(card.toWorld()), finger);
+    // From under the screen's bottom edge below the card.
+    const float bottom = -m_hud.engine().screenSize().height / 2 - kArrowFootDepth;
+    m_arrow.point({m_hud.toLocal(card.toWorld()).x, bottom}, finger);
     m_hints.showCheckLocation(card.rules(), m_hints.targetAt(card.rules(), finger));
 }
 

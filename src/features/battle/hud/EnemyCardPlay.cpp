@@ -24,21 +24,25 @@ constexpr float kHold = 0.7f / kCardPlaySpeed;
 constexpr float kNameDelay = 0.3f / kCardPlaySpeed;
 constexpr Vec2 kNudgeBy{-10, 0};
 
-/// The back and the face take the same way; the one shows until it is edge-on, the other from then.
-engine::Action flight(Vec2 from, Vec2 to) {
+constexpr Vec2 kUpBy{4, 16};
+
+/// The back and the face take the same way and tilt alike as they grow.
+engine::Action flight(Vec2 from, Vec2 to, float scale) {
     const float tilt = to.x > 0 ? 8 : -8;
-    return act::sequence(
-        act::parallel(act::moveBy(kUp, {4, 16}), act::rotateTo(kUp, 0)),
-        act::parallel(act::bezierTo(kFlight, from - Vec2{0, 200}, to + Vec2{50, 0}, to), act::scaleTo(kFlight, 0.6f),
-                      act::sequence(act::delay(kTilt), act::rotateTo(kFlight - kTilt, tilt))));
+    return act::parallel(act::bezierTo(kFlight, from - Vec2{0, 200}, to + Vec2{50, 0}, to),
+                         act::scaleTo(kFlight, scale),
+                         act::sequence(act::delay(kTilt), act::rotateTo(kFlight - kTilt, tilt)));
 }
 
-void launch(engine::Node& hud, const gui::Ref<gui::Widget>& card, Vec2 from, Vec2 to) {
-    card->setPosition(from);
-    card->setScale(0.12f);
-    card->setRotation(10);
-    card->run(flight(from, to));
-    hud.addChild(card, hud::kFlightLayer);
+/// The back rises upright, then turns over on its way until the face shows in its place.
+void launchBack(engine::Node& hud, const gui::Ref<gui::Widget>& back, Vec2 from, Vec2 to) {
+    back->setPosition(from);
+    back->setScale(0.2f);
+    back->setRotation(10);
+    back->run(act::sequence(act::parallel(act::moveBy(kUp, kUpBy), act::rotateTo(kUp, 0)),
+                            act::parallel(flight(from, to, 1), act::flip(kFlight, 0, 180),
+                                          act::sequence(act::delay(kTurn), act::removeSelf()))));
+    hud.addChild(back, hud::kFlightLayer);
 }
 
 void showName(engine::Node& hud, const tables::SkillCard& rules, float x) {
@@ -80,17 +84,19 @@ void playEnemyCard(core::Context& context, engine::Node& hud, const HandCard& ca
     const tables::SkillCard& rules = *context.tables.getSkillCardDataByKey(card.cardId);
     const Vec2 to{rules.hurtType == tables::SkillCard::Side::Own ? 250.f : -250.f, 50};
 
-    const auto back = gui::styled(context.engine, "hud.cardBack");
-    launch(hud, back, from, to);
-    back->run(act::sequence(act::delay(kUp), act::flip(kTurn, 0, 90), act::removeSelf()));
+    launchBack(hud, gui::styled(context.engine, "hud.cardBack"), from, to);
 
     face->addChild(gui::styled(context.engine, "hud.cardShadow"), -1);
-    launch(hud, face, from, to);
+    face->setPosition(from + kUpBy);
+    face->setScale(0.12f);
     face->setVisible(false);
-    face->run(act::sequence(act::delay(kUp + kTurn), act::show(), act::flip(kFlight - kTurn, 270, 360),
+    face->run(act::sequence(act::delay(kUp),
+                            act::parallel(flight(from, to, 0.6f), act::sequence(act::delay(kTurn), act::show(),
+                                                                                act::flip(kFlight - kTurn, 270, 360))),
                             act::moveBy(kNudge, kNudgeBy), act::delay(kHold),
                             act::call([&context, &hud, face] { dissolve(context, hud, *face); }),
                             act::delay(kDissolveTime), act::removeSelf(), act::call(std::move(done))));
+    hud.addChild(face, hud::kFlightLayer);
     showName(hud, rules, to.x);
 }
 

@@ -68,7 +68,7 @@ float FightSkillCard::dealTime(int index) {
 void FightSkillCard::deal(int index, int count) {
     takePlace(index, count);
     const Vec2 row = kCrown + Vec2{kRowPitch * fromMiddle(index, count), kRowHeight};
-    const Vec2 start = kCrown + Vec2{-engine().screenSize().width / 2, -170};
+    const Vec2 start = kCrown + Vec2{-engine().screenSize().width / 2, -150};
     setPosition(start);
     setSkew({0, 45});
     run(act::sequence(
@@ -100,9 +100,8 @@ void FightSkillCard::lift() {
     setSkew({});
     setZ(1);
     const float time = m_host.state.paced(0.3f);
-    run(act::eased(act::parallel(act::moveTo(time, restPosition() + kLift), act::rotateTo(time, 0),
-                                 act::scaleTo(time, kLiftScale)),
-                   ease::backOut()));
+    run(act::parallel(act::moveTo(time, restPosition() + kLift), act::rotateTo(time, 0),
+                      act::scaleTo(time, kLiftScale)));
 }
 
 void FightSkillCard::shake() {
@@ -159,9 +158,8 @@ void FightSkillCard::settle(float seconds) {
     stopAllActions();
     setSkew({});
     setZ(0);
-    run(act::eased(act::parallel(act::moveTo(seconds, restPosition()), act::rotateTo(seconds, m_originalRotation),
-                                 act::scaleTo(seconds, kRestScale)),
-                   ease::sineOut()));
+    run(act::parallel(act::moveTo(seconds, restPosition()), act::rotateTo(seconds, m_originalRotation),
+                      act::scaleTo(seconds, kRestScale)));
 }
 
 Vec2 FightSkillCard::restPosition() const {

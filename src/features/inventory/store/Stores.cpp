@@ -36,6 +36,8 @@ Stores::Stores(core::Context& context, player::Player& player, widgets::AwardToa
         m_lists.clear();
         m_sale = false;
     });
+    // Nothing can be bought until the player has logged in again; the buy window goes with the panel.
+    m_onConnectionLost = context.session.connectionLost.connect([this] { m_panel.remove(); });
     timingShop.closed = [this] {
         if (const auto panel = this->panel(); panel && panel->shoptype() == pveStore) panel->removeFromParent();
     };

@@ -51,6 +51,7 @@ private:
     bool m_sale = false;
     base::Connection m_onLine;
     base::Connection m_onLogout;
+    base::Connection m_onConnectionLost;
 };
 
 } // namespace inventory

@@ -9,7 +9,6 @@
 #include "platform/Analytics.h"
 #include "player/Player.h"
 #include "protocol/member.pb.h"
-#include "protocol/openServiceActivities.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/AnimationPaths.h"
 #include "tables/FigureFixes.h"
@@ -87,9 +86,7 @@ void Newcomer::setNameCallBack(const proto::member::STCIntitle& reply) {
         for (const auto* coin : {"gold", "diamond", "yanjin", "jjc_score"})
             context.platform.analytics.setCoinNum(0, coin);
     }
-    namespace launch = proto::openServiceActivities;
-    context.socket.send(code::OPENSERVICE_OPENSERVERWELFARE_INFO, launch::CTSGetOpenServerWelfareMES());
-    context.socket.send(code::OPENSERVICE_ISONGOING, launch::CTSOServiceActivity());
+    named();
 
     // A returning member without a name has been through the login queue already.
     if (context.ticker.running() && !context.session.loginQueueRuns) startFirstGuide();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Connection.h"
+#include "base/Signal.h"
 #include "engine/Ref.h"
 
 namespace proto::member {
@@ -31,6 +32,9 @@ public:
 
     /// The naming overlay stays open after the name is taken, until the first guide closes it.
     void closeNaming();
+
+    /// The new member has taken a name: the launch activities may now be asked for.
+    base::Signal<> named;
 
 private:
     std::vector<std::string> loadTable() const;

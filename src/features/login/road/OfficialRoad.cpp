@@ -51,13 +51,20 @@ void OfficialRoad::deriveStoreAccount() {
 }
 
 void OfficialRoad::login() {
+    m_context.spinner.showLoadingBar(Look::LoggingIn);
     const core::Channel& channel = m_context.channel;
     const bool isConnected = m_context.socket.isConnet();
     if (isConnected && !channel.hasSdk()) return connetOK();
 
     const bool lacksChannelAccount = channel.hasSdk() && !channel.isSDKLogin;
-    if (lacksChannelAccount && (isConnected || !isServerOnThisMachine())) return m_login.channel.showSDKLogin();
+    if (lacksChannelAccount && (isConnected || !isServerOnThisMachine())) return showSDKLogin();
     loginToServer();
+}
+
+void OfficialRoad::showSDKLogin() {
+    // The channel's login view is drawn in the scene, and the spinner would keep it from being touched.
+    m_context.spinner.hideLoadingBar();
+    m_login.channel.showSDKLogin();
 }
 
 void OfficialRoad::reLogin() {
@@ -67,7 +74,7 @@ void OfficialRoad::reLogin() {
 
 void OfficialRoad::loginToServer() {
     const core::Channel& channel = m_context.channel;
-    if (channel.sdkMode() == ChannelLogin::kUc && channel.sdk->getsid().empty()) return m_login.channel.showSDKLogin();
+    if (channel.sdkMode() == ChannelLogin::kUc && channel.sdk->getsid().empty()) return showSDKLogin();
     if (!m_login.service.accounts.server) return getServerList();
     m_login.service.ask(m_login.service.endpoint.login(), Look::LoggingIn,
                         [this](const auto& body) { loginCallBack(body); });
@@ -120,7 +127,8 @@ void OfficialRoad::connetClose() {
 
 void OfficialRoad::loginGame(const proto::member::STCmemberLogin& reply) {
     player::Player& player = m_login.player;
-    const bool isReconnect = std::exchange(m_isrelogin, Relogin::None) != Relogin::None;
+    const Relogin mark = std::exchange(m_isrelogin, Relogin::None);
+    const bool isReconnect = mark != Relogin::None;
     if (reply.has_isfirstlogin()) player.isFirstLoginToday = reply.isfirstlogin();
     if (reply.isnewmember()) {
         if (isReconnect) m_context.session.releaseAll();
@@ -133,6 +141,9 @@ void OfficialRoad::loginGame(const proto::member::STCmemberLogin& reply) {
     if (!isReconnect || !m_context.ticker.running()) return player.refreshPlayerData(reply.member());
     player.updatePlayerData(reply.member());
     if (std::exchange(m_context.session.isfightScene, false)) {
+        // The battle is left for a new city, and the login still counts as a reconnect: a failed account login
+        // after it offers to log in again.
+        m_isrelogin = mark;
         m_context.navigator.go(core::route::City{.throughLoadingScene = true});
     }
 }

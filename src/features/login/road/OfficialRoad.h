@@ -18,6 +18,8 @@ private:
     void getServerList();
     void deriveStoreAccount();
     void loginToServer();
+    /// Opens the channel's login, without a spinner over it.
+    void showSDKLogin();
     void loginCallBack(const std::optional<std::string>& body);
     void showRefusal(const Fields& reply);
     void connetOK() override;

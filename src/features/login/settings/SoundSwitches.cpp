@@ -21,6 +21,8 @@ void store(core::Context& context) {
 
 void applyStoredSoundSwitches(core::Context& context) {
     const int stored = context.platform.store.getInteger(kKey);
+    // The first start leaves its mark: both switches on.
+    if (stored == 0) return context.platform.store.setInteger(kKey, 0);
     if (stored % kEffectsOff == kMusicOff) context.sound.stopBgMusic();
     if (stored > kMusicOff) context.sound.stopSoundEffect();
 }
