@@ -69,6 +69,22 @@ TEST_F(SettingsTest, RenameToNothingSaysSoBeforeThePriceIsAsked) {
     }
 }
 
+TEST_F(SettingsTest, RenameSendsUpToEighteenBytes) {
+    for (const auto& [name, sent] : {std::pair{"abcdefghijklmnopqr", true},
+                                     {"斯诺雅典娜琼", true},
+                                     {"斯诺雅典娜琼恩", false},
+                                     {"abcdefghijklmnopq琼", false}}) {
+        SCOPED_TRACE(name);
+        openSettings(500);
+        press(kRename);
+        fill("newName", name);
+        press(kConfirmName);
+        press(kPay);
+        EXPECT_EQ(sees(context().texts.getbyKey(6003175)), !sent);
+        EXPECT_EQ(socket().sent().count(code::MEMBER_UPDATETITLE), sent ? 1 : 0);
+    }
+}
+
 TEST_F(SettingsTest, RenameThatCannotBePaidChangesNothing) {
     openSettings(499);
     const std::string before = support::holdingsOf(account());
