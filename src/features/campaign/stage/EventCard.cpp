@@ -23,6 +23,9 @@ constexpr float kChestScale = 0.85f, kEncounterScale = 1.15f, kRevealScale = 1.9
 // Our 34-px star is drawn at its own size, a step apart, so that no two overlap.
 constexpr float kStarStep = 34, kStarsAbove = 20, kStarsLeft = 8;
 constexpr float kNameBelow = 30, kNameScale = 0.8f;
+// The chest's title rises clear of the chest's foot. An encounter's stays at full size below its figure, whose
+// glowing ring a smaller, higher title would cover.
+constexpr float kChestTitleRise = 33;
 constexpr auto kPlainCard = "newSource/newSource/PVE/PveCard_5.png";
 
 } // namespace
@@ -64,9 +67,11 @@ void EventCard::buildTreasure() {
     m_face = widgets::createEventCard(engine(), row ? row->titleImg : "");
     if (!row) return;
     const auto figure = m_face->get("content")->add<engine::Armature>(tables::effectPath(row->npcEff));
+    const auto title = m_face->get("titleBar");
     figure->setY(kFigureRise);
     if (row->id == tables::EventCard::kChest) {
         figure->setScale(kChestScale);
+        title->setY(title->position().y + kChestTitleRise);
         m_playEff = figure;
     } else {
         figure->setScale(kEncounterScale);
