@@ -19,7 +19,7 @@ namespace act = engine::act;
 // Our monster card is drawn at 130 x 172; at 1.5 it stands as large as a 170 x 212 card at 1.2, the size that the
 // stars and the name around it are measured on.
 constexpr float kMonsterScale = 1.5f, kMeasuredScale = 1.2f;
-constexpr float kChestScale = 0.85f, kEncounterScale = 1.15f, kRevealScale = 1.9f, kFigureRise = 14;
+constexpr float kChestScale = 0.75f, kEncounterScale = 1.2f, kRevealScale = 1.6f, kFigureRise = 14;
 // Our 34-px star is drawn at its own size, a step apart, so that no two overlap.
 constexpr float kStarStep = 34, kStarsAbove = 20, kStarsLeft = 8;
 constexpr float kNameBelow = 30, kNameScale = 0.8f;
