@@ -40,6 +40,8 @@ void WindowEvents::pump(const Viewport& viewport) {
         handle(event);
         followTextEntry();
     }
+    // What the input method kept to itself stays with it.
+    m_heldKeys.clear();
 }
 
 void WindowEvents::handle(const SDL_Event& event) {
@@ -63,16 +65,24 @@ void WindowEvents::handle(const SDL_Event& event) {
         case SDL_KEYDOWN: return handleKey(event.key);
         case SDL_TEXTINPUT:
             if (m_composing) compose("", 0);
-            return input.typeText(event.text.text);
-        case SDL_TEXTEDITING: return compose(event.edit.text, event.edit.start);
-        case SDL_TEXTEDITING_EXT: compose(event.editExt.text, event.editExt.start); return SDL_free(event.editExt.text);
+            input.typeText(event.text.text);
+            return passHeldKeys();
+        case SDL_TEXTEDITING: compose(event.edit.text, event.edit.start); break;
+        case SDL_TEXTEDITING_EXT:
+            compose(event.editExt.text, event.editExt.start);
+            SDL_free(event.editExt.text);
+            break;
         default: return;
     }
 }
 
+/// A key that comes while a composition is under way is the input method's, unless a commit follows among the same
+/// events: the input method let the key through and its commit came in after it (space to commit, then Enter at once).
+/// Such a key reaches the game after the commit.
 void WindowEvents::handleKey(const SDL_KeyboardEvent& event) {
     const auto key = keyOf(event.keysym.sym);
-    if (!key || m_composing || (event.repeat && key == Key::Back)) return;
+    if (!key || (event.repeat && key == Key::Back)) return;
+    if (m_composing) return m_heldKeys.push_back(*key);
     m_engine.input().pressKey(*key);
 }
 
@@ -80,6 +90,10 @@ void WindowEvents::handleKey(const SDL_KeyboardEvent& event) {
 void WindowEvents::compose(std::string_view text, Sint32 cursor) {
     m_composing = !text.empty();
     m_engine.input().composeText(text, cursor < 0 ? std::string_view::npos : static_cast<std::size_t>(cursor));
+}
+
+void WindowEvents::passHeldKeys() {
+    for (const Key key : std::exchange(m_heldKeys, {})) m_engine.input().pressKey(key);
 }
 
 void WindowEvents::followTextEntry() {

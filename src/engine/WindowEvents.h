@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Display.h"
+#include "engine/Input.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +22,7 @@ private:
     void handle(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void compose(std::string_view text, Sint32 cursor);
+    void passHeldKeys();
     void followTextEntry();
     float pixelsPerPoint() const;
     Vec2 toScreen(int x, int y) const;
@@ -29,6 +33,7 @@ private:
     Vec2 m_pointer;
     std::uint64_t m_compositionsEnded = 0;
     bool m_composing = false;
+    std::vector<Key> m_heldKeys;
 };
 
 } // namespace engine

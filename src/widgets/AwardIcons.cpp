@@ -151,7 +151,8 @@ gui::Ref<gui::Widget> getIconCard(core::Context& context, const tables::Award& a
     if (options.counted) {
         const auto plate = gui::styled(context.engine, "icon.count");
         plate->setTextOf("countLabel", fmt::format("x{}", award.value));
-        fitPlateToLabel(*plate, *plate->get("countLabel"));
+        // A single digit keeps the square plate.
+        if (std::to_string(award.value).size() > 1) fitPlateToLabel(*plate, *plate->get("countLabel"));
         icon->addChild(plate);
     }
     return holder;

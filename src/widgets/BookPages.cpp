@@ -9,7 +9,7 @@
 namespace widgets {
 namespace {
 
-constexpr gui::Size kPageSize{760, 475};
+constexpr gui::Size kPageSize{805, 475};
 constexpr gui::Size kCellSize{190, 234};
 constexpr int kColumns = 4;
 constexpr float kArrowScale = 0.8f;
@@ -25,6 +25,7 @@ void BookPages::build(gui::Widget& area, TileMaker makeTile, std::function<void(
     m_makeTile = std::move(makeTile);
     m_drawn = std::move(drawn);
     m_pager = area.add<MyPageWidget>(kPageSize);
+    // The arrows keep the pager's places beside the page: further in they would cover the outer tiles.
     for (const auto& arrow : {m_pager->controls().leftBtn(), m_pager->controls().rightBtn()})
         arrow->setScale(kArrowScale);
     m_root = m_pager->add<gui::Widget>();

@@ -24,12 +24,15 @@ using core::CARD_TYPE_EQUIP;
 using core::CARD_TYPE_SKILL;
 
 constexpr int kLastClassWithOwnIcon = 4;
-// A hero's class badge keeps the left end of the ribbon, and the name the rest of it.
+// Gear and skill pictures sit two points lower than a hero's.
+constexpr engine::Vec2 kFigurePicture{0, 0};
+constexpr engine::Vec2 kItemPicture{0, -2};
+// A hero's class badge keeps the left end of the ribbon, and the name the rest of it, clear of the card's border.
 constexpr engine::Vec2 kBadgeBesideName{-98, -150};
 constexpr engine::Vec2 kNameBesideBadge{22, -146};
 constexpr float kNameBesideBadgeWidth = 156;
 constexpr engine::Vec2 kNameAlone{0, -146};
-constexpr float kNameAloneWidth = 250;
+constexpr float kNameAloneWidth = 230;
 
 bool hasClassBadge(const CardFace& face) {
     return face.cardType == core::CARD_TYPE_GENERAL && face.soldierType.has_value();
@@ -123,6 +126,7 @@ void refreshCardTemplate(core::Context& context, gui::Widget& card, const CardFa
     const auto parts = CardParts::large();
 
     card.setImageOf(kPicture, picturePathOf(context, face));
+    card.get(kPicture)->setPosition(isGear || isSkill ? kItemPicture : kFigurePicture);
     card.get<gui::Image>(kPicture)->setFlippedX(!face.unmirrored);
     card.setImageOf("qualityOverlay", isGear ? qualityFramePath(face.quality) : "");
     showFrames(card, parts, qualityIndex, face.bossLV);

@@ -13,7 +13,6 @@ constexpr gui::Tag kEventTitle{3600};
 constexpr float kRedSpotInset = 20;
 constexpr int kRedSpotZ = 99;
 constexpr float kPlateMargin = 20;
-constexpr float kNarrowestPlate = 40;
 constexpr int kMostStars = 11;
 
 gui::Ref<gui::Widget> addStyled(gui::Widget& parent, std::string_view style) {
@@ -55,7 +54,8 @@ void add_Star_Icon(gui::Widget& icon, int stars) {
     for (int fromLeft = stars - 1; fromLeft >= 0; --fromLeft) {
         const auto star = addStyled(*strip, "icon.star");
         // More stars than the strip is wide overlap.
-        const float step = std::min(star->size().width, (strip->size().width - 2) / static_cast<float>(stars));
+        const float step =
+            std::min(star->size().width, (strip->size().width - star->position().x) / static_cast<float>(stars));
         star->setX(star->position().x + step * static_cast<float>(fromLeft));
     }
 }
@@ -69,7 +69,7 @@ void addIconSuipian(gui::Widget& icon) {
 }
 
 void fitPlateToLabel(gui::Widget& plate, const gui::Widget& label) {
-    plate.setSize(std::max(kNarrowestPlate, label.size().width + kPlateMargin), plate.size().height);
+    plate.setSize(label.size().width + kPlateMargin, plate.size().height);
 }
 
 gui::Ref<gui::Widget> get_Hero_Icon(core::Context& context, std::string_view pic, int stars, std::optional<int> level,

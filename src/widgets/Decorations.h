@@ -29,7 +29,7 @@ void add_Star_Icon(gui::Widget& icon, int stars);
 void addArmingGradeIcon(gui::Widget& icon, int level);
 /// Marks the icon as fragments.
 void addIconSuipian(gui::Widget& icon);
-/// Widens a plate to the label on it.
+/// Widens a plate to the label on it and a margin.
 void fitPlateToLabel(gui::Widget& plate, const gui::Widget& label);
 
 /// A holder with the head icon, its frame, at least one star and, if given, the level.

@@ -17,6 +17,10 @@ struct Shadow {
     gui::Color color = engine::kBlack.withAlpha(160);
 };
 
+/// The held and needed fragments on the composing popups of heroes and skill cards.
+inline constexpr engine::TextStyle kFragmentCounterStyle{
+    .size = 26, .color = {250, 250, 250}, .outline = 1, .outlineColor = {42, 79, 77}};
+
 inline gui::Ref<gui::Label> textAddOutlineAndShadow(engine::Engine& engine, std::string text, float fontSize,
                                                     gui::Color color, Outline outline, Shadow shadow) {
     return engine.make<gui::Label>(std::move(text), engine::TextStyle{.size = fontSize,

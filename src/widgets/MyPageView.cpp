@@ -8,7 +8,7 @@
 namespace widgets {
 namespace {
 
-constexpr float kArrowSway = 10;
+constexpr PageControls::Arrows kArrows{.gap = 20, .sway = 10};
 
 gui::Vec2 placeOf(int cell, const MyPageView::Options& options) {
     if (std::ssize(options.locationArr) == options.rowNum * options.colNum) return options.locationArr[cell];
@@ -32,7 +32,7 @@ MyPageView::MyPageView(engine::Engine& engine, core::Guide& guide, Options optio
       m_guide(guide),
       m_showCurPageFun(options.showCurPageFun),
       m_pageView(add<gui::PageView>(options.size)),
-      m_controls(*this, options.size, kArrowSway, [this](int page) { gotoPage(page); }) {
+      m_controls(*this, options.size, kArrows, [this](int page) { gotoPage(page); }) {
     m_pageView->setPosition(bounds().origin());
     addData(options);
     m_pageView->setTouchable(pageNum() > 0);

@@ -3,12 +3,12 @@
 namespace widgets {
 namespace {
 
-constexpr float kArrowSway = 20;
+constexpr PageControls::Arrows kArrows{.gap = 10, .sway = 20};
 
 } // namespace
 
 MyPageWidget::MyPageWidget(engine::Engine& engine, gui::Size size)
-    : Widget(engine), m_controls(*this, size, kArrowSway, [this](int page) { showPage(m_first + page); }) {
+    : Widget(engine), m_controls(*this, size, kArrows, [this](int page) { showPage(m_first + page); }) {
     setTouchable(true);
 }
 

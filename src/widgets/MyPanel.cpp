@@ -21,16 +21,17 @@ constexpr float kPauseAfterHiding = 0.1f;
 
 } // namespace
 
-MyPanel::MyPanel(engine::Engine& engine)
+MyPanel::MyPanel(engine::Engine& engine, float initPanelWidth)
     : Popup(engine, "newSource/MyPanel.json"),
       m_holder(get(kViewHolder)),
       m_strip(get(kSideStrip)),
-      m_popLayer(get(kPopLayer)) {
+      m_popLayer(get(kPopLayer)),
+      m_width(initPanelWidth) {
     get(kClose)->onClick([this] { close(); });
     core::backTaps(*this, {get(kClose)});
 }
 
-MyPanel::MyPanel(engine::Engine& engine, std::string view) : MyPanel(engine) {
+MyPanel::MyPanel(engine::Engine& engine, std::string view, float initPanelWidth) : MyPanel(engine, initPanelWidth) {
     addView({.view = std::move(view)});
     setFocusIndex(1);
 }
@@ -62,6 +63,7 @@ void MyPanel::setTabPosition(const std::vector<int>& openTabs) {
 void MyPanel::setFocusIndex(int number) {
     if (!m_tabs.has(number) || number == m_tabs.focused()) return;
     m_tabs.focus(number, *m_holder, [&](gui::Widget& view) {
+        if (m_width > 0) view.setSize(m_width, view.size().height);
         m_holder->setSize(view.size());
         view.setPosition(view.position() - view.boundsInParent().center());
         addPopView(m_popLayouts[number - 1]);

@@ -31,10 +31,10 @@ public:
         ViewHandler hideFun{};
     };
 
-    /// Without views: add them, then focus one.
-    explicit MyPanel(engine::Engine& engine);
+    /// Without views: add them, then focus one. A width, where given, is that of every view, whatever its layout says.
+    explicit MyPanel(engine::Engine& engine, float initPanelWidth = 0);
     /// With one view, which is focused.
-    MyPanel(engine::Engine& engine, std::string view);
+    MyPanel(engine::Engine& engine, std::string view, float initPanelWidth = 0);
 
     /// Tabs are numbered from 1, in the order added.
     void addView(Tab tab);
@@ -72,6 +72,7 @@ private:
     TabSet m_tabs;
     std::vector<std::string> m_popLayouts;
     std::function<void()> m_closeFun;
+    float m_width;
     bool m_isPop = false;
 };
 

@@ -8,26 +8,26 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr float kArrowGap = 20;
 constexpr float kDotsBelow = 25;
 constexpr float kDotStep = 30;
 constexpr float kBlinkTime = 1;
-constexpr int kFaintest = 110;
 constexpr int kControlsZ = 9999;
 
+/// Fades out where it stands, then sways outward while fading in and back inward while fading out, forever.
 void blink(gui::Widget& arrow, float outward) {
     const auto glide = [](float distance, int opacity) {
-        return act::parallel(act::eased(act::moveBy(kBlinkTime, {distance, 0}), engine::ease::sineInOut()),
-                             act::fadeTo(kBlinkTime, opacity));
+        return act::parallel(act::moveBy(kBlinkTime, {distance, 0}), act::fadeTo(kBlinkTime, opacity));
     };
     arrow.stopAllActions();
-    arrow.run(act::forever(act::sequence(glide(outward, 255), glide(-outward, kFaintest))));
+    arrow.setOpacity(255);
+    arrow.run(act::sequence(act::fadeTo(kBlinkTime, 0),
+                            act::forever(act::sequence(glide(outward, 255), glide(-outward, 0)))));
 }
 
 } // namespace
 
-PageControls::PageControls(gui::Widget& pager, gui::Size size, float arrowSway, std::function<void(int)> turnTo)
-    : m_pager(&pager), m_sway(arrowSway), m_turnTo(std::move(turnTo)), m_dotRow(pager.add<gui::Widget>()) {
+PageControls::PageControls(gui::Widget& pager, gui::Size size, Arrows arrows, std::function<void(int)> turnTo)
+    : m_pager(&pager), m_arrows(arrows), m_turnTo(std::move(turnTo)), m_dotRow(pager.add<gui::Widget>()) {
     pager.setSize(size);
     m_left = addArrow("button.previous", -1);
     m_right = addArrow("button.next", 1);
@@ -39,7 +39,7 @@ PageControls::PageControls(gui::Widget& pager, gui::Size size, float arrowSway, 
 gui::Ref<gui::Widget> PageControls::addArrow(std::string_view style, int step) {
     const auto arrow = gui::styled(m_pager->engine(), style);
     m_pager->addChild(arrow, kControlsZ);
-    arrow->setPosition(step * (m_pager->size().width / 2 + kArrowGap), 0);
+    arrow->setPosition(step * (m_pager->size().width / 2 + m_arrows.gap), 0);
     arrow->setVisible(false);
     arrow->onTap([this, pager = m_pager, step] {
         if (pager) m_turnTo(m_page + step);
@@ -73,8 +73,8 @@ void PageControls::show(int page) {
 }
 
 void PageControls::showBtnEff() {
-    blink(*m_left, -m_sway);
-    blink(*m_right, m_sway);
+    blink(*m_left, -m_arrows.sway);
+    blink(*m_right, m_arrows.sway);
 }
 
 } // namespace widgets

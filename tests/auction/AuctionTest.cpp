@@ -444,6 +444,36 @@ TEST_F(AuctionTest, ACardIsListedAndWithdrawnAndComesBackByMail) {
     EXPECT_EQ(account().mailbox().mails(account().mailbox().mails_size() - 1).card().id(), kCardId);
 }
 
+TEST_F(AuctionTest, TheListingFeeRecountsTheHeroDotThatGoldKeepsLit) {
+    logInWithCards();
+    // One hero, whose only raise is a passive skill for 140 gold; the fee leaves 100.
+    for (const player::HeroPtr& hero : player().cards.heroes().all()) {
+        player().cards.refreshGeneralFromService(hero->id, [](player::PlayerGeneralCard& record) {
+            record.grade = 10;
+            record.soldiersGrade = 3;
+            record.skills = {{1, 10}, {2, 10}, {3, 10}, {record.kMainSkill, 10}};
+            record.newArmings.clear();
+        });
+    }
+    const player::HeroPtr first = player().cards.heroes().all().front();
+    player().cards.refreshGeneralFromService(first->id, [](auto& record) { record.skills[1] = 3; });
+    player().member.gold = 2100;
+    player().cards.changed(player::Collections::Change::All);
+    ASSERT_TRUE(player().redSpots.isLit(player::kHeroDot));
+    open();
+    tapTab(auction::tag::kSellTab);
+    wait(1);
+    tapAt(centreOf(view()->slotCard(1)));
+    wait(0.5);
+    tapRow(view()->myCardRows()[0]);
+    field(view()->sellItemView(), auction::listing::tag::kFloorPrice)->setText("120");
+    tap(auction::listing::tag::kTime2);
+    tap(auction::listing::tag::kStart);
+    ASSERT_TRUE(sees("消耗2000金币"));
+    EXPECT_EQ(player().member.gold, 100);
+    EXPECT_FALSE(player().redSpots.isLit(player::kHeroDot));
+}
+
 TEST_F(AuctionTest, AWithdrawalConfirmedAfterAReloadSendsNothingForAnotherListing) {
     logInWithCards();
     open();

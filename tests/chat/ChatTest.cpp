@@ -25,6 +25,7 @@
 #include "player/Player.h"
 #include "protocol/chat.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Clicks.h"
 #include "support/GameTest.h"
 #include "tables/Emoticons.h"
 
@@ -358,9 +359,11 @@ TEST_F(ChatTest, TheSpeakerMenuOpensAPrivateTalkOrAsksForFriendship) {
     const std::string speaker = residentName(2);
     hear(WORLD, speaker, "有人组队吗[5]");
     ASSERT_EQ(panel()->rows().size(), 1U);
-    tapNode(panel()->rows().front()->get(kHead));
+    // The head and the input area click as the panel's buttons do; the menu's buttons act in silence.
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(kInputArea); }), 1);
+    EXPECT_EQ(support::clicksOf(*this, [&] { tapNode(panel()->rows().front()->get(kHead)); }), 1);
     ASSERT_TRUE(shown(kSpeakerMenu));
-    tap(kAddFriend);
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(kAddFriend); }), 0);
     EXPECT_EQ(socket().sent().last<CTSAddFriend>(code::FRIENDS_ADD_MESSAGE).friendname(), speaker);
     EXPECT_EQ(std::ranges::count(sentSinceLogin(), code::FRIENDS_ADD_MESSAGE), 1) << "one tap asks once";
     EXPECT_FALSE(shown(kSpeakerMenu));

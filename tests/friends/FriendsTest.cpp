@@ -38,6 +38,7 @@
 #include "protocol/chat.pb.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Clicks.h"
 #include "support/GameTest.h"
 
 using namespace testing;
@@ -176,6 +177,18 @@ TEST_F(FriendsTest, ThePanelListsTheFriendsOnlineFirstAndOfflineOnesGreyWithoutC
         EXPECT_THAT(std::string(friendRow->get(kFightPower)->shownText()), StartsWith("战斗力:"));
     }
     EXPECT_GT(list.front().ffightpower(), 0);
+    // A name wider than 110 is squeezed across to 110 and keeps its height; a short one is drawn as it is.
+    const std::string longName = "阿佛洛狄忒的远方表妹";
+    const std::string shortName = list.back().friendname();
+    feature().friendList.front().set_friendname(longName);
+    panel()->refreshFriendList();
+    for (const auto& [name, squeezed] : {std::pair{longName, true}, {shortName, false}}) {
+        const auto label = row(name)->get<gui::Label>(kName);
+        const auto scale = label->scale();
+        EXPECT_NEAR(label->textSize().width * scale.x, squeezed ? 110 : label->textSize().width, 0.01) << name;
+        EXPECT_EQ(scale.y, 1) << name;
+        EXPECT_EQ(squeezed, scale.x < 1) << name;
+    }
     // Rows stand 115 apart, the first at the top.
     EXPECT_NEAR(panel()->rows()[0]->position().y - panel()->rows()[1]->position().y, 115, 0.01);
 }
@@ -231,6 +244,8 @@ TEST_F(FriendsTest, AddingByNameChecksTheInputThenTheLimitThenTheOwnName) {
     int sent = addsSent();
     typeAndConfirm("");
     EXPECT_TRUE(sees(context().texts.getbyKey(6003167)));
+    // Every tap of the popup clicks, the name box's too.
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(friends::add::tag::kNameField); }), 1);
     typeAndConfirm(kOwnName);
     EXPECT_TRUE(sees("不能添加自己为好友"));
     EXPECT_EQ(addsSent(), sent);
@@ -267,6 +282,8 @@ TEST_F(FriendsTest, TheLimitOfThirtyHoldsOnBothSides) {
     // An empty name is told first, even with the list full.
     typeAndConfirm("");
     EXPECT_TRUE(sees(context().texts.getbyKey(6003167)));
+    // Every tap of the popup clicks, the name box's too.
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(friends::add::tag::kNameField); }), 1);
 
     // The server holds the same limit for requests the panel never checked.
     CTSAddFriend request;

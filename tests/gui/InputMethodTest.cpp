@@ -153,5 +153,25 @@ TEST_F(InputMethodTest, EnterDuringACompositionIsTheInputMethodsAndAfterItSubmit
     EXPECT_EQ(m_field->text(), "ni");
 }
 
+/// Space commits and Enter follows at once: the input method lets Enter through before its commit comes in, and the
+/// key takes effect after the committed text, in a field and in an area.
+TEST_F(InputMethodTest, AKeyThatComesJustBeforeTheCommitActsAfterIt) {
+    int submitted = 0;
+    m_field->onSubmit([&] { submitted += m_field->text() == "你好" ? 1 : 100; });
+    run({[&] { tap(m_field->worldBounds().center()); }, [&] { compose("你好", 2); },
+         [&] {
+             press(SDLK_RETURN);
+             commit("你好");
+         },
+         [&] { tap(m_area->worldBounds().center()); }, [&] { compose("我们", 2); },
+         [&] {
+             press(SDLK_RETURN);
+             commit("我们");
+         },
+         [&] { commit("好"); }, [&] {}});
+    EXPECT_EQ(submitted, 1);
+    EXPECT_EQ(m_area->text(), "我们\n好");
+}
+
 } // namespace
 } // namespace gui

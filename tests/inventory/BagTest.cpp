@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/WindowTags.h"
 #include "core/routes/Formation.h"
 #include "core/routes/Inventory.h"
 #include "devserver/Context.h"
@@ -16,6 +17,7 @@
 #include "gui/RowList.h"
 #include "player/Player.h"
 #include "protocol/arming.pb.h"
+#include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
 #include "tables/Equipment.h"
@@ -335,6 +337,21 @@ TEST_F(BagTest, CancellingASaleSendsNothingAndTheBackKeyClosesThePopupThenTheBag
     pressBack();
     EXPECT_FALSE(game().feature<inventory::Inventory>().bag.page());
     EXPECT_EQ(sentSinceLogin().size(), before);
+    EXPECT_FALSE(game().feature<widgets::AwardToasts>().isSellItem);
+}
+
+TEST_F(BagTest, ARefusedSaleKeepsThePopupOpenAndMarkedUntilItIsCancelled) {
+    openBag({{kCopperApple, 5}});
+    socket().refuse(proto::code::ITEM_SELL_ITEM, proto::error::PARAM);
+    tapCell(kCopperApple);
+    tap(tag::bag::kSell);
+    tap(tag::bag::kSaleConfirm);
+    frames(3);
+    EXPECT_TRUE(bag().saleView());
+    EXPECT_TRUE(game().feature<widgets::AwardToasts>().isSellItem);
+    tap(core::tag::kAlertOk);
+    tap(tag::bag::kSaleCancel);
+    EXPECT_FALSE(bag().saleView());
     EXPECT_FALSE(game().feature<widgets::AwardToasts>().isSellItem);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/Context.h"
+#include "core/WindowTags.h"
 #include "devserver/Context.h"
 #include "devserver/Session.h"
 #include "features/city/City.h"
@@ -14,6 +16,7 @@
 #include "gui/Label.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
+#include "protocol/error.pb.h"
 #include "protocol/functionType.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
@@ -21,6 +24,7 @@
 #include "tables/Item.h"
 #include "tables/SkillCard.h"
 #include "tables/Tables.h"
+#include "widgets/AwardToasts.h"
 #include "widgets/rows/GoodsRowTags.h"
 
 namespace {
@@ -113,6 +117,8 @@ TEST_F(StoreTest, BuyingABundleChargesItsPriceUntilTheGoodsIsSoldOut) {
         EXPECT_EQ(player().cards.itemCount(201), bought);
     }
     EXPECT_EQ(player().member.gold, gold - 2000);
+    EXPECT_EQ(context().analytics.buyuseCurrencyType, "gold");
+    EXPECT_EQ(context().analytics.buyuseCurrency, 1000);
     const auto cell = shop().curView()->get(tag::store::kStoreGoods)->findByTag(1).as<gui::Widget>();
     EXPECT_TRUE(cell->get(widgets::tag::goodsRows::kSoldMark)->isShown());
     EXPECT_FALSE(offers("1"));
@@ -201,6 +207,20 @@ TEST_F(StoreTest, TheCityStoreOffersToSellTheSellOnlyItems) {
     EXPECT_TRUE(sees("出售道具"));
 }
 
+TEST_F(StoreTest, ARefusedSaleOfTheSellOnlyItemsWaitsUntilThePanelIsClosed) {
+    openStore({{.id = 201}}, [](auto& account) { (*account.mutable_items())[101] = 2; });
+    socket().refuse(proto::code::ITEM_SELL_ITEM, proto::error::PARAM);
+    tap(tag::store::kSellConfirm);
+    frames(3);
+    EXPECT_TRUE(shop().saleView());
+    EXPECT_TRUE(game().feature<widgets::AwardToasts>().isSellItem);
+    tap(core::tag::kAlertOk);
+    tap(tag::store::kSellClose);
+    EXPECT_FALSE(shop().saleView());
+    EXPECT_FALSE(game().feature<widgets::AwardToasts>().isSellItem);
+    EXPECT_EQ(player().cards.itemCount(101), 2);
+}
+
 TEST_F(StoreTest, AStoreWithoutSellOnlyItemsOpensAlone) {
     openStore({{.id = 201}});
     EXPECT_FALSE(shop().saleView());
@@ -243,7 +263,10 @@ TEST_F(StoreTest, TheCityStoreGetsItsBadgeWhenNewGoodsAreDue) {
     EXPECT_FALSE(game().feature<city::City>().news.isStoreRefreshed);
     wait(12);
     EXPECT_TRUE(game().feature<city::City>().news.isStoreRefreshed);
+    int redrawn = 0;
+    const auto counting = player().redSpots.updateRedSpot.connect([&] { ++redrawn; });
     context().navigator.go(route::Store{});
+    EXPECT_GT(redrawn, 0) << "the badges are redrawn as the store opens";
     wait(2);
     EXPECT_FALSE(game().feature<city::City>().news.isStoreRefreshed);
 }

@@ -114,6 +114,22 @@ TEST_F(PagerTest, PageWidgetStaysWithinItsRange) {
     EXPECT_THAT(heard, ElementsAre(-2, 2, -3, 3, -3, 3));
 }
 
+TEST_F(PagerTest, PageWidgetArrowsFadeOutBesideThePageAndSwayOutFadingIn) {
+    const auto pager = centred(engine().make<MyPageWidget>(gui::Size{400, 200}));
+    const auto arrow = pager->controls().rightBtn();
+    EXPECT_FLOAT_EQ(arrow->position().x, 210);
+    wait(1);
+    EXPECT_EQ(arrow->opacity(), 0);
+    EXPECT_FLOAT_EQ(arrow->position().x, 210);
+    wait(1);
+    EXPECT_EQ(arrow->opacity(), 255);
+    EXPECT_NEAR(arrow->position().x, 230, 0.5);
+    wait(1);
+    EXPECT_EQ(arrow->opacity(), 0);
+    EXPECT_NEAR(arrow->position().x, 210, 0.5);
+    EXPECT_NEAR(pager->controls().leftBtn()->position().x, -210, 0.5);
+}
+
 TEST_F(PagerTest, CarouselSnapsToTheItemThatADragBringsToTheFront) {
     const auto carousel = centred(engine().make<RotatePanel>(200, gui::Size{400, 200}));
     tapAt(middle());

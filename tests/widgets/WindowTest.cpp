@@ -1,5 +1,7 @@
 #include "widgets/MyPanel.h"
 
+#include "gui/Layout.h"
+#include "gui/Panel.h"
 #include "support/GameTest.h"
 #include "widgets/MyTableView.h"
 #include "widgets/MyTitleListView.h"
@@ -80,6 +82,30 @@ TEST_F(WindowTest, PanelCoversTheScreenAndCentresAnyView) {
     panel->removeCloseButton();
     panel->setcloseBtnPos({0, 0});
     EXPECT_FALSE(shown(MyPanel::kClose));
+
+    const auto wide = scene()->add<MyPanel>("newSource/newExchange.json", 830.f);
+    EXPECT_FLOAT_EQ(wide->curView()->size().width, 830);
+    EXPECT_EQ(centreOf(wide->curView()), engine().screenSize().center());
+}
+
+TEST_F(WindowTest, EachWindowDimsTheScreenWithItsOwnVeil) {
+    struct Case {
+        const char* layout;
+        gui::Color veil;
+    };
+    const gui::Color backdropPicture{18, 10, 24, 168};
+    const Case cases[]{
+        {"newSource/newEmailShow.json", {0, 0, 0, 176}},     {"newSource/ActiveLevelLayer.json", {0, 0, 0, 128}},
+        {"newSource/HeroUpStairsView.json", {0, 0, 0, 216}}, {"newSource/MyPanel.json", backdropPicture},
+        {"newSource/SystemAlert.json", backdropPicture},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.layout);
+        const auto root = gui::load(engine(), test.layout);
+        const auto shade = root->find<gui::Panel>("shade") ? root->find<gui::Panel>("shade") : root.as<gui::Panel>();
+        ASSERT_TRUE(shade);
+        EXPECT_EQ(shade->color(), test.veil);
+    }
 }
 
 TEST_F(WindowTest, ClosedTabLeavesItsPlaceEmpty) {

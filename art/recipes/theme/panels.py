@@ -61,7 +61,8 @@ def glass(size, opacity=0.82, radius=10):
 
 
 def tip():
-    return [inset(PANEL, 2, svg.linear(alpha(NIGHT.mid, 0.97), alpha(NIGHT.dark, 0.97)), 3, 12),
+    # Opaque: a tip floats over other text, which must not show through it.
+    return [inset(PANEL, 2, svg.linear(NIGHT.mid, NIGHT.dark), 3, 12),
             inset(PANEL, 3.5, None, radius=11, stroke=metal(), stroke_width=3), jewelled_corners(PANEL, 0.6, BLUE)]
 
 

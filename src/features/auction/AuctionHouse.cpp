@@ -144,7 +144,8 @@ void AuctionHouse::bindReplies() {
         player.memberChanged();
         context.toasts.create(fmt::format("消耗{}金币", reply.usegold()));
         context.toasts.create("上架成功");
-        player.cards.changed(player::Collections::Change::SkillCards);
+        // The fee spends gold, which the hero dot also reads.
+        player.cards.changed(player::Collections::Change::All);
     });
     socket.bind<STCSorting>(code::AH_SORTING, [this](const STCSorting& reply) { showListings(reply.items()); });
     // A name query's answer is read as a browse page.

@@ -93,7 +93,7 @@ gui::Ref<gui::Widget> creatChatMsg(core::Context& context, const std::string& pl
     const auto head = row->get<gui::Image>(kHead);
     head->setImage(widgets::getHeadPic(context, std::to_string(pic)));
     head->setName(name);
-    if (!isOwn) head->onTap([selectPlayer, head] { selectPlayer(head); });
+    if (!isOwn) head->onClick([selectPlayer, head] { selectPlayer(head); });
 
     const std::string said = isOwn ? msg : name + ": " + msg;
     const auto bubble = row->get(kBubble);

@@ -41,7 +41,10 @@ ChatView::ChatView(engine::Engine& engine, Chat& chat)
     get(kClear)->onClick([this] { clearMsg(); });
     get(kClose)->onClick([this] { closeChat(); });
     core::backTaps(*this, {get(kClose)});
-    get(kInputArea)->onTap([this] { m_input->openIME(); });
+    // A tap on the input area starts typing, with the click of every panel button; on the field itself the
+    // caret goes where the finger lifted.
+    get(kInputArea)->onClick([this] { m_input->openIME(); });
+    m_input->onClick([] {});
     get(kGuildDot)->setVisible(false);
     get(kPrivateDot)->setVisible(m_chat.isPrivate);
 

@@ -20,6 +20,7 @@ using namespace tag;
 constexpr engine::Color kGivenTint{80, 80, 80};
 constexpr const char* kGiven = "已赠送";
 constexpr const char* kGiveText = "赠送";
+constexpr float kNameWidth = 110;
 
 } // namespace
 
@@ -85,7 +86,11 @@ void FriendsView::fillRow(gui::Widget& row, int index) {
     row.setName(record.friendname());
     row.setTextOf(kLevel, std::to_string(record.fgrade()));
     row.setTextOf(kFightPower, fmt::format("战斗力:{}", record.ffightpower()));
-    row.setTextOf(kName, record.friendname());
+    // A long name is squeezed to its room across, never in height.
+    const auto name = row.get<gui::Label>(kName);
+    name->setText(record.friendname());
+    const float width = name->textSize().width;
+    name->setScale(width > kNameWidth ? kNameWidth / width : 1, 1);
     const auto head = row.get<gui::Image>(kHead);
     head->setImage(widgets::getHeadPic(m_friends.context, std::to_string(record.fheadpic())));
     head->setBright(isOnline);

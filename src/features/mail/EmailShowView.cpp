@@ -29,6 +29,7 @@ constexpr float kHeaderHeight = 30;
 constexpr float kCurrencyStep = 160;
 constexpr float kIconScale = 0.9f;
 constexpr float kGroundWidth = 342;
+constexpr float kGroundRim = 45;
 constexpr engine::Color kInk = engine::Color::rgb(0x5a3418);
 constexpr engine::Color kHeadingInk = engine::Color::rgb(0x8e2026);
 constexpr const char* kDiamondIcon = "newSource/newSource/commonResIcon/commonResIcon_diamond_80.png";
@@ -38,12 +39,12 @@ bool isCurrency(int type) {
     return type == GOLD || type == SILVER;
 }
 
-/// Of the ground under the currency line and the grid.
+/// Of the ground under the currency line and the grid: 80 a row of cells, 45 of rim, 40 more with a currency line.
 float groundHeight(const std::vector<player::PlayerEmail::Attachment>& attachments) {
     const auto cells = std::ranges::count_if(attachments, [](const auto& line) { return !isCurrency(line.type); });
     const bool hasCurrency = static_cast<std::size_t>(cells) < attachments.size();
     const auto rows = static_cast<float>((cells + EmailShowView::kCellsPerRow - 1) / EmailShowView::kCellsPerRow);
-    return EmailShowView::kRowStep * rows + 12 + (hasCurrency ? kCurrencyDrop : 0);
+    return EmailShowView::kRowStep * rows + kGroundRim + (hasCurrency ? kCurrencyDrop : 0);
 }
 
 /// The mail's own line breaks are written "\n;".

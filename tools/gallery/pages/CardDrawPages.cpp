@@ -85,6 +85,11 @@ void addCardDrawPages(Pages& pages) {
         tapBook(driver, tag::kGoldTen);
         driver.wait(2.9);
     });
+    add("ten-draw-named", [](Driver& driver) {
+        answerWithHeroes(driver);
+        tapBook(driver, tag::kGoldTen);
+        driver.wait(3.6);
+    });
     add("refused", [](Driver& driver) {
         tapBook(driver, tag::kGoldOne);
         driver.wait(5);

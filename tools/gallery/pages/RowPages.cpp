@@ -33,15 +33,35 @@ gui::Ref<gui::ListView> openList(Driver& driver, std::string title, float width)
     return driver.scene()->add<MyTitleListView>(std::move(title), gui::Size{width, 570})->scl();
 }
 
-/// Adds a line of rows, side by side.
+/// Lays rows side by side, a gap apart, centred, in as many lines as the list's width needs.
 void addLine(gui::ListView& list, const std::vector<Row>& rows) {
-    const auto line = list.engine().make<gui::Panel>(gui::Size{list.size().width, rows[0]->boundsInParent().height});
-    for (const Row& row : rows) {
-        const gui::Vec2 middle{line->size().width * (line->childCount() + 0.5f) / rows.size(), line->size().height / 2};
-        row->setPosition(row->position() + middle - row->boundsInParent().center());
-        line->addChild(row);
+    constexpr float kGap = 12;
+    const float width = list.size().width;
+    std::size_t first = 0;
+    while (first < rows.size()) {
+        std::size_t end = first;
+        float used = 0, height = 0;
+        while (end < rows.size()) {
+            const gui::Rect bounds = rows[end]->boundsInParent();
+            const float wider = used + (end > first ? kGap : 0) + bounds.width;
+            if (end > first && wider > width) break;
+            used = wider;
+            height = std::max(height, bounds.height);
+            ++end;
+        }
+        const auto line = list.engine().make<gui::Panel>(gui::Size{width, height});
+        float left = (width - used) / 2;
+        for (std::size_t index = first; index < end; ++index) {
+            const Row& row = rows[index];
+            const gui::Rect bounds = row->boundsInParent();
+            const gui::Vec2 middle{left + bounds.width / 2, height / 2};
+            row->setPosition(row->position() + middle - bounds.center());
+            line->addChild(row);
+            left += bounds.width + kGap;
+        }
+        list.addItem(line);
+        first = end;
     }
-    list.addItem(line);
 }
 
 void showGifts(Driver& driver) {
@@ -109,9 +129,16 @@ void showGoods(Driver& driver) {
     const Row locked = createItem9(context, "", "精英", {0, 0, 255});
     refreshItem9(*locked, "2-4 独眼巨人的洞穴", false);
     addLine(*list, {createItem9(context, "1-3 橄榄林", "普通", {0, 128, 0}), locked});
+}
+
+void showAccountRows(Driver& driver) {
+    auto& context = driver.context();
+    const auto list = openList(driver, "服务器", 900);
+    addLine(*list, {createUIserItem(context, "600002", "zeus01", "奥林匹斯的主人", true),
+                    createUIserItem(context, "600003", "hera02", "", false)});
     addLine(*list,
-            {createUIserItem(context, "600002", "zeus01", "奥林匹斯的主人", true),
-             createServiceItem(context, "1区 雅典", 1, false), createServiceItem(context, "2区 斯巴达", 3, true)});
+            {createServiceItem(context, "1区 雅典", 1, false), createServiceItem(context, "2区 斯巴达", 2, true),
+             createServiceItem(context, "3区 科林斯", 3, false), createServiceItem(context, "4区 底比斯", 0, false)});
 }
 
 void showHeroRows(Driver& driver) {
@@ -123,6 +150,11 @@ void showHeroRows(Driver& driver) {
     };
     addLine(*list, {skill(1, 5), skill(2, 1)});
     addLine(*list, {skill(3, 0), skill(5, 0)});
+}
+
+void showHeroCards(Driver& driver) {
+    auto& context = driver.context();
+    const auto list = openList(driver, "英雄", 900);
     const auto card = [&](const Vitals& vitals) {
         const Row row =
             createGeneralItem(createCardTemplate(context, faceOfHeroTemplate(context.tables, kHero)), vitals);
@@ -141,6 +173,8 @@ void addRowPages(Pages& pages) {
     pages["widgets-rows-records"] = inTheHall(showRecords);
     pages["widgets-rows-goods"] = inTheHall(showGoods);
     pages["widgets-rows-heroes"] = inTheHall(showHeroRows);
+    pages["widgets-rows-hero-cards"] = inTheHall(showHeroCards);
+    pages["widgets-rows-accounts"] = inTheHall(showAccountRows);
 }
 
 const PageFile rowPages(addRowPages);

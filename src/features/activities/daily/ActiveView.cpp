@@ -15,15 +15,19 @@ namespace {
 using namespace tag::daily;
 
 constexpr int kActivityTitle = 6003149, kAchievementsTitle = 6003097;
+constexpr float kPanelWidth = 830;
 constexpr float kBoardWidth = 810, kBoardHeight = 520;
-constexpr float kButtonStep = 100, kFirstButtonY = 140;
+// The page buttons stand above the panel's own tab, which holds the strip's lowest place.
+constexpr float kButtonStep = 100, kFirstButtonY = 240;
 constexpr gui::Tag kButtonTitle{1336};
 constexpr int kSelectedZ = 1;
 
 } // namespace
 
-ActiveView::ActiveView(engine::Engine& engine, DailyTasks& daily) : MyPanel(engine), m_daily(daily) {
-    addView({.view = "newSource/newView2.json", .initFun = [this](gui::Widget& view) { initAchievementFun(view); }});
+ActiveView::ActiveView(engine::Engine& engine, DailyTasks& daily) : MyPanel(engine, kPanelWidth), m_daily(daily) {
+    addView({.view = "newSource/newView2.json",
+             .title = daily.context.texts.getbyKey(kAchievementsTitle),
+             .initFun = [this](gui::Widget& view) { initAchievementFun(view); }});
     setFocusIndex(1);
 }
 

@@ -23,11 +23,12 @@ constexpr auto kBoardPicture = "newSource/newSource/commonUIRes/newUIres__1/BgIm
 constexpr float kBoardWidth = 787, kBoardHeight = 473;
 /// The board's rim and rounded corners keep their thickness however far it stretches.
 constexpr float kBoardSlice = 24;
+constexpr float kPanelWidth = 800;
 
 } // namespace
 
 GiftBoxView::GiftBoxView(engine::Engine& engine, core::Context& context, GiftInfo& gifts)
-    : MyPanel(engine), m_context(context), m_gifts(gifts) {
+    : MyPanel(engine, kPanelWidth), m_context(context), m_gifts(gifts) {
     addView({.view = "newSource/newView2.json", .initFun = [this](gui::Widget& view) { initFun(view); }});
     setFocusIndex(1);
 }

@@ -53,8 +53,8 @@ void IdleTalk::say(const std::string& content) {
     if (label->textSize().width > kTextWidth) label->setSize(kTextWidth, 0);
     bubble->setSize(label->size().width + kMargin.width, label->size().height + kMargin.height);
 
-    // The bubble opens towards the middle of the field, and its text stays readable.
-    const float side = sign(m_speaker->data().camp);
+    // The bubble opens towards the middle of the field, away from its tail, and its text stays readable.
+    const float side = -sign(m_speaker->data().camp);
     label->setScaleX(side);
     // A tall bubble comes down as far as it must to stay clear of the bar at the screen's top.
     setPosition(m_place);

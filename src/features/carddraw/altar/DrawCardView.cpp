@@ -38,6 +38,7 @@ constexpr auto kConfirmLayout = "newSource/newExchange.json";
 constexpr gui::Tag kConfirmText{3991};
 constexpr gui::Tag kConfirmCancel{3988};
 constexpr gui::Tag kConfirmOk{3989};
+constexpr float kOkFontSize = 26;
 constexpr double kNoReplyTime = 24.5; // the spinner gives up after 24 s
 constexpr int kSpendText = 6003118;
 constexpr int kFreeAfterText = 6000255;
@@ -92,6 +93,9 @@ DrawCardView::DrawCardView(engine::Engine& engine, CardDraw& owner) : Root(engin
     const auto ok = layout()->add<gui::Button>(kOkPicture, "确定");
     ok->setPressedImage(kOkPressed);
     ok->setDisabledImage(kOkDisabled);
+    engine::TextStyle okTitle = ok->textStyle();
+    okTitle.size = kOkFontSize;
+    ok->setTextStyle(okTitle);
     ok->setTag(tag::kOk);
     ok->setZ(10);
     ok->setVisible(false);

@@ -18,13 +18,14 @@ namespace {
 namespace tag = book::tag;
 
 constexpr int kTitleText = 6000455;
+constexpr float kPanelWidth = 860;
 constexpr auto kBookLayout = "newSource/heroBookItem.json";
 constexpr auto kGlowParticle = "newSource/particle/jinDuTiaoMan_4.plist";
 constexpr engine::Color kNotYetGrey{128, 128, 128};
 
 } // namespace
 
-HeroPageView::HeroPageView(engine::Engine& engine, Heroes& heroes) : MyPanel(engine), m_heroes(heroes) {
+HeroPageView::HeroPageView(engine::Engine& engine, Heroes& heroes) : MyPanel(engine, kPanelWidth), m_heroes(heroes) {
     addView({.view = "newSource/heroPageViewBook.json",
              .title = heroes.context.texts.getbyKey(kTitleText),
              .initFun = [this](gui::Widget& view) { initHeroBook(view); },

@@ -21,6 +21,7 @@
 #include "widgets/AwardIcons.h"
 #include "widgets/Cards.h"
 #include "widgets/Effects.h"
+#include "widgets/MyLabelTTFUtils.h"
 
 namespace heroes {
 namespace {
@@ -36,8 +37,6 @@ constexpr float kCardStartAngle = -10, kCardAngle = -4, kUnderCardStartAngle = -
 constexpr gui::Vec2 kSlide{-24, 0};
 constexpr float kSettleTime = 0.25f;
 constexpr int kHeroBookButton = 5;
-constexpr engine::TextStyle kCountStyle{
-    .size = 26, .color = {250, 250, 250}, .outline = 1, .outlineColor = {42, 79, 77}};
 
 /// After `wait`, a card turns to `angle` and slides to `rest` while it fades in.
 engine::Action settleInto(float wait, float angle, gui::Vec2 rest) {
@@ -140,7 +139,7 @@ void HeroCompoundLayer::initData() {
 void HeroCompoundLayer::showCount(const std::string& text) {
     const auto holder = get(tag::kCountHolder);
     holder->removeAllChildren();
-    holder->add<gui::Label>(text, kCountStyle);
+    holder->add<gui::Label>(text, widgets::kFragmentCounterStyle);
 }
 
 /// The screens under it come back after a visit to a stage: the book, the detail of the hero shown, then the viewer.

@@ -18,7 +18,7 @@ constexpr auto kSaleSound = "music/music_wav/goumaishangping.wav";
 } // namespace
 
 BackpackItemSaleView::BackpackItemSaleView(engine::Engine& engine, core::Context& context, SaleOffer offer,
-                                           std::function<void(std::int64_t)> sell)
+                                           std::function<void(std::int64_t)> sell, std::function<void()> cancelled)
     : Popup(engine, "newSource/backpackItemSale.json"), m_context(context), m_offer(std::move(offer)) {
     init();
     const auto tapped = [this](gui::Tag tag, std::function<void()> action) {
@@ -30,7 +30,10 @@ BackpackItemSaleView::BackpackItemSaleView(engine::Engine& engine, core::Context
     tapped(tag::bag::kSaleMinus, [this] { choose(m_chosen - 1); });
     tapped(tag::bag::kSalePlus, [this] { choose(m_chosen + 1); });
     tapped(tag::bag::kSaleMaximum, [this] { choose(m_offer.count); });
-    tapped(tag::bag::kSaleCancel, [this] { removeFromParent(); });
+    tapped(tag::bag::kSaleCancel, [this, cancelled = std::move(cancelled)] {
+        cancelled();
+        removeFromParent();
+    });
     core::backTaps(*this, {get(tag::bag::kSaleCancel)});
     tapped(tag::bag::kSaleConfirm, [this, sell = std::move(sell)] {
         sell(m_chosen);

@@ -30,9 +30,9 @@ struct SaleOffer {
 /// How many of an item to sell, or whether to sell a piece. It stays open, waiting, once confirmed.
 class BackpackItemSaleView : public widgets::Popup {
 public:
-    /// `sell` gets the chosen count.
+    /// `sell` gets the chosen count; `cancelled` runs when the player closes the popup, also after a refused sale.
     BackpackItemSaleView(engine::Engine& engine, core::Context& context, SaleOffer offer,
-                         std::function<void(std::int64_t)> sell);
+                         std::function<void(std::int64_t)> sell, std::function<void()> cancelled);
 
     const SaleOffer& offer() const { return m_offer; }
     std::int64_t chosen() const { return m_chosen; }

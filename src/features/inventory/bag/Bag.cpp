@@ -53,7 +53,8 @@ void Bag::create() {
     m_context.navigator.go(core::route::CloseQuickEquip{});
     m_page.remove();
     m_page = m_context.engine.runningScene()->add<ItembagPage>(
-        m_context, m_player, m_lists, [this](const SaleOffer& offer, std::int64_t count) { sell(offer, count); });
+        m_context, m_player, m_lists, [this](const SaleOffer& offer, std::int64_t count) { sell(offer, count); },
+        [this] { m_toasts.isSellItem = false; });
 }
 
 void Bag::sell(const SaleOffer& offer, std::int64_t count) {

@@ -23,11 +23,12 @@ constexpr gui::Tag kTabs[]{tag::bag::kAllTab, tag::bag::kEquipmentTab, tag::bag:
 } // namespace
 
 ItembagPage::ItembagPage(engine::Engine& engine, core::Context& context, player::Player& player, BagLists& lists,
-                         Sell sell)
+                         Sell sell, std::function<void()> saleCancelled)
     : Root(engine, "newSource/backpackView.json"),
       m_context(context),
       m_player(player),
       m_sell(std::move(sell)),
+      m_saleCancelled(std::move(saleCancelled)),
       m_lists(lists) {
     loadData();
     m_scroll = get(tag::bag::kGridPlace)->add<gui::RowList>(gui::Size{kGridWidth, kGridHeight});
@@ -58,7 +59,8 @@ ItembagPage::ItembagPage(engine::Engine& engine, core::Context& context, player:
                            [this](SaleOffer offer) {
                                m_saleView.remove();
                                m_saleView = m_context.engine.runningScene()->add<BackpackItemSaleView>(
-                                   m_context, offer, [this, offer](std::int64_t count) { m_sell(offer, count); });
+                                   m_context, offer, [this, offer](std::int64_t count) { m_sell(offer, count); },
+                                   m_saleCancelled);
                            },
                        .ranOut = [this] { reload(); },
                        .counted = [this](int itemId, std::int64_t count) { counted(itemId, count); }});

@@ -30,8 +30,9 @@ public:
     /// Sends the sale and marks it as one.
     using Sell = std::function<void(const SaleOffer& offer, std::int64_t count)>;
 
-    /// Makes the lists again in `lists`, which must outlast it.
-    ItembagPage(engine::Engine& engine, core::Context& context, player::Player& player, BagLists& lists, Sell sell);
+    /// Makes the lists again in `lists`, which must outlast it. `saleCancelled` unmarks a sale the player gave up.
+    ItembagPage(engine::Engine& engine, core::Context& context, player::Player& player, BagLists& lists, Sell sell,
+                std::function<void()> saleCancelled);
 
     /// Makes the lists again from the player's state and draws the selected tab from the first row.
     void reload();
@@ -60,6 +61,7 @@ private:
     core::Context& m_context;
     player::Player& m_player;
     Sell m_sell;
+    std::function<void()> m_saleCancelled;
     BagLists& m_lists;
     const std::vector<BagEntry>* m_curItemData = &m_lists.all;
     gui::Tag m_curTag{0};

@@ -81,7 +81,10 @@ ShopView::ShopView(engine::Engine& engine, core::Context& context, player::Playe
     addView({.view = "newSource/shopView.json",
              .initFun = [this](gui::Widget&) { initView(); },
              .hideFun = [this](gui::Widget&) { m_timeId.disconnect(); }});
-    onEnter([this] { keep(m_player.memberChanged.connect([this] { fullInfo(); })); });
+    onEnter([this] {
+        keep(m_player.memberChanged.connect([this] { fullInfo(); }));
+        m_player.redSpots.updateRedSpot();
+    });
     onExit([this] {
         m_timeId.disconnect();
         m_buyView.remove();
@@ -288,6 +291,8 @@ void ShopView::buyProduct(const StoreItemInfo& goods, const tables::Award& price
     }
     if (price.type == SILVER || price.type == GOLD) {
         m_context.analytics.setReason("商店购买");
+        m_context.analytics.buyuseCurrencyType = price.type == SILVER ? "gold" : "diamond";
+        m_context.analytics.buyuseCurrency = price.value;
     }
     m_stores.trade(m_route.kind, goods.instanceid());
 }
@@ -338,7 +343,6 @@ void ShopView::saleUselessView() {
     for (std::size_t index = 0; index < stacks.size(); ++index) {
         const auto icon = widgets::getTipsIconCard(m_context, {ITEM, stacks[index].first, stacks[index].second}, false);
         if (!icon) continue;
-        icon->setScale(0.9f);
         icon->setPosition(kIconStep * (static_cast<float>(index) + 0.5f), strip->size().height / 2);
         strip->content()->addChild(icon);
     }
@@ -352,6 +356,7 @@ void ShopView::saleUselessView() {
     m_saleView->get(tag::store::kSellClose)->onTap([this] {
         m_context.sound.playClick();
         saleUselessViewClear();
+        m_stores.saleGivenUp();
     });
 }
 

@@ -92,6 +92,11 @@ void Stores::sellUseless(const std::vector<std::pair<int, std::int64_t>>& stacks
     m_sale = true;
 }
 
+void Stores::saleGivenUp() {
+    m_sale = false;
+    m_toasts.isSellItem = false;
+}
+
 void Stores::revSecreStore(const STCGetSecreStore& reply) {
     if (reply.type() == pveStore) {
         timingShop.setSecretTime(reply.refreshtime());

@@ -34,6 +34,8 @@ public:
     void renew(int type);
     /// Sells every sell-only item. The panel that asks waits for the award.
     void sellUseless(const std::vector<std::pair<int, std::int64_t>>& stacks);
+    /// The player closed the sell panel: no sale is awaited any more, also after a refused one.
+    void saleGivenUp();
 
     TimingShop timingShop;
 

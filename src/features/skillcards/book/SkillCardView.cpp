@@ -21,10 +21,11 @@ constexpr auto kTileGround = "newSource/newSource/heroBook/mofakachao.png";
 constexpr auto kSparksParticle = "newSource/particle/jinDuTiaoMan_1.plist";
 constexpr auto kGlowParticle = "newSource/particle/jinDuTiaoMan_4.plist";
 constexpr engine::Color kNotYetGrey{128, 128, 128};
+constexpr float kPanelWidth = 860;
 
 } // namespace
 
-SkillCardView::SkillCardView(engine::Engine& engine, SkillCards& cards) : MyPanel(engine), m_cards(cards) {
+SkillCardView::SkillCardView(engine::Engine& engine, SkillCards& cards) : MyPanel(engine, kPanelWidth), m_cards(cards) {
     addView({.view = tag::kLayout,
              .title = cards.context.texts.getbyKey(kTitleText),
              .initFun = [this](gui::Widget& view) { initPatchFun(view); },

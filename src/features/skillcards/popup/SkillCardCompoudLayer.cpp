@@ -42,8 +42,6 @@ constexpr int kCopyConfirmText = 6003172;
 constexpr float kCardScale = 0.7f;
 constexpr engine::Color kBondColor{209, 192, 165};
 constexpr engine::Color kActiveBondColor{0, 255, 0};
-constexpr engine::TextStyle kCountStyle{
-    .size = 26, .color = {255, 255, 255}, .outline = 1, .outlineColor = {42, 42, 42}};
 
 std::string gradeNote(const tables::SkillCard& kind, int grade) {
     const auto* row = kind.grade(grade);
@@ -192,7 +190,7 @@ void SkillCardCompoudLayer::setUpCompose(const player::PlayerSkillCard& card) {
 void SkillCardCompoudLayer::showCount(const std::string& text) {
     const auto holder = get(tag::kCountHolder);
     holder->removeAllChildren();
-    holder->add<gui::Label>(text, kCountStyle);
+    holder->add<gui::Label>(text, widgets::kFragmentCounterStyle);
 }
 
 void SkillCardCompoudLayer::confirmCopy(int templateId) {
