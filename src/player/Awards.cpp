@@ -56,8 +56,9 @@ void Awards::saveAward(const award::AwardEntryGPB& entry, bool isShowFly) {
     for (const auto& hero : entry.generals()) cards.createGeneralFromService(hero);
     for (const auto& arming : entry.armings()) {
         cards.createArmingFromService(arming);
-        if (arming.type() != proto::arming::ARMING_CARD || !cards.equipment().find(arming.id())) continue;
-        equipmentGained(arming.id());
+        if (arming.type() != proto::arming::ARMING_CARD) continue;
+        // A piece of a template that the tables lack is not shown, but it takes its room in the bag.
+        if (cards.equipment().find(arming.id())) equipmentGained(arming.id());
         cards.warnOfFullBag();
     }
     bool memberTouched = false;
@@ -81,7 +82,7 @@ void Awards::dropTakenPieces(const award::AwardItemGPB& item) {
     if (item.type() != award::ARMING || item.value() >= 0) return;
     Collections& cards = m_player.cards;
     for (const std::int64_t id : item.entityid()) {
-        const auto piece = cards.equipment().find(id);
+        const auto piece = cards.equipment().findStored(id);
         if (piece && piece->templateId == item.subvalue() && piece->state != Card::kInUse) cards.removeEquipment(id);
     }
 }

@@ -60,6 +60,8 @@ void Collections::warnOfFullBag() const {
 }
 
 void Collections::warnOfFullBag(std::size_t unworn) const {
+    // Pieces of templates that the tables lack are listed nowhere, but they fill the bag all the same.
+    m_equipment.forEachUnknown([&](const PlayerEquipmentCard& piece) { unworn += isInBag(piece) ? 1 : 0; });
     if (unworn <= kNearlyFullBag) return;
     m_context.toasts.create("你的背包装备即将爆满，请及时出售否则会丢失新装备！");
 }
@@ -77,20 +79,20 @@ std::vector<ArmingPtr> Collections::unwornOfTemplate(int templateId) const {
 }
 
 void Collections::createGeneralFromService(const proto::general::GeneralGPB& record) {
-    if (!isKnown(m_context.tables.getGeneralDataByKey(record.generalid()), record.generalid())) return;
-    m_heroes.store(PlayerGeneralCard::from(record));
+    m_heroes.store(PlayerGeneralCard::from(record),
+                   isKnown(m_context.tables.getGeneralDataByKey(record.generalid()), record.generalid()));
 }
 
 void Collections::createArmingFromService(const proto::arming::ArmingGPB& record) {
     if (record.type() != proto::arming::ARMING_CARD) return addPlayerSkillCard(PlayerSkillCard::from(record));
-    if (!isKnown(m_context.tables.getArmingDataByKey(record.armingid()), record.armingid())) return;
-    m_equipment.store(PlayerEquipmentCard::from(record));
+    m_equipment.store(PlayerEquipmentCard::from(record),
+                      isKnown(m_context.tables.getArmingDataByKey(record.armingid()), record.armingid()));
 }
 
 void Collections::addPlayerSkillCard(PlayerSkillCard card) {
-    if (!isKnown(m_context.tables.getSkillCardDataByKey(card.templateId), card.templateId)) return;
+    const bool known = isKnown(m_context.tables.getSkillCardDataByKey(card.templateId), card.templateId);
     updateSkillPatch(card.templateId, card.patch);
-    m_skillCards.store(std::move(card));
+    m_skillCards.store(std::move(card), known);
 }
 
 void Collections::refreshGeneralFromService(Id id, const std::function<void(PlayerGeneralCard&)>& change) {
@@ -130,7 +132,9 @@ bool Collections::isKnown(const void* foundTemplate, int templateId) const {
 }
 
 void Collections::updateSkillPatch(int templateId, int patch) {
-    for (const auto& card : m_skillCards.ofTemplate(templateId)) m_skillCards.edit(card->id)->patch = patch;
+    m_skillCards.editEach([=](PlayerSkillCard& card) {
+        if (card.templateId == templateId) card.patch = patch;
+    });
 }
 
 } // namespace player

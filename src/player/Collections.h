@@ -11,7 +11,8 @@ struct Context;
 
 namespace player {
 
-/// The player's heroes, equipment, skill cards and items. A record of an unknown template is logged and skipped.
+/// The player's heroes, equipment, skill cards and items. A record of an unknown template is logged and kept, out of
+/// every view (see CardMap).
 class Collections {
 public:
     /// Which red dots may have changed.
@@ -41,7 +42,7 @@ public:
     std::vector<ArmingPtr> unwornOfTemplate(int templateId) const;
     /// A toast, if the bag is nearly full. Screens that list the unworn equipment ask for it too.
     void warnOfFullBag() const;
-    /// The same, for a caller that has counted the unworn pieces.
+    /// The same, for a caller that has counted the unworn pieces it lists.
     void warnOfFullBag(std::size_t unworn) const;
 
     // Whole records from the server. They replace those of the same id and raise no signal.

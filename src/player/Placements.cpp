@@ -84,9 +84,11 @@ void Placements::changeLocationCallBack(const proto::lineup::STCAlterGeneralLoca
     for (const auto& point : reply.location()) formation.location[point.location()] = point.generalid();
 
     for (const auto& update : reply.update().generalstates()) {
-        const HeroPtr hero = m_player.cards.heroes().find(update.generalid());
+        // A hero of a template that the tables lack has no bonds to tell of, but its state is kept all the same.
+        const auto hero = m_player.cards.heroes().findStored(update.generalid());
         if (!hero || hero->state == update.state()) continue;
-        addHeroBonds(m_upLab, m_player, hero, reply.type(), update.state() == Card::kInUse);
+        if (m_player.cards.heroes().find(hero->id))
+            addHeroBonds(m_upLab, m_player, hero, reply.type(), update.state() == Card::kInUse);
         m_player.cards.refreshGeneralFromService(hero->id, [&](Card& record) { record.state = update.state(); });
     }
     finishReply(formationChanged);
@@ -120,9 +122,9 @@ void Placements::putIn(const proto::arming::STCUpdateSkillCardLocation& reply) {
 }
 
 void Placements::setCardState(Id cardId, int state, int type) {
-    const ArmingPtr card = m_player.cards.skillCards().find(cardId);
+    const ArmingPtr card = m_player.cards.skillCards().findStored(cardId);
     if (!card || card->state == state) return;
-    addCardBonds(m_upLab, m_player, *card, type, state == Card::kInUse);
+    if (m_player.cards.skillCards().find(cardId)) addCardBonds(m_upLab, m_player, *card, type, state == Card::kInUse);
     m_player.cards.refreshSkilCardFromService(cardId, [=](Card& record) { record.state = state; });
 }
 

@@ -29,6 +29,7 @@
 #include "protocol/item.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
+#include "support/NewerContent.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Tables.h"
 #include "tables/TierTable.h"
@@ -62,6 +63,8 @@ struct Door {
     const char* keptOnBack = nullptr;
     /// What the back key returns to, where the screen opened over another; else the city, as it was.
     std::function<bool(DoorsTest&)> under{};
+    /// The account holds records of templates that the shipped tables lack, as from a server with newer content.
+    bool newerContent = false;
 
     Door keptBecause(const char* reason) && {
         keptOnBack = reason;
@@ -182,7 +185,7 @@ constexpr std::size_t kWidgetsOfAScreen = 4;
 
 TEST_P(DoorsTest, OpensItsScreenAndBackClosesIt) {
     const Door& door = GetParam();
-    logIn({.level = door.level});
+    logIn({.level = door.level, .edit = door.newerContent ? &support::NewerContent::addTo : nullptr});
     wait(1);
     const auto cityScene = scene();
     const auto cityAtRest = widgetsShown();
@@ -329,6 +332,7 @@ const Door kDoors[]{
     {"BoxScreen", [](DoorsTest& t) { t.go<route::BoxScreen>(); }},
     {"CardDraw", [](DoorsTest& t) { t.go<route::CardDraw>(); }},
     {"HeroWeapon", [](DoorsTest& t) { t.go(route::HeroWeapon{kTwinsHero}); }},
+    {"HeroDetail", [](DoorsTest& t) { t.go(route::HeroDetail{t.anyHero()}); }},
     {"WornEquipment",
      [](DoorsTest& t) {
          t.go(route::WornEquipment{t.anyHero(), 1});
@@ -347,7 +351,23 @@ const Door kDoors[]{
      [](DoorsTest& t) { t.account().mutable_activities()->set_lastsigninday(0); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Every, DoorsTest, ValuesIn(kDoors),
-                         [](const TestParamInfo<Door>& info) { return std::string(info.param.name); });
+/// The screens that list or look up the player's heroes, pieces and cards, which pass over those of unknown
+/// templates: the first hero wears one, and one stands in its place in the formation.
+std::vector<Door> withNewerContent() {
+    std::vector<Door> doors;
+    for (const char* name : {"HeroesButton", "HeroDetail", "WornEquipment", "ObtainReturnTierUp", "FormationButton",
+                             "Expedition", "BagButton", "SkillCardsButton", "ObtainReturnCardBook"}) {
+        const auto door =
+            std::ranges::find_if(kDoors, [&](const Door& door) { return std::string_view(door.name) == name; });
+        if (door == std::end(kDoors)) throw std::logic_error(std::string("no door ") + name);
+        doors.push_back(*door);
+        doors.back().newerContent = true;
+    }
+    return doors;
+}
+
+const auto kNameOf = [](const TestParamInfo<Door>& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Every, DoorsTest, ValuesIn(kDoors), kNameOf);
+INSTANTIATE_TEST_SUITE_P(NewerContent, DoorsTest, ValuesIn(withNewerContent()), kNameOf);
 
 } // namespace

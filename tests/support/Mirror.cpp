@@ -51,9 +51,15 @@ std::string mirrorOf(Driver& client) {
 std::string holdingsOf(const player::Player& mirror) {
     Lines lines;
     lines.member(mirror.member);
-    for (const auto& hero : mirror.cards.heroes().all()) lines.hero(*hero);
-    for (const auto& piece : mirror.cards.equipment().all()) lines.card(*piece);
-    for (const auto& card : mirror.cards.skillCards().all()) lines.card(*card);
+    // Those of templates that the tables lack too, which the client keeps for the server.
+    const auto hero = [&](const player::PlayerGeneralCard& record) { lines.hero(record); };
+    const auto card = [&](const player::Card& record) { lines.card(record); };
+    mirror.cards.heroes().forEach(hero);
+    mirror.cards.heroes().forEachUnknown(hero);
+    mirror.cards.equipment().forEach(card);
+    mirror.cards.equipment().forEachUnknown(card);
+    mirror.cards.skillCards().forEach(card);
+    mirror.cards.skillCards().forEachUnknown(card);
     for (const auto& [templateId, count] : mirror.cards.items()) lines.item(templateId, count);
     for (const auto& [type, lineup] : mirror.formations.lineUp) {
         for (const auto& [cell, id] : lineup.location) lines.place("cell", type, cell, id);
