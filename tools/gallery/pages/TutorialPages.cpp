@@ -14,6 +14,8 @@ using support::Driver;
 
 namespace {
 
+constexpr int kFirstGuide = 10000;
+
 /// Only the boss of the tutorial's stage left, at the level that opens the altar.
 void logInAtTheBoss(Driver& driver) {
     driver.logIn({.level = 0, .edit = [&](devserver::state::Account& account) {
@@ -44,6 +46,12 @@ void addTutorialPages(Pages& pages) {
             pages[fmt::format("tutorial-{}-{}", guide, step)] = [guide = guide, step](Driver& driver) {
                 support::Newbie newbie(driver);
                 newbie.startGame();
+                if (step == 1 && guide != kFirstGuide) {
+                    // A guide that follows a battle starts on the stage screen, past its city step; the city step
+                    // shows when the newcomer comes back into the game with that guide due.
+                    newbie.playUntil([&] { return driver.context().guide.curGuide == guide; });
+                    newbie.startGame();
+                }
                 newbie.playUntilStep(guide, step);
                 driver.wait(0.6);
             };

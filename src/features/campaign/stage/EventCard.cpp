@@ -16,8 +16,16 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr float kMonsterScale = 1.5f, kChestScale = 0.85f, kEncounterScale = 1.15f, kRevealScale = 1.9f;
-constexpr float kStarStep = 34, kStarsAbove = 22, kNameBelow = 28, kFigureRise = 14;
+// Our monster card is drawn at 130 x 172; at 1.5 it stands as large as a 170 x 212 card at 1.2, the size that the
+// stars and the name around it are measured on.
+constexpr float kMonsterScale = 1.5f, kMeasuredScale = 1.2f;
+constexpr float kChestScale = 0.75f, kEncounterScale = 1.2f, kRevealScale = 1.6f, kFigureRise = 14;
+// Our 34-px star is drawn at its own size, a step apart, so that no two overlap.
+constexpr float kStarStep = 34, kStarsAbove = 20, kStarsLeft = 8;
+constexpr float kNameBelow = 30, kNameScale = 0.8f;
+// The chest's title rises clear of the chest's foot. An encounter's stays at full size below its figure, whose
+// glowing ring a smaller, higher title would cover.
+constexpr float kChestTitleRise = 33;
 constexpr auto kPlainCard = "newSource/newSource/PVE/PveCard_5.png";
 
 } // namespace
@@ -45,8 +53,8 @@ void EventCard::buildMonster() {
     }
     const auto name = gui::styled(engine(), "stage.monsterName").as<gui::Label>();
     name->setText(m_card.monsterName + (m_card.type == proto::pve::ELITEMONSTER ? "(精英)" : ""));
-    name->setScale(1 / kMonsterScale);
-    name->setY(-m_face->size().height / 2 - kNameBelow / kMonsterScale);
+    name->setScale(kNameScale * kMeasuredScale / kMonsterScale);
+    name->setY(-m_face->size().height / 2 - kNameBelow * kMeasuredScale / kMonsterScale);
     m_face->addChild(name);
 }
 
@@ -59,9 +67,11 @@ void EventCard::buildTreasure() {
     m_face = widgets::createEventCard(engine(), row ? row->titleImg : "");
     if (!row) return;
     const auto figure = m_face->get("content")->add<engine::Armature>(tables::effectPath(row->npcEff));
+    const auto title = m_face->get("titleBar");
     figure->setY(kFigureRise);
     if (row->id == tables::EventCard::kChest) {
         figure->setScale(kChestScale);
+        title->setY(title->position().y + kChestTitleRise);
         m_playEff = figure;
     } else {
         figure->setScale(kEncounterScale);
@@ -69,13 +79,17 @@ void EventCard::buildTreasure() {
     }
 }
 
+/// A monster's row stands above the card, any other's on its top edge, a little to the left.
 void EventCard::addStars() {
+    const bool isMonster = m_card.isMonster();
     const float shrink = 1 / m_face->scale().x;
+    const float left = isMonster ? 0 : kStarsLeft;
+    const float above = isMonster ? kStarsAbove * kMeasuredScale : 0;
     for (int index = 0; index < m_card.eventStar; ++index) {
         const auto star = gui::styled(engine(), "stage.eventStar");
         star->setScale(shrink);
-        star->setPosition((index - (m_card.eventStar - 1) / 2.f) * kStarStep * shrink,
-                          m_face->size().height / 2 + kStarsAbove * shrink);
+        star->setPosition(((index - (m_card.eventStar - 1) / 2.f) * kStarStep - left) * shrink,
+                          m_face->size().height / 2 + above * shrink);
         m_face->addChild(star);
     }
 }

@@ -78,10 +78,11 @@ void PvePoints::entered() {
         if (line.type == proto::award::ATTACK_TOKEN && line.value < 0) showStaminaSpent(line.value);
     }));
     m_context.sound.playBgMusic(m_context.tables.musicEffecConfig().mainSenceMusic);
-    m_neighbours.levelUps.showFunOpenView();
     // Before the refresh, whose hint depends on the level that the award brings.
     m_neighbours.prebattle.applyPendingAward();
     flushAll();
+    // Over the refresh's chapter-clear panel.
+    m_neighbours.levelUps.showFunOpenView();
     const bool hasPassed = std::exchange(m_progress.isPassStage, false);
     if (m_progress.curPve) {
         showCard();

@@ -33,8 +33,10 @@ NoticePart plain(std::string text) {
 
 NoticeText wordingOf(const proto::chat::STCWorldNotice& notice, const tables::Tables& tables) {
     const NoticePart player{notice.name(), {255, 0, 0}};
-    const auto about = [&player](std::string before, const auto* record, std::string after) -> NoticeText {
-        if (!record || record->name.size() <= 1) return {};
+    // A stage is named only by a name longer than one byte; a hero or card by its template alone.
+    const auto about = [&player, isStage = notice.type() == kStageCleared](std::string before, const auto* record,
+                                                                           std::string after) -> NoticeText {
+        if (!record || (isStage && record->name.size() <= 1)) return {};
         return {player, plain(std::move(before)), {record->name, {0, 255, 0}}, plain(std::move(after))};
     };
     const int id = notice.id();
