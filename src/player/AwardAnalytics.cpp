@@ -1,6 +1,7 @@
 #include "player/AwardAnalytics.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "core/Context.h"
@@ -39,8 +40,9 @@ std::string reasonOf(int awardSource) {
         "手牌升星",   "商店刷新消耗", "从商店购买",   "宝箱",     "好友赠送体力", "捡宝箱",       "创建公会"};
     constexpr int kBoxOpened = 1;
     if (awardSource == kBoxOpened) return "宝箱开启";
-    const int index = award::AHBUY - awardSource;
-    if (index >= 0 && index < static_cast<int>(kReasons.size())) return std::string(kReasons[index]);
+    // Wide enough that a source near either end of int leaves no overflow.
+    const std::int64_t index = std::int64_t{award::AHBUY} - awardSource;
+    if (index >= 0 && index < std::ssize(kReasons)) return std::string(kReasons[static_cast<std::size_t>(index)]);
     return "unknow";
 }
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <random>
 
 #include "PlayerTest.h"
@@ -140,7 +141,9 @@ TEST_F(AwardsTest, EachSourceLeavesItsReasonForTheReports) {
                                                 {GUILD_SETUP, "创建公会"},
                                                 {UNDERTOWNBATTLE, "unknow"},
                                                 {-1, "unknow"},
-                                                {7, "unknow"}};
+                                                {7, "unknow"},
+                                                {std::numeric_limits<int>::max(), "unknow"},
+                                                {std::numeric_limits<int>::min(), "unknow"}};
     for (const auto& [source, reason] : sources) {
         auto block = awardPush({{SILVER, 0, 5}});
         block.set_source(source);
