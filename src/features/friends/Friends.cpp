@@ -247,7 +247,8 @@ void Friends::clickGetFriendTili(const std::string& name) {
 
 void Friends::clickGetFriendTiliCall(const proto::chat::STCRecStrength& reply) {
     if (reply.result() != 1) return context.toasts.create(kTakeFailed);
-    --leftGetTiliCount;
+    // The count comes from the server, which may have sent anything; a take never leaves fewer than none.
+    if (leftGetTiliCount > 0) --leftGetTiliCount;
     for (Row& record : friendList) {
         if (record.friendname() == m_takeName) record.set_strength(2);
     }
