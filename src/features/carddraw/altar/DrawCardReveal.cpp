@@ -40,8 +40,6 @@ constexpr auto kColumnFile = "newSource/effect/ef_zhaohuan_guangzhu/ef_zhaohuan_
 constexpr auto kCardLightFile = "newSource/effect/ef_zhaohuan_guangzhumax/ef_zhaohuan_guangzhumax.ExportJson";
 constexpr auto kResultClose = "newSource/newSource/commonBtn/newBtn__1/btn_type_1.png";
 constexpr float kBandHeight = 500;
-constexpr gui::Tag kLargeCard{-5120};
-constexpr gui::Tag kCardName{-5121};
 constexpr gui::Tag kCardLight{-5122};
 
 constexpr gui::Vec2 kShake[]{{7, -5}, {-7, 5}, {6, -5}, {-6, 5}, {5, -5}, {-5, 5}, {6, -5}, {-6, 5}, {5, -5}, {-5, 5},
@@ -118,7 +116,7 @@ gui::Ref<gui::Widget> largeCard(core::Context& context, const proto::award::Awar
     if (hero && face) card = widgets::creatCardMov(context, *face, true);
     if (!hero) card = widgets::createCardTemplate(context, face);
     if (!card) card = context.engine.make<gui::Widget>();
-    card->setTag(kLargeCard);
+    card->setTag(tag::kLargeCard);
     card->setScale(look.startScale);
     const gui::Vec2 corner{-card->size().width / 2, -card->size().height / 2};
     if (face) {
@@ -144,7 +142,7 @@ gui::Ref<gui::Widget> largeCard(core::Context& context, const proto::award::Awar
     }
     const auto [name, colour] = nameOf(context.tables, prize.type(), templateId);
     const auto label = widgets::textAddOutline(context.engine, name, 30, colour, {1});
-    label->setTag(kCardName);
+    label->setTag(tag::kCardName);
     label->setPosition(corner + look.name);
     label->setScale(look.nameScale);
     label->setVisible(false);
@@ -378,7 +376,7 @@ void DrawCardView::showWholeCard(const proto::award::AwardItemGPB& prize, gui::R
             base->run(act::scaleTo(look.popTime, 1));
         }
         card->run(act::sequence(act::scaleTo(look.popTime, look.popScale), act::call([card] {
-                                    card->get(kCardName)->setVisible(true);
+                                    card->get(tag::kCardName)->setVisible(true);
                                     if (const auto figure = card->find<engine::Armature>(widgets::kFigure))
                                         figure->play(widgets::GENERAL_ANIMATION_WAIT);
                                 })));
