@@ -38,7 +38,6 @@ namespace draw = proto::chooseCard;
 constexpr auto kBurstFile = "newSource/effect/UIchouka_2/UIchouka_2.ExportJson";
 constexpr auto kColumnFile = "newSource/effect/ef_zhaohuan_guangzhu/ef_zhaohuan_guangzhu.ExportJson";
 constexpr auto kCardLightFile = "newSource/effect/ef_zhaohuan_guangzhumax/ef_zhaohuan_guangzhumax.ExportJson";
-constexpr auto kResultClose = "newSource/newSource/commonBtn/newBtn__1/btn_type_1.png";
 constexpr float kBandHeight = 500;
 constexpr gui::Tag kCardLight{-5122};
 
@@ -179,7 +178,8 @@ bool isCard(core::Context& context, const proto::award::AwardItemGPB& prize) {
         }
         return isWhole;
     }
-    if (prize.type() == proto::award::ARMING || prize.type() == proto::award::SKILLCARD) {
+    // Skill cards come as armings; the kind of skill-card icons never brings a whole one.
+    if (prize.type() == proto::award::ARMING) {
         const auto* card = context.tables.getSkillCardDataByKey(templateId);
         return card && (prize.value() == 0 || prize.value() >= card->patch);
     }
@@ -224,7 +224,7 @@ void DrawCardView::startEff() {
     board->run(act::sequence(act::delay(0.3f), act::moveTo(0.3f, {aside.x, 80})));
 
     if (close->name() != "0") return Choose();
-    get<gui::Button>(tag::kClose)->setImage(kResultClose);
+    get<gui::Button>(tag::kClose)->setImage(tag::kClosePicture);
     close->setName("1");
     const auto away = [&](gui::Tag tag, gui::Vec2 by) {
         if (get(tag) != book) get(tag)->run(act::moveBy(0.3f, by));
