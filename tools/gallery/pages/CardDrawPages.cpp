@@ -38,7 +38,7 @@ void addPrize(proto::chooseCard::STCChoose& reply, int type, int id, std::int64_
     item.set_value(value);
 }
 
-/// A reply that takes its price in gold and brings nothing yet.
+/// A reply that takes its price in gold, if any, and brings nothing yet.
 proto::chooseCard::STCChoose costOf(int gold) {
     proto::chooseCard::STCChoose reply;
     auto& award = *reply.mutable_award();
@@ -46,7 +46,7 @@ proto::chooseCard::STCChoose costOf(int gold) {
     award.set_awardid(0);
     award.set_type(35);
     award.set_srcid(0);
-    addPrize(reply, proto::award::SILVER, 0, -gold);
+    if (gold > 0) addPrize(reply, proto::award::SILVER, 0, -gold);
     return reply;
 }
 
@@ -66,9 +66,9 @@ void answerWithHeroes(Driver& driver) {
     driver.socket().replace(proto::code::CHOOSE_CARD_CHOOSE, reply);
 }
 
-/// One whole skill card.
+/// One whole skill card, from the free gold draw.
 void answerWithSkillCard(Driver& driver) {
-    proto::chooseCard::STCChoose reply = costOf(10000);
+    proto::chooseCard::STCChoose reply = costOf(0);
     addPrize(reply, proto::award::ARMING, driver.context().tables.skillCardDataInfo().begin()->id, 0);
     driver.socket().replace(proto::code::CHOOSE_CARD_CHOOSE, reply);
 }
@@ -115,6 +115,11 @@ void addCardDrawPages(Pages& pages) {
         answerWithSkillCard(driver);
         tapBook(driver, tag::kGoldOne);
         driver.wait(3.7);
+    });
+    add("skill-drawn", [](Driver& driver) {
+        answerWithSkillCard(driver);
+        tapBook(driver, tag::kGoldOne);
+        driver.wait(8);
     });
     add("refused", [](Driver& driver) {
         tapBook(driver, tag::kGoldOne);
