@@ -195,6 +195,11 @@ TEST_F(ChatTest, AnOwnBubbleGrowsLeftwardFromTheHeadAtTheRowsRight) {
         EXPECT_LE(bubble.right(), row->get(kHead)->worldBounds().x);
         EXPECT_NEAR(bubble.center().y, row->get(kHead)->worldBounds().center().y, 0.01f);
     }
+    // The widest line would take the rim past the list's edge: the bubble stops at the row's end.
+    const auto widest = chat::creatChatMsg(context(), "雅典娜", "雅典娜", 1,
+                                           "BIPW3cjqxELSZ6fmtAHOV2bipwDKRY5elszGNU1ahovCJQX4dkryF", {});
+    EXPECT_GE(widest->get(kBubble)->worldBounds().x, widest->worldBounds().x - 0.01f);
+    EXPECT_LE(widest->get(kBubble)->worldBounds().right(), widest->get(kHead)->worldBounds().x);
 }
 
 TEST_F(ChatTest, EmptyAndBlankTextsAreRefusedWithoutStartingTheCooldown) {

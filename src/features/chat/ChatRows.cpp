@@ -137,7 +137,8 @@ gui::Ref<gui::Widget> creatChatMsg(core::Context& context, const std::string& pl
     const float bubbleHeight = std::max(kBubbleHeight, label->textSize().height + kBubblePadding);
     bubble->setSize(textWidth + kBubbleMargin, bubbleHeight);
     row->setSize(row->size().width, std::max(row->size().height, bubbleHeight + kRowMargin));
-    if (isOwn) bubble->setX(kOwnBubbleX - textWidth);
+    // The widest lines would take the rim past the row's end, which the list cuts.
+    if (isOwn) bubble->setX(std::max(kOwnBubbleX - textWidth, -row->size().width));
     return row;
 }
 
