@@ -92,46 +92,27 @@ void addCardDrawPages(Pages& pages) {
         tapBook(driver, tag::kDiamondTen);
         driver.wait(0.6);
     });
-    add("one-draw", [](Driver& driver) {
-        tapBook(driver, tag::kGoldOne);
-        driver.wait(5);
-    });
-    add("ten-draw-rising", [](Driver& driver) {
-        answerWithHeroes(driver);
-        tapBook(driver, tag::kGoldTen);
-        driver.wait(2.9);
-    });
-    add("ten-draw-named", [](Driver& driver) {
-        answerWithHeroes(driver);
-        tapBook(driver, tag::kGoldTen);
-        driver.wait(3.6);
-    });
-    add("skill-rising", [](Driver& driver) {
-        answerWithSkillCard(driver);
-        tapBook(driver, tag::kGoldOne);
-        driver.wait(2.9);
-    });
-    add("skill-named", [](Driver& driver) {
-        answerWithSkillCard(driver);
-        tapBook(driver, tag::kGoldOne);
-        driver.wait(3.7);
-    });
-    add("skill-drawn", [](Driver& driver) {
-        answerWithSkillCard(driver);
-        tapBook(driver, tag::kGoldOne);
-        driver.wait(8);
-    });
+    // A draw answered as `answer` says, `seconds` after its book is tapped.
+    const auto addDraw = [&](const std::string& name, void (*answer)(Driver&), gui::Tag book, double seconds) {
+        add(name, [=](Driver& driver) {
+            if (answer) answer(driver);
+            tapBook(driver, book);
+            driver.wait(seconds);
+        });
+    };
+    addDraw("one-draw", nullptr, tag::kGoldOne, 5);
+    addDraw("ten-draw-rising", answerWithHeroes, tag::kGoldTen, 2.9);
+    addDraw("ten-draw-named", answerWithHeroes, tag::kGoldTen, 3.6);
+    addDraw("ten-draw", answerWithHeroes, tag::kGoldTen, 12);
+    addDraw("skill-rising", answerWithSkillCard, tag::kGoldOne, 2.9);
+    addDraw("skill-named", answerWithSkillCard, tag::kGoldOne, 3.7);
+    addDraw("skill-drawn", answerWithSkillCard, tag::kGoldOne, 8);
     add("refused", [](Driver& driver) {
         tapBook(driver, tag::kGoldOne);
         driver.wait(5);
         driver.socket().refuse(proto::code::CHOOSE_CARD_CHOOSE, proto::error::MAX_STORE_NOT_ENOUGH);
         tapBook(driver, tag::kGoldOne);
         driver.wait(4.5);
-    });
-    add("ten-draw", [](Driver& driver) {
-        answerWithHeroes(driver);
-        tapBook(driver, tag::kGoldTen);
-        driver.wait(12);
     });
 }
 
