@@ -57,6 +57,11 @@ struct LargeCardLook {
     float popFrom;
     float popTime;
     float popScale;
+    /// Where the show ends: shrinking in place in a one-draw, onto its slot in a ten-draw.
+    struct Shrink {
+        float scale;
+        float time;
+    } oneShrink, tenShrink;
 };
 
 constexpr LargeCardLook kHeroLook{.startScale = 0.9f,
@@ -68,7 +73,9 @@ constexpr LargeCardLook kHeroLook{.startScale = 0.9f,
                                   .frame = {67, 75},
                                   .popFrom = 1.3f,
                                   .popTime = 0.3f,
-                                  .popScale = 1};
+                                  .popScale = 1,
+                                  .oneShrink = {0.35f, 0.1f},
+                                  .tenShrink = {0.4f, 0.2f}};
 constexpr LargeCardLook kSkillLook{.startScale = 0.4f,
                                    .name = {150, -55},
                                    .nameScale = 2,
@@ -77,7 +84,9 @@ constexpr LargeCardLook kSkillLook{.startScale = 0.4f,
                                    .frame = {150, 180},
                                    .popFrom = 2,
                                    .popTime = 0.4f,
-                                   .popScale = 0.6f};
+                                   .popScale = 0.6f,
+                                   .oneShrink = {0.2f, 0.2f},
+                                   .tenShrink = {0.2f, 0.2f}};
 
 bool isShownPrize(const proto::award::AwardItemGPB& prize) {
     return prize.value() >= 0;
@@ -343,8 +352,7 @@ void DrawCardView::showWholeCard(const proto::award::AwardItemGPB& prize, gui::R
                                  std::function<void()> pauseOver, std::function<void()> done) {
     core::Context& context = m_owner.context;
     const int templateId = static_cast<int>(prize.subvalue());
-    const bool hero = isHero(prize);
-    const LargeCardLook& look = hero ? kHeroLook : kSkillLook;
+    const LargeCardLook& look = isHero(prize) ? kHeroLook : kSkillLook;
     const auto anchor = get(tag::kAnchor);
     engine::Ref<engine::Armature> light = anchor->add<engine::Armature>(kCardLightFile);
     light->setTag(kCardLight);
@@ -382,8 +390,7 @@ void DrawCardView::showWholeCard(const proto::award::AwardItemGPB& prize, gui::R
                                 })));
     });
     const gui::Vec2 slotWorld = icon->parent()->toWorld(icon->position());
-    const float shrinkTo = hero ? (isTen ? 0.4f : 0.35f) : 0.2f;
-    const float shrinkTime = hero && !isTen ? 0.1f : 0.2f;
+    const auto [shrinkTo, shrinkTime] = isTen ? look.tenShrink : look.oneShrink;
     card->run(act::sequence(act::moveTo(1, {bandMiddle - 10, 50}), act::moveTo(0.3f, {bandMiddle - 10, 170}), atTop,
                             act::delay(look.popTime), act::delay(1), act::call([pauseOver] {
                                 if (pauseOver) pauseOver();
