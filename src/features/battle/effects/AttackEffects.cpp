@@ -75,6 +75,7 @@ bool AttackEffects::createAtkEffect() {
         case Place::OwnSide: return addAtkEffect(m_field, {-opposite.x, opposite.y}, 1);
         case Place::EachTarget: {
             bool isShown = false;
+            // On the boss at its body, as its hurt effects are: the figure's origin lies far in front of it.
             for (const auto& target : struck()) isShown |= addAtkEffect(*target, target->hurtPoint({}), kMirrored);
             return isShown;
         }
