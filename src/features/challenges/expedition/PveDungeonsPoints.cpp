@@ -6,13 +6,13 @@
 #include "engine/Actions.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
-#include "features/challenges/Question.h"
 #include "features/challenges/SparStore.h"
 #include "features/challenges/expedition/Expedition.h"
 #include "features/challenges/expedition/ExpeditionTags.h"
 #include "gui/Gui.h"
 #include "tables/MusicConfig.h"
 #include "widgets/MyPanel.h"
+#include "widgets/Question.h"
 #include "widgets/UpView.h"
 
 namespace challenges {
@@ -121,8 +121,8 @@ void PveDungeonsPoints::askToRefresh() {
     if (const auto mark = question.find("%d"); mark != std::string::npos) {
         question.replace(mark, 2, std::to_string(m_expedition.count));
     }
-    askInPanel(context, question + "\n" + context.texts.getbyKey(kRefreshNoteText),
-               [this] { m_expedition.sendRefresh(); });
+    widgets::askInPanel(context, question + "\n" + context.texts.getbyKey(kRefreshNoteText),
+                        [this] { m_expedition.sendRefresh(); });
 }
 
 void PveDungeonsPoints::showRules() {
