@@ -90,6 +90,24 @@ TEST_F(ExplorationTest, DetoursCanBeDeclined) {
     }
 }
 
+TEST_F(ExplorationTest, ADetourOffersTheSweepByTheStagesOwnPassFlag) {
+    logInAt(5);
+    STCExplore step;
+    step.set_type(SECRETSTORE);
+    // One stage behind the furthest that the server calls unpassed, and the furthest that it calls passed.
+    for (const auto& [stage, isPass] : {std::pair{4, 0}, {5, 1}}) {
+        socket().edit<STCPveEnter>(code::PVE_ENTER, [isPass](STCPveEnter& reply) { reply.set_ispass(isPass); });
+        explorer.enter(stage);
+        socket().replace(code::PVE_EXPLORE, step);
+        explorer.advance();
+        ASSERT_TRUE(sees("神秘商店"));
+        EXPECT_EQ(bool(shown(tag::kSweep)), isPass == 1) << "stage " << stage;
+        tapText("取消");
+        EXPECT_EQ(offers(tag::kSweep), isPass == 1) << "stage " << stage;
+        EXPECT_TRUE(offers(tag::kAdvance) && offers(tag::kBack));
+    }
+}
+
 TEST_F(ExplorationTest, AStepShowsItsCostAndWithoutStaminaIsRefused) {
     logInAt(3);
     explorer.enter(3);

@@ -53,6 +53,16 @@ void addCampaignPages(Pages& pages) {
     add("card-monster", 12, [](Driver&, Explorer& explorer) { explorer.enterAt(12, ELITEMONSTER); });
     add("card-chest", 7, [](Driver&, Explorer& explorer) { explorer.enterAt(6, ITEMBOX); });
     add("card-encounter", 5, [](Driver&, Explorer& explorer) { explorer.enterAt(5, RANDOMEVENT); });
+    // A third of a second into the reveal, at either width: the card flies up face down in its halo.
+    for (const auto& [name, card] : {std::pair{"card-reveal-monster", ELITEMONSTER}, {"card-reveal-chest", ITEMBOX}}) {
+        pages[std::string("campaign-") + name] = [card](Driver& driver) {
+            Explorer explorer(driver);
+            explorer.logIn(kLevel, 6);
+            explorer.record(5).set_card(card);
+            explorer.record(5).set_progress(2);
+            explorer.enter(5);
+        };
+    }
     add("card-popup", 6, [](Driver& driver, Explorer& explorer) {
         explorer.enterAt(6, ITEMBOX);
         driver.tap(tag::kCard);
