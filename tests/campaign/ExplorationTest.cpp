@@ -263,6 +263,26 @@ TEST_F(ExplorationTest, TheStarBoardsTabStaysOnScreenWhileItBobsAtBothWidths) {
     }
 }
 
+TEST_F(ExplorationTest, TheOpenDropPanelShowsItsWholeTitleAndItsIconsApart) {
+    logInAt(6);
+    explorer.enter(4);
+    wait(0.5);
+    const auto title = widget("dropTitle");
+    EXPECT_EQ(title->shownBounds().height, title->worldBounds().height) << "cut by the top of the screen";
+    std::vector<engine::Rect> icons;
+    for (const auto& child : widget("dropPanel")->children()) {
+        if (child == title) continue;
+        engine::Rect box = child->worldBounds();
+        child->visit([&](const engine::Node& part) {
+            if (part.isShown()) box = box.united(part.worldBounds());
+        });
+        EXPECT_LE(box.top(), title->worldBounds().y);
+        for (const engine::Rect& other : icons) EXPECT_TRUE(box.intersection(other).isEmpty());
+        icons.push_back(box);
+    }
+    EXPECT_GE(icons.size(), 3U) << "icons in more than one row";
+}
+
 TEST_F(ExplorationTest, RematchesAreBoughtBackUntilTheResetsRunOut) {
     logInAt(6);
     explorer.enter(4);
