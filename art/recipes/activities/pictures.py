@@ -4,8 +4,8 @@ from kit.glyphs import glyph
 from kit.ornaments import lettering, sprig, wreath
 from kit.outputs import Picture
 from kit.ornaments import gem, meander, rating_star
-from kit.palette import BLUE, CRIMSON, GOLD, GREEN, MARBLE, PARCHMENT, PURPLE, SEA, WOOD, alpha, darken
-from kit.paths import UI
+from kit.palette import BLUE, CRIMSON, FIRE, GOLD, ICE, GREEN, MARBLE, PARCHMENT, PURPLE, SEA, WOOD, alpha, darken
+from kit.paths import ICONS, UI
 from kit.plates import ribbon
 from recipes.widgets.rows import stamp
 
@@ -63,6 +63,20 @@ def stage_gate():
     return [svg.shadow(0, 40, 230, 9), laurels(245), stones, spoils, blades, gate]
 
 
+def meal():
+    """The life spring's meal: a feast on a golden platter and a chalice of its water, in the spring's light."""
+    platter = [svg.ellipse(0, 30, 92, 20, svg.linear(GOLD.light, GOLD.dark), 2),
+               svg.ellipse(0, 26, 76, 13, svg.linear(GOLD.mid, GOLD.light), 1.2)]
+    food = [glyph("grapes", -50, 0, 52, (PURPLE.light, PURPLE.dark), ink=1.4),
+            glyph("bread", 48, 6, 50, (GOLD.light, WOOD.mid), ink=1.4),
+            glyph("meat", -2, -2, 70, (FIRE.mid, CRIMSON.dark), ink=1.6),
+            glyph("shiny-apple", 22, 16, 34, (CRIMSON.light, CRIMSON.mid), ink=1.2)]
+    chalice = [svg.glow(0, -22, 36, alpha(ICE.light, 0.9)),
+               glyph("jeweled-chalice", 0, 0, 66, (GOLD.light, GOLD.dark), ink=1.6)]
+    return [svg.glow(0, 0, 74, alpha(GOLD.light, 0.7)), svg.shadow(0, 50, 110, 10), platter, food,
+            svg.place(chalice, 84, 8), svg.sparkle(-78, -36, 12), svg.sparkle(60, -44, 9)]
+
+
 def vip_badge():
     corner = svg.polygon([(-30, -30), (30, -30), (30, 30)], svg.linear(CRIMSON.light, CRIMSON.dark), 1.6)
     return Picture.centred(f"{UI}/huodong/vip_badge.png", (64, 64), [corner, svg.line("M-22-26L26 22", GOLD.mid, 1.5)])
@@ -97,6 +111,7 @@ def outputs():
     yield showcase_banner("pay_return", "累充好礼", CRIMSON, "open-treasure-chest", treasure_trove())
     yield banner("text_4", (560, 112), "众神杂货铺", SEA, "shop")
     yield banner("text_1", (560, 112), "成长基金", GREEN, "sprout")
+    yield Picture.centred(f"{ICONS}/item19.png", (260, 150), meal())
     yield vip_badge()
     yield Picture.centred(f"{UI}/huodong/state_1.png", (32, 32), running_mark())
     yield Picture.centred(f"{UI}/huodong/bg_2.png", (540, 150), head_backdrop(GREEN))
