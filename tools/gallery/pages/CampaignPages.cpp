@@ -55,11 +55,13 @@ void addCampaignPages(Pages& pages) {
     add("card-monster", 12, [](Driver&, Explorer& explorer) { explorer.enterAt(12, ELITEMONSTER); });
     add("card-chest", 7, [](Driver&, Explorer& explorer) { explorer.enterAt(6, ITEMBOX); });
     add("card-encounter", 5, [](Driver&, Explorer& explorer) { explorer.enterAt(5, RANDOMEVENT); });
-    add("card-popup", 6, [](Driver& driver, Explorer& explorer) {
-        explorer.enterAt(6, ITEMBOX);
-        driver.tap(tag::kCard);
-        driver.waitFor(tag::kEventContinue);
-    });
+    for (const auto& [name, kind] : {std::pair{"card-popup", ITEMBOX}, {"card-encounter-popup", RANDOMEVENT}}) {
+        add(name, 6, [kind](Driver& driver, Explorer& explorer) {
+            explorer.enterAt(6, kind);
+            driver.tap(tag::kCard);
+            driver.waitFor(tag::kEventContinue);
+        });
+    }
     for (const auto& [name, seconds] : {std::pair{"boss-arrival", 0.2}, {"boss-talk", 1.6}}) {
         add(name, 10, [seconds](Driver& driver, Explorer& explorer) {
             explorer.record(10).set_star(15);
