@@ -226,6 +226,31 @@ TEST_F(ExplorationTest, AChaptersLastBossBringsATalkAndItsAwardsOnce) {
     expectMirrored();
 }
 
+TEST_F(ExplorationTest, TheSpeakersOfATalkStandClearOfTheProgressPointsOnBothSidesAtBothWidths) {
+    constexpr gui::Tag kNamePlate{497};
+    for (const int width : {960, 1136}) {
+        setScreenWidth(width);
+        logInAt(10);
+        explorer.record(10).set_star(15);
+        explorer.record(10).set_progress(3);
+        explorer.enter(10);
+        tap(tag::kAdvance);
+        waitFor("talk");
+        const auto strip = widget(tag::kProgressStrip);
+        int lines = 0;
+        for (; shown("talk"); ++lines) {
+            const engine::Rect name = widget(kNamePlate)->worldBounds();
+            for (const auto& point : strip->children()) {
+                if (!point->isShown()) continue;
+                EXPECT_TRUE(name.intersection(point->worldBounds()).isEmpty())
+                    << "line " << lines + 1 << ", point " << point->tag() << " at " << width;
+            }
+            tap("talk");
+        }
+        EXPECT_EQ(lines, 4) << "two from each side";
+    }
+}
+
 TEST_F(ExplorationTest, AWinAnsweredOnTheStageScreenBringsNoTalkOnTheNextReturn) {
     logInAt(10);
     explorer.record(10).set_star(15);
@@ -261,6 +286,26 @@ TEST_F(ExplorationTest, TheStarBoardsTabStaysOnScreenWhileItBobsAtBothWidths) {
         EXPECT_LE(swept.right(), static_cast<float>(width));
         EXPECT_GE(swept.width, widget("starBoardHideBtn")->worldBounds().width + 9) << "it bobs";
     }
+}
+
+TEST_F(ExplorationTest, TheOpenDropPanelShowsItsWholeTitleAndItsIconsApart) {
+    logInAt(6);
+    explorer.enter(4);
+    wait(0.5);
+    const auto title = widget("dropTitle");
+    EXPECT_EQ(title->shownBounds().height, title->worldBounds().height) << "cut by the top of the screen";
+    std::vector<engine::Rect> icons;
+    for (const auto& child : widget("dropPanel")->children()) {
+        if (child == title) continue;
+        engine::Rect box = child->worldBounds();
+        child->visit([&](const engine::Node& part) {
+            if (part.isShown()) box = box.united(part.worldBounds());
+        });
+        EXPECT_LE(box.top(), title->worldBounds().y);
+        for (const engine::Rect& other : icons) EXPECT_TRUE(box.intersection(other).isEmpty());
+        icons.push_back(box);
+    }
+    EXPECT_GE(icons.size(), 3U) << "icons in more than one row";
 }
 
 TEST_F(ExplorationTest, RematchesAreBoughtBackUntilTheResetsRunOut) {

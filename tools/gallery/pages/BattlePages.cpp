@@ -127,11 +127,24 @@ void addAttackPages(Pages& pages) {
     pages["battle-summon"] = into(summoning(), 2.1);
 }
 
+/// Caught at the frame that carries the shaken scene furthest that way (at 60 frames a second the left jolt is
+/// drawn at -10.5, the right one at 7), where the backdrop's edge comes nearest the screen's.
+Pages::mapped_type shaken(float towards, float furthest) {
+    return [=](Driver& driver) {
+        into(Skirmish().act(kAthena, presentation::kPlainMelee).on(kMinotaur, 286), 0.72)(driver);
+        const auto scene = support::battlesOf(driver).fightScene();
+        scene->field().shake();
+        driver.waitUntil([&] { return scene->position().x * towards >= furthest; });
+    };
+}
+
 } // namespace
 
 void addBattlePages(Pages& pages) {
     addOpeningPages(pages);
     addAttackPages(pages);
+    pages["battle-shake-left"] = shaken(-1, 10);
+    pages["battle-shake-right"] = shaken(1, 6.5f);
     pages["battle-talk"] = [](Driver& driver) {
         Skirmish skirmish;
         skirmish.record.mutable_one()->mutable_location(1)->mutable_battlegeneral()->set_generalid(99987);

@@ -20,7 +20,6 @@ constexpr int kLevel = 12;
 void addMaps(Pages& pages) {
     for (int chapter = 1; chapter <= 8; ++chapter) {
         pages[fmt::format("campaign-map-{}", chapter)] = [chapter](Driver& driver) {
-            driver.setScreenWidth(chapter % 2 == 0 ? 960 : 1136);
             driver.logIn({.level = 70, .edit = [&](auto& account) {
                               const auto inAnHour = driver.server().context().now() + std::chrono::hours(1);
                               account.set_furtheststage(chapter * 9 - 3);
@@ -40,7 +39,6 @@ void addCampaignPages(Pages& pages) {
     const auto add = [&](const std::string& name, int furthest, std::function<void(Driver&, Explorer&)> show) {
         pages["campaign-" + name] = [=](Driver& driver) {
             Explorer explorer(driver);
-            driver.setScreenWidth(furthest % 2 == 0 ? 960 : 1136);
             explorer.logIn(kLevel, furthest);
             show(driver, explorer);
             driver.wait(0.6);
@@ -78,6 +76,14 @@ void addCampaignPages(Pages& pages) {
             driver.wait(seconds);
         });
     }
+    // The answer, spoken from the other side.
+    add("boss-talk-answer", 10, [](Driver& driver, Explorer& explorer) {
+        explorer.record(10).set_star(15);
+        explorer.enter(10);
+        driver.tap(tag::kAdvance);
+        driver.waitFor("talk");
+        driver.tap("talk");
+    });
     add("chapter-cleared", 10, [](Driver&, Explorer& explorer) {
         explorer.enterAt(10, BOSSWAR, 15);
         explorer.settleCard();
