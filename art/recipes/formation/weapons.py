@@ -13,7 +13,7 @@ BACKDROP = (360, 420)
 
 
 def backdrop(colours, emblem):
-    """A lit shrine in the class's colours: its emblem in a sunburst behind the weapon, which stands on a marble dais."""
+    """A lit shrine in the class colours: its emblem in a sunburst behind the weapon, which stands on a marble dais."""
     width, height = BACKDROP
     middle, floor = width / 2, height - 88
     field = inset(BACKDROP, 9, None, radius=12)
