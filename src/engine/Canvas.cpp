@@ -23,6 +23,13 @@ Color vertexColor(const Paint& paint) {
     return paint.blend == Blend::Additive ? color.premultiplied().withAlpha(0) : color.premultiplied();
 }
 
+Rect widened(const Rect& bounds, const Rect& box) {
+    return bounds.isEmpty() ? box : bounds.united(box);
+}
+
+/// So many quads at most move up by one to let a quad join the batch before them, which keeps the cost small.
+constexpr int kMostMoved = 128;
+
 } // namespace
 
 /// A parallelogram in pixels.
@@ -83,20 +90,39 @@ bool Canvas::sees(const Paint& paint, const Rect& where) const {
     return paint.color.a > 0 && sees(cornersOf(paint, where));
 }
 
-inline void Canvas::addQuad(const Corners& corners, AtlasPage& page, const Rect& uv, const Paint& paint) {
+inline Frame::Batch* Canvas::batchFor(const AtlasPage& page, const Rect& box, bool adds) {
     auto& batches = m_frame.batches;
-    if (batches.empty() || batches.back().page != &page || (m_clipChanged && batches.back().clip != m_clip)) {
-        batches.push_back({&page, m_clip, static_cast<int>(m_frame.quads.size())});
+    if (batches.empty()) return nullptr;
+    Frame::Batch& last = batches.back();
+    if (last.page == &page && last.clip == m_clip) return &last;
+    if (batches.size() < 2 || last.quadCount > kMostMoved) return nullptr;
+    Frame::Batch& before = batches[batches.size() - 2];
+    // A pixel apart at the least, whatever the rasteriser rounds.
+    const bool commutes = (adds ? last.normalBounds : last.bounds).intersection(box.expanded(1)).isEmpty();
+    return before.page == &page && before.clip == m_clip && commutes ? &before : nullptr;
+}
+
+inline void Canvas::addQuad(const Corners& corners, AtlasPage& page, const Rect& uv, const Paint& paint) {
+    const Rect box = corners.box();
+    const bool adds = paint.blend == Blend::Additive;
+    auto& batches = m_frame.batches;
+    auto& quads = m_frame.quads;
+    Frame::Batch* batch = batchFor(page, box, adds);
+    if (!batch) {
+        batch = &batches.emplace_back(Frame::Batch{&page, m_clip, static_cast<int>(quads.size())});
+    } else if (batch != &batches.back()) {
+        ++batches.back().firstQuad;
     }
-    m_clipChanged = false;
-    ++batches.back().quadCount;
+    const auto at = quads.begin() + batch->firstQuad + batch->quadCount++;
+    batch->bounds = widened(batch->bounds, box);
+    if (!adds) batch->normalBounds = widened(batch->normalBounds, box);
 
     const auto [origin, across, up] = corners;
     const Color color = vertexColor(paint);
-    m_frame.quads.push_back({{{origin, color, {uv.x, uv.y}},
-                              {origin + across, color, {uv.right(), uv.y}},
-                              {origin + across + up, color, {uv.right(), uv.top()}},
-                              {origin + up, color, {uv.x, uv.top()}}}});
+    quads.insert(at, {{{origin, color, {uv.x, uv.y}},
+                       {origin + across, color, {uv.right(), uv.y}},
+                       {origin + across + up, color, {uv.right(), uv.top()}},
+                       {origin + up, color, {uv.x, uv.top()}}}});
 }
 
 void Canvas::draw(const Paint& paint, const Texture& texture, const Rect& where) {
@@ -110,6 +136,10 @@ void Canvas::draw(const Paint& paint, const Texture& texture, const Rect& where,
                         isMuchReduced(corners.up, part.height * texture.pixelSize().height);
     // Next to the batch under way, when it is placed now.
     const AtlasPage* near = m_frame.batches.empty() ? nullptr : m_frame.batches.back().page;
+    if (!m_group.pictures.empty() && !m_atlas.isPlaced(texture, paint.grey, shrunk)) {
+        if (!std::exchange(m_group.asked, true)) m_group.home = m_atlas.roomFor(m_group.pictures, m_group.grey, near);
+        if (m_group.home) near = m_group.home;
+    }
     const AtlasSlot& slot = m_atlas.slotOf(texture, paint.grey, shrunk, near);
     const Rect& uv = slot.uv;
     addQuad(corners, *slot.page,
@@ -143,10 +173,8 @@ void Canvas::drawNode(const Node& node, const Paint& inherited) {
     if (!look.clipping) return drawContent(node, own, passedOn);
 
     const Rect outer = std::exchange(m_clip, m_clip.intersection(cornersOf(own, node.bounds()).box()));
-    m_clipChanged = true;
     if (!m_clip.isEmpty()) drawContent(node, own, passedOn);
     m_clip = outer;
-    m_clipChanged = true;
 }
 
 void Canvas::drawContent(const Node& node, const Paint& own, const Paint& passedOn) {

@@ -26,6 +26,9 @@ struct Frame {
         Rect clip;
         int firstQuad = 0;
         int quadCount = 0;
+        /// Around all of its quads, and around those that blend normally rather than add light.
+        Rect bounds;
+        Rect normalBounds;
     };
 
     std::vector<Quad> quads;
