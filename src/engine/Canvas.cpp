@@ -27,6 +27,21 @@ Rect widened(const Rect& bounds, const Rect& box) {
     return bounds.isEmpty() ? box : bounds.united(box);
 }
 
+Rect boxOf(const Frame::Quad& quad) {
+    Vec2 low = quad[0].position;
+    Vec2 high = low;
+    for (const Frame::Vertex& corner : quad) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Its colour has no alpha.
+bool addsLight(const Frame::Quad& quad) {
+    return quad[0].color.a == 0;
+}
+
 /// So many quads at most move up by one to let a quad join the batch before them, which keeps the cost small.
 constexpr int kMostMoved = 128;
 
@@ -90,39 +105,41 @@ bool Canvas::sees(const Paint& paint, const Rect& where) const {
     return paint.color.a > 0 && sees(cornersOf(paint, where));
 }
 
-inline Frame::Batch* Canvas::batchFor(const AtlasPage& page, const Rect& box, bool adds) {
+Frame::Batch* Canvas::batchBefore(const AtlasPage& page, const Frame::Quad& quad) {
     auto& batches = m_frame.batches;
-    if (batches.empty()) return nullptr;
+    if (batches.size() < 2) return nullptr;
     Frame::Batch& last = batches.back();
-    if (last.page == &page && last.clip == m_clip) return &last;
-    if (batches.size() < 2 || last.quadCount > kMostMoved) return nullptr;
     Frame::Batch& before = batches[batches.size() - 2];
+    if (before.page != &page || before.clip != m_clip || last.quadCount > kMostMoved) return nullptr;
+    for (; last.bounded < last.quadCount; ++last.bounded) {
+        const Frame::Quad& earlier = m_frame.quads[last.firstQuad + last.bounded];
+        last.bounds = widened(last.bounds, boxOf(earlier));
+        if (!addsLight(earlier)) last.normalBounds = widened(last.normalBounds, boxOf(earlier));
+    }
     // A pixel apart at the least, whatever the rasteriser rounds.
-    const bool commutes = (adds ? last.normalBounds : last.bounds).intersection(box.expanded(1)).isEmpty();
-    return before.page == &page && before.clip == m_clip && commutes ? &before : nullptr;
+    const Rect box = boxOf(quad).expanded(1);
+    return (addsLight(quad) ? last.normalBounds : last.bounds).intersection(box).isEmpty() ? &before : nullptr;
 }
 
 inline void Canvas::addQuad(const Corners& corners, AtlasPage& page, const Rect& uv, const Paint& paint) {
-    const Rect box = corners.box();
-    const bool adds = paint.blend == Blend::Additive;
-    auto& batches = m_frame.batches;
-    auto& quads = m_frame.quads;
-    Frame::Batch* batch = batchFor(page, box, adds);
-    if (!batch) {
-        batch = &batches.emplace_back(Frame::Batch{&page, m_clip, static_cast<int>(quads.size())});
-    } else if (batch != &batches.back()) {
-        ++batches.back().firstQuad;
-    }
-    const auto at = quads.begin() + batch->firstQuad + batch->quadCount++;
-    batch->bounds = widened(batch->bounds, box);
-    if (!adds) batch->normalBounds = widened(batch->normalBounds, box);
-
     const auto [origin, across, up] = corners;
     const Color color = vertexColor(paint);
-    quads.insert(at, {{{origin, color, {uv.x, uv.y}},
-                       {origin + across, color, {uv.right(), uv.y}},
-                       {origin + across + up, color, {uv.right(), uv.top()}},
-                       {origin + up, color, {uv.x, uv.top()}}}});
+    const Frame::Quad quad{{{origin, color, {uv.x, uv.y}},
+                            {origin + across, color, {uv.right(), uv.y}},
+                            {origin + across + up, color, {uv.right(), uv.top()}},
+                            {origin + up, color, {uv.x, uv.top()}}}};
+    auto& batches = m_frame.batches;
+    auto& quads = m_frame.quads;
+    if (!batches.empty() && batches.back().page == &page && batches.back().clip == m_clip) {
+        ++batches.back().quadCount;
+        quads.push_back(quad);
+    } else if (Frame::Batch* before = batchBefore(page, quad)) {
+        quads.insert(quads.begin() + batches.back().firstQuad++, quad);
+        ++before->quadCount;
+    } else {
+        batches.push_back({&page, m_clip, static_cast<int>(quads.size()), 1});
+        quads.push_back(quad);
+    }
 }
 
 void Canvas::draw(const Paint& paint, const Texture& texture, const Rect& where) {

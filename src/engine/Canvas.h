@@ -64,8 +64,9 @@ private:
     void drawContent(const Node& node, const Paint& own, const Paint& passedOn);
     Corners cornersOf(const Paint& paint, const Rect& where) const;
     bool sees(const Corners& corners) const;
-    /// The batch that a quad on `page` joins, if any.
-    Frame::Batch* batchFor(const AtlasPage& page, const Rect& box, bool adds);
+    /// The batch before the one under way, when it is of the quad's page and clip and the quad looks the same drawn
+    /// before all of the one under way.
+    Frame::Batch* batchBefore(const AtlasPage& page, const Frame::Quad& quad);
     void addQuad(const Corners& corners, AtlasPage& page, const Rect& uv, const Paint& paint);
 
     Frame& m_frame;
