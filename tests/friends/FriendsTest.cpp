@@ -439,6 +439,28 @@ TEST_F(FriendsTest, TakingStaminaHidesTheMarkerBringsStaminaAndPutsOutTheBadge) 
     EXPECT_EQ(account().member().attacktoken(), stamina + devserver::Friends::kStaminaGift);
 }
 
+TEST_F(FriendsTest, ATakeThatTheServerGrantsWithNoneLeftNeverCountsBelowWhatItSent) {
+    logInWith(std::vector<int>{0});
+    player().functions.openFunList.insert(friends::Friends::FUN_FRIEND);
+    openPanel();
+    for (const int left : {0, -1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(left);
+        STCFriendRows list;
+        *list.add_frineds() = feature().friendList.front();
+        list.mutable_frineds(0)->set_strength(1);
+        list.set_friendcount(1);
+        list.set_strencount(left);
+        socket().push(code::FRIENDS_IFN_MESSAGE, list);
+        frames(2);
+        STCRecStrength granted;
+        granted.set_result(1);
+        socket().push(code::FRIENDS_REC_STRENGTH, granted);
+        frames(2);
+        EXPECT_EQ(feature().leftGetTiliCount, left);
+        EXPECT_FALSE(game().feature<city::City>().news.hasFriendStamina);
+    }
+}
+
 TEST_F(FriendsTest, AGiftTurnsTheButtonIntoGivenAndTheServerRefusesASecond) {
     logInWith(std::vector<int>{0, 3});
     openPanel();
