@@ -100,14 +100,10 @@ gui::Ref<gui::Widget> HuodongView::createInfoItemNewFrame(float contentHeight, i
 }
 
 void HuodongView::addShowNewAward(const std::vector<tables::Award>& awards, gui::Widget& parent, gui::Vec2 start,
-                                  std::optional<float> scale) {
+                                  float scale) {
     float x = start.x - kNewAwardShift;
     for (const tables::Award& award : awards) {
-        if (const auto icon = widgets::getTipsIconCard(m_feature.context, award)) {
-            if (scale) {
-                icon->setScale(*scale);
-                widgets::keepCountLegible(*icon, *scale);
-            }
+        if (const auto icon = widgets::getTipsIconCard(m_feature.context, award, true, false, scale)) {
             icon->setPosition(x, start.y);
             parent.addChild(icon);
         }
