@@ -40,6 +40,7 @@
 #include "protocol/transcode.pb.h"
 #include "support/Clicks.h"
 #include "support/GameTest.h"
+#include "widgets/LineupIcons.h"
 
 using namespace testing;
 namespace code = proto::code;
@@ -641,7 +642,7 @@ TEST_F(DuelTest, TheFormationStandsInCentredRowsAndAnUnknownTemplateKeepsItsPlac
             EXPECT_EQ(icons[index]->position(), (gui::Vec2{*heroXs[index], -6}));
             EXPECT_FLOAT_EQ(icons[index]->scale().x, 0.8f);
             // Stars beyond the first blink as "+n"; the lineup above gives hero i the star i.
-            const auto beyond = icons[index]->findByName(challenge::kStarsBeyond);
+            const auto beyond = icons[index]->findByName(widgets::kStarsBeyond);
             EXPECT_EQ(bool(beyond), index > 0);
             if (beyond) {
                 EXPECT_EQ(beyond.as<gui::BitmapLabel>()->text(), "+" + std::to_string(index));
