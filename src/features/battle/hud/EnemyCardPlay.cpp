@@ -7,7 +7,6 @@
 #include "gui/Gui.h"
 #include "tables/SkillCard.h"
 #include "widgets/Cards.h"
-#include "widgets/Effects.h"
 
 namespace battle {
 namespace {
@@ -61,17 +60,12 @@ void showName(engine::Node& hud, const tables::SkillCard& rules, float x) {
 void dissolve(core::Context& context, engine::Node& hud, const gui::Widget& face) {
     for (const auto& part : face.children()) {
         if (!part->isVisible()) continue;
-        const auto effect = widgets::createEffect(context, "cardDisappear", {.removeWhenDone = true});
+        const auto effect = addDissolve(context, hud, face.position(), 2, {}, hud::kFlightLayer);
         if (!effect) continue;
-        effect->setPosition(face.position());
-        effect->setScale(2);
         effect->setRotation(face.rotation());
-        effect->setBlend(engine::Blend::Additive);
-        effect->setSpeed(kCardPlaySpeed);
         effect->onFrameEvent([part = engine::Ref<engine::Node>(part)](std::string_view event) {
             if (event == "cardOut" && part) part->setVisible(false);
         });
-        hud.addChild(effect, hud::kFlightLayer);
     }
 }
 
