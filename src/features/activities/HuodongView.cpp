@@ -209,7 +209,12 @@ void HuodongView::updateCurHuodongTime(const Entry& entry) {
 }
 
 gui::Ref<gui::Widget> HuodongView::createInfoItemFrame(float contentHeight, int row, float pitch, gui::Widget* parent) {
-    const auto frame = gui::loadInto(parent ? *parent : *m_page->content(), kRewardLayout);
+    return addRewardRow(kRewardLayout, contentHeight, row, pitch, parent);
+}
+
+gui::Ref<gui::Widget> HuodongView::addRewardRow(std::string_view layout, float contentHeight, int row, float pitch,
+                                                gui::Widget* parent) {
+    const auto frame = gui::loadInto(parent ? *parent : *m_page->content(), layout);
     frame->setPosition(m_page->size().width / 2, contentHeight - static_cast<float>(row) * pitch);
     return frame;
 }

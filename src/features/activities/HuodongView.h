@@ -110,6 +110,9 @@ private:
     /// A reward row, already in `parent` or else the page scroll: its bottom edge `row` pitches below the content's
     /// top.
     gui::Ref<gui::Widget> createInfoItemFrame(float contentHeight, int row, float pitch, gui::Widget* parent = nullptr);
+    /// A row of either style, placed so.
+    gui::Ref<gui::Widget> addRewardRow(std::string_view layout, float contentHeight, int row, float pitch,
+                                       gui::Widget* parent);
     void addShowAward(const std::vector<tables::Award>& awards, gui::Widget& board);
     bool hasRedDot(const Entry& entry) const;
 
