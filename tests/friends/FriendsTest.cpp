@@ -363,6 +363,28 @@ TEST_F(FriendsTest, AnAddByAnotherPlayerBringsTheListInTheSecondPairAndOnesOwnIn
     EXPECT_EQ(feature().friendCount, 3);
 }
 
+TEST_F(FriendsTest, AnAddLostWithTheConnectionLeavesNoneInFlightForTheNextAddByAnotherPlayer) {
+    logInWith(std::vector<int>{0, 1});
+    openPanel();
+    socket().ignore(code::FRIENDS_ADD_MESSAGE);
+    typeAndConfirm(residentName(40));
+    socket().restore(code::FRIENDS_ADD_MESSAGE);
+    socket().cut();
+    frames(2);
+    tap(core::tag::kAlertOk);
+    waitUntil([&] { return socket().connected() && !context().alerts.hasAlert(); });
+    wait(1);
+
+    proto::chat::STCAddFriend added;
+    added.add_frineds()->set_friendname("不是我的");
+    added.set_friendcount(1);
+    for (const char* name : {"甲", "乙"}) added.add_myfrineds()->set_friendname(name);
+    added.set_myfriendcount(2);
+    socket().push(code::FRIENDS_ADD_MESSAGE, added);
+    wait(0.5);
+    EXPECT_THAT(names(), UnorderedElementsAre("甲", "乙"));
+}
+
 TEST_F(FriendsTest, TheBadgeNeedsWaitingStaminaAndTakesLeftAndGoesWhenThePanelCloses) {
     logInWith(std::vector<int>{0, 1}, 3);
     player().functions.openFunList.insert(friends::Friends::FUN_FRIEND);
