@@ -7,6 +7,7 @@
 #include "core/Layers.h"
 #include "core/WindowTags.h"
 #include "core/routes/Login.h"
+#include "gui/Layout.h"
 #include "gui/Root.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
@@ -62,8 +63,9 @@ bool SystemAlert::hasAlert() const {
     return m_alert.isRunning();
 }
 
-void SystemAlert::showOkTipsView(std::string question, Callback onCancel, Callback onOk) {
+void SystemAlert::showOkTipsView(std::string question, Callback onCancel, Callback onOk, std::string_view view) {
     const auto panel = openModal("newSource/ConfirmPanel.json");
+    gui::loadInto(*panel, view)->setPlacement({.pin = gui::Vec2{0.5f, 0.5f}});
     panel->setTextOf(kConfirmQuestion, std::move(question));
     const auto answerWith = [panel](gui::Tag button, Callback callback) {
         panel->get(button)->onClick([panel, callback = std::move(callback)] {

@@ -2,6 +2,7 @@
 
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "engine/Input.h"
 #include "features/auction/AHBuyViewTags.h"
 #include "features/auction/AHGoodsInfoViewTags.h"
 #include "features/auction/AHSellItemViewTags.h"
@@ -214,6 +215,74 @@ TEST_F(AuctionTest, OpeningAsksForPageOneTwiceAndATapOnARowOpensItsDetail) {
     EXPECT_TRUE(view()->isShowingInfo());
     EXPECT_EQ(house().buyIdx, 2);
     (void)listing;
+}
+
+TEST_F(AuctionTest, ATouchThatIsCancelledOnARowOpensItAsALiftWould) {
+    logInWithCards();
+    open();
+    ASSERT_EQ(view()->goodsRows().size(), 6U);
+    engine().input().touchDown(centreOf(view()->goodsRows()[3]));
+    frames();
+    engine().input().cancelTouch();
+    wait(0.5);
+    ASSERT_TRUE(view()->isShowingInfo());
+    EXPECT_EQ(house().buyIdx, 3);
+    // One that had moved first still opens nothing.
+    tap(auction::info::tag::kClose);
+    wait(0.5);
+    const auto start = centreOf(view()->goodsRows()[2]);
+    engine().input().touchDown(start);
+    frames();
+    engine().input().touchMove(start + engine::Vec2{0, 6});
+    frames();
+    engine().input().touchMove(start);
+    engine().input().cancelTouch();
+    wait(0.5);
+    EXPECT_FALSE(view()->isShowingInfo());
+}
+
+TEST_F(AuctionTest, TheOwnListingsAreAskedForWhileStaleAndTheBidsAtEverySwitchAndLeavingForgetsBoth) {
+    logInWithCards();
+    open();
+    const auto asked = [this](int messageCode) { return socket().sent().count(messageCode); };
+    const int listings = asked(code::AH_SELLITEMS_CHECK);
+    const int bids = asked(code::AH_AUCTION_CHECK);
+    for (const gui::Tag tab :
+         {auction::tag::kMyBidsTab, auction::tag::kBuyTab, auction::tag::kMyBidsTab, auction::tag::kBuyTab,
+          auction::tag::kSellTab, auction::tag::kBuyTab, auction::tag::kSellTab}) {
+        tapTab(tab);
+        wait(0.5);
+    }
+    EXPECT_EQ(asked(code::AH_AUCTION_CHECK), bids + 2);
+    EXPECT_EQ(asked(code::AH_SELLITEMS_CHECK), listings + 1);
+    // A new mail redraws the shown sell page from what it holds, and marks a hidden one stale.
+    house().sellData.clear();
+    mail::Mail& mails = game().feature<mail::Mail>();
+    mails.newMailCome();
+    EXPECT_EQ(asked(code::AH_SELLITEMS_CHECK), listings + 1);
+    EXPECT_FALSE(house().needUpdateSellPage);
+    tapTab(auction::tag::kBuyTab);
+    wait(0.5);
+    mails.newMailCome();
+    EXPECT_TRUE(house().needUpdateSellPage);
+    tapTab(auction::tag::kSellTab);
+    wait(0.5);
+    EXPECT_EQ(asked(code::AH_SELLITEMS_CHECK), listings + 2);
+    // Leaving empties both lists and leaves every page stale; the tabs ask again at the next opening.
+    tapNode(screenExit());
+    wait(0.5);
+    ASSERT_FALSE(view());
+    EXPECT_TRUE(house().sellData.empty());
+    EXPECT_TRUE(house().auctionData.empty());
+    EXPECT_TRUE(house().needUpdateSellPage && house().needUpdateAuctionPage && house().needUpdateBuyPage);
+    mails.newMailCome();
+    open();
+    tapTab(auction::tag::kSellTab);
+    wait(0.5);
+    tapTab(auction::tag::kMyBidsTab);
+    wait(0.5);
+    EXPECT_EQ(asked(code::AH_SELLITEMS_CHECK), listings + 3);
+    EXPECT_EQ(asked(code::AH_AUCTION_CHECK), bids + 3);
 }
 
 TEST_F(AuctionTest, SortingAlternatesAndPagingGoesBackToNameOrder) {

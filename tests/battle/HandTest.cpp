@@ -1,5 +1,6 @@
 #include "HudTest.h"
 
+#include "engine/Bitmap.h"
 #include "engine/armature/Armature.h"
 #include "gui/Image.h"
 #include "tables/SkillCard.h"
@@ -226,6 +227,42 @@ TEST_F(HandTest, AnEnemyCardTakesItsOwnTimeAndIsThenGreyInTheList) {
     engine().input().touchUp(onScreen(2));
     frames();
     EXPECT_FALSE(sees(tables().getSkillCardDataByKey(506)->name));
+}
+
+TEST_F(HandTest, AnEnemyCardGlowsAwayRatherThanBurningToABlock) {
+    deal();
+    hud->presentCard({.attackerId = kEnemyCard, .camp = Camp::Right, .isCard = true}, tell("attack"));
+    const auto dissolves = [&] {
+        std::vector<engine::Ref<engine::Armature>> found;
+        hud->visit([&](engine::Node& node) {
+            const auto effect = dynamic_cast<engine::Armature*>(&node);
+            if (effect && effect->path().find("cardDisappear") != std::string::npos) found.emplace_back(effect);
+        });
+        return found;
+    };
+    waitUntil([&] { return !dissolves().empty(); });
+    // Where the face stood, within its frame.
+    const engine::Rect face = engine::Rect::around(dissolves().front()->toWorld(), {150, 190});
+    // Over the dissolve, the share of the face's place that is burnt to white or flat yellow: its flash may light most
+    // of it for a moment, but no frame is one flat block.
+    double mostBurnt = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+        wait(0.03);
+        const engine::Bitmap shot = engine().screenshot();
+        const float perPoint = static_cast<float>(shot.width()) / engine().screenSize().width;
+        int burnt = 0, all = 0;
+        for (float y = face.y; y < face.top(); y += 4) {
+            for (float x = face.x; x < face.right(); x += 4) {
+                const int px = static_cast<int>(x * perPoint), py = shot.height() - 1 - static_cast<int>(y * perPoint);
+                if (px < 0 || py < 0 || px >= shot.width() || py >= shot.height()) continue;
+                const engine::Color pixel = shot.at(px, py);
+                ++all;
+                if (pixel.r >= 250 && pixel.g >= 235) ++burnt;
+            }
+        }
+        mostBurnt = std::max(mostBurnt, static_cast<double>(burnt) / std::max(all, 1));
+    }
+    EXPECT_LT(mostBurnt, 0.9);
 }
 
 TEST_F(HandTest, TheTutorialLeadsToOneCardAndWaitsForIt) {

@@ -4,6 +4,7 @@
 #include "features/battle/TestScene.h"
 #include "features/battle/hud/Hud.h"
 #include "features/battle/hud/HudTags.h"
+#include "gui/Image.h"
 #include "gui/Label.h"
 #include "support/HandCards.h"
 #include "tables/BattleDialogue.h"
@@ -31,6 +32,33 @@ engine::Rect opaqueArea(const engine::Texture& texture, const engine::Rect& rect
     const float perY = rect.height / static_cast<float>(pixels.height());
     return {rect.x + static_cast<float>(left) * perX, rect.top() - static_cast<float>(bottom + 1) * perY,
             static_cast<float>(right + 1 - left) * perX, static_cast<float>(bottom + 1 - top) * perY};
+}
+
+/// Where a picture shows more than a faint edge, on the screen, every third pixel.
+std::vector<engine::Vec2> opaquePoints(const gui::Image& image) {
+    const engine::Bitmap pixels = image.picture().texture->pixels();
+    const engine::Rect rect = image.bounds();
+    const float perX = rect.width / static_cast<float>(pixels.width());
+    const float perY = rect.height / static_cast<float>(pixels.height());
+    std::vector<engine::Vec2> points;
+    for (int y = 0; y < pixels.height(); y += 3) {
+        for (int x = 0; x < pixels.width(); x += 3) {
+            if (pixels.at(x, y).a <= 64) continue;
+            points.push_back(image.toWorld(
+                {rect.x + (static_cast<float>(x) + 0.5f) * perX, rect.top() - (static_cast<float>(y) + 0.5f) * perY}));
+        }
+    }
+    return points;
+}
+
+/// Whether `scene` draws `top` after `bottom`, over it where they meet.
+bool drawnOver(engine::Node& scene, const engine::Node& top, const engine::Node& bottom) {
+    bool sawBottom = false, isOver = false;
+    scene.visit([&](engine::Node& node) {
+        if (&node == &bottom) sawBottom = true;
+        if (&node == &top) isOver = sawBottom;
+    });
+    return isOver;
 }
 
 class OpeningBattleTest : public BattleTest {
@@ -116,6 +144,35 @@ TEST_F(OpeningBattleTest, ItsWordsLeaveTheHeadsOfTheFieldAndItsBarInSight) {
     });
     EXPECT_GT(bubbles, 0);
     EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+TEST_F(OpeningBattleTest, TheFingerLeadsTheCardBeneathItsWords) {
+    for (const int width : {960, 1136}) {
+        setScreenWidth(width);
+        launchOnEmptyScene();
+        bool hasEnded = false;
+        battles().playOpeningBattle([&] { hasEnded = true; });
+        frames();
+        std::set<std::string> watched;
+        std::vector<std::string> crossed;
+        support::playScriptUntil(*this, [&] {
+            const auto finger = shown(hud::kFinger);
+            const auto text = shown(hud::kBubbleText).as<gui::Label>();
+            if (!finger || !text || !watched.insert(text->text()).second) return hasEnded;
+            // Once along its way, from the card to where the card goes.
+            for (double time = 0; time < 1.5; time += 1.0 / 30) {
+                wait(1.0 / 30);
+                const engine::Rect lines = text->worldBounds();
+                const auto over = std::ranges::count_if(opaquePoints(*finger.as<gui::Image>()),
+                                                        [&](engine::Vec2 point) { return lines.contains(point); });
+                if (over > 0 && drawnOver(*scene(), *finger, *text))
+                    crossed.push_back(fmt::format("{} at {:.2f}: {}", width, time, text->text()));
+            }
+            return hasEnded;
+        });
+        EXPECT_EQ(watched.size(), 3u) << width;
+        EXPECT_THAT(crossed, testing::IsEmpty());
+    }
 }
 
 TEST_F(OpeningBattleTest, TheLedCardIsTakenByItsGlowingEdge) {

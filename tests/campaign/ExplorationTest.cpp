@@ -90,6 +90,24 @@ TEST_F(ExplorationTest, DetoursCanBeDeclined) {
     }
 }
 
+TEST_F(ExplorationTest, ADetourOffersTheSweepByTheStagesOwnPassFlag) {
+    logInAt(5);
+    STCExplore step;
+    step.set_type(SECRETSTORE);
+    // One stage behind the furthest that the server calls unpassed, and the furthest that it calls passed.
+    for (const auto& [stage, isPass] : {std::pair{4, 0}, {5, 1}}) {
+        socket().edit<STCPveEnter>(code::PVE_ENTER, [isPass](STCPveEnter& reply) { reply.set_ispass(isPass); });
+        explorer.enter(stage);
+        socket().replace(code::PVE_EXPLORE, step);
+        explorer.advance();
+        ASSERT_TRUE(sees("神秘商店"));
+        EXPECT_EQ(bool(shown(tag::kSweep)), isPass == 1) << "stage " << stage;
+        tapText("取消");
+        EXPECT_EQ(offers(tag::kSweep), isPass == 1) << "stage " << stage;
+        EXPECT_TRUE(offers(tag::kAdvance) && offers(tag::kBack));
+    }
+}
+
 TEST_F(ExplorationTest, AStepShowsItsCostAndWithoutStaminaIsRefused) {
     logInAt(3);
     explorer.enter(3);
@@ -243,6 +261,26 @@ TEST_F(ExplorationTest, TheStarBoardsTabStaysOnScreenWhileItBobsAtBothWidths) {
         EXPECT_LE(swept.right(), static_cast<float>(width));
         EXPECT_GE(swept.width, widget("starBoardHideBtn")->worldBounds().width + 9) << "it bobs";
     }
+}
+
+TEST_F(ExplorationTest, TheOpenDropPanelShowsItsWholeTitleAndItsIconsApart) {
+    logInAt(6);
+    explorer.enter(4);
+    wait(0.5);
+    const auto title = widget("dropTitle");
+    EXPECT_EQ(title->shownBounds().height, title->worldBounds().height) << "cut by the top of the screen";
+    std::vector<engine::Rect> icons;
+    for (const auto& child : widget("dropPanel")->children()) {
+        if (child == title) continue;
+        engine::Rect box = child->worldBounds();
+        child->visit([&](const engine::Node& part) {
+            if (part.isShown()) box = box.united(part.worldBounds());
+        });
+        EXPECT_LE(box.top(), title->worldBounds().y);
+        for (const engine::Rect& other : icons) EXPECT_TRUE(box.intersection(other).isEmpty());
+        icons.push_back(box);
+    }
+    EXPECT_GE(icons.size(), 3U) << "icons in more than one row";
 }
 
 TEST_F(ExplorationTest, RematchesAreBoughtBackUntilTheResetsRunOut) {

@@ -18,7 +18,9 @@
 #include "support/GameTest.h"
 #include "tables/AnimationPaths.h"
 #include "tables/HeroTemplate.h"
+#include "tables/SkillCard.h"
 #include "tables/Tables.h"
+#include "widgets/Cards.h"
 #include "widgets/Decorations.h"
 #include "widgets/Figures.h"
 
@@ -27,6 +29,25 @@ namespace {
 using namespace carddraw;
 namespace draw = proto::chooseCard;
 constexpr gui::Tag kConfirmOk{3989};
+
+/// A gold one-draw's answer: its cost, and the prize if one is given.
+draw::STCChoose goldDrawOf(std::optional<std::pair<int, int>> prize) {
+    draw::STCChoose reply;
+    auto& award = *reply.mutable_award();
+    award.set_id(0);
+    award.set_awardid(0);
+    award.set_type(35);
+    award.set_srcid(0);
+    const auto line = [&](int type, int id, std::int64_t value) {
+        auto& item = *award.add_awarditems();
+        item.set_type(type);
+        item.set_subvalue(id);
+        item.set_value(value);
+    };
+    line(proto::award::SILVER, 0, -10000);
+    if (prize) line(prize->first, prize->second, 0);
+    return reply;
+}
 
 class CardDrawTest : public support::GameTest {
 protected:
@@ -261,16 +282,7 @@ TEST_F(CardDrawTest, AfterARefusalOrASilentServerTheResultViewOffersOkAgain) {
 TEST_F(CardDrawTest, AOneDrawWithoutAShownPrizeStillEndsAndAppliesItsCost) {
     logInWith(50000, 0);
     openAltar();
-    draw::STCChoose reply;
-    auto& cost = *reply.mutable_award();
-    cost.set_id(0);
-    cost.set_awardid(0);
-    cost.set_type(35);
-    cost.set_srcid(0);
-    auto& line = *cost.add_awarditems();
-    line.set_type(proto::award::SILVER);
-    line.set_value(-10000);
-    line.set_subvalue(0);
+    draw::STCChoose reply = goldDrawOf({});
     reply.set_freetime(600000);
     socket().replace(proto::code::CHOOSE_CARD_CHOOSE, reply);
     player().drawCards.find(draw::gold_one)->freeTime = 30;
@@ -279,6 +291,38 @@ TEST_F(CardDrawTest, AOneDrawWithoutAShownPrizeStillEndsAndAppliesItsCost) {
     EXPECT_EQ(player().member.gold, 40000);
     EXPECT_THAT(textOf(tag::kGoldFreeTime), testing::StartsWith("00:09:"));
     EXPECT_FALSE(altar().get(tag::kGoldOne)->get(widgets::kRedSpot)->isVisible());
+}
+
+TEST_F(CardDrawTest, AWholeCardRisesWithoutItsBaseWhichPopsInAtTheTopBeforeTheNameShows) {
+    struct Case {
+        int kind;
+        int id;
+        float popFrom, popTime, cardScale, nameScale;
+    };
+    logInWith(50000, 0);
+    openAltar();
+    for (const Case& drawn : {Case{proto::award::GENERAL, tables().generalDataInfo().begin()->id, 1.3f, 0.3f, 1, 1},
+                              Case{proto::award::ARMING, tables().skillCardDataInfo().begin()->id, 2, 0.4f, 0.6f, 2}}) {
+        SCOPED_TRACE(drawn.kind);
+        socket().replace(proto::code::CHOOSE_CARD_CHOOSE, goldDrawOf(std::pair(drawn.kind, drawn.id)));
+        tapNode(altar().get(tag::kGoldOne));
+        waitUntil([this] { return static_cast<bool>(altar().find(tag::kLargeCard)); });
+        const auto card = altar().get(tag::kLargeCard);
+        const auto base = card->get(widgets::card::kBase);
+        const auto name = card->get(tag::kCardName);
+        EXPECT_FALSE(base->isVisible());
+        waitUntil([&] { return base->isVisible(); });
+        EXPECT_NEAR(base->scale().x, drawn.popFrom, 0.1);
+        EXPECT_FALSE(name->isVisible());
+        wait(drawn.popTime + 0.05);
+        EXPECT_FLOAT_EQ(base->scale().x, 1);
+        EXPECT_FLOAT_EQ(card->scale().x, drawn.cardScale);
+        EXPECT_TRUE(name->isVisible());
+        EXPECT_FLOAT_EQ(name->scale().x, drawn.nameScale);
+        waitForTheReveal();
+        EXPECT_FALSE(altar().find(tag::kLargeCard));
+        EXPECT_EQ(prizesShown(), 1);
+    }
 }
 
 TEST_F(CardDrawTest, TheHintAndTheFreeTimesFollowTheDrawState) {

@@ -68,7 +68,7 @@ TEST_F(TrialsTest, ThePanelCoversThePopupsTitleUntilItCloses) {
     tap(kDaily);
     waitUntil([&] { return trials().showChose() && offers(dtag::kFirstEnter); });
     EXPECT_FALSE(title->isVisible());
-    EXPECT_FALSE(sees("英雄试练"));
+    EXPECT_FALSE(sees("英雄试炼"));
     trials().showChose()->close();
     waitUntil([&] { return !trials().showChose(); });
     EXPECT_TRUE(title->isVisible());

@@ -137,6 +137,8 @@ TEST_F(ChatTest, EachPictureStandsInItsOwnRoomClearOfTheCharactersAroundIt) {
         // No break before the code but within what is too long for a line.
         {"雅典娜", "abcdefghijklmnopqrstuvwxyzabcdefgh[2]"},
         {"赫拉", "line\n[3]"},
+        // The speaker's name is part of what another player's row says.
+        {"赫拉[3]", "好的[5]"},
     };
     // A code at every place about the end of the first line: the picture ends it, or starts the next.
     for (int before = 9; before <= 17; ++before) {
@@ -156,7 +158,7 @@ TEST_F(ChatTest, EachPictureStandsInItsOwnRoomClearOfTheCharactersAroundIt) {
         for (const auto& child : bubble->children()) {
             if (child.get() != label.get()) pictures.push_back(child->worldBounds());
         }
-        ASSERT_EQ(pictures.size(), static_cast<std::size_t>(std::ranges::count(msg, '[')));
+        ASSERT_EQ(pictures.size(), static_cast<std::size_t>(std::ranges::count(speaker + msg, '[')));
         for (std::size_t k = 0; k < pictures.size(); ++k) {
             SCOPED_TRACE("picture " + std::to_string(k));
             const gui::Rect picture = pictures[k];
@@ -178,6 +180,26 @@ TEST_F(ChatTest, EachPictureStandsInItsOwnRoomClearOfTheCharactersAroundIt) {
             }
         }
     }
+}
+
+TEST_F(ChatTest, AnOwnBubbleGrowsLeftwardFromTheHeadAtTheRowsRight) {
+    logInAs("雅典娜");
+    for (const char* msg : {"早", "我来！[1]等我一下", "今天的竞技场太难了，对面的阵容全是满星英雄，我连输了五把"}) {
+        SCOPED_TRACE(msg);
+        const auto row = chat::creatChatMsg(context(), "雅典娜", "雅典娜", 1, msg, {});
+        const gui::Rect end = row->worldBounds();
+        const gui::Rect bubble = row->get(kBubble)->worldBounds();
+        // It begins 150 and its text's width left of the row's end (the bubble is 40 wider than its text), and so
+        // always ends 110 from it, left of the head.
+        EXPECT_NEAR(bubble.x, end.right() - 150 - (bubble.width - 40), 0.01f);
+        EXPECT_LE(bubble.right(), row->get(kHead)->worldBounds().x);
+        EXPECT_NEAR(bubble.center().y, row->get(kHead)->worldBounds().center().y, 0.01f);
+    }
+    // The widest line would take the rim past the list's edge: the bubble stops at the row's end.
+    const auto widest = chat::creatChatMsg(context(), "雅典娜", "雅典娜", 1,
+                                           "BIPW3cjqxELSZ6fmtAHOV2bipwDKRY5elszGNU1ahovCJQX4dkryF", {});
+    EXPECT_GE(widest->get(kBubble)->worldBounds().x, widest->worldBounds().x - 0.01f);
+    EXPECT_LE(widest->get(kBubble)->worldBounds().right(), widest->get(kHead)->worldBounds().x);
 }
 
 TEST_F(ChatTest, EmptyAndBlankTextsAreRefusedWithoutStartingTheCooldown) {

@@ -110,6 +110,31 @@ TEST_F(AccountsTest, BoundGuestKeepsTheRoleOnAnotherDevice) {
     EXPECT_EQ(account().id(), id);
 }
 
+TEST_F(AccountsTest, AForgottenAccountLeavesTheRoleListAndTheDeviceWithItsPassword) {
+    start();
+    registerAs(kUser);
+    press(kAccountArea);
+    ASSERT_TRUE(shown(kUser));
+    const std::string passwordKey = std::string("key") + kUser;
+    ASSERT_TRUE(world().credentials.texts.contains(passwordKey));
+    const std::string question = fmt::format("确定要删除账号{}?", kUser);
+    login().askToForgetAccount(kUser);
+    tapText("取消");
+    EXPECT_FALSE(sees(question));
+    EXPECT_TRUE(shown(kUser)) << "cancelled";
+
+    login().askToForgetAccount(kUser);
+    ASSERT_TRUE(sees(question));
+    tapText("确定");
+    EXPECT_FALSE(sees(question));
+    EXPECT_FALSE(shown(kUser)) << "the open list drawn again";
+    EXPECT_TRUE(shown(login::Accounts::kGuestKey));
+    EXPECT_FALSE(world().credentials.texts.contains(passwordKey));
+
+    start();
+    EXPECT_THAT(login().service.accounts.userData, Not(Contains(Key(kUser))));
+}
+
 TEST_F(AccountsTest, RecoverySaysWhetherTheAccountExists) {
     start();
     registerAs(kUser);

@@ -78,7 +78,7 @@ void Explorer::fight() {
 
 void Explorer::settleCard() {
     const campaign::PveCard card = campaign().progress.curPve.value();
-    if (!card.isMonster() && !card.isTreasure()) return m_driver.tapText("取消");
+    if (card.isDetour()) return m_driver.tapText("取消");
     tapWhenPossible(tag::kCard);
     card.isMonster() ? fight() : tapWhenPossible(tag::kEventContinue);
     closePopups();

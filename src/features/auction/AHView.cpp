@@ -61,7 +61,10 @@ AHView::AHView(engine::Engine& engine, AuctionHouse& house) : Root(engine), m_ho
         if (std::hypot(moved.x, moved.y) >= kMoveLimit) m_isTouchMove = true;
     };
     m_touchLayer->onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch.point); };
-    m_touchLayer->onCancelled = [this](const engine::Touch&) { m_isTouchMove = true; };
+    // A touch that the system takes away counts as lifted where it last was, unless the screen itself is leaving.
+    m_touchLayer->onCancelled = [this](const engine::Touch& touch) {
+        if (m_touchLayer->isRunning()) onTouchEnded(touch.point);
+    };
 
     const auto main = gui::loadInto(*this, "newSource/AHView.json");
     main->setTouchable(true);

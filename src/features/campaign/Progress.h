@@ -24,6 +24,8 @@ struct PveCard {
     bool isMonster() const;
     /// A chest or an encounter, which is turned over.
     bool isTreasure() const { return type == proto::pve::ITEMBOX || type == proto::pve::RANDOMEVENT; }
+    /// A hidden stage, a merchant or a boss elsewhere, offered in a question rather than as a card.
+    bool isDetour() const { return !isMonster() && !isTreasure(); }
     /// The row of a treasure in the tables of cards and of events.
     int subType() const;
 };

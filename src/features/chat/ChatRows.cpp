@@ -23,8 +23,8 @@ constexpr float kBubbleHeight = 60;
 constexpr float kBubblePadding = 20;
 /// Between the bubble and the next row.
 constexpr float kRowMargin = 40;
-/// Where an own bubble ends, left of the head.
-constexpr float kOwnBubbleEnd = -90;
+/// Where an own bubble begins, less its text's width: it ends left of the head and grows leftward from it.
+constexpr float kOwnBubbleX = -150;
 /// Of the emoticon that stands in a code's blanks.
 constexpr float kPictureSize = 25;
 constexpr std::string_view kNoBreakBlank = "\u00a0";
@@ -137,7 +137,8 @@ gui::Ref<gui::Widget> creatChatMsg(core::Context& context, const std::string& pl
     const float bubbleHeight = std::max(kBubbleHeight, label->textSize().height + kBubblePadding);
     bubble->setSize(textWidth + kBubbleMargin, bubbleHeight);
     row->setSize(row->size().width, std::max(row->size().height, bubbleHeight + kRowMargin));
-    if (isOwn) bubble->setX(kOwnBubbleEnd - textWidth - kBubbleMargin);
+    // The widest lines would take the rim past the row's end, which the list cuts.
+    if (isOwn) bubble->setX(std::max(kOwnBubbleX - textWidth, -row->size().width));
     return row;
 }
 

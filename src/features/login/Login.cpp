@@ -13,6 +13,9 @@
 namespace login {
 namespace {
 
+/// "确定要删除账号", followed by the account's name and "?".
+constexpr int kForgetQuestion = 6003021;
+
 std::unique_ptr<LoginRoad> makeRoad(core::Context& context, Login& login) {
     if (context.channel.isStoreBuild()) return std::make_unique<StoreRoad>(context, login);
     return std::make_unique<OfficialRoad>(context, login);
@@ -86,6 +89,14 @@ void Login::showLoginScene() {
 void Login::reportLogin() const {
     if (!context.analytics.useAnalytics || !service.accounts.server) return;
     context.platform.analytics.playerLogin(service.accounts.current.uuid + '_' + service.accounts.server->name);
+}
+
+void Login::askToForgetAccount(const std::string& key) {
+    const auto found = service.accounts.userData.find(key);
+    if (found == service.accounts.userData.end()) return;
+    const std::string question = context.texts.getbyKey(kForgetQuestion) + found->second.userName + "?";
+    context.alerts.showOkTipsView(
+        question, {}, [this, key] { service.accounts.forget(key); }, "newSource/newShowItem.json");
 }
 
 } // namespace login

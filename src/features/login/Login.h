@@ -46,6 +46,9 @@ public:
     enum class Summary { Whole, PictureAndName, Name };
     /// Writes the account list with that part of the role renewed.
     void storeRoleSummary(Summary part);
+    /// Asks whether to forget a stored account, by its key in the account list, and forgets it on a yes. No
+    /// control of the game asks it: the role list offers no way to forget an account.
+    void askToForgetAccount(const std::string& key);
 
 private:
     void showLoginScene();

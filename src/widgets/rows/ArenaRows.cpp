@@ -16,6 +16,7 @@ using namespace tag::arenaRows;
 
 constexpr int kTextAgo = 4000732;
 constexpr int kMedalCount = 3;
+constexpr gui::Vec2 kMedalPlace{56, 50}; ///< From the row's lower left.
 
 std::string avatarOf(core::Context& context, int pic) {
     return getHeadPic(context, std::to_string(pic));
@@ -26,6 +27,7 @@ void showPlace(gui::Widget& row, int place) {
     if (place >= 1 && place <= kMedalCount) {
         row.setImageOf(kRankGround, fmt::format("newSource/newSource/PVP/rank_{}.png", place));
         holder->add<gui::Image>(fmt::format("newSource/newSource/PVP/{}st.png", place));
+        holder->setPosition(row.bounds().origin() + kMedalPlace);
     } else {
         const auto number = holder->add<gui::BitmapLabel>(std::to_string(place), "fonts/gray_number.fnt");
         number->setScale(std::min(1.f, holder->size().width / number->size().width));

@@ -7,6 +7,7 @@
 #include "features/login/Login.h"
 #include "support/Fights.h"
 #include "tables/BuffVisual.h"
+#include "tables/CommonSettings.h"
 #include "tables/OpeningBattle.h"
 #include "tables/SkillPresentation.h"
 
@@ -23,6 +24,8 @@ constexpr int kBeam = 600029;
 constexpr int kFireStorm = 22;
 constexpr int kSummonGolem = 508;
 constexpr int kSheepCard = 500022;
+constexpr int kFireStrike = 21;
+constexpr battle::UnitId kBossStriker = 10002;
 
 /// Stops `seconds` into the last step.
 Pages::mapped_type into(const Skirmish& skirmish, double seconds) {
@@ -37,13 +40,23 @@ Pages::mapped_type into(const Skirmish& skirmish, double seconds) {
     };
 }
 
-/// Stops `seconds` after the opening battle has come to the condition.
-Pages::mapped_type opening(std::function<bool(battle::FightScene&)> condition, double seconds) {
+/// Stops `seconds` after the opening battle, changed by `edit`, has come to the condition.
+Pages::mapped_type opening(std::function<bool(battle::FightScene&)> condition, double seconds,
+                           std::function<void(tables::OpeningBattle&)> edit = {}) {
     return [=](Driver& driver) {
         driver.launchOnEmptyScene();
-        support::battlesOf(driver).playOpeningBattle([] {});
+        battle::Battles& battles = support::battlesOf(driver);
+        if (edit) {
+            // The scene keeps the script for as long as it runs.
+            static tables::OpeningBattle script;
+            script = driver.context().tables.beginFightConfig();
+            edit(script);
+            battles.playScript(script, driver.context().tables.commonalityConfig().defSpeed, [] {});
+        } else {
+            battles.playOpeningBattle([] {});
+        }
         driver.frames();
-        const auto scene = support::battlesOf(driver).fightScene();
+        const auto scene = battles.fightScene();
         support::playScriptUntil(driver, [&] { return condition(*scene); });
         driver.wait(seconds);
     };
@@ -66,6 +79,15 @@ void addOpeningPages(Pages& pages) {
     pages["battle-opening-boss-attacks"] =
         opening([](auto& scene) { return bossOf(scene)->figure().movementName() == "mag"; }, 0.85);
     pages["battle-opening-boss-hit"] = opening(isHurt(tables::OpeningBattle::kFinalBoss, 999999), 0.2);
+    // The script strikes the boss with projectiles only; here the first blow is one that marks each target.
+    const auto strikeBossWithFire = [](tables::OpeningBattle& script) {
+        script.rounds.at(2).steps.at(0).step.set_skillimg(kFireStrike);
+    };
+    const auto isStriking = [](battle::FightScene& scene) {
+        const auto striker = scene.field().roster().getGeneralCardByID(kBossStriker);
+        return bossOf(scene)->isVisible() && striker->figure().movementName() != "wait";
+    };
+    pages["battle-opening-boss-struck"] = opening(isStriking, 0.3, strikeBossWithFire);
 }
 
 Skirmish summoning() {
@@ -105,11 +127,24 @@ void addAttackPages(Pages& pages) {
     pages["battle-summon"] = into(summoning(), 2.1);
 }
 
+/// Caught at the frame that carries the shaken scene furthest that way (at 60 frames a second the left jolt is
+/// drawn at -10.5, the right one at 7), where the backdrop's edge comes nearest the screen's.
+Pages::mapped_type shaken(float towards, float furthest) {
+    return [=](Driver& driver) {
+        into(Skirmish().act(kAthena, presentation::kPlainMelee).on(kMinotaur, 286), 0.72)(driver);
+        const auto scene = support::battlesOf(driver).fightScene();
+        scene->field().shake();
+        driver.waitUntil([&] { return scene->position().x * towards >= furthest; });
+    };
+}
+
 } // namespace
 
 void addBattlePages(Pages& pages) {
     addOpeningPages(pages);
     addAttackPages(pages);
+    pages["battle-shake-left"] = shaken(-1, 10);
+    pages["battle-shake-right"] = shaken(1, 6.5f);
     pages["battle-talk"] = [](Driver& driver) {
         Skirmish skirmish;
         skirmish.record.mutable_one()->mutable_location(1)->mutable_battlegeneral()->set_generalid(99987);

@@ -20,7 +20,6 @@ constexpr int kLevel = 12;
 void addMaps(Pages& pages) {
     for (int chapter = 1; chapter <= 8; ++chapter) {
         pages[fmt::format("campaign-map-{}", chapter)] = [chapter](Driver& driver) {
-            driver.setScreenWidth(chapter % 2 == 0 ? 960 : 1136);
             driver.logIn({.level = 70, .edit = [&](auto& account) {
                               const auto inAnHour = driver.server().context().now() + std::chrono::hours(1);
                               account.set_furtheststage(chapter * 9 - 3);
@@ -40,7 +39,6 @@ void addCampaignPages(Pages& pages) {
     const auto add = [&](const std::string& name, int furthest, std::function<void(Driver&, Explorer&)> show) {
         pages["campaign-" + name] = [=](Driver& driver) {
             Explorer explorer(driver);
-            driver.setScreenWidth(furthest % 2 == 0 ? 960 : 1136);
             explorer.logIn(kLevel, furthest);
             show(driver, explorer);
             driver.wait(0.6);
@@ -55,6 +53,16 @@ void addCampaignPages(Pages& pages) {
     add("card-monster", 12, [](Driver&, Explorer& explorer) { explorer.enterAt(12, ELITEMONSTER); });
     add("card-chest", 7, [](Driver&, Explorer& explorer) { explorer.enterAt(6, ITEMBOX); });
     add("card-encounter", 5, [](Driver&, Explorer& explorer) { explorer.enterAt(5, RANDOMEVENT); });
+    // A third of a second into the reveal, at either width: the card flies up face down in its halo.
+    for (const auto& [name, card] : {std::pair{"card-reveal-monster", ELITEMONSTER}, {"card-reveal-chest", ITEMBOX}}) {
+        pages[std::string("campaign-") + name] = [card](Driver& driver) {
+            Explorer explorer(driver);
+            explorer.logIn(kLevel, 6);
+            explorer.record(5).set_card(card);
+            explorer.record(5).set_progress(2);
+            explorer.enter(5);
+        };
+    }
     add("card-popup", 6, [](Driver& driver, Explorer& explorer) {
         explorer.enterAt(6, ITEMBOX);
         driver.tap(tag::kCard);

@@ -1,5 +1,6 @@
 #include "../Pages.h"
 #include "core/routes/Formation.h"
+#include "devserver/state.pb.h"
 #include "features/formation/Formation.h"
 #include "features/formation/weapon/HeroWeapon.h"
 #include "features/formation/weapon/HeroWeaponTags.h"
@@ -14,14 +15,18 @@ using support::Driver;
 /// Bacchus has three weapons, two of them twins.
 constexpr int kTwinsHero = 600008;
 
-void openWeapons(Driver& driver) {
-    driver.logIn({.level = 30});
+void openWeapons(Driver& driver, std::function<void(devserver::state::Account&)> edit = {}) {
+    driver.logIn({.level = 30, .edit = std::move(edit)});
     driver.context().navigator.go(core::route::HeroWeapon{kTwinsHero});
     driver.wait(0.5);
 }
 
 void addFormationWeaponPages(Pages& pages) {
-    pages["weapon-main"] = openWeapons;
+    pages["weapon-main"] = [](Driver& driver) { openWeapons(driver); };
+    // Without the level-up's stones: their icon grey, what is held of them under it.
+    pages["weapon-main-short"] = [](Driver& driver) {
+        openWeapons(driver, [](devserver::state::Account& account) { account.mutable_items()->clear(); });
+    };
     pages["weapon-help"] = [](Driver& driver) {
         openWeapons(driver);
         driver.widget(kHelp)->injectPushDown(Driver::centreOf(driver.widget(kHelp)));

@@ -77,6 +77,13 @@ void addLoginPages(Pages& pages) {
         onLoginScene(driver);
         driver.tap(kAccountArea);
     });
+    // No control asks it; the question stands over the role list, of the account listed first.
+    page("forget-account", onSettings, [](Driver& driver) {
+        onLoginScene(driver);
+        driver.tap(kAccountArea);
+        driver.wait(0.3);
+        loginOf(driver).askToForgetAccount(loginOf(driver).service.accounts.userData.begin()->first);
+    });
     page("servers", onLoginScene, accountTab("1 - 10区"));
     page("register", onLoginScene, tapping(login::tag::scene::kRegister));
     page("recover", onLoginScene, accountTab("找回密码"));

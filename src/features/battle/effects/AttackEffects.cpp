@@ -56,9 +56,11 @@ engine::Ref<engine::Armature> AttackEffects::create(const tables::EffectCue& cue
 
 bool AttackEffects::createBeginEffect() {
     const tables::EffectCue& cue = m_presentation.beginEffect;
+    if (cue.name.empty()) return false;
+    // It sounds even when its armature is missing.
+    m_field.context.sound.playSoundEffect(cue.music);
     const auto effect = create(cue, kMirrored);
     if (!effect) return false;
-    m_field.context.sound.playSoundEffect(cue.music);
     effect->setPosition(vectorOf(cue.offset));
     effect->onFrameEvent(m_onEvent);
     actor(m_step.attackerId)->addChild(effect, kBeginEffectZ);
@@ -75,6 +77,7 @@ bool AttackEffects::createAtkEffect() {
         case Place::OwnSide: return addAtkEffect(m_field, {-opposite.x, opposite.y}, 1);
         case Place::EachTarget: {
             bool isShown = false;
+            // On the boss at its body, as its hurt effects are: the figure's origin lies far in front of it.
             for (const auto& target : struck()) isShown |= addAtkEffect(*target, target->hurtPoint({}), kMirrored);
             return isShown;
         }

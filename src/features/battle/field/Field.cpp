@@ -15,7 +15,8 @@ namespace {
 namespace act = engine::act;
 
 constexpr auto kUsualBackdrop = "newSource/newSource/fightUI/fightUI_BG_1.png";
-/// Leaves enough beyond the edges of the widest screen for a shake.
+/// Leaves enough beyond the edges of the widest screen for a shake: at 1.2 the shake's left jolt bares a strip of the
+/// window's black at the right edge of a 1136-wide screen.
 constexpr float kBackdropScale = 1.22f;
 constexpr engine::Color kDimColor{0, 0, 0, 180};
 

@@ -107,14 +107,14 @@ void CardOffer::showSkillGuild(const FightSkillCard& card, std::optional<int> ce
     // From a little below the card's picture.
     const engine::Vec2 from = m_hud.toLocal(card.picture().toWorld()) - engine::Vec2{0, kFingerBelowPicture};
     const engine::Vec2 to = cell ? cell::position(*cell) : TargetHints::areaOf(side).center();
-    // The words leave in sight where the card goes.
-    showGuideNote(talkId, engine::Rect::around(to, {kCellPitch, kCellPitch}));
     const auto finger = gui::styled(m_hud.engine(), "hud.finger");
     finger->setName(hud::kFinger);
     finger->setPosition(from);
     finger->run(act::forever(
         act::sequence(act::moveTo(1.5f, to), act::fadeOut(0.2f), act::moveTo(0.1f, from), act::fadeIn(0.2f))));
     m_guideLayer->addChild(finger);
+    // The words leave in sight where the card goes; the finger passes beneath them.
+    showGuideNote(talkId, engine::Rect::around(to, {kCellPitch, kCellPitch}));
 }
 
 void CardOffer::showGuideNote(int talkId, const engine::Rect& target) {

@@ -1,5 +1,7 @@
 #include "features/battle/hud/EnemyCardPlay.h"
 
+#include <algorithm>
+
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/battle/hud/BattleCard.h"
@@ -24,6 +26,8 @@ constexpr float kNameDelay = 0.3f / kCardPlaySpeed;
 constexpr Vec2 kNudgeBy{-10, 0};
 
 constexpr Vec2 kUpBy{4, 16};
+/// As many dissolves as glow at their full strength on one face.
+constexpr std::ptrdiff_t kDissolvesAtFull = 2;
 
 /// The back and the face take the same way and tilt alike as they grow.
 engine::Action flight(Vec2 from, Vec2 to, float scale) {
@@ -56,13 +60,18 @@ void showName(engine::Node& hud, const tables::SkillCard& rules, float x) {
         act::moveBy(kNudge, kNudgeBy), act::delay(kHold), act::fadeOut(kDissolveTime), act::removeSelf()));
 }
 
-/// Each part of the face goes as the dissolve that starts on it reaches it.
+/// Each part of the face goes as the dissolve that starts on it reaches it. The dissolves lie on one another and add
+/// up, so together they glow like a few, whatever the number of parts, rather than burn to a flat block.
 void dissolve(core::Context& context, engine::Node& hud, const gui::Widget& face) {
-    for (const auto& part : face.children()) {
+    const auto parts = face.children();
+    const auto shown = std::ranges::count_if(parts, [](const auto& part) { return part->isVisible(); });
+    const int opacity = shown > kDissolvesAtFull ? static_cast<int>(255 * kDissolvesAtFull / shown) : 255;
+    for (const auto& part : parts) {
         if (!part->isVisible()) continue;
         const auto effect = addDissolve(context, hud, face.position(), 2, {}, hud::kFlightLayer);
         if (!effect) continue;
         effect->setRotation(face.rotation());
+        effect->setOpacity(opacity);
         effect->onFrameEvent([part = engine::Ref<engine::Node>(part)](std::string_view event) {
             if (event == "cardOut" && part) part->setVisible(false);
         });

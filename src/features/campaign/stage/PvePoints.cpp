@@ -123,7 +123,7 @@ void PvePoints::showControls() {
     const bool hasCard = m_step == Step::Revealing || m_step == Step::CardWaits;
     const bool isLive = m_step != Step::Opening;
     offer(*get(tag::kAdvance), !isWalking && !hasCard, isLive);
-    offer(*get(tag::kSweep), !isWalking && !hasCard && m_progress.isLeftBehind(), isLive);
+    offer(*get(tag::kSweep), !isWalking && !hasCard && maySweep(), isLive);
     offer(*get(tag::kBack), !isWalking && m_step != Step::Revealing, isLive);
     offer(*get(tag::kSkip), hasCard && maySkip());
     get(tag::kExtras)->setVisible(!isWalking);
@@ -134,6 +134,14 @@ void PvePoints::showControls() {
 void PvePoints::showBossButton() {
     offer(*get(tag::kBoss), m_progress.isLeftBehind() && m_context.tables.pveMap().isBossStage(m_progress.info.pveID));
     setTextOf("bosslab", fmt::format("剩余次数:{}", m_progress.bossCount));
+}
+
+/// While a detour is offered the stage's own pass flag decides; otherwise the furthest stage does. Never on the
+/// hidden stage.
+bool PvePoints::maySweep() const {
+    const bool isOffering = m_step == Step::Idle && m_progress.curPve && m_progress.curPve->isDetour();
+    if (isOffering) return m_progress.info.isPass && !m_progress.isHidden();
+    return m_progress.isLeftBehind();
 }
 
 bool PvePoints::maySkip() const {

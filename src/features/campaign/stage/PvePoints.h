@@ -59,6 +59,7 @@ private:
     void setStep(Step step);
     void showControls();
     void showBossButton();
+    bool maySweep() const;
     bool maySkip() const;
     void advanceEvent();
     void blackEvent();

@@ -80,7 +80,7 @@ void PvePoints::stopWalking() {
 
 void PvePoints::showCard() {
     const auto& card = m_progress.curPve;
-    if (!card || (!card->isMonster() && !card->isTreasure())) {
+    if (!card || card->isDetour()) {
         setStep(Step::Idle);
         m_strip.showLight(false);
         if (card) offerDetour(m_progress, card->type);

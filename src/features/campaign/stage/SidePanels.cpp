@@ -21,7 +21,10 @@ namespace act = engine::act;
 
 constexpr float kSlideTime = 0.2f;
 constexpr int kDropsText = 2000301;
-constexpr float kDropStep = 66, kDropScale = 0.68f, kDropMargin = 14, kDropTitleHeight = 44;
+// Icons two to a row, measured up from the panel's foot. Our icon frames are wider than a step of 60 and the title
+// 10 above it would lie under the top row: the rows stand 66 apart, the title clear of them, and the panel comes down
+// far enough to show the whole title.
+constexpr float kDropStep = 66, kDropScale = 0.7f, kDropBelow = 25, kDropTitleAbove = 28, kDropOpenGap = 58;
 constexpr float kBoardShownX = -100, kBoardAwayX = 86;
 constexpr int kMiddlePoint = 2;
 constexpr const char* kPlaces[]{"shentan", "dixue",  "conglin",  "feixu",  "migong",
@@ -39,12 +42,14 @@ DropPanel::DropPanel(gui::Widget& screen, const Progress& progress)
     core::Context& context = progress.context;
     const auto drops = context.tables.pveDrop().of(progress.address());
     const auto panel = m_tab->get("dropPanel");
-    const float top = kDropMargin + static_cast<float>((drops.size() + 1) / 2) * kDropStep;
+    const int rows = static_cast<int>((drops.size() + 1) / 2);
+    const float top = static_cast<float>(rows) * kDropStep;
     for (int index = 0; const tables::Drop& drop : drops) {
         const auto icon = widgets::getTipsIconCard(context, {drop.type, drop.id, 0}, true, true);
         if (icon) {
             icon->setScale(kDropScale);
-            icon->setPosition((index % 2 - 0.5f) * kDropStep, top - (index / 2 + 0.5f) * kDropStep);
+            icon->setPosition((index % 2 - 0.5f) * kDropStep,
+                              static_cast<float>(rows - index / 2) * kDropStep - kDropBelow);
             panel->addChild(icon);
         } else {
             context.toasts.create(fmt::format("不存在道具：ID{}", drop.id));
@@ -52,8 +57,8 @@ DropPanel::DropPanel(gui::Widget& screen, const Progress& progress)
         ++index;
     }
     panel->setTextOf("dropTitle", context.texts.getbyKey(kDropsText));
-    panel->get("dropTitle")->setY(top + kDropTitleHeight / 2);
-    m_height = top + kDropTitleHeight + kDropMargin / 2;
+    panel->get("dropTitle")->setY(top + kDropTitleAbove);
+    m_height = top + kDropOpenGap;
     m_tab->onClick([this] { setOpen(!m_isOpen); });
 }
 

@@ -38,14 +38,55 @@ namespace draw = proto::chooseCard;
 constexpr auto kBurstFile = "newSource/effect/UIchouka_2/UIchouka_2.ExportJson";
 constexpr auto kColumnFile = "newSource/effect/ef_zhaohuan_guangzhu/ef_zhaohuan_guangzhu.ExportJson";
 constexpr auto kCardLightFile = "newSource/effect/ef_zhaohuan_guangzhumax/ef_zhaohuan_guangzhumax.ExportJson";
-constexpr auto kResultClose = "newSource/newSource/commonBtn/newBtn__1/btn_type_1.png";
 constexpr float kBandHeight = 500;
-constexpr gui::Tag kLargeCard{-5120};
-constexpr gui::Tag kCardName{-5121};
 constexpr gui::Tag kCardLight{-5122};
 
 constexpr gui::Vec2 kShake[]{{7, -5}, {-7, 5}, {6, -5}, {-6, 5}, {5, -5}, {-5, 5}, {6, -5}, {-6, 5}, {5, -5}, {-5, 5},
                              {4, -5}, {-4, 5}, {3, -5}, {-3, 5}, {4, -5}, {-4, 5}, {3, -5}, {-3, 5}, {0, 0}};
+
+/// How a whole card rises and shows itself. Places on the card are measured from its lower-left corner, as the card's
+/// own pictures are; `star` and `ribbon` from its centre, where the layout puts them.
+struct LargeCardLook {
+    float startScale;
+    gui::Vec2 name;
+    float nameScale;
+    gui::Vec2 figureBy;
+    gui::Vec2 star;
+    gui::Vec2 ribbon;
+    gui::Vec2 frame;
+    float popFrom;
+    float popTime;
+    float popScale;
+    /// Where the show ends: shrinking in place in a one-draw, onto its slot in a ten-draw.
+    struct Shrink {
+        float scale;
+        float time;
+    } oneShrink, tenShrink;
+};
+
+constexpr LargeCardLook kHeroLook{.startScale = 0.9f,
+                                  .name = {67, -35},
+                                  .nameScale = 1,
+                                  .figureBy = {-67, -85},
+                                  .star = {0, 75},
+                                  .ribbon = {0, -60},
+                                  .frame = {67, 75},
+                                  .popFrom = 1.3f,
+                                  .popTime = 0.3f,
+                                  .popScale = 1,
+                                  .oneShrink = {0.35f, 0.1f},
+                                  .tenShrink = {0.4f, 0.2f}};
+constexpr LargeCardLook kSkillLook{.startScale = 0.4f,
+                                   .name = {150, -55},
+                                   .nameScale = 2,
+                                   .star = {0, 175},
+                                   .ribbon = {0, -132},
+                                   .frame = {150, 180},
+                                   .popFrom = 2,
+                                   .popTime = 0.4f,
+                                   .popScale = 0.6f,
+                                   .oneShrink = {0.2f, 0.2f},
+                                   .tenShrink = {0.2f, 0.2f}};
 
 bool isShownPrize(const proto::award::AwardItemGPB& prize) {
     return prize.value() >= 0;
@@ -69,6 +110,52 @@ std::pair<std::string, engine::Color> nameOf(const tables::Tables& tables, int k
             return {item->name, widgets::getColorForStar(item->quite)};
     }
     return {{}, kWhite};
+}
+
+/// The hero's figure card or the skill card that rises, its parts laid out for the show and its base hidden.
+gui::Ref<gui::Widget> largeCard(core::Context& context, const proto::award::AwardItemGPB& prize,
+                                const LargeCardLook& look) {
+    using namespace widgets::card;
+    const int templateId = static_cast<int>(prize.subvalue());
+    const bool hero = isHero(prize);
+    const auto face = hero ? widgets::faceOfHeroTemplate(context.tables, templateId)
+                           : widgets::faceOfSkillCard(context.tables, templateId);
+    gui::Ref<gui::Widget> card;
+    if (hero && face) card = widgets::creatCardMov(context, *face, true);
+    if (!hero) card = widgets::createCardTemplate(context, face);
+    if (!card) card = context.engine.make<gui::Widget>();
+    card->setTag(tag::kLargeCard);
+    card->setScale(look.startScale);
+    const gui::Vec2 corner{-card->size().width / 2, -card->size().height / 2};
+    if (face) {
+        card->get(kBase)->setVisible(false);
+        const auto frame = card->get(kFrame);
+        frame->setAnchor({0.5f, 0.5f});
+        // A hero stands in front of the ribbon, which no longer carries the stars.
+        if (hero) frame->setZ(1);
+        frame->setPosition(corner + look.frame);
+        if (const auto figure = frame->find<engine::Armature>(widgets::kFigure))
+            figure->setPosition(figure->position() + look.figureBy);
+        card->get(kStars)->setPosition(look.star);
+        // The name that the ribbon carries goes with it.
+        const auto ribbon = card->get(kRibbon);
+        const auto ribbonName = card->get(kName);
+        ribbonName->setPosition(ribbonName->position() + look.ribbon - ribbon->position());
+        ribbon->setPosition(look.ribbon);
+        // Held by its top-right corner, the picture keeps its place on the card (a figure card has none).
+        if (const auto picture = card->find(kPicture)) {
+            picture->setAnchor({1, 1});
+            picture->setPosition(picture->position() + gui::Vec2{picture->size().width, picture->size().height} / 2);
+        }
+    }
+    const auto [name, colour] = nameOf(context.tables, prize.type(), templateId);
+    const auto label = widgets::textAddOutline(context.engine, name, 30, colour, {1});
+    label->setTag(tag::kCardName);
+    label->setPosition(corner + look.name);
+    label->setScale(look.nameScale);
+    label->setVisible(false);
+    card->addChild(label);
+    return card;
 }
 
 } // namespace
@@ -100,7 +187,8 @@ bool isCard(core::Context& context, const proto::award::AwardItemGPB& prize) {
         }
         return isWhole;
     }
-    if (prize.type() == proto::award::ARMING || prize.type() == proto::award::SKILLCARD) {
+    // Skill cards come as armings; the kind of skill-card icons never brings a whole one.
+    if (prize.type() == proto::award::ARMING) {
         const auto* card = context.tables.getSkillCardDataByKey(templateId);
         return card && (prize.value() == 0 || prize.value() >= card->patch);
     }
@@ -145,7 +233,7 @@ void DrawCardView::startEff() {
     board->run(act::sequence(act::delay(0.3f), act::moveTo(0.3f, {aside.x, 80})));
 
     if (close->name() != "0") return Choose();
-    get<gui::Button>(tag::kClose)->setImage(kResultClose);
+    get<gui::Button>(tag::kClose)->setImage(tag::kClosePicture);
     close->setName("1");
     const auto away = [&](gui::Tag tag, gui::Vec2 by) {
         if (get(tag) != book) get(tag)->run(act::moveBy(0.3f, by));
@@ -264,7 +352,7 @@ void DrawCardView::showWholeCard(const proto::award::AwardItemGPB& prize, gui::R
                                  std::function<void()> pauseOver, std::function<void()> done) {
     core::Context& context = m_owner.context;
     const int templateId = static_cast<int>(prize.subvalue());
-    const bool hero = isHero(prize);
+    const LargeCardLook& look = isHero(prize) ? kHeroLook : kSkillLook;
     const auto anchor = get(tag::kAnchor);
     engine::Ref<engine::Armature> light = anchor->add<engine::Armature>(kCardLightFile);
     light->setTag(kCardLight);
@@ -279,42 +367,32 @@ void DrawCardView::showWholeCard(const proto::award::AwardItemGPB& prize, gui::R
         const auto* cardKind = context.tables.getSkillCardDataByKey(templateId);
         widgets::add_Star_Icon(*icon, heroKind ? heroKind->initstar : cardKind ? cardKind->initstar : 0);
     }
-    const auto face = hero ? widgets::faceOfHeroTemplate(context.tables, templateId)
-                           : widgets::faceOfSkillCard(context.tables, templateId);
-    gui::Ref<gui::Widget> card;
-    if (hero && face) card = widgets::creatCardMov(context, *face, true);
-    if (!hero) card = widgets::createCardTemplate(context, face);
-    if (!card) card = context.engine.make<gui::Widget>();
-    card->setTag(kLargeCard);
-    const float start = hero ? 0.9f : 0.4f;
-    card->setScale(start);
-    const auto [name, colour] = nameOf(context.tables, prize.type(), templateId);
-    const auto label = widgets::textAddOutline(context.engine, name, 30, colour, {1});
-    label->setTag(kCardName);
-    label->setPosition(0, hero ? -100 : -220);
-    label->setVisible(false);
-    card->addChild(label);
+    auto card = largeCard(context, prize, look);
     const float bandMiddle = m_showCardpanel->size().width / 2;
     card->setPosition(bandMiddle - 10, -100);
     m_showCardpanel->addChild(card);
     VibrationEff();
 
-    const auto atTop = act::call([this, light, card, hero, label]() mutable {
+    const auto atTop = act::call([this, light, card, &look]() mutable {
         light.remove();
         m_showCardRoot->setZ(4);
         m_showCardpanel->setClipping(false);
-        card->run(act::sequence(act::scaleTo(hero ? 0.3f : 0.4f, hero ? 1.f : 0.6f), act::call([card, label] {
-                                    label->setVisible(true);
+        const auto base = card->find(widgets::card::kBase);
+        if (base) {
+            base->setVisible(true);
+            base->setScale(look.popFrom);
+            base->run(act::scaleTo(look.popTime, 1));
+        }
+        card->run(act::sequence(act::scaleTo(look.popTime, look.popScale), act::call([card] {
+                                    card->get(tag::kCardName)->setVisible(true);
                                     if (const auto figure = card->find<engine::Armature>(widgets::kFigure))
                                         figure->play(widgets::GENERAL_ANIMATION_WAIT);
                                 })));
     });
     const gui::Vec2 slotWorld = icon->parent()->toWorld(icon->position());
-    const float popTime = hero ? 0.3f : 0.4f;
-    const float shrinkTo = hero ? (isTen ? 0.4f : 0.35f) : 0.2f;
-    const float shrinkTime = hero && !isTen ? 0.1f : 0.2f;
+    const auto [shrinkTo, shrinkTime] = isTen ? look.tenShrink : look.oneShrink;
     card->run(act::sequence(act::moveTo(1, {bandMiddle - 10, 50}), act::moveTo(0.3f, {bandMiddle - 10, 170}), atTop,
-                            act::delay(popTime), act::delay(1), act::call([pauseOver] {
+                            act::delay(look.popTime), act::delay(1), act::call([pauseOver] {
                                 if (pauseOver) pauseOver();
                             }),
                             act::call([this, card, slotWorld, isTen, shrinkTo, shrinkTime] {

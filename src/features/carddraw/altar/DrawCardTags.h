@@ -37,8 +37,13 @@ constexpr gui::Tag kClipBand{11};
 /// A prize's icon in the reveal, and its name label.
 constexpr gui::Tag kPrize{-5110};
 constexpr auto kPrizeName = "lab";
+/// The card that rises for a whole hero or skill card, and its name.
+constexpr gui::Tag kLargeCard{-5120};
+constexpr gui::Tag kCardName{-5121};
 
 constexpr auto kLayout = "newSource/DrawCardView.json";
+/// The close button's picture, given again at each draw and each return to the books.
+constexpr auto kClosePicture = "newSource/newSource/commonBtn/newBtn__1/btn_type_1.png";
 
 constexpr gui::LaidTag kLaidTags[]{
     {kLayout, kAnchor, gui::Kind::Widget},           {kLayout, kAltarGroup, gui::Kind::Widget},

@@ -33,7 +33,6 @@ constexpr auto kAltarFile = "newSource/effect/UIchouka/UIchouka.ExportJson";
 constexpr auto kOkPicture = "newSource/newSource/commonBtn/newBtn__1/btn_type_4.png";
 constexpr auto kOkPressed = "newSource/newSource/commonBtn/newBtn__1/btn_type_4_dark.png";
 constexpr auto kOkDisabled = "newSource/newSource/commonBtn/newBtn__1/btn_type_7.png";
-constexpr auto kClosePicture = "newSource/newSource/commonBtn/newBtn__1/btn_type_1.png";
 constexpr auto kConfirmLayout = "newSource/newExchange.json";
 constexpr gui::Tag kConfirmText{3991};
 constexpr gui::Tag kConfirmCancel{3988};
@@ -286,7 +285,7 @@ void DrawCardView::getItem() {
 
 void DrawCardView::back() {
     get(tag::kResultDecoration)->setVisible(false);
-    get<gui::Button>(tag::kClose)->setImage(kClosePicture);
+    get<gui::Button>(tag::kClose)->setImage(tag::kClosePicture);
     const gui::Size screen = m_owner.context.engine.screenSize();
     const gui::Vec2 centre{screen.width / 2, screen.height / 2};
     for (const BookPlace& place : kBooks) {

@@ -10,7 +10,6 @@
 #include "core/routes/Formation.h"
 #include "core/routes/Inventory.h"
 #include "features/activities/achievements/AchievementTips.h"
-#include "features/challenges/Question.h"
 #include "features/challenges/arena/Arena.h"
 #include "features/challenges/arena/ArenaPanels.h"
 #include "features/challenges/arena/ArenaTags.h"
@@ -182,7 +181,7 @@ bool ArenaView::reset() {
         return true;
     }
     const int price = context.tables.arenaConfig().resetPrice(m_arena.player.member.vipGrad, info.reshcount());
-    askInPanel(context, context.texts.format(kResetQuestion, price, info.reshcount()), [this, price] {
+    context.alerts.showOkTipsView(context.texts.format(kResetQuestion, price, info.reshcount()), {}, [this, price] {
         if (m_arena.player.member.getDiamond() < price)
             return widgets::showGuideView(m_arena.context, widgets::Shortage::Diamonds);
         m_arena.resetCount();
@@ -200,8 +199,8 @@ bool ArenaView::clearCd() {
     const auto text = [&](int id) { return context.texts.getbyKey(id); };
     std::string question = text(kSpend) + std::to_string(price) + text(kDiamonds) + text(kClearChallenge) + "CD" +
                            text(kQuestionMark) + "\n" + text(kClearNote);
-    askInPanel(context, std::move(question),
-               [this] { m_arena.player.cooldowns.sendCTSClearMemberCd(player::Cooldowns::kArena); });
+    context.alerts.showOkTipsView(std::move(question), {},
+                                  [this] { m_arena.player.cooldowns.sendCTSClearMemberCd(player::Cooldowns::kArena); });
     return true;
 }
 

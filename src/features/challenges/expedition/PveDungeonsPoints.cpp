@@ -6,7 +6,6 @@
 #include "engine/Actions.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
-#include "features/challenges/Question.h"
 #include "features/challenges/SparStore.h"
 #include "features/challenges/expedition/Expedition.h"
 #include "features/challenges/expedition/ExpeditionTags.h"
@@ -121,8 +120,8 @@ void PveDungeonsPoints::askToRefresh() {
     if (const auto mark = question.find("%d"); mark != std::string::npos) {
         question.replace(mark, 2, std::to_string(m_expedition.count));
     }
-    askInPanel(context, question + "\n" + context.texts.getbyKey(kRefreshNoteText),
-               [this] { m_expedition.sendRefresh(); });
+    context.alerts.showOkTipsView(question + "\n" + context.texts.getbyKey(kRefreshNoteText), {},
+                                  [this] { m_expedition.sendRefresh(); });
 }
 
 void PveDungeonsPoints::showRules() {

@@ -6,7 +6,6 @@
 #include "core/Context.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
-#include "features/challenges/Question.h"
 #include "features/challenges/tower/Tower.h"
 #include "features/challenges/tower/TowerTags.h"
 #include "gui/Gui.h"
@@ -76,8 +75,8 @@ void askToReset(Tower& tower) {
     const std::string price = tower.resetCost <= 0 ? "本次免费"
                                                    : fmt::format("是否花费{}{}", tower.resetCost,
                                                                  tower.resetCostType ? "钻石重置" : "金币重置");
-    askInPanel(context, fmt::format("您还有{}重置机会\n{}", tower.resetCount, price),
-               [&tower] { tower.sendCTSReset(); });
+    context.alerts.showOkTipsView(fmt::format("您还有{}重置机会\n{}", tower.resetCount, price), {},
+                                  [&tower] { tower.sendCTSReset(); });
 }
 
 void askToSweep(Tower& tower) {

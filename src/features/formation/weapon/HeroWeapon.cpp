@@ -26,6 +26,8 @@ using player::PlayerHeroWeapon;
 
 constexpr float kSnapTime = 0.3f;
 constexpr float kCostScale = 0.65f;
+/// A cost's count stands under its icon, clear of the frame.
+constexpr float kCountBelow = 40;
 constexpr float kCostStep = 70;
 constexpr float kPropertyColumn = 160;
 constexpr float kPropertyRow = 30;
@@ -33,6 +35,8 @@ constexpr int kGridColumns = 3;
 constexpr int kGridFrames = 12;
 constexpr float kFrameStep = 130;
 constexpr float kFrameSize = 120;
+/// Where a skill board holds its picture, and the wash plays over it.
+constexpr gui::Vec2 kSkillPicturePlace{0, 60};
 constexpr float kChooseScale = 0.71f;
 constexpr gui::Color kDarkened{150, 150, 150};
 constexpr gui::Color kShort{255, 80, 64};
@@ -223,7 +227,7 @@ bool HeroWeapon::drawCosts(gui::Widget& holder, const std::vector<PlayerHeroWeap
         if (covers && !countsAll) continue;
         const auto count = label(engine(), "text.small", fmt::format("{}/{}", held, cost.value));
         count->setColor(covers ? kCovered : kShort);
-        count->setPosition(icon->position().x, icon->position().y - 30);
+        count->setPosition(icon->position().x, icon->position().y - kCountBelow);
         holder.addChild(count);
     }
     return isCovered;
@@ -568,16 +572,16 @@ void HeroWeapon::drawSkillBoard(gui::Tag tag, const std::string& pic, const std:
     const auto picture = m_context.engine.make<gui::Image>();
     picture->setImage(pic);
     picture->setSize(64, 64);
-    picture->setPosition(0, 42);
+    picture->setPosition(kSkillPicturePlace);
     board->addChild(picture);
     if (title.empty()) return;
     const auto name = label(engine(), "weapon.skillName", title);
-    name->setPosition(0, 0);
+    name->setPosition(0, 10);
     board->addChild(name);
     const auto description = label(engine(), "weapon.skillText", text);
     description->setSize(180, 0);
     description->setAnchor({0.5f, 1});
-    description->setPosition(0, -16);
+    description->setPosition(0, -6);
     board->addChild(description);
 }
 
@@ -587,7 +591,7 @@ void HeroWeapon::washSkillEffect() {
     if (!effect) return;
     effect->setBlend(engine::Blend::Additive);
     effect->setScale(0.27f, 0.9f);
-    effect->setPosition(0, 60);
+    effect->setPosition(kSkillPicturePlace);
     get(kRolledSkill)->addChild(effect);
 }
 

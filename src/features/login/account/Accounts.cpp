@@ -104,6 +104,13 @@ StoredAccount* Accounts::currentRecord() {
     return nullptr;
 }
 
+void Accounts::forget(const std::string& key) {
+    if (userData.erase(key) == 0) return;
+    m_context.platform.credentials.remove(std::string(kKeyPrefix) + key);
+    writeUserData();
+    forgotten();
+}
+
 StoredAccount Accounts::newGuest() const {
     return {{m_context.texts.getbyKey(kGuestLabel)}, true};
 }

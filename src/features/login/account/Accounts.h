@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "features/login/account/Replies.h"
 
 namespace core {
@@ -52,6 +53,11 @@ public:
     void adoptForGuest(const Credentials& account, const std::string& roleName);
     /// Null when the current account is not among the stored ones.
     StoredAccount* currentRecord();
+    /// Forgets a stored account, by its key in `userData`, and its password with it.
+    void forget(const std::string& key);
+
+    /// An account has been forgotten.
+    base::Signal<> forgotten;
 
 private:
     StoredAccount newGuest() const;

@@ -36,6 +36,9 @@ AccountsTab::AccountsTab(engine::Engine& engine, Login& login, gui::Widget& view
     showLastLogin();
     updateLeftList();
     focus(kRolesPage);
+    m_onForgotten = login.service.accounts.forgotten.connect([this] {
+        if (m_page == kRolesPage) showRoles();
+    });
 }
 
 void AccountsTab::showLastLogin() {
@@ -52,6 +55,7 @@ void AccountsTab::updateLeftList() {
 }
 
 void AccountsTab::focus(int page) {
+    m_page = page;
     int index = kRolesPage;
     for (const auto& button : m_view.get<gui::ListView>(kLeftList)->items())
         button.as<gui::Widget>()->setBright(index++ != page);

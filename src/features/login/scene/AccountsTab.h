@@ -28,6 +28,8 @@ private:
     Login& m_login;
     gui::Widget& m_view;
     std::function<void()> m_onChosen;
+    int m_page = 0;
+    base::Connection m_onForgotten;
 };
 
 } // namespace login
