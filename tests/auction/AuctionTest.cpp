@@ -14,6 +14,7 @@
 #include "features/city/Doors.h"
 #include "features/city/scene/MainScene.h"
 #include "features/mail/Mail.h"
+#include "gui/Button.h"
 #include "gui/CursorTextField.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
@@ -359,11 +360,14 @@ TEST_F(AuctionTest, ABidOnAResidentsListingHoldsTheDiamondsAndShowsUnderMyBids) 
     EXPECT_EQ(again->text(), "12.5") << "the field takes what the player types";
     tapNode(view()->auctionRows()[0]->get(auction::buy::tag::kRowConfirm));
     EXPECT_TRUE(sees("请不要输入小数"));
-    // The page's column buttons stand, and sort nothing.
+    // The page's column buttons stand, and sort nothing; past the first they stay blank under the page's titles.
     for (const gui::Tag column : {auction::buy::tag::kSortByName, auction::buy::tag::kSortByTime,
                                   auction::buy::tag::kSortByPrice, auction::buy::tag::kSortByThePrice}) {
         EXPECT_TRUE(shown(column)) << column.value;
         EXPECT_FALSE(offers(column)) << column.value;
+        if (column != auction::buy::tag::kSortByName) {
+            EXPECT_EQ(widget<gui::Button>(column)->text(), "") << column.value;
+        }
     }
 }
 

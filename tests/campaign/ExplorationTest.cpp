@@ -226,6 +226,31 @@ TEST_F(ExplorationTest, AChaptersLastBossBringsATalkAndItsAwardsOnce) {
     expectMirrored();
 }
 
+TEST_F(ExplorationTest, TheSpeakersOfATalkStandClearOfTheProgressPointsOnBothSidesAtBothWidths) {
+    constexpr gui::Tag kNamePlate{497};
+    for (const int width : {960, 1136}) {
+        setScreenWidth(width);
+        logInAt(10);
+        explorer.record(10).set_star(15);
+        explorer.record(10).set_progress(3);
+        explorer.enter(10);
+        tap(tag::kAdvance);
+        waitFor("talk");
+        const auto strip = widget(tag::kProgressStrip);
+        int lines = 0;
+        for (; shown("talk"); ++lines) {
+            const engine::Rect name = widget(kNamePlate)->worldBounds();
+            for (const auto& point : strip->children()) {
+                if (!point->isShown()) continue;
+                EXPECT_TRUE(name.intersection(point->worldBounds()).isEmpty())
+                    << "line " << lines + 1 << ", point " << point->tag() << " at " << width;
+            }
+            tap("talk");
+        }
+        EXPECT_EQ(lines, 4) << "two from each side";
+    }
+}
+
 TEST_F(ExplorationTest, AWinAnsweredOnTheStageScreenBringsNoTalkOnTheNextReturn) {
     logInAt(10);
     explorer.record(10).set_star(15);

@@ -34,7 +34,7 @@ void AHView::initAuctionView() {
     for (int column = 0; column < 4; ++column) {
         // The columns' buttons stand and sort nothing; this page's titles name the columns after the first.
         m_auctionPage->get(kSortByName + column)->setTouchable(false);
-        if (column > 0) m_auctionPage->setTextOf(kSortByName + column, {});
+        if (column > 0) m_auctionPage->setTextOf(kSortByName + column, std::string{});
         m_auctionPage->get(kHighlight + column)->setVisible(false);
         m_auctionPage->get(kArrow + column)->setVisible(false);
     }

@@ -76,6 +76,14 @@ void addCampaignPages(Pages& pages) {
             driver.wait(seconds);
         });
     }
+    // The answer, spoken from the other side.
+    add("boss-talk-answer", 10, [](Driver& driver, Explorer& explorer) {
+        explorer.record(10).set_star(15);
+        explorer.enter(10);
+        driver.tap(tag::kAdvance);
+        driver.waitFor("talk");
+        driver.tap("talk");
+    });
     add("chapter-cleared", 10, [](Driver&, Explorer& explorer) {
         explorer.enterAt(10, BOSSWAR, 15);
         explorer.settleCard();

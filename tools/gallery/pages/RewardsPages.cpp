@@ -6,6 +6,7 @@
 #include "features/activities/ActivitiesGuide.h"
 #include "features/activities/Rewards.h"
 #include "features/activities/daily/ActiveViewTags.h"
+#include "features/equipment/quickequip/OneKeyTags.h"
 #include "support/Driver.h"
 
 namespace gallery {
@@ -47,6 +48,15 @@ void addRewardsPages(Pages& pages) {
         const std::string suffix = width == 960 ? "" : "-wide";
         add("daily" + suffix, width, [](Driver& driver) { openDaily(driver, false); });
         add("achievements" + suffix, width, [](Driver& driver) { openDaily(driver, true); });
+        // The second claim brings three pieces of gear: the first of them is offered over the rows.
+        add("daily-new-gear" + suffix, width, [](Driver& driver) {
+            openDaily(driver, false);
+            for (int claim = 0; claim < 2; ++claim) {
+                driver.tap(tag::kClaim);
+                driver.wait(0.5);
+            }
+            driver.waitFor(equipment::tag::onekey::kWear);
+        });
         add("level-up" + suffix, width, [](Driver& driver) {
             openDaily(driver, false);
             driver.tap(tag::kLevelUp);
