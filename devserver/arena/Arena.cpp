@@ -287,7 +287,8 @@ void Arena::keepVideo(state::Account& attacker, state::Account& defender, bool w
     video.set_oppname(defender.member().name());
     video.set_oppgrade(defender.member().grade());
     video.set_updaterank(rise);
-    video.set_result(won ? 1 : 0);
+    // The records list reads 0 as the attacker's win.
+    video.set_result(won ? 1 : -1);
     video.set_time(m_context.now().time_since_epoch().count() / 1000);
     video.set_battleid(battleId);
     for (state::Account* side : {&attacker, &defender}) {

@@ -254,12 +254,20 @@ TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsBarsAndButtonsOnEveryScene
             pushNotice(7, "champion");
             pushNotice(12, "维护");
             wait(1);
+            std::vector<engine::Rect> strips;
             for (const char* notice : {"champion", "维护"}) {
                 SCOPED_TRACE(notice);
                 const auto text = scene()->findIf([&](const engine::Node& node) { return node.shownText() == notice; });
                 ASSERT_TRUE(text);
                 const engine::Node& line = *text->parent()->parent();
                 const engine::Rect band = line.children().front()->worldBounds();
+                // A lane's strip fades out at the lane's own ends rather than running on to its clip.
+                if (const engine::Rect lane = line.worldBounds(); lane.width < static_cast<float>(width)) {
+                    EXPECT_TRUE(band.x >= lane.x - 1 && band.right() <= lane.right() + 1)
+                        << "a strip " << band.x << "-" << band.right() << " in a lane " << lane.x << "-"
+                        << lane.right();
+                }
+                strips.push_back(line.children().front()->shownBounds());
                 const auto expectClear = [&](const engine::Rect& box, std::string_view what) {
                     EXPECT_TRUE(box.y >= band.top() || box.top() <= band.y)
                         << what << " " << box.y << "-" << box.top() << " against " << band.y << "-" << band.top();
@@ -282,6 +290,13 @@ TEST_F(PopupsTest, TheNoticeLinesRunClearOfTitlesTextsBarsAndButtonsOnEveryScene
                     EXPECT_TRUE(shown.intersection(button).isEmpty()) << "a button at " << button.x << "," << button.y;
                 });
                 EXPECT_GE(buttons, screen.leastButtons);
+            }
+            // Two lines on one height stand far enough apart to read as two.
+            const engine::Rect& world = strips[0];
+            const engine::Rect& system = strips[1];
+            if (std::min(world.top(), system.top()) - std::max(world.y, system.y) > world.height / 2) {
+                const float gap = std::max(system.x - world.right(), world.x - system.right());
+                EXPECT_GE(gap, 40) << "the lines stand " << gap << " apart";
             }
         }
     }

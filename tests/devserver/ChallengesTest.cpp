@@ -124,7 +124,7 @@ TEST_F(ArenaStandInTest, TheResidentsDifferInStrengthAndStandInItsOrder) {
     }
 }
 
-TEST_F(ArenaStandInTest, TheOpponentsAreWithinReachAndAPaidChoiceOutlastsADefeat) {
+TEST_F(ArenaStandInTest, TheOpponentsAreWithinReachAndAPaidChoiceOutlastsADefeatThatIsRecordedAsOne) {
     auto& account = logIn(40);
     const auto own = devserver::fightingOf(tables(), account, devserver::Arena::kArenaFormation);
     const auto summary = info();
@@ -151,6 +151,10 @@ TEST_F(ArenaStandInTest, TheOpponentsAreWithinReachAndAPaidChoiceOutlastsADefeat
     const auto after = info();
     ASSERT_EQ(after.ops_size(), 3);
     for (int index = 0; index < 3; ++index) EXPECT_EQ(after.ops(index).id(), refreshed.ops(index).id());
+    // The records list reads 0 as the attacker's win.
+    const auto records = request(code::PVP_GET_VIDEOS, CTSGetVideos()).last<STCGetVideos>(code::PVP_GET_VIDEOS);
+    ASSERT_EQ(records.videos_size(), 1);
+    EXPECT_LT(records.videos(0).result(), 0);
 }
 
 } // namespace

@@ -275,7 +275,7 @@ TEST_F(HeroDetailTest, ThePageButtonsTheWeaponButtonAndTheFigureStaySilent) {
     EXPECT_EQ(asked, 1);
 }
 
-TEST_F(HeroDetailTest, TheAttributesStandInOneListAndTheWeaponButtonShrinksWhilePressed) {
+TEST_F(HeroDetailTest, TheAttributesStandInOneListAndTheFramedWeaponButtonShrinksWhilePressed) {
     constexpr int kHeroWithWeapons = 600008;
     books.logIn(30);
     context().navigator.go(core::route::HeroDetail{player().cards.heroes().ofTemplate(kHeroWithWeapons).at(0)->id});
@@ -291,6 +291,10 @@ TEST_F(HeroDetailTest, TheAttributesStandInOneListAndTheWeaponButtonShrinksWhile
     }
 
     const auto weapon = widget(tag::kWeapon);
+    ASSERT_EQ(weapon->childCount(), 1u);
+    const auto frame = weapon->children().front()->shownBounds();
+    EXPECT_NEAR(frame.center().x, centreOf(weapon).x, 0.5f) << "the quality frame surrounds the weapon's icon";
+    EXPECT_NEAR(frame.center().y, centreOf(weapon).y, 0.5f);
     EXPECT_FLOAT_EQ(weapon->scale().x, 0.7f);
     engine().input().touchDown(centreOf(weapon));
     frames(2);

@@ -1,11 +1,13 @@
 """The tier-up screen: the rings that turn round the hero, the rim of the Up button and its step marks, the markers on
 a missing material and the screen's close button; and the flash on the hero detail's slot that a piece is put into."""
 from kit import svg
-from kit.ornaments import gem, metal
+from kit.ornaments import gem, meander, metal
 from kit.outputs import Picture
-from kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, RED, WHITE, alpha, lighten
+from kit.palette import (BLUE, GOLD, GREEN, INK, MARBLE, NIGHT, ORANGE, PURPLE, RED, SUNLIGHT, WHITE,
+                         alpha, darken, lighten, mix)
 from kit.paths import NEW_BUTTONS, UI
 from kit.plates import medallion
+from kit.scenery.buildings import column, steps
 from recipes.effects import moves
 from recipes.effects.effect import Effect
 from recipes.effects.elements import HOLY
@@ -31,12 +33,40 @@ def runes(radius):
     return [svg.circle(0, 0, radius, None, stroke=alpha(GOLD.mid, 0.35), stroke_width=1.5), marks]
 
 
+# As wide as the card's bay at the widest screen; narrower screens cut its sides, so what matters stays within 170.
+SANCTUM = (464, 432)
+
+
+def sanctum(width, height):
+    """The shrine the hero is raised in: a starry vault between two columns, light falling on a round dais."""
+    half, low = width / 2, height / 2
+    vault = svg.rect(-half, -low, width, height, svg.linear(darken(NIGHT.dark, 0.2), NIGHT.mid,
+                                                           mix(NIGHT.light, PURPLE.dark, 0.5)))
+    stars = [svg.sparkle(x, y, size, alpha(WHITE, 0.8)) for x, y, size in
+             ((-120, -170, 5), (-60, -190, 3.5), (40, -176, 4.5), (110, -150, 3), (150, -186, 5), (-150, -120, 3),
+              (-95, -128, 2.5), (80, -118, 2.5), (-30, -150, 2.5), (190, -110, 3), (-200, -160, 3.5))]
+    beam = svg.polygon([(-50, -low), (50, -low), (140, 140), (-140, 140)],
+                       svg.linear(alpha(SUNLIGHT, 0.3), alpha(GOLD.light, 0.08)))
+    seams = [svg.line(f"M{x * 0.35:.0f} 120L{x:.0f} {low - 26}", alpha(INK, 0.25), 1.2) for x in range(-560, 561, 80)]
+    floor = [svg.rect(-half, 120, width, low - 146, svg.linear(MARBLE.mid, darken(MARBLE.dark, 0.25))), seams,
+             svg.line(f"M{-half} 120H{half}", alpha(INK, 0.5), 2)]
+    dais = [svg.shadow(0, 172, 150, 22, 0.45), svg.place(steps(230, 3, 10), 0, 176),
+            svg.ellipse(0, 146, 118, 16, svg.linear(MARBLE.light, MARBLE.mid), stroke=darken(MARBLE.dark, 0.4),
+                        stroke_width=1.3),
+            svg.ellipse(0, 146, 96, 11, None, stroke=alpha(GOLD.mid, 0.8), stroke_width=2)]
+    pillars = svg.mirrored(svg.place([svg.shadow(0, 0, 26, 6, 0.4), column(300, 34)], 150, 150))
+    border = [svg.rect(-half, low - 26, width, 26, darken(NIGHT.dark, 0.1)),
+              meander(-half + 4, low - 21, width - 8, 16, alpha(GOLD.mid, 0.85))]
+    return [vault, stars, svg.glow(0, -10, 190, alpha(GOLD.light, 0.35)), beam, floor, pillars, dais, border]
+
+
 def sparks(radius):
     return [svg.sparkle(*svg.polar(radius, angle), size, alpha(WHITE, 0.9))
             for angle, size in ((20, 11), (140, 8), (250, 13), (310, 7))]
 
 
 def outputs():
+    yield Picture.centred(f"{RINGS}/sanctum.png", SANCTUM, sanctum(*SANCTUM))
     yield Picture.centred(f"{RINGS}/ring_outer.png", (340, 340), ring(160, 3, GOLD.mid, 24, 12))
     yield Picture.centred(f"{RINGS}/ring_runes.png", (300, 300), runes(136))
     yield Picture.centred(f"{RINGS}/ring_inner.png", (250, 250), ring(112, 2, BLUE.light, 8, 18))

@@ -21,11 +21,16 @@ def price_plate():
 
 
 def card_row_frame():
+    """Gilt brackets in the four corners; nothing at the ends, where the texts of a row run up to the rim."""
     width, height = 350, 55
+    arm = 9
+    brackets = svg.line(f"M9 {9 + arm}V9H{9 + arm}M{width - 9 - arm} 9H{width - 9}V{9 + arm}"
+                        f"M{width - 9} {height - 9 - arm}V{height - 9}H{width - 9 - arm}"
+                        f"M{9 + arm} {height - 9}H9V{height - 9 - arm}", GOLD.dark, 1.6)
     return [svg.rect(1, 1, width - 2, height - 2, svg.linear(PARCHMENT.light, PARCHMENT.mid), 1.4, 8,
                      stroke=WOOD.mid),
             svg.rect(5, 5, width - 10, height - 10, None, 0, 5, stroke=alpha(GOLD.mid, 0.6), stroke_width=1.2),
-            gem(width - 14, height / 2, 4, PURPLE)]
+            brackets]
 
 
 def row_rule():

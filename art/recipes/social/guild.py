@@ -19,9 +19,10 @@ def standing(body, height):
 
 
 def hall():
+    # The banners hang from the architrave over the outer columns.
     return standing([temple(5, MARBLE, CRIMSON, GOLD, "laurel-crown"),
-                     svg.place(banner(120, CRIMSON, "crossed-swords"), -150, -20),
-                     svg.place(banner(120, CRIMSON, "crossed-swords"), 150, -20)], 340)
+                     svg.place(banner(96, CRIMSON, "crossed-swords"), -104, -166),
+                     svg.place(banner(96, CRIMSON, "crossed-swords"), 104, -166)], 340)
 
 
 def notice_board():
@@ -49,9 +50,11 @@ def shop():
                                      "M33-52V-78M0-78V-104", alpha(STONE.dark, 0.45), 1))
     opening = [svg.rect(-52, -86, 104, 56, svg.linear(DARK_WOOD.dark, DARK_WOOD.mid), 1.4, 2),
                svg.glow(0, -58, 50, FIRE.light, 0.55)]
-    wares = [svg.place(ware, x, -42, 0.42) for x, ware in ((-32, treasures.potion(CRIMSON)),
-                                                            (-4, treasures.potion(BLUE, "cone")),
-                                                            (26, treasures.coin_pile()))]
+    wares = [svg.place(ware, x, -42, 0.42) for x, ware in ((-40, treasures.potion(CRIMSON)),
+                                                            (-16, treasures.potion(BLUE, "cone")),
+                                                            (10, treasures.coin_pile()))]
+    # The strongbox stands on the counter, clear of the name plate below the stall.
+    strongbox = svg.place(treasures.chest(), 38, -48, 0.4)
     counter = [svg.rect(-60, -32, 120, 32, svg.linear(WOOD.light, WOOD.dark), 1.6, 3),
                svg.line("M-30-30V-2M0-30V-2M30-30V-2", alpha(DARK_WOOD.dark, 0.5), 1.2),
                svg.rect(-64, -36, 128, 7, svg.linear(WOOD.light, WOOD.mid), 1.4, 2)]
@@ -62,8 +65,7 @@ def shop():
     crest = [svg.rect(-26, -178, 52, 28, svg.linear(WOOD.mid, DARK_WOOD.mid), 1.6, 5),
              glyph("swap-bag", 0, -164, 24, GOLD, ink=1)]
     return standing([svg.shadow(0, 0, 90, 11), wall, joints, opening, wares, counter, posts, stripes, valance,
-                     svg.line("M-12-156V-150M12-156V-150", IRON.dark, 2), crest,
-                     svg.place(treasures.chest(), 74, -4, 0.5)], 200)
+                     svg.line("M-12-156V-150M12-156V-150", IRON.dark, 2), crest, strongbox], 200)
 
 
 def altar():

@@ -35,6 +35,7 @@ constexpr float kSignInHeight = 285;
 /// A page under a banner reaches up to the banner; the growth fund's rows leave room for its head.
 /// The recharge gifts and the limited stages under their banners; the store and the fund below their heads.
 constexpr float kBannerPageHeight = 320;
+constexpr float kBannerRise = 56;
 constexpr float kHeadedPageWidth = 560, kHeadedPageHeight = 312;
 constexpr int kSignInHero = 600018;
 constexpr int kRechargeActivity = 1, kStoreActivity = 2, kLimitedStageActivity = 6, kGrowthFundActivity = 9;
@@ -314,7 +315,11 @@ void HuodongView::updateLifeSpringLayer(const Entry& entry) {
 
 void HuodongView::showBanner(std::string_view picture, gui::Tag tag) {
     m_titleBoard->setVisible(true);
-    m_titleBoard->add<gui::Image>(picture)->setTag(tag);
+    // The banner's ribbon rides over the board's top edge; the showcase below it reaches down to the rows.
+    const auto banner = m_titleBoard->add<gui::Image>(picture);
+    banner->setTag(tag);
+    banner->setAnchor({0.5f, 1});
+    banner->setPosition(0, kBannerRise);
 }
 
 void HuodongView::drawRows(const Entry& entry, float viewHeight, int extraRows,

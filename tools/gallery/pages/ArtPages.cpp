@@ -1,13 +1,17 @@
 #include "../Pages.h"
 #include "base/Package.h"
+#include "engine/FileCache.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
+#include "engine/particles/ParticleData.h"
 #include "engine/particles/Particles.h"
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
 namespace gallery {
 namespace {
@@ -115,8 +119,36 @@ void showEffect(Node& cell, const std::string& path) {
     addStrip(cell, path, 0, kEffectFrames);
 }
 
+/// Roughly where a file's particles go: where they start and where the longest-lived, fastest ones end up. Rain and
+/// petals that fall across the whole screen would otherwise miss a small cell.
+Rect reachOf(const engine::ParticleData& data) {
+    Rect reach{-8, -8, 16, 16};
+    for (const auto& emitter : data.emitters) {
+        const Rect start{emitter.x.low, emitter.y.low, emitter.x.high - emitter.x.low, emitter.y.high - emitter.y.low};
+        reach = reach.united(start.expanded(emitter.radius.high));
+        const float life = emitter.life.high;
+        const engine::Vec2 fall = emitter.gravity * (life * life / 2);
+        for (const float degrees :
+             {emitter.direction.low, (emitter.direction.low + emitter.direction.high) / 2, emitter.direction.high}) {
+            const float radians = degrees * std::numbers::pi_v<float> / 180;
+            const float travel = emitter.speed.high * life;
+            const engine::Vec2 end =
+                start.center() + engine::Vec2{std::sin(radians), std::cos(radians)} * travel + fall;
+            reach = reach.united(Rect::around(end, {1, 1}));
+        }
+    }
+    return reach;
+}
+
 void showParticles(Node& cell, const std::string& path) {
-    cell.add<engine::Particles>(path)->setScale(0.5f);
+    const auto particles = cell.add<engine::Particles>(path);
+    const auto data = cell.engine().service<engine::FileCache<engine::ParticleData>>().load(path);
+    if (!data) return;
+    // At most half size, as small bursts look on a screen of half this one.
+    const Rect reach = reachOf(*data);
+    const float scale = std::min({0.5f, cell.size().width / reach.width, cell.size().height / reach.height});
+    particles->setScale(scale);
+    particles->setPosition(-reach.center() * scale);
 }
 
 void showPicture(Node& cell, const std::string& path) {

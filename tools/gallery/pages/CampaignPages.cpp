@@ -63,11 +63,13 @@ void addCampaignPages(Pages& pages) {
             explorer.enter(5);
         };
     }
-    add("card-popup", 6, [](Driver& driver, Explorer& explorer) {
-        explorer.enterAt(6, ITEMBOX);
-        driver.tap(tag::kCard);
-        driver.waitFor(tag::kEventContinue);
-    });
+    for (const auto& [name, kind] : {std::pair{"card-popup", ITEMBOX}, {"card-encounter-popup", RANDOMEVENT}}) {
+        add(name, 6, [kind](Driver& driver, Explorer& explorer) {
+            explorer.enterAt(6, kind);
+            driver.tap(tag::kCard);
+            driver.waitFor(tag::kEventContinue);
+        });
+    }
     for (const auto& [name, seconds] : {std::pair{"boss-arrival", 0.2}, {"boss-talk", 1.6}}) {
         add(name, 10, [seconds](Driver& driver, Explorer& explorer) {
             explorer.record(10).set_star(15);

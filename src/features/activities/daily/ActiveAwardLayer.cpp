@@ -23,11 +23,21 @@ namespace {
 using namespace tag::daily;
 
 constexpr engine::Color kDone{0, 255, 0};
+// The bright green alone is faint on the pale rows; the ink outline of our lettering makes it read.
+constexpr engine::Color kInk{42, 26, 36};
+constexpr float kDoneOutline = 2;
 constexpr int kPriceText = 6003169;
 constexpr float kLevelIconStep = 70, kLevelIconScale = 0.8f, kLevelIconsFrom = -39;
 
-void paint(gui::Widget& row, std::initializer_list<gui::Tag> tags, engine::Color color) {
-    for (const gui::Tag tag : tags) row.get<gui::Label>(tag)->setColor(color);
+void markDone(gui::Widget& row, std::initializer_list<gui::Tag> tags) {
+    for (const gui::Tag tag : tags) {
+        const auto label = row.get<gui::Label>(tag);
+        engine::TextStyle style = label->style();
+        style.color = kDone;
+        style.outline = kDoneOutline;
+        style.outlineColor = kInk;
+        label->setStyle(style);
+    }
 }
 
 } // namespace
@@ -93,7 +103,7 @@ void ActiveAwardLayer::refreshItem() {
         const auto go = row->get(kGo);
         go->setName(std::to_string(activity.id()));
         if (activity.currcount() == activity.count()) {
-            paint(*row, {kNote, kCount, kPoints, kPointsWord}, kDone);
+            markDone(*row, {kNote, kCount, kPoints, kPointsWord});
             go->setVisible(false);
             go->setTouchable(false);
         } else {
@@ -129,7 +139,7 @@ void ActiveAwardLayer::refreshAward() {
         row->get(kTierClaimed)->setVisible(tier.state() == GiftInfo::kGiftClaimed);
         const bool claimable = tier.state() == GiftInfo::kGiftClaimable;
         row->get(kClaimable)->setVisible(claimable);
-        if (claimable) paint(*row, {kTierWord, kThreshold}, kDone);
+        if (claimable) markDone(*row, {kTierWord, kThreshold});
         anyClaimable |= claimable;
     }
     scrollView2->setContentSize({scrollView2->size().width, height});

@@ -24,12 +24,15 @@ namespace btag = bossTag;
 constexpr auto kTransparent = "newSource/newSource/commonUIRes/alpha0.png";
 constexpr int kRankRows = 5;
 constexpr float kRowStep = 33, kDamageOffset = 123, kOwnRowOffset = 46;
+// A long name shrinks to keep clear of the damage beside it.
+constexpr float kNameWidth = kDamageOffset - 8;
 constexpr float kFigureScale = 1.4f, kIconScale = 0.8f;
 
 gui::Ref<gui::Widget> rankRow(engine::Engine& engine, const proto::worldBoss::MemberHarmGPB& entry) {
     const auto row = engine.make<gui::Widget>();
     const auto name = gui::styled(engine, "boss.rankText").as<gui::Label>();
     name->setText(entry.name());
+    name->setFitWidth(kNameWidth);
     const auto damage = gui::styled(engine, "boss.rankText").as<gui::Label>();
     damage->setText(std::to_string(entry.harm()));
     damage->setPosition(kDamageOffset, 0);

@@ -16,6 +16,7 @@ constexpr float kPartGap = 2;
 constexpr float kNoticeGap = 80;
 constexpr float kTextY = 20;
 constexpr float kLaneHeight = 2 * kTextY;
+constexpr float kStripX = 20;
 
 } // namespace
 
@@ -59,9 +60,21 @@ engine::Vec2 AnnouncementLayer::place() {
     // A spot with a width is the lane: the line shows only there, clear of the buttons at its sides.
     const engine::Size screen = m_engine.screenSize();
     const float lane = m_spotNode && m_spotNode->size().width > 0 ? m_spotNode->worldBounds().width : screen.width;
-    if (m_layer->size().width != lane) m_layer->setSize({lane, kLaneHeight});
+    if (m_layer->size().width != lane) {
+        m_layer->setSize({lane, kLaneHeight});
+        fitStrip(lane < screen.width ? std::optional<float>(lane) : std::nullopt);
+    }
     if (m_spotNode) return m_spotNode->toWorld();
     return {screen.width / 2, screen.height - m_distanceFromTop};
+}
+
+void AnnouncementLayer::fitStrip(std::optional<float> lane) {
+    // Squeezed into a lane, the strip fades out at the lane's own ends, so that two lanes side by side read as two
+    // lines; across the screen it keeps its size and its place right of the middle.
+    const auto strip = m_layer->get<gui::Image>("strip");
+    const engine::Size natural = strip->picture().naturalSize();
+    strip->setSize(lane.value_or(natural.width), natural.height);
+    strip->setX(lane ? 0 : kStripX);
 }
 
 float AnnouncementLayer::edge() const {

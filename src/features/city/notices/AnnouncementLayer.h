@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "features/city/notices/NoticeText.h"
 #include "gui/Tag.h"
@@ -35,6 +36,8 @@ private:
     void create();
     /// Where the line runs now. The spot is looked for again only when the scene or its tree has changed.
     engine::Vec2 place();
+    /// Fits the background strip to a lane that is narrower than the screen, or gives it back its own size.
+    void fitStrip(std::optional<float> lane);
     /// Half the screen's width: where notices come in and go out, from its middle.
     float edge() const;
     /// From the middle of the screen to the lane's origin, where the texts are placed.

@@ -288,8 +288,8 @@ void HeroInfoView::initWeaponButton() {
     button->setPressedImage(weapon->iconPath());
     const bool owns = !m_heroes.player.weapons.getAllWeaponByheroTemplateID(kind.id).empty();
     button->removeAllChildren();
-    button->add<gui::Image>(owns ? kWeaponFrameOwned : kWeaponFrameNone)
-        ->setPosition(button->size().width / 2, button->size().height / 2);
+    // The button's own space starts at its centre.
+    button->add<gui::Image>(owns ? kWeaponFrameOwned : kWeaponFrameNone);
 }
 
 void HeroInfoView::weaponTapped() {

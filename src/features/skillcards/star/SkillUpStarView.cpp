@@ -33,6 +33,9 @@ constexpr float kCostSize = 24;
 constexpr float kTouchBlock = 2;
 // An enhancement not yet gained is written in the brown of text on parchment, which its list is.
 constexpr engine::Color kGained{20, 245, 15}, kShort{245, 20, 15}, kCaption{255, 255, 0}, kPlain{90, 52, 24};
+// The bright colours take the ink outline of our lettering to read on the parchment; the brown needs none.
+constexpr engine::Color kInk{42, 26, 36};
+constexpr float kOutline = 1.5f;
 constexpr const char* kGradeNames[]{"白色", "绿色", "蓝色", "紫色", "橙色", "金色", "红色"};
 
 std::string gradeName(int quality) {
@@ -40,7 +43,9 @@ std::string gradeName(int quality) {
 }
 
 gui::Ref<gui::Label> label(engine::Engine& engine, std::string text, float size, engine::Color color) {
-    return engine.make<gui::Label>(std::move(text), engine::TextStyle{.size = size, .color = color, .outline = 1});
+    const float outline = color == kPlain ? 0 : kOutline;
+    return engine.make<gui::Label>(
+        std::move(text), engine::TextStyle{.size = size, .color = color, .outline = outline, .outlineColor = kInk});
 }
 
 } // namespace
