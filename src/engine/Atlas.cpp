@@ -31,6 +31,11 @@ std::unique_ptr<AtlasSlot> Atlas::place(const Texture& texture, bool grey, bool 
         const auto uv = page->place(size, fetch);
         return uv ? std::make_unique<AtlasSlot>(page, *uv, size) : nullptr;
     };
+    for (const auto& copy : texture.m_slots) {
+        if (copy && !copy->page->isRetired()) {
+            if (auto slot = placeOn(copy->page)) return slot;
+        }
+    }
     if (const auto found = std::ranges::find(m_pages, near, &std::shared_ptr<AtlasPage>::get); found != m_pages.end()) {
         if (auto slot = placeOn(*found)) return slot;
     }
@@ -39,6 +44,38 @@ std::unique_ptr<AtlasSlot> Atlas::place(const Texture& texture, bool grey, bool 
     }
     const auto& page = addPage(shared ? nextSharedPage(AtlasPage::padded(size)) : AtlasPage::padded(size), shared);
     return std::make_unique<AtlasSlot>(page, page->place(size, fetch).value(), size);
+}
+
+const AtlasPage* Atlas::roomFor(std::span<const Texture* const> pictures, bool grey, const AtlasPage* near) {
+    std::vector<PixelSize> sizes;
+    const AtlasPage* placed = nullptr;
+    for (const Texture* picture : pictures) {
+        const auto pageOf = [picture](int copy) {
+            const auto& slot = picture->m_slots[copy];
+            return slot && !slot->page->isRetired() ? slot->page.get() : nullptr;
+        };
+        if (const AtlasPage* page = pageOf(grey) ? pageOf(grey) : pageOf(grey + 2)) {
+            if (!placed) placed = page;
+        } else if (isSmall(picture->pixelSize())) {
+            sizes.push_back(picture->pixelSize());
+        }
+    }
+    if (sizes.empty()) return nullptr;
+
+    const auto fits = [&](const AtlasPage* page) {
+        return page && page->whiteSpot() && !page->isRetired() && page->fits(sizes);
+    };
+    for (const AtlasPage* page : {placed, near}) {
+        if (fits(page)) return page;
+    }
+    if (const auto found = std::ranges::find_if(m_pages, [&](const auto& page) { return fits(page.get()); });
+        found != m_pages.end()) {
+        return found->get();
+    }
+    PixelSize room;
+    for (const PixelSize size : sizes) room = {std::max(room.width, size.width), std::max(room.height, size.height)};
+    const AtlasPage* page = addPage(nextSharedPage(AtlasPage::padded(room)), true).get();
+    return fits(page) ? page : nullptr;
 }
 
 AtlasPage& Atlas::sharedPage() {

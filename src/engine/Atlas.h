@@ -3,6 +3,8 @@
 #include "engine/AtlasPage.h"
 #include "engine/Texture.h"
 
+#include <span>
+
 namespace engine {
 
 /// Where one version of a texture lies.
@@ -24,14 +26,21 @@ class Atlas {
 public:
     ~Atlas() { clear(); }
 
-    /// `shrunk` asks for the copy at half the resolution, which keeps a much reduced picture from glittering. A picture
-    /// placed now goes to the shared page `near` if it has room, so that what is drawn one after the other batches.
+    /// `shrunk` asks for the copy at half the resolution, which keeps a much reduced picture from glittering. A copy
+    /// placed now goes beside another copy of the picture, else to the shared page `near`, when it has room, so that
+    /// what is drawn one after the other batches.
     const AtlasSlot& slotOf(const Texture& texture, bool grey, bool shrunk, const AtlasPage* near = nullptr) {
-        shrunk = shrunk && isSmall(texture.pixelSize());
-        auto& slot = texture.m_slots[grey + 2 * shrunk];
-        if (!slot || slot->page->isRetired()) slot = place(texture, grey, shrunk, near);
+        auto& slot = texture.m_slots[copyOf(texture, grey, shrunk)];
+        if (!slot || slot->page->isRetired()) slot = place(texture, grey, shrunk && isSmall(texture.pixelSize()), near);
         return *slot;
     }
+    bool isPlaced(const Texture& texture, bool grey, bool shrunk) const {
+        const auto& slot = texture.m_slots[copyOf(texture, grey, shrunk)];
+        return slot && !slot->page->isRetired();
+    }
+    /// A shared page with room for all of `pictures` that have no copy placed yet, at their full size: the page of
+    /// those placed, else `near`, else the first, else a new one. Nothing when all are placed.
+    const AtlasPage* roomFor(std::span<const Texture* const> pictures, bool grey, const AtlasPage* near);
     /// Any page with a white spot.
     AtlasPage& sharedPage();
 
@@ -50,6 +59,9 @@ private:
         return std::max(size.width, size.height) <= 1536 && size.width * size.height <= 832 * 832;
     }
 
+    static int copyOf(const Texture& texture, bool grey, bool shrunk) {
+        return grey + 2 * (shrunk && isSmall(texture.pixelSize()));
+    }
     std::unique_ptr<AtlasSlot> place(const Texture& texture, bool grey, bool shrunk, const AtlasPage* near);
     /// Nothing while there is no shared page.
     PixelSize largestSharedPage() const;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct SDL_Texture;
@@ -31,6 +32,8 @@ public:
 
     /// The picture's texture coordinates from its lower left, or nothing when there is no room.
     std::optional<Rect> place(PixelSize size, const std::function<Bitmap()>& fetch);
+    /// Whether all of these could be placed now.
+    bool fits(std::span<const PixelSize> sizes) const;
     /// The room is not used again; the page is retired once it is mostly such gaps.
     void vacate(PixelSize size);
     bool isSparse() const { return m_vacatedArea * 2 > m_placedArea; }
@@ -52,7 +55,7 @@ private:
         int filled = 0;
     };
 
-    Shelf* findShelf(PixelSize size);
+    static Shelf* findShelf(std::vector<Shelf>& shelves, PixelSize page, PixelSize size);
 
     PixelSize m_size;
     std::vector<Shelf> m_shelves;

@@ -23,6 +23,28 @@ Color vertexColor(const Paint& paint) {
     return paint.blend == Blend::Additive ? color.premultiplied().withAlpha(0) : color.premultiplied();
 }
 
+Rect widened(const Rect& bounds, const Rect& box) {
+    return bounds.isEmpty() ? box : bounds.united(box);
+}
+
+Rect boxOf(const Frame::Quad& quad) {
+    Vec2 low = quad[0].position;
+    Vec2 high = low;
+    for (const Frame::Vertex& corner : quad) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Its colour has no alpha.
+bool addsLight(const Frame::Quad& quad) {
+    return quad[0].color.a == 0;
+}
+
+/// So many quads at most move up by one to let a quad join the batch before them, which keeps the cost small.
+constexpr int kMostMoved = 128;
+
 } // namespace
 
 /// A parallelogram in pixels.
@@ -83,20 +105,41 @@ bool Canvas::sees(const Paint& paint, const Rect& where) const {
     return paint.color.a > 0 && sees(cornersOf(paint, where));
 }
 
-inline void Canvas::addQuad(const Corners& corners, AtlasPage& page, const Rect& uv, const Paint& paint) {
+Frame::Batch* Canvas::batchBefore(const AtlasPage& page, const Frame::Quad& quad) {
     auto& batches = m_frame.batches;
-    if (batches.empty() || batches.back().page != &page || (m_clipChanged && batches.back().clip != m_clip)) {
-        batches.push_back({&page, m_clip, static_cast<int>(m_frame.quads.size())});
+    if (batches.size() < 2) return nullptr;
+    Frame::Batch& last = batches.back();
+    Frame::Batch& before = batches[batches.size() - 2];
+    if (before.page != &page || before.clip != m_clip || last.quadCount > kMostMoved) return nullptr;
+    for (; last.bounded < last.quadCount; ++last.bounded) {
+        const Frame::Quad& earlier = m_frame.quads[last.firstQuad + last.bounded];
+        last.bounds = widened(last.bounds, boxOf(earlier));
+        if (!addsLight(earlier)) last.normalBounds = widened(last.normalBounds, boxOf(earlier));
     }
-    m_clipChanged = false;
-    ++batches.back().quadCount;
+    // A pixel apart at the least, whatever the rasteriser rounds.
+    const Rect box = boxOf(quad).expanded(1);
+    return (addsLight(quad) ? last.normalBounds : last.bounds).intersection(box).isEmpty() ? &before : nullptr;
+}
 
+inline void Canvas::addQuad(const Corners& corners, AtlasPage& page, const Rect& uv, const Paint& paint) {
     const auto [origin, across, up] = corners;
     const Color color = vertexColor(paint);
-    m_frame.quads.push_back({{{origin, color, {uv.x, uv.y}},
-                              {origin + across, color, {uv.right(), uv.y}},
-                              {origin + across + up, color, {uv.right(), uv.top()}},
-                              {origin + up, color, {uv.x, uv.top()}}}});
+    const Frame::Quad quad{{{origin, color, {uv.x, uv.y}},
+                            {origin + across, color, {uv.right(), uv.y}},
+                            {origin + across + up, color, {uv.right(), uv.top()}},
+                            {origin + up, color, {uv.x, uv.top()}}}};
+    auto& batches = m_frame.batches;
+    auto& quads = m_frame.quads;
+    if (!batches.empty() && batches.back().page == &page && batches.back().clip == m_clip) {
+        ++batches.back().quadCount;
+        quads.push_back(quad);
+    } else if (Frame::Batch* before = batchBefore(page, quad)) {
+        quads.insert(quads.begin() + batches.back().firstQuad++, quad);
+        ++before->quadCount;
+    } else {
+        batches.push_back({&page, m_clip, static_cast<int>(quads.size()), 1});
+        quads.push_back(quad);
+    }
 }
 
 void Canvas::draw(const Paint& paint, const Texture& texture, const Rect& where) {
@@ -110,6 +153,10 @@ void Canvas::draw(const Paint& paint, const Texture& texture, const Rect& where,
                         isMuchReduced(corners.up, part.height * texture.pixelSize().height);
     // Next to the batch under way, when it is placed now.
     const AtlasPage* near = m_frame.batches.empty() ? nullptr : m_frame.batches.back().page;
+    if (!m_group.pictures.empty() && !m_atlas.isPlaced(texture, paint.grey, shrunk)) {
+        if (!std::exchange(m_group.asked, true)) m_group.home = m_atlas.roomFor(m_group.pictures, m_group.grey, near);
+        if (m_group.home) near = m_group.home;
+    }
     const AtlasSlot& slot = m_atlas.slotOf(texture, paint.grey, shrunk, near);
     const Rect& uv = slot.uv;
     addQuad(corners, *slot.page,
@@ -143,10 +190,8 @@ void Canvas::drawNode(const Node& node, const Paint& inherited) {
     if (!look.clipping) return drawContent(node, own, passedOn);
 
     const Rect outer = std::exchange(m_clip, m_clip.intersection(cornersOf(own, node.bounds()).box()));
-    m_clipChanged = true;
     if (!m_clip.isEmpty()) drawContent(node, own, passedOn);
     m_clip = outer;
-    m_clipChanged = true;
 }
 
 void Canvas::drawContent(const Node& node, const Paint& own, const Paint& passedOn) {

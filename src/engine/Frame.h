@@ -26,6 +26,10 @@ struct Frame {
         Rect clip;
         int firstQuad = 0;
         int quadCount = 0;
+        /// Around the first `bounded` of its quads, and around those of them that blend normally rather than add light.
+        Rect bounds;
+        Rect normalBounds;
+        int bounded = 0;
     };
 
     std::vector<Quad> quads;

@@ -9,6 +9,7 @@
 #include "features/carddraw/altar/DrawCardView.h"
 #include "features/city/City.h"
 #include "features/city/Doors.h"
+#include "features/city/overlay/OverlayTags.h"
 #include "features/city/scene/MainScene.h"
 #include "gui/Label.h"
 #include "player/Player.h"
@@ -234,6 +235,30 @@ TEST_F(CardDrawTest, ADrawAnsweredWhileTheAltarIsClosedIsAppliedAtOnce) {
     wait(0.5);
     EXPECT_EQ(player().member.gold, 20000);
     expectTheMirrorHoldsWhatTheServerGave();
+}
+
+TEST_F(CardDrawTest, TheDrawnBooksPriceFreeTimeAndHintStandClearOfTheCitysChatAtBothWidths) {
+    for (const int width : {960, 1136}) {
+        for (const auto& [book, board, labels] :
+             {std::tuple{tag::kGoldOne, tag::kGoldOneBoard, std::vector{tag::kGoldFreeTime}},
+              std::tuple{tag::kDiamondOne, tag::kDiamondOneBoard,
+                         std::vector{tag::kDiamondFreeTime, tag::kCountHint}}}) {
+            SCOPED_TRACE(fmt::format("{} at {}", book.value, width));
+            setScreenWidth(width);
+            logInWith(0, 0);
+            const engine::Rect chat = shown(city::tag::kChat)->shownBounds();
+            openAltar();
+            tapNode(altar().get(book));
+            waitForTheReveal();
+            ASSERT_THAT(altar().get<gui::Label>(labels.front())->text(), testing::EndsWith("后免费"));
+            // The board's own place is the drawn book's; what it says must not cover the chat.
+            engine::Rect drawn = altar().get(board)->get(tag::kPrice)->shownBounds();
+            for (const gui::Tag label : labels) drawn = drawn.united(altar().get(label)->shownBounds());
+            EXPECT_TRUE(drawn.intersection(chat).isEmpty())
+                << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height << " meets the chat at "
+                << chat.x << "," << chat.y << " " << chat.width << "x" << chat.height;
+        }
+    }
 }
 
 TEST_F(CardDrawTest, AFreeGoldDrawCostsNothingAndTheNextWaitsTenMinutesOrIsPaid) {

@@ -80,6 +80,30 @@ TEST_F(WorldBossTest, TheButtonOpensTheScreenOnceTheBossIsKnownAndItsRowsAndAwar
     }
 }
 
+TEST_F(WorldBossTest, NoNameInTheRankingRunsIntoItsDamage) {
+    openBoss();
+    const std::vector<std::string> names{"米切尔克莱顿", "Theodoros_Papadopoulos", "奥林匹斯山的米切尔克莱顿", "桑迪"};
+    auto& harms = *boss().bossInfo->mutable_memberharm();
+    harms.Clear();
+    for (const auto& name : names) {
+        auto& entry = *harms.Add();
+        entry.set_name(name);
+        entry.set_harm(93678);
+    }
+    boss().view()->update();
+    std::vector<engine::Ref<engine::Node>> rows{boss().view()->get(btag::kMyRank)->children().front()};
+    for (const auto& row : boss().view()->get(btag::kRanking)->children()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), names.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        SCOPED_TRACE(names[index]);
+        const auto& parts = rows[index]->children();
+        ASSERT_EQ(parts.size(), 2u);
+        const engine::Rect name = parts[0]->worldBounds(), damage = parts[1]->worldBounds();
+        EXPECT_LT(name.x + name.width, damage.x);
+        EXPECT_GT(name.width, 30) << "shrunk, not emptied";
+    }
+}
+
 TEST_F(WorldBossTest, TheCityButtonStandsClearOfTheNoticeLanesTheBuildingsAndTheOtherButtonsAtBothWidths) {
     for (const int width : {960, 1136}) {
         SCOPED_TRACE(width);

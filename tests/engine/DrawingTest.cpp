@@ -2,6 +2,7 @@
 #include "engine/Label.h"
 #include "engine/LeakLayer.h"
 #include "engine/Stroke.h"
+#include "engine/particles/Particles.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,20 @@ protected:
         sprite->setAnchor({0, 0});
         sprite->setPosition(corner);
         return sprite;
+    }
+
+    /// Hidden 800 x 800 pictures, drawn once: ten fill a large page but for a strip of 240 pixels at its top, and
+    /// an eleventh opens a second page.
+    std::vector<Ref<Sprite>> cards(int count) {
+        std::vector<Ref<Sprite>> cards;
+        for (int i = 0; i < count; ++i) {
+            const std::string path = fmt::format("card{}.png", i);
+            writePicture(path, Bitmap({800, 800}, Color::rgb(0x101010 * (i + 1))));
+            cards.push_back(scene->add<Sprite>(path));
+        }
+        engine.buildFrame();
+        for (const auto& card : cards) card->setVisible(false);
+        return cards;
     }
 
     Ref<Layer> block(Color color, const Rect& where, const Ref<Node>& parent = {}) {
@@ -172,6 +187,77 @@ TEST_F(DrawingTest, APictureFirstDrawnAfterAnotherJoinsItsPageWhereThereIsRoom) 
     EXPECT_EQ(engine.stats().atlasPages, 2);
     EXPECT_THAT((std::array{pixel(905, 110), pixel(915, 110), pixel(925, 110)}), ElementsAre(kRed, kGreen, kBlue));
     EXPECT_EQ(pixel(300, 300), Color::rgb(0x101010));
+}
+
+TEST_F(DrawingTest, AQuadJoinsTheBatchBeforeOnlyWhereTheOrderCannotShow) {
+    const auto all = cards(11);
+    int z = 0;
+    const auto show = [&z](const Ref<Sprite>& card, float x) {
+        card->setZ(++z);
+        card->setVisible(true);
+        card->setScale(0.75f); // not so small that it takes the half-size copy
+        card->setPosition(x, 300);
+        return card;
+    };
+    // The first and the last on one page, the middle one on the other.
+    show(all[1], 150);
+    const auto middle = show(all[0], 470);
+    const auto last = show(all[2], 790);
+    shoot();
+    ASSERT_EQ(engine.stats().atlasPages, 2);
+    EXPECT_EQ(engine.stats().drawCalls, 2);
+
+    last->setX(560);
+    shoot();
+    EXPECT_EQ(engine.stats().drawCalls, 3);
+    EXPECT_EQ(pixel(500, 300), Color::rgb(0x303030));
+
+    middle->setBlend(Blend::Additive);
+    last->setBlend(Blend::Additive);
+    shoot();
+    EXPECT_EQ(engine.stats().drawCalls, 2);
+    EXPECT_THAT(pixel(500, 300), LooksLike(Color::rgb(0x404040)));
+    EXPECT_THAT(pixel(150, 300), LooksLike(Color::rgb(0x202020)));
+}
+
+TEST_F(DrawingTest, AQuadThatJoinsTheBatchBeforeLeavesTheClipOfTheOneUnderWayBehind) {
+    const auto all = cards(11);
+    const auto show = [](const Ref<Sprite>& card, Vec2 at, int z) {
+        card->setVisible(true);
+        card->setScale(0.75f);
+        card->setPosition(at);
+        card->setZ(z);
+    };
+    const auto window = scene->add<Node>();
+    window->setPosition(330, 0);
+    window->setSize({300, 640});
+    window->setClipping(true);
+    window->setZ(2);
+    show(all[1], {160, 160}, 1);
+    all[0]->removeFromParent();
+    window->addChild(all[0]);
+    show(all[0], {150, 160}, 0); // the only one on the second page
+    show(all[2], {800, 160}, 3);
+    block(kWhite, {650, 400, 100, 100})->setZ(4);
+    shoot();
+    EXPECT_EQ(pixel(480, 160), Color::rgb(0x101010));
+    EXPECT_EQ(pixel(800, 160), Color::rgb(0x303030));
+    EXPECT_EQ(pixel(700, 450), kWhite);
+}
+
+/// Its first picture would fit beside the large page's others, its second would not.
+TEST_F(DrawingTest, AnEffectsPicturesGoTogetherToAPageWithRoomForAll) {
+    cards(10);
+    writePicture("small.png", Bitmap({200, 200}, kRed));
+    writePicture("large.png", Bitmap({300, 300}, kBlue));
+    folder.write("effect.json", R"({"emitters": [{"picture": "small.png", "burst": 1, "life": 9, "size": 300},
+                                                {"picture": "large.png", "burst": 1, "life": 9, "size": 300}]})");
+    scene->add<Particles>("effect.json")->setPosition(300, 300);
+    engine.tick(0.1f);
+    shoot();
+    EXPECT_EQ(engine.stats().drawCalls, 1);
+    EXPECT_EQ(engine.stats().atlasPages, 2);
+    EXPECT_EQ(pixel(300, 300), kBlue);
 }
 
 TEST_F(DrawingTest, ClippingNestsFollowsItsNodeAndCanBeSwitchedOff) {

@@ -135,6 +135,22 @@ TEST_F(AccountsTest, AForgottenAccountLeavesTheRoleListAndTheDeviceWithItsPasswo
     EXPECT_THAT(login().service.accounts.userData, Not(Contains(Key(kUser))));
 }
 
+TEST_F(AccountsTest, TheFocusedRolesButtonLeavesTheRolesAsDrawn) {
+    start();
+    registerAs(kUser);
+    press(kAccountArea);
+    const auto role = widget<gui::Widget>(kUser);
+    ASSERT_TRUE(role);
+    tapText("已创建角色");
+    EXPECT_EQ(widget<gui::Widget>(kUser).get(), role.get());
+
+    tapText("1 - 10区");
+    EXPECT_FALSE(shown(kUser));
+    tapText("已创建角色");
+    ASSERT_TRUE(shown(kUser));
+    EXPECT_NE(widget<gui::Widget>(kUser).get(), role.get()) << "drawn again on coming back from a server page";
+}
+
 TEST_F(AccountsTest, RecoverySaysWhetherTheAccountExists) {
     start();
     registerAs(kUser);

@@ -1,7 +1,7 @@
 """The effects of the battle itself: entrances, deaths, rage, cards and the boss's arrival."""
 
 from . import motifs, moves, props, shapes
-from .effect import DECAY, FEET, LIGHT, SHADE, SWELL, Effect, faint, go, pop
+from .effect import DECAY, FEET, LIGHT, SHADE, SWELL, Effect, faint, go, polar, pop
 from .elements import FIRE, HOLY, ICE, LOVE, SHADOW, STEEL
 
 DUST = "#f4e6cc"
@@ -113,14 +113,15 @@ def power_ring():
 
 
 def button_ring():
-    """Draws the eye to a round button."""
+    """Draws the eye to a round button, over its upper arc: the caption below stays readable."""
     fx = Effect(1.6, loop=True)
-    fx.movement.wave(fx.fixture(shapes.RING, size=92, tint=HOLY.main, opacity=0.75), cycles=2, opacity=0.25)
-    fx.sprite(shapes.RING, 0, 1.1, size=go(88, 128, "out"), tint=HOLY.pale, opacity=DECAY, layer=LIGHT)
+    fx.movement.wave(fx.fixture(shapes.HALO, size=92, tint=HOLY.main, opacity=0.75), cycles=2, opacity=0.25)
+    fx.sprite(shapes.HALO, 0, 1.1, size=go(88, 128, "out"), tint=HOLY.pale, opacity=DECAY, layer=LIGHT)
     orbit = fx.armature.bone()
-    fx.spin(orbit, 360)
-    for x in (-42, 42):
-        fx.fixture(shapes.TWINKLE, size=30, x=x, parent=orbit, layer=LIGHT)
+    fx.movement.wave(orbit, rotation=25)
+    for degrees in (40, 140):
+        x, y = polar(degrees, 44)
+        fx.fixture(shapes.TWINKLE, size=30, x=x, y=y, parent=orbit, layer=LIGHT)
     return fx
 
 

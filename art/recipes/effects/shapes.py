@@ -105,6 +105,9 @@ TWINKLE = Shape("twinkle", 32, 32, [svg.glow(0, 0, 12, WHITE, 0.8), svg.sparkle(
 BURST = Shape("burst", 128, 128, _burst())
 RING = Shape("ring", 160, 160, svg.circle(0, 0, 79, svg.radial((0.6, CLEAR), (0.86, alpha(WHITE, 0.4)), (0.9, WHITE),
                                                                (0.96, WHITE), (1, CLEAR))))
+# The ring with its lowest third left out, so that the caption under a round button stays clear of it.
+HALO = Shape("halo", 160, 160, svg.clip(svg.polygon([(0, 0), (220, 80), (220, -90), (-220, -90), (-220, 80)], WHITE),
+                                        RING.body))
 RAYS = Shape("rays", 200, 200, svg.rays(99, WHITE, 14, 1))
 SIGIL = Shape("sigil", 240, 240, _sigil())
 SWIRL = Shape("swirl", 132, 132, svg.around(_SWIRL_ARM, 6))

@@ -17,6 +17,7 @@ std::shared_ptr<const ArmatureData> placeholder(Engine& engine, std::string_view
     data->size = texture->size();
     data->bones.emplace_back();
     data->parts.push_back({.texture = texture, .rect = Rect::around({}, data->size)});
+    data->pictures.push_back(texture.get());
     return data;
 }
 
@@ -103,6 +104,7 @@ void Armature::draw(Canvas& canvas, const Paint& paint) const {
     m_data->pose(movement(), m_time, m_poses);
     const Vec2 origin = bounds().center();
     const Paint centred = paint.transformed({.tx = origin.x, .ty = origin.y});
+    const Canvas::Together together(canvas, m_data->pictures, paint.grey);
     for (const ArmatureData::Part& part : m_data->parts) {
         const auto& [transform, color] = m_poses[part.bone];
         if (color.a == 0) continue;

@@ -58,7 +58,8 @@ struct ArmatureData {
 
     Size size;
     std::vector<Bone> bones;
-    std::vector<Part> parts; ///< From back to front.
+    std::vector<Part> parts;              ///< From back to front.
+    std::vector<const Texture*> pictures; ///< Of the parts, each once.
     std::vector<Movement> movements;
 };
 

@@ -47,6 +47,10 @@ public:
         for (const Json& bone : file.at("bones")) addBone(bone);
         for (const Json& part : file.at("parts")) m_data.parts.push_back(readPart(part));
         std::ranges::stable_sort(m_data.parts, {}, &Data::Part::order);
+        for (const Data::Part& part : m_data.parts) {
+            if (std::ranges::find(m_data.pictures, part.texture.get()) == m_data.pictures.end())
+                m_data.pictures.push_back(part.texture.get());
+        }
         for (const Json& movement : file.at("movements")) m_data.movements.push_back(readMovement(movement));
         m_data.size = file.contains("size") ? Size{file["size"].at(0), file["size"].at(1)} : m_data.boundsOf({}).size();
         return std::move(m_data);

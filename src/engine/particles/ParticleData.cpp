@@ -67,6 +67,8 @@ ParticleData ParticleData::parse(std::string_view text, TextureCache& textures) 
         readEmission(json, emitter);
         readMotion(json, emitter);
         readLook(json, emitter);
+        if (std::ranges::find(data.pictures, emitter.texture.get()) == data.pictures.end())
+            data.pictures.push_back(emitter.texture.get());
     }
     return data;
 }

@@ -39,6 +39,7 @@ struct ParticleData {
     static ParticleData parse(std::string_view text, TextureCache& textures);
 
     std::vector<Emitter> emitters;
+    std::vector<const Texture*> pictures; ///< Of the emitters, each once.
 };
 
 } // namespace engine

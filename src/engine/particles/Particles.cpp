@@ -1,5 +1,6 @@
 #include "engine/particles/Particles.h"
 
+#include "engine/Canvas.h"
 #include "engine/FileCache.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ void Particles::update(float dt) {
 }
 
 void Particles::draw(Canvas& canvas, const Paint& paint) const {
+    if (!m_data) return;
+    const Canvas::Together together(canvas, m_data->pictures, paint.grey);
     for (const ParticleStream& stream : m_streams) stream.draw(canvas, paint);
 }
 

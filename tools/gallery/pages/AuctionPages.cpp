@@ -1,6 +1,7 @@
 #include "../Pages.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
+#include "features/auction/AHBuyViewTags.h"
 #include "features/auction/AHGoodsInfoViewTags.h"
 #include "features/auction/AHSellItemViewTags.h"
 #include "features/auction/AHView.h"
@@ -10,6 +11,7 @@
 #include "features/city/Doors.h"
 #include "features/city/scene/MainScene.h"
 #include "gui/CursorTextField.h"
+#include "gui/ScrollView.h"
 
 namespace gallery {
 namespace {
@@ -63,6 +65,14 @@ namespace {
 
 void addAuctionPages(Pages& pages) {
     pages["auction-buy"] = [](Driver& driver) { openAuctionHouse(driver); };
+    // Sorted by the current price, and the list scrolled to its end.
+    pages["auction-sorted"] = [](Driver& driver) {
+        openAuctionHouse(driver);
+        driver.tap(auction::buy::tag::kSortByPrice);
+        driver.wait(1);
+        houseOf(driver).view()->buyPage()->get<gui::ScrollView>(auction::buy::tag::kList)->scrollToBottom();
+        driver.wait(0.2);
+    };
     pages["auction-detail"] = [](Driver& driver) {
         openAuctionHouse(driver);
         driver.tapAt(Driver::centreOf(houseOf(driver).view()->goodsRows().at(2)));

@@ -101,6 +101,7 @@ void addCardDrawPages(Pages& pages) {
         });
     };
     addDraw("one-draw", nullptr, tag::kGoldOne, 5);
+    addDraw("diamond-one-draw", nullptr, tag::kDiamondOne, 6);
     addDraw("ten-draw-rising", answerWithHeroes, tag::kGoldTen, 2.9);
     addDraw("ten-draw-named", answerWithHeroes, tag::kGoldTen, 3.6);
     addDraw("ten-draw", answerWithHeroes, tag::kGoldTen, 12);

@@ -64,6 +64,8 @@ void addCityPages(Pages& pages) {
     page("right", 45, [](Driver& driver) { cityOf(driver).scene()->setMainSceneRotation(-19.99f); });
     page("locked", 1, [](Driver& driver) { driver.tap(kDiamondIcon); });
     page("news", 45, showAllNews);
+    // The first online gift is ready two minutes in.
+    page("online-ready", 45, [](Driver& driver) { driver.wait(125); });
     page("notices", 45, [](Driver& driver) {
         showAllNews(driver);
         pushNotice(driver, 8, "金羊毛猎手");

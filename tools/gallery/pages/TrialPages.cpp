@@ -5,8 +5,10 @@
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/state.pb.h"
+#include "features/challenges/Challenges.h"
 #include "features/challenges/DifficultyTags.h"
 #include "features/challenges/trials/TrialsTags.h"
+#include "features/challenges/worldboss/WordBossView.h"
 #include "features/challenges/worldboss/WorldBossTags.h"
 #include "features/city/overlay/OverlayTags.h"
 #include "support/Fights.h"
@@ -67,6 +69,17 @@ void addTrialPages(Pages& pages) {
         driver.wait(0.5);
     };
     pages["worldboss-screen"] = [](Driver& driver) { openBoss(driver); };
+    // The longest names the ranking meets, the player's own first.
+    pages["worldboss-long-names"] = [](Driver& driver) {
+        openBoss(driver);
+        auto& boss = driver.game().feature<challenges::Challenges>().worldBoss;
+        auto& harms = *boss.bossInfo->mutable_memberharm();
+        const char* names[]{"奥林匹斯的哈克特强尼", "米切尔克莱顿", "Theodoros_Papadopoulos", "桑迪米娅", "阿"};
+        for (int index = 0; index < std::min<int>(harms.size(), std::size(names)); ++index)
+            harms[index].set_name(names[index]);
+        boss.view()->update();
+        driver.wait(0.2);
+    };
     pages["worldboss-city"] = [](Driver& driver) {
         auto& clock = driver.world().clock;
         clock.set(std::chrono::floor<std::chrono::days>(clock.now()) + std::chrono::hours(20) +

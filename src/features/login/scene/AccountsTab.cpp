@@ -49,7 +49,10 @@ void AccountsTab::updateLeftList() {
     for (int page = kRolesPage; firstOn(page) <= std::ssize(m_login.service.serverList); ++page) {
         const auto button = gui::styled(engine(), "login.page").as<gui::Button>();
         button->setText(page == kRolesPage ? "已创建角色" : fmt::format("{} - {}区", firstOn(page), lastOn(page)));
-        button->onTap([this, page] { focus(page); });
+        button->onTap([this, page] {
+            // The roles stand as drawn while their button has the focus; a server page is drawn again.
+            if (page != kRolesPage || m_page != kRolesPage) focus(page);
+        });
         m_view.get<gui::ListView>(kLeftList)->addItem(button);
     }
 }
