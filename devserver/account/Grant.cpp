@@ -113,9 +113,7 @@ Grant& Grant::takePieces(int templateId, std::int64_t count) {
     line.set_value(-count);
     line.set_subvalue(templateId);
     for (auto piece = armings.begin(); piece != armings.end() && line.entityid_size() < count;) {
-        const bool isTaken =
-            piece->type() == proto::arming::ARMING_CARD && piece->armingid() == templateId && piece->state() == kFree;
-        if (!isTaken) {
+        if (!isUnwornPiece(*piece, templateId)) {
             ++piece;
             continue;
         }

@@ -44,6 +44,10 @@ int itemCount(const state::Account& account, int templateId) {
     return account.items().contains(templateId) ? account.items().at(templateId) : 0;
 }
 
+bool isUnwornPiece(const proto::arming::ArmingGPB& record, int templateId) {
+    return record.type() == proto::arming::ARMING_CARD && record.armingid() == templateId && record.state() == kFree;
+}
+
 proto::lineup::LineupGPB& lineupOf(state::Account& account, int type) {
     return ofType(*account.mutable_lineups(), type);
 }

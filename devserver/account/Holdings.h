@@ -14,6 +14,8 @@ proto::general::GeneralGPB* findHeroOfTemplate(state::Account& account, int temp
 proto::arming::ArmingGPB* findArming(state::Account& account, std::int64_t id);
 proto::arming::ArmingGPB* findArmingOfTemplate(state::Account& account, int templateId);
 int itemCount(const state::Account& account, int templateId);
+/// A piece of equipment of that template that no hero wears.
+bool isUnwornPiece(const proto::arming::ArmingGPB& record, int templateId);
 
 /// A formation type that has not been used yet starts as a copy of the campaign's. An unknown one is refused.
 proto::lineup::LineupGPB& lineupOf(state::Account& account, int type);

@@ -19,10 +19,6 @@ namespace {
 
 using namespace proto;
 
-bool isUnwornPiece(const arming::ArmingGPB& record, int templateId) {
-    return record.type() == arming::ARMING_CARD && record.armingid() == templateId && record.state() == kFree;
-}
-
 } // namespace
 
 void Synthesis::compose(Session& session, const arming::CTSCompound& request) {

@@ -19,6 +19,8 @@ constexpr int kHeroText = 1000097;
 constexpr int kSkillCardText = 6000122;
 constexpr int kEquipmentText = 1000098;
 constexpr int kFragmentsText = 1000096;
+/// The smallest an icon's count is drawn, as a share of a full-size icon's.
+constexpr float kLegibleCount = 0.9f;
 
 struct Resource {
     AwardType kind;
@@ -145,6 +147,7 @@ gui::Ref<gui::Widget> getIconCard(core::Context& context, const tables::Award& a
     }
     const Look look = cardLookOf(context.tables, award);
     const auto holder = context.engine.make<gui::Widget>();
+    holder->setScale(options.scale);
     const auto icon = iconOf(context.engine, look);
     holder->addChild(icon);
     if (look.isAlwaysFragment || (look.comesInFragments && !options.isWhole)) addIconSuipian(*icon);
@@ -153,27 +156,23 @@ gui::Ref<gui::Widget> getIconCard(core::Context& context, const tables::Award& a
         plate->setTextOf("countLabel", fmt::format("x{}", award.value));
         // A single digit keeps the square plate.
         if (std::to_string(award.value).size() > 1) fitPlateToLabel(*plate, *plate->get("countLabel"));
+        if (options.scale > 0 && options.scale < kLegibleCount)
+            plate->setScale(plate->scale().x * kLegibleCount / options.scale);
         icon->addChild(plate);
     }
     return holder;
 }
 
-gui::Ref<gui::Widget> getTipsIconCard(core::Context& context, const tables::Award& award, bool withTips, bool isWhole) {
-    const auto holder =
-        getIconCard(context, award, {.counted = award.value != 0, .isWhole = isWhole || award.value == 0});
+gui::Ref<gui::Widget> getTipsIconCard(core::Context& context, const tables::Award& award, bool withTips, bool isWhole,
+                                      float scale) {
+    const auto holder = getIconCard(
+        context, award, {.counted = award.value != 0, .isWhole = isWhole || award.value == 0, .scale = scale});
     if (!holder || !withTips) return holder;
     const bool hasTemplate =
         award.type == GENERAL || award.type == ARMING || award.type == ITEM || award.type == SKILLCARD;
     showTemplateIdTips(context, *holder->children().front().as<gui::Widget>(), award.type,
                        hasTemplate ? award.subValue : 0);
     return holder;
-}
-
-void keepCountLegible(gui::Widget& holder, float iconScale) {
-    const auto label = holder.find("countLabel");
-    if (!label || iconScale <= 0 || iconScale >= kLegibleCount) return;
-    if (const auto plate = label->parent().as<gui::Widget>())
-        plate->setScale(plate->scale().x * kLegibleCount / iconScale);
 }
 
 } // namespace widgets

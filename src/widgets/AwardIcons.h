@@ -29,6 +29,8 @@ std::string getLooKAwardIconPath(core::Context& context, const tables::Award& aw
 struct IconOptions {
     bool counted = true;  ///< Shows the value on a plate, whose label is named "countLabel".
     bool isWhole = false; ///< A hero or a skill card is no fragment.
+    /// The holder's. A count on an icon drawn smaller than 0.9 keeps a plate as large as a 0.9 icon's, so it reads.
+    float scale = 1;
 };
 
 /// A holder whose first child is the framed icon. For an unknown hero there is a toast and an empty handle.
@@ -36,11 +38,6 @@ gui::Ref<gui::Widget> getIconCard(core::Context& context, const tables::Award& a
 
 /// The same, opening the tips when tapped. A value of 0 is a whole one and shows no count.
 gui::Ref<gui::Widget> getTipsIconCard(core::Context& context, const tables::Award& award, bool withTips = true,
-                                      bool isWhole = false);
-
-/// An icon of either kind drawn at `iconScale` keeps a count that reads: its plate is drawn no smaller than
-/// `kLegibleCount` of the plate of a full-size icon. Call it once per icon.
-inline constexpr float kLegibleCount = 0.9f;
-void keepCountLegible(gui::Widget& holder, float iconScale);
+                                      bool isWhole = false, float scale = 1);
 
 } // namespace widgets

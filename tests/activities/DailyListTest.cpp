@@ -64,7 +64,10 @@ TEST_F(DailyListTest, ProgressAndClaimsFillTheRowsOfTheirOwnActivity) {
 
     const Entry store = find(Entry::kGeneralStore);
     EXPECT_EQ(store.rows[0].leftTime, store.rows[0].sellCount - 2);
-    EXPECT_EQ(find(Entry::kRechargeGifts).totlePay, 500);
+    const Entry recharge = find(Entry::kRechargeGifts);
+    EXPECT_EQ(recharge.totlePay, 500);
+    // The total counts tenths: 50 paid reaches the rows of up to 50.
+    for (const Reward& row : recharge.rows) EXPECT_EQ(isDue(recharge, row, 1), row.needPay <= 50) << row.needPay;
     EXPECT_FALSE(find(Entry::kGrowthFund).isBuy);
     EXPECT_FALSE(hasPrizeToGet(find(Entry::kGrowthFund), 99)) << "nothing is due before the fund is bought";
 }

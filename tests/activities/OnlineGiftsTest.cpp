@@ -4,10 +4,10 @@
 #include "features/activities/online/OnlineAwardTags.h"
 #include "features/activities/online/OnlineAwardView.h"
 #include "gui/Gui.h"
-#include "protocol/cd.pb.h"
 #include "protocol/error.pb.h"
 #include "protocol/member.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Cooldowns.h"
 
 using namespace testing;
 namespace code = proto::code;
@@ -33,14 +33,7 @@ protected:
         frames(2);
     }
     void pushCooldown(int id, int seconds) {
-        proto::cd::STCUpdateCD update;
-        auto& record = *update.mutable_cd();
-        record.set_isoverflow(true);
-        record.set_id(id);
-        record.set_name("");
-        record.set_price(0);
-        record.set_outtime(seconds);
-        socket().push(code::CD_CLEAR, update);
+        socket().push(code::CD_CLEAR, support::cooldownPush(id, seconds));
         frames(2);
     }
     std::string cityTime() { return city().news.onlineAwardTime; }

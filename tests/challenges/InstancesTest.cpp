@@ -6,8 +6,8 @@
 #include "gui/Label.h"
 #include "player/Player.h"
 #include "protocol/activeEctype.pb.h"
-#include "protocol/cd.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Cooldowns.h"
 #include "support/Explorer.h"
 #include "support/GameTest.h"
 #include "widgets/MyPanel.h"
@@ -34,14 +34,7 @@ protected:
     }
 
     void startCooldown(int id, int seconds) {
-        proto::cd::STCUpdateCD update;
-        auto& cooldown = *update.mutable_cd();
-        cooldown.set_isoverflow(true);
-        cooldown.set_id(id);
-        cooldown.set_name("wait");
-        cooldown.set_price(0);
-        cooldown.set_outtime(seconds);
-        socket().push(code::CD_CLEAR, update);
+        socket().push(code::CD_CLEAR, support::cooldownPush(id, seconds));
         waitUntil([&] { return player().cooldowns.secondsLeft(id) > 0; });
     }
 

@@ -40,6 +40,7 @@
 #include "protocol/transcode.pb.h"
 #include "support/Clicks.h"
 #include "support/GameTest.h"
+#include "widgets/LineupIcons.h"
 
 using namespace testing;
 namespace code = proto::code;
@@ -362,6 +363,28 @@ TEST_F(FriendsTest, AnAddByAnotherPlayerBringsTheListInTheSecondPairAndOnesOwnIn
     EXPECT_EQ(feature().friendCount, 3);
 }
 
+TEST_F(FriendsTest, AnAddLostWithTheConnectionLeavesNoneInFlightForTheNextAddByAnotherPlayer) {
+    logInWith(std::vector<int>{0, 1});
+    openPanel();
+    socket().ignore(code::FRIENDS_ADD_MESSAGE);
+    typeAndConfirm(residentName(40));
+    socket().restore(code::FRIENDS_ADD_MESSAGE);
+    socket().cut();
+    frames(2);
+    tap(core::tag::kAlertOk);
+    waitUntil([&] { return socket().connected() && !context().alerts.hasAlert(); });
+    wait(1);
+
+    proto::chat::STCAddFriend added;
+    added.add_frineds()->set_friendname("不是我的");
+    added.set_friendcount(1);
+    for (const char* name : {"甲", "乙"}) added.add_myfrineds()->set_friendname(name);
+    added.set_myfriendcount(2);
+    socket().push(code::FRIENDS_ADD_MESSAGE, added);
+    wait(0.5);
+    EXPECT_THAT(names(), UnorderedElementsAre("甲", "乙"));
+}
+
 TEST_F(FriendsTest, TheBadgeNeedsWaitingStaminaAndTakesLeftAndGoesWhenThePanelCloses) {
     logInWith(std::vector<int>{0, 1}, 3);
     player().functions.openFunList.insert(friends::Friends::FUN_FRIEND);
@@ -437,6 +460,28 @@ TEST_F(FriendsTest, TakingStaminaHidesTheMarkerBringsStaminaAndPutsOutTheBadge) 
     wait(0.5);
     EXPECT_TRUE(shown(core::tag::kAlertOk));
     EXPECT_EQ(account().member().attacktoken(), stamina + devserver::Friends::kStaminaGift);
+}
+
+TEST_F(FriendsTest, ATakeThatTheServerGrantsWithNoneLeftNeverCountsBelowWhatItSent) {
+    logInWith(std::vector<int>{0});
+    player().functions.openFunList.insert(friends::Friends::FUN_FRIEND);
+    openPanel();
+    for (const int left : {0, -1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(left);
+        STCFriendRows list;
+        *list.add_frineds() = feature().friendList.front();
+        list.mutable_frineds(0)->set_strength(1);
+        list.set_friendcount(1);
+        list.set_strencount(left);
+        socket().push(code::FRIENDS_IFN_MESSAGE, list);
+        frames(2);
+        STCRecStrength granted;
+        granted.set_result(1);
+        socket().push(code::FRIENDS_REC_STRENGTH, granted);
+        frames(2);
+        EXPECT_EQ(feature().leftGetTiliCount, left);
+        EXPECT_FALSE(game().feature<city::City>().news.hasFriendStamina);
+    }
 }
 
 TEST_F(FriendsTest, AGiftTurnsTheButtonIntoGivenAndTheServerRefusesASecond) {
@@ -619,7 +664,7 @@ TEST_F(DuelTest, TheFormationStandsInCentredRowsAndAnUnknownTemplateKeepsItsPlac
             EXPECT_EQ(icons[index]->position(), (gui::Vec2{*heroXs[index], -6}));
             EXPECT_FLOAT_EQ(icons[index]->scale().x, 0.8f);
             // Stars beyond the first blink as "+n"; the lineup above gives hero i the star i.
-            const auto beyond = icons[index]->findByName(challenge::kStarsBeyond);
+            const auto beyond = icons[index]->findByName(widgets::kStarsBeyond);
             EXPECT_EQ(bool(beyond), index > 0);
             if (beyond) {
                 EXPECT_EQ(beyond.as<gui::BitmapLabel>()->text(), "+" + std::to_string(index));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <optional>
 
 #include "core/WindowTags.h"
@@ -238,6 +239,31 @@ TEST_F(GuildTest, WithoutAGuildTheRankingPagesAppliesAndWithdraws) {
 
     tap(guild::list::tag::kSearch);
     EXPECT_TRUE(sees("请输入要搜索的公会名称"));
+}
+
+TEST_F(GuildTest, ARankingPageAtEitherEndOfTheNumbersRanksAndTurnsWithoutOverflowing) {
+    logIn(named(kOwnName));
+    hand.open();
+    ASSERT_TRUE(feature().list());
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    const auto page = [&](int number, int size) {
+        pb::STCGetGuildList reply;
+        reply.set_pagenum(number);
+        reply.set_guildtotlenum(kMost);
+        reply.set_numonpage(size);
+        reply.add_guilds()->set_guildname("极远");
+        socket().push(code::GUILD_GET_LISTINFO, reply);
+        wait(0.5);
+    };
+    page(kMost - 1, 3);
+    EXPECT_EQ(hand.textIn(feature().list()->rows()[0], guild::list::tag::kRank), "6442450936");
+    page(kMost, 3);
+    const int last = feature().pages.countPage;
+    tap(guild::list::tag::kNext);
+    EXPECT_EQ(socket().sent().last<pb::CTSGetGuildList>(code::GUILD_GET_LISTINFO).index(), last);
+    page(kLeast, 3);
+    tap(guild::list::tag::kPrevious);
+    EXPECT_EQ(socket().sent().last<pb::CTSGetGuildList>(code::GUILD_GET_LISTINFO).index(), 1);
 }
 
 TEST_F(GuildTest, FoundingRefusesAnEmptyNameThenOpensTheHomeInPlaceOfTheListAndTheDialog) {

@@ -4,6 +4,9 @@
 #include "features/login/scene/LoginSceneTags.h"
 
 #include "base/Failure.h"
+#include "devserver/Server.h"
+#include "devserver/account/Grant.h"
+#include "devserver/state.pb.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "features/battle/hud/HudTags.h"
@@ -20,6 +23,8 @@ constexpr gui::Tag kConfirmName = login::tag::naming::kConfirm;
 constexpr gui::Tag kLevelUpClose = city::tag::levelUp::kClose;
 constexpr double kGlance = 0.2;
 constexpr double kPatience = 120;
+constexpr int kCardDrawFunction = 22;
+constexpr int kTheStagesCompanion = 600005;
 
 } // namespace
 
@@ -114,6 +119,25 @@ void Newbie::finishTutorial() {
     playUntil([this] {
         return m_driver.context().session.cityEntered && !m_driver.context().guide.running() &&
                m_driver.account().furtheststage() > 0;
+    });
+}
+
+void logInAtTheBoss(Driver& driver, const std::function<void(devserver::state::Account&)>& edit) {
+    driver.logIn({.level = 0, .edit = [&](devserver::state::Account& account) {
+                      account.mutable_member()->set_name("赫尔墨斯");
+                      auto& stage = (*account.mutable_campaign()->mutable_stages())[0];
+                      stage.set_cardsdone(3);
+                      stage.set_progress(3);
+                      stage.set_star(99);
+                      if (edit) edit(account);
+                  }});
+}
+
+void logInAtTheBossWithTheAltar(Driver& driver) {
+    logInAtTheBoss(driver, [&](devserver::state::Account& account) {
+        account.mutable_member()->set_grade(2);
+        account.mutable_member()->add_functionid(kCardDrawFunction);
+        devserver::Grant(driver.server().context(), account).add(proto::award::GENERAL, 0, kTheStagesCompanion);
     });
 }
 

@@ -33,4 +33,9 @@ private:
     Driver& m_driver;
 };
 
+/// Logs in with only the boss of the tutorial's stage left, the account changed by `edit` after that.
+void logInAtTheBoss(Driver& driver, const std::function<void(devserver::state::Account&)>& edit = {});
+/// The same at the level that opens the altar, with the companion whom the stage's encounter brings.
+void logInAtTheBossWithTheAltar(Driver& driver);
+
 } // namespace support

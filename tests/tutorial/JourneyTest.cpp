@@ -26,16 +26,8 @@ constexpr gui::Tag kThirdSlot = prebattle::tag::kSlots + 3;
 
 class JourneyTest : public support::GameTest {
 protected:
-    /// Logs in with only the boss of the tutorial's stage left.
-    void beginAtTheBoss(std::function<void(devserver::state::Account&)> edit = [](auto&) {}) {
-        logIn({.level = 0, .edit = [&](devserver::state::Account& account) {
-                   account.mutable_member()->set_name("赫尔墨斯");
-                   auto& stage = (*account.mutable_campaign()->mutable_stages())[0];
-                   stage.set_cardsdone(3);
-                   stage.set_progress(3);
-                   stage.set_star(99);
-                   edit(account);
-               }});
+    void beginAtTheBoss(const std::function<void(devserver::state::Account&)>& edit = {}) {
+        support::logInAtTheBoss(*this, edit);
     }
 
     bool isSummonPlaced() { return player().cards.skillCards().ofTemplate(kSummonCard).at(0)->state == 1; }

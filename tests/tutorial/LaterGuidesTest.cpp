@@ -53,20 +53,7 @@ constexpr std::int64_t kFarFuture = 4'000'000'000'000; // in milliseconds since 
 /// The guides that follow the tutorial's stage, played by touch from where they start.
 class LaterGuidesTest : public support::GameTest {
 protected:
-    /// Logs in with only the boss of the tutorial's stage left, at the level that opens the altar.
-    void beginAtTheBoss() {
-        logIn({.level = 0, .edit = [&](devserver::state::Account& account) {
-                   account.mutable_member()->set_name("赫尔墨斯");
-                   account.mutable_member()->set_grade(2);
-                   account.mutable_member()->add_functionid(kCardDrawFunction);
-                   auto& stage = (*account.mutable_campaign()->mutable_stages())[0];
-                   stage.set_cardsdone(3);
-                   stage.set_progress(3);
-                   stage.set_star(99);
-                   // The companion whom the stage's encounter brings.
-                   devserver::Grant(server().context(), account).add(proto::award::GENERAL, 0, kFirstOfHeroes);
-               }});
-    }
+    void beginAtTheBoss() { support::logInAtTheBossWithTheAltar(*this); }
     /// A player past the tutorial who has not drawn yet, whose diamond draw is not free.
     void logInWithoutFreeDraw(std::int64_t diamonds) {
         logIn({.level = 20, .edit = [=](devserver::state::Account& account) {

@@ -58,6 +58,23 @@ TEST_F(AwardsTest, WhatIsUnknownHasNeitherAndIsNoError) {
     }
 }
 
+TEST_F(AwardsTest, TheCountPlateIsSquareForOneCharacterAndReadsOnASmallIcon) {
+    const auto plateOf = [&](std::int64_t count, float scale) {
+        const auto holder = getTipsIconCard(context(), {SILVER, 0, count}, true, false, scale);
+        EXPECT_FLOAT_EQ(holder->scale().x, scale);
+        return holder->find("countLabel")->parent().as<gui::Widget>();
+    };
+    const auto label = [&](std::int64_t count) { return plateOf(count, 1)->find("countLabel"); };
+    EXPECT_EQ(plateOf(7, 1)->size(), (gui::Size{40, 40}));
+    EXPECT_EQ(plateOf(12, 1)->size(), (gui::Size{label(12)->size().width + 20, 40}));
+    EXPECT_EQ(plateOf(-5, 1)->size().width, label(-5)->size().width + 20);
+    // On screen the plate stands at 0.7 of an icon of 0.9 or more, and never smaller than on an icon of 0.9.
+    for (const float scale : {1.f, 0.9f, 0.8f, 0.7f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        EXPECT_FLOAT_EQ(plateOf(12, scale)->scale().x * scale, 0.7f * std::max(scale, 0.9f));
+    }
+}
+
 TEST_F(AwardsTest, LabelCountsWholeHeroesWhereTheFragmentsMakeThem) {
     const int whole = tables().generalDataInfo().at(kHero).patch;
     EXPECT_THAT(getLooKAwardLabel(context(), {GENERAL, kHero, 2 * whole}), EndsWith("]x2"));

@@ -132,16 +132,18 @@ bool applyClaim(std::vector<Entry>& list, int activityId, int boxId) {
     return applied;
 }
 
+bool isDue(const Entry& entry, const Reward& row, int playerLevel) {
+    if (row.isGet) return false;
+    switch (entry.kind) {
+        case Entry::kGrowthFund: return entry.isBuy && row.needLv <= playerLevel;
+        case Entry::kRechargeGifts: return row.needPay <= entry.totlePay / 10;
+        case Entry::kLimitedStage: return row.curCount >= row.conditionCount;
+        default: return false;
+    }
+}
+
 bool hasPrizeToGet(const Entry& entry, int playerLevel) {
-    return std::ranges::any_of(entry.rows, [&](const Reward& row) {
-        if (row.isGet) return false;
-        switch (entry.kind) {
-            case Entry::kGrowthFund: return entry.isBuy && row.needLv <= playerLevel;
-            case Entry::kRechargeGifts: return row.needPay <= entry.totlePay / 10;
-            case Entry::kLimitedStage: return row.curCount >= row.conditionCount;
-            default: return false;
-        }
-    });
+    return std::ranges::any_of(entry.rows, [&](const Reward& row) { return isDue(entry, row, playerLevel); });
 }
 
 std::string goalText(int conditionType) {

@@ -91,7 +91,9 @@ std::vector<Entry> dailyList(const tables::Tables& tables, const proto::routineT
 /// Applies a successful claim of box `boxId` of a daily activity. False when nothing matched.
 bool applyClaim(std::vector<Entry>& list, int activityId, int boxId);
 
-/// Whether the entry has something to claim: the growth fund, the recharge gifts and the limited-time stage do.
+/// Whether the row of a growth fund bought, of the recharge gifts or of the limited-time stage can be claimed now.
+bool isDue(const Entry& entry, const Reward& row, int playerLevel);
+/// Whether the entry has a row to claim.
 bool hasPrizeToGet(const Entry& entry, int playerLevel);
 
 /// The goal of a limited-time stage row, as "击杀精英怪"; empty for an unknown kind.

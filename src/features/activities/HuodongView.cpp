@@ -210,7 +210,12 @@ void HuodongView::updateCurHuodongTime(const Entry& entry) {
 }
 
 gui::Ref<gui::Widget> HuodongView::createInfoItemFrame(float contentHeight, int row, float pitch, gui::Widget* parent) {
-    const auto frame = gui::loadInto(parent ? *parent : *m_page->content(), kRewardLayout);
+    return addRewardRow(kRewardLayout, contentHeight, row, pitch, parent);
+}
+
+gui::Ref<gui::Widget> HuodongView::addRewardRow(std::string_view layout, float contentHeight, int row, float pitch,
+                                                gui::Widget* parent) {
+    const auto frame = gui::loadInto(parent ? *parent : *m_page->content(), layout);
     frame->setPosition(m_page->size().width / 2, contentHeight - static_cast<float>(row) * pitch);
     return frame;
 }
@@ -338,23 +343,21 @@ void HuodongView::drawRows(const Entry& entry, float viewHeight, int extraRows,
 
 void HuodongView::updateNormalStage(const Entry& entry) {
     showBanner("newSource/newSource/huodong/instance_bg.png", kStageBanner);
-    drawRows(entry, kBannerPageHeight, 0, [this](const Reward& row, gui::Widget& frame, gui::Button& button) {
+    drawRows(entry, kBannerPageHeight, 0, [this, &entry](const Reward& row, gui::Widget& frame, gui::Button& button) {
         const std::string goal = goalText(row.conditionType);
         frame.setTextOf(kRewardText, goal.empty() ? std::string()
                                                   : fmt::format("{}{}次({}/{})", goal, row.conditionCount, row.curCount,
                                                                 row.conditionCount));
-        claimButton(button, kLimitedStageActivity, row.awardBoxID, !row.isGet && row.curCount >= row.conditionCount,
-                    row.isGet ? "已领取" : "领取");
+        claimButton(button, kLimitedStageActivity, row.awardBoxID, isDue(entry, row, 0), row.isGet ? "已领取" : "领取");
     });
 }
 
 void HuodongView::updateUsuallyTotlePayPrize(const Entry& entry) {
     showBanner("newSource/newSource/huodong/pay_return.png", kRechargeBanner);
-    const int paid = entry.totlePay;
-    drawRows(entry, kBannerPageHeight, 0, [this, paid](const Reward& row, gui::Widget& frame, gui::Button& button) {
-        frame.setTextOf(kRewardText, fmt::format("充值{}元\n({}/{})", row.needPay, money(paid), row.needPay));
-        const bool isDue = !row.isGet && paid >= row.needPay * 10;
-        claimButton(button, kRechargeActivity, row.awardBoxID, isDue, row.isGet ? "已领取" : isDue ? "可领取" : "领取");
+    drawRows(entry, kBannerPageHeight, 0, [this, &entry](const Reward& row, gui::Widget& frame, gui::Button& button) {
+        frame.setTextOf(kRewardText, fmt::format("充值{}元\n({}/{})", row.needPay, money(entry.totlePay), row.needPay));
+        const bool due = isDue(entry, row, 0);
+        claimButton(button, kRechargeActivity, row.awardBoxID, due, row.isGet ? "已领取" : due ? "可领取" : "领取");
     });
 }
 
@@ -381,7 +384,7 @@ void HuodongView::updateGrowFundPrize(const Entry& entry) {
     drawRows(entry, kHeadedPageHeight, 1, [&](const Reward& row, gui::Widget& frame, gui::Button& button) {
         frame.setTextOf(kRewardText, fmt::format("等级到达{}级奖励", row.needLv));
         button.setVisible(entry.isBuy);
-        claimButton(button, kGrowthFundActivity, row.awardBoxID, !row.isGet && level >= row.needLv,
+        claimButton(button, kGrowthFundActivity, row.awardBoxID, isDue(entry, row, level),
                     row.isGet ? "已领取" : "领取");
     });
 }

@@ -59,9 +59,9 @@ public:
     int sevenDay() const { return m_7DayCurDay; }
     /// A reward row of the welfare's style, in `parent` or else the page scroll.
     gui::Ref<gui::Widget> createInfoItemNewFrame(float contentHeight, int row, gui::Widget* parent, float pitch);
-    /// The awards of a welfare task as icons 77 apart from `start`, each opening its tips, scaled when asked.
+    /// The awards of a welfare task as icons 77 apart from `start`, each opening its tips, at that scale.
     void addShowNewAward(const std::vector<tables::Award>& awards, gui::Widget& parent, gui::Vec2 start,
-                         std::optional<float> scale = std::nullopt);
+                         float scale = 1);
     /// Widens a row's board for that many icons.
     static void setItemFrameItemBoardSize(gui::Widget* row, int icons, float height = 88);
 
@@ -110,6 +110,9 @@ private:
     /// A reward row, already in `parent` or else the page scroll: its bottom edge `row` pitches below the content's
     /// top.
     gui::Ref<gui::Widget> createInfoItemFrame(float contentHeight, int row, float pitch, gui::Widget* parent = nullptr);
+    /// A row of either style, placed so.
+    gui::Ref<gui::Widget> addRewardRow(std::string_view layout, float contentHeight, int row, float pitch,
+                                       gui::Widget* parent);
     void addShowAward(const std::vector<tables::Award>& awards, gui::Widget& board);
     bool hasRedDot(const Entry& entry) const;
 

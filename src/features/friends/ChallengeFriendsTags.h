@@ -14,8 +14,6 @@ constexpr gui::Tag kHead{5011};
 constexpr gui::Tag kVip{5012};
 constexpr gui::Tag kRank{1244};
 constexpr gui::Tag kFormation{4018};
-/// The "+n" of a hero's stars beyond the first.
-constexpr auto kStarsBeyond = "starsBeyond";
 
 constexpr gui::LaidTag kLaidTags[]{
     {"newSource/challengeFriends.json", kExit, gui::Kind::Button},

@@ -4,6 +4,7 @@
 
 #include "gui/Root.h"
 #include "protocol/chat.pb.h"
+#include "widgets/LineupIcons.h"
 
 namespace friends {
 
@@ -16,11 +17,9 @@ public:
     ChallengeFriendsView(engine::Engine& engine, Friends& friends, const proto::chat::FriendsGPB& record);
 
     /// In the order of the lineup; empty where a template is unknown.
-    const std::vector<gui::Ref<gui::Widget>>& heroIcons() const { return m_heroIcons; }
-    const std::vector<gui::Ref<gui::Widget>>& cardIcons() const { return m_cardIcons; }
+    const std::vector<gui::Ref<gui::Widget>>& heroIcons() const { return m_icons.heroes; }
+    const std::vector<gui::Ref<gui::Widget>>& cardIcons() const { return m_icons.cards; }
 
-    static constexpr float kIconStep = 74;
-    static constexpr float kIconScale = 0.8f;
     static constexpr float kHeroesY = -6;
     static constexpr float kCardsY = -125;
     /// Left of the window's centre, clear of the panel.
@@ -31,11 +30,9 @@ protected:
 
 private:
     void place();
-    void showFormation(const proto::battle::BattleLineupGPB& lineup);
 
     Friends& m_friends;
-    std::vector<gui::Ref<gui::Widget>> m_heroIcons;
-    std::vector<gui::Ref<gui::Widget>> m_cardIcons;
+    widgets::FormationIcons m_icons;
 };
 
 } // namespace friends

@@ -50,6 +50,8 @@ Friends::Friends(core::Context& context, player::Player& player, city::City& cit
         if (request == proto::code::FRIENDS_ADD_MESSAGE && m_addsAsked > 0) --m_addsAsked;
     });
     m_onLogout = context.session.loggedOut.connect([this] { m_addsAsked = 0; });
+    // What was asked on a connection that broke is never answered.
+    m_onConnectionLost = context.session.connectionLost.connect([this] { m_addsAsked = 0; });
     context.socket.bind<proto::chat::STCSendStrength>(proto::code::FRIENDS_SEND_STRENGTH,
                                                       [this](const auto& reply) { clickGiveFriendTiliCall(reply); });
     context.socket.bind<proto::chat::STCRecStrength>(proto::code::FRIENDS_REC_STRENGTH,

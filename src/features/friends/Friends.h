@@ -145,10 +145,11 @@ private:
     std::string m_takeName;
     /// The records of a dropped list, for the next.
     std::vector<Row> m_spareRecords;
-    /// Adds sent and not yet answered.
+    /// Adds sent on this connection and not yet answered.
     int m_addsAsked = 0;
     base::Connection m_onRefusal;
     base::Connection m_onLogout;
+    base::Connection m_onConnectionLost;
     base::Connection m_onCheckFriend;
     base::Connection m_onChatAdd;
     base::Connection m_onLeaving;

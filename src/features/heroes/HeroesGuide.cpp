@@ -63,10 +63,6 @@ Target skillsTab(const Heroes& heroes) {
     return inDetail(heroes, Panel::Info, tag::kSkillsTab);
 }
 
-void backToInfo(Heroes& heroes) {
-    if (const auto detail = heroes.detail()) detail->backToInfo();
-}
-
 Target firstPotion(const Heroes& heroes) {
     return inDetail(heroes, Panel::LevelUp, tag::kPotions[0]);
 }

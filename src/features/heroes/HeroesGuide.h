@@ -36,9 +36,6 @@ void closeSummon(Heroes& heroes);
 /// The detail's level-up and skill tabs, on the information panel.
 Target levelUpTab(const Heroes& heroes);
 Target skillsTab(const Heroes& heroes);
-/// Slides the panel shown back to the information panel, which calls `core::Guide::screenReady` when it has risen in;
-/// nothing while a panel moves or the information panel is shown.
-void backToInfo(Heroes& heroes);
 /// The smallest potion, on the level-up panel.
 Target firstPotion(const Heroes& heroes);
 /// The main skill's icon, on the skill panel, which opens the skill board.
@@ -49,10 +46,12 @@ void hideSkillBoard(Heroes& heroes);
 /// The detail's close button.
 Target detailCloseButton(const Heroes& heroes);
 
+/// Where the detail keeps a panel and a button group out of view, below their rest at (0, 0).
+constexpr float kPanelOutOfView = -666, kGroupOutOfView = -150;
+
 /// For a guide that moves the detail back to its information panel itself: the panel shown (or moving in), the
-/// information panel and the two button groups, which rest at (0, 0); out of view a panel lies at (0, -666) and a
-/// group at (0, -150). `setShownPanel` names the panel that the guide has brought in, and `setEffAction` marks its
-/// move as under way; `effAction` is false while the detail is closed.
+/// information panel and the two button groups. `setShownPanel` names the panel that the guide has brought in, and
+/// `setEffAction` marks its move as under way; `effAction` is false while the detail is closed.
 Target shownPanel(const Heroes& heroes);
 Target infoPanel(const Heroes& heroes);
 Target normalButtons(const Heroes& heroes);

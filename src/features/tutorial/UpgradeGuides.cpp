@@ -29,8 +29,8 @@ constexpr int kGradeUpGuideLevel = 10;
 constexpr int kHeroesButton = 3;
 constexpr int kSkillCardsButton = 4;
 constexpr int kSlots = 6;
-/// Where the hero detail keeps a panel and a button group out of view, and how long the guide's slide takes.
-constexpr float kPanelOutOfView = -666, kGroupOutOfView = -150, kSlideTime = 0.3f;
+/// How long the guide's slide of the hero detail takes.
+constexpr float kSlideTime = 0.3f;
 
 template <class Ptr>
 bool isStillOwned(const Ptr& record, const auto& map) {
@@ -226,7 +226,7 @@ bool UpgradeGuides::backToInfo() {
             {act::eased(act::moveTo(kSlideTime, {0, 0}), ease::backOut()), act::call([done] { base::notify(done); })}));
     };
     shown->stopAllActions();
-    shown->run(act::sequence({act::eased(act::moveTo(kSlideTime, {0, kPanelOutOfView}), ease::backIn()),
+    shown->run(act::sequence({act::eased(act::moveTo(kSlideTime, {0, heroes::guide::kPanelOutOfView}), ease::backIn()),
                               act::call([this, rise, info, tabs = heroes::guide::normalButtons(heroes)] {
                                   rise(*tabs, [this] {
                                       heroes::guide::setEffAction(m_screens.heroes, false);
@@ -237,7 +237,7 @@ bool UpgradeGuides::backToInfo() {
     heroes::guide::setShownPanel(heroes, info);
     const auto back = heroes::guide::backButtons(heroes);
     back->stopAllActions();
-    back->run(act::eased(act::moveTo(kSlideTime, {0, kGroupOutOfView}), ease::backIn()));
+    back->run(act::eased(act::moveTo(kSlideTime, {0, heroes::guide::kGroupOutOfView}), ease::backIn()));
     return false;
 }
 

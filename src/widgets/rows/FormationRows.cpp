@@ -22,8 +22,8 @@ using namespace tag::formationRow;
 constexpr float kRowHeight = 105;
 constexpr float kRowX = 4;
 constexpr float kCardScale = 1.f / 3;
-constexpr float kNameWidth =
-    216; ///< Inside the ribbon, outline and all, less the badge where the name stands beside it.
+/// Inside the ribbon, outline and all, less the badge where the name stands beside it.
+constexpr float kNameWidth = 216;
 constexpr int kLevelText = 1000082;
 constexpr int kOpensText = 6003109;
 

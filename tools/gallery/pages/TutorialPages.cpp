@@ -1,7 +1,5 @@
 #include "../Pages.h"
 #include "core/Guide.h"
-#include "devserver/account/Grant.h"
-#include "devserver/state.pb.h"
 #include "features/battle/hud/HudTags.h"
 #include "features/city/Doors.h"
 #include "support/Explorer.h"
@@ -15,20 +13,6 @@ using support::Driver;
 namespace {
 
 constexpr int kFirstGuide = 10000;
-
-/// Only the boss of the tutorial's stage left, at the level that opens the altar.
-void logInAtTheBoss(Driver& driver) {
-    driver.logIn({.level = 0, .edit = [&](devserver::state::Account& account) {
-                      account.mutable_member()->set_name("赫尔墨斯");
-                      account.mutable_member()->set_grade(2);
-                      account.mutable_member()->add_functionid(22);
-                      auto& stage = (*account.mutable_campaign()->mutable_stages())[0];
-                      stage.set_cardsdone(3);
-                      stage.set_progress(3);
-                      stage.set_star(99);
-                      devserver::Grant(driver.server().context(), account).add(proto::award::GENERAL, 0, 600005);
-                  }});
-}
 
 } // namespace
 
@@ -59,7 +43,7 @@ void addTutorialPages(Pages& pages) {
     }
     // The drawn hero goes into the framed cell of the formation.
     pages["tutorial-100007-2"] = [](Driver& driver) {
-        logInAtTheBoss(driver);
+        support::logInAtTheBossWithTheAltar(driver);
         support::Newbie newbie(driver);
         newbie.finishTutorial();
         support::Explorer explorer(driver);
@@ -71,7 +55,7 @@ void addTutorialPages(Pages& pages) {
     };
     // The first rewards' guide has ended on the daily list, which the player has closed: its finger stays on the gate.
     pages["tutorial-10005-end"] = [](Driver& driver) {
-        logInAtTheBoss(driver);
+        support::logInAtTheBossWithTheAltar(driver);
         support::Newbie newbie(driver);
         newbie.playUntil([&] { return driver.context().guide.curGuide == 10005; });
         newbie.playUntil([&] { return !driver.context().guide.running(); });

@@ -93,21 +93,14 @@ void HuodongView::clickDayIn7Day(int day) {
 
 gui::Ref<gui::Widget> HuodongView::createInfoItemNewFrame(float contentHeight, int row, gui::Widget* parent,
                                                           float pitch) {
-    gui::Widget& into = parent ? *parent : *m_page->content();
-    const auto frame = gui::loadInto(into, "newSource/huodongWelfareRow.json");
-    frame->setPosition(m_page->size().width / 2, contentHeight - static_cast<float>(row) * pitch);
-    return frame;
+    return addRewardRow("newSource/huodongWelfareRow.json", contentHeight, row, pitch, parent);
 }
 
 void HuodongView::addShowNewAward(const std::vector<tables::Award>& awards, gui::Widget& parent, gui::Vec2 start,
-                                  std::optional<float> scale) {
+                                  float scale) {
     float x = start.x - kNewAwardShift;
     for (const tables::Award& award : awards) {
-        if (const auto icon = widgets::getTipsIconCard(m_feature.context, award)) {
-            if (scale) {
-                icon->setScale(*scale);
-                widgets::keepCountLegible(*icon, *scale);
-            }
+        if (const auto icon = widgets::getTipsIconCard(m_feature.context, award, true, false, scale)) {
             icon->setPosition(x, start.y);
             parent.addChild(icon);
         }

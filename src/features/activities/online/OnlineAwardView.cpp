@@ -20,9 +20,7 @@ void addRow(core::Context& context, gui::Widget& area, const proto::gift::BoxGPB
     const auto& lines = box.award().awarditems();
     float x = -static_cast<float>(lines.size() - 1) * step / 2;
     for (const auto& line : lines) {
-        if (const auto icon = widgets::getTipsIconCard(context, widgets::toAward(line))) {
-            icon->setScale(scale);
-            widgets::keepCountLegible(*icon, scale);
+        if (const auto icon = widgets::getTipsIconCard(context, widgets::toAward(line), true, false, scale)) {
             icon->setPosition(x, y);
             area.addChild(icon);
         }

@@ -28,14 +28,19 @@ std::string noteOf(const tables::SkillCard& rules, int grade) {
     return stair ? stair->note : std::string();
 }
 
-void addDissolve(core::Context& context, engine::Node& hud, engine::Vec2 position, float scale, Done done) {
+gui::Ref<engine::Armature> addDissolve(core::Context& context, engine::Node& hud, engine::Vec2 position, float scale,
+                                       Done done, int layer) {
     const auto effect = widgets::createEffect(context, "cardDisappear", {.removeWhenDone = true, .endCall = done});
-    if (!effect) return done();
+    if (!effect) {
+        if (done) done();
+        return {};
+    }
     effect->setPosition(position);
     effect->setScale(scale);
     effect->setBlend(engine::Blend::Additive);
     effect->setSpeed(kCardPlaySpeed);
-    hud.addChild(effect, hud::kEffectLayer);
+    hud.addChild(effect, layer);
+    return effect;
 }
 
 } // namespace battle

@@ -9,7 +9,6 @@
 #include "gui/Gui.h"
 #include "tables/SkillCard.h"
 #include "widgets/Cards.h"
-#include "widgets/Effects.h"
 
 namespace battle {
 namespace {
@@ -69,18 +68,13 @@ void dissolve(core::Context& context, engine::Node& hud, const gui::Widget& face
     const int opacity = shown > kDissolvesAtFull ? static_cast<int>(255 * kDissolvesAtFull / shown) : 255;
     for (const auto& part : parts) {
         if (!part->isVisible()) continue;
-        const auto effect = widgets::createEffect(context, "cardDisappear", {.removeWhenDone = true});
+        const auto effect = addDissolve(context, hud, face.position(), 2, {}, hud::kFlightLayer);
         if (!effect) continue;
-        effect->setPosition(face.position());
-        effect->setScale(2);
         effect->setRotation(face.rotation());
-        effect->setBlend(engine::Blend::Additive);
         effect->setOpacity(opacity);
-        effect->setSpeed(kCardPlaySpeed);
         effect->onFrameEvent([part = engine::Ref<engine::Node>(part)](std::string_view event) {
             if (event == "cardOut" && part) part->setVisible(false);
         });
-        hud.addChild(effect, hud::kFlightLayer);
     }
 }
 

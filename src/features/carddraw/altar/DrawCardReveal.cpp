@@ -197,7 +197,7 @@ bool isCard(core::Context& context, const proto::award::AwardItemGPB& prize) {
 
 void DrawCardView::revSend(const draw::STCChoose& reply) {
     m_isWaiting = false;
-    m_waitTimeOut = {};
+    m_drawWait = {};
     m_revAward = reply.award();
     m_isRevealing = true;
     for (const auto& prize : m_revAward.awarditems()) {

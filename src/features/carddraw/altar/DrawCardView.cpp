@@ -245,19 +245,19 @@ void DrawCardView::drawSent() {
     m_isWaiting = true;
     m_ok->setVisible(false);
     m_ok->setTouchable(false);
-    m_waitTimeOut = m_owner.context.engine.scheduler().after(kNoReplyTime, [this] {
+    m_drawWait = m_owner.context.engine.scheduler().after(kNoReplyTime, [this] {
         if (m_isWaiting) drawFailed();
     });
 }
 
 void DrawCardView::drawFailed() {
     m_isWaiting = false;
-    m_waitTimeOut = {};
+    m_drawWait = {};
     if (m_isRevealing || get(tag::kClose)->name() == "0") return;
     // The way back to the books comes once the refusal's alert has been read, not beneath it.
-    m_waitTimeOut = m_owner.context.engine.scheduler().everyFrame([this](float) {
+    m_drawWait = m_owner.context.engine.scheduler().everyFrame([this](float) {
         if (m_owner.context.alerts.hasAlert()) return;
-        m_waitTimeOut = {};
+        m_drawWait = {};
         m_ok->setVisible(true);
         m_ok->setTouchable(true);
     });

@@ -107,7 +107,8 @@ private:
     gui::Ref<gui::Widget> m_confirm;
     bool m_isRevealing = false;
     bool m_isWaiting = false;
-    base::Connection m_waitTimeOut;
+    /// A draw sent waits for its reply until the spinner gives up; a refused one, for the alert to be read.
+    base::Connection m_drawWait;
 };
 
 /// A prize's icon with its name label, kept under the name "lab", 60 below the centre; the label is empty where the

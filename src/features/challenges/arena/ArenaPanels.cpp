@@ -7,7 +7,6 @@
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/Scene.h"
-#include "features/challenges/FormationIcons.h"
 #include "features/challenges/arena/Arena.h"
 #include "features/challenges/arena/ArenaTags.h"
 #include "gui/Gui.h"
@@ -20,6 +19,7 @@
 #include "tables/Tables.h"
 #include "widgets/AwardIcons.h"
 #include "widgets/Decorations.h"
+#include "widgets/LineupIcons.h"
 #include "widgets/MyPanel.h"
 #include "widgets/MyTitleListView.h"
 #include "widgets/rows/ArenaRows.h"
@@ -50,7 +50,7 @@ std::string replaceAll(std::string text, std::string_view what, const std::strin
 void showAwards(core::Context& context, gui::Widget& holder, const std::vector<tables::Award>& awards) {
     std::vector<gui::Ref<gui::Widget>> icons;
     for (const tables::Award& award : awards) icons.push_back(widgets::getTipsIconCard(context, award, false));
-    showIcons(holder, icons, 0, kIconStep, kIconScale);
+    widgets::showIcons(holder, icons, 0, kIconStep, kIconScale);
 }
 
 } // namespace
@@ -160,7 +160,8 @@ void showRankedPlayer(Arena& arena, const STCGetRankInfo& info) {
     card->setTextOf(tag::kCardVip, info.vipgrade());
     card->setTextOf(tag::kCardRank, info.rank());
 
-    showFormation(context, *card->get(tag::kCardFormation), info.lineupgpb(), kCardRowBelow / 2, -kCardRowBelow / 2);
+    widgets::showFormation(context, *card->get(tag::kCardFormation), info.lineupgpb(), kCardRowBelow / 2,
+                           -kCardRowBelow / 2);
 }
 
 engine::Ref<widgets::MyTitleListView> showBattleRecordView(Arena& arena) {

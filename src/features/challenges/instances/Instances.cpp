@@ -48,8 +48,11 @@ int otherSide(int id) {
     return id == Instances::kLeft ? Instances::kRight : Instances::kLeft;
 }
 
+/// The cooldowns that follow a battle of each side.
+constexpr int kLeftCooldown = 4, kRightCooldown = 8;
+
 int cooldownId(int id) {
-    return id == Instances::kLeft ? 4 : 8;
+    return id == Instances::kLeft ? kLeftCooldown : kRightCooldown;
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "core/Context.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
-#include "features/challenges/FormationIcons.h"
 #include "features/challenges/tower/Tower.h"
 #include "features/challenges/tower/TowerTags.h"
 #include "gui/Gui.h"
@@ -14,6 +13,7 @@
 #include "protocol/transcode.pb.h"
 #include "protocol/undertown.pb.h"
 #include "widgets/AwardIcons.h"
+#include "widgets/LineupIcons.h"
 
 namespace challenges {
 namespace {
@@ -178,8 +178,8 @@ void showTownRanInfokView(Tower& tower, const STCGetRankInfo& info) {
     view->setTextOf(ttag::kCardFighting, info.fighting());
     view->setTextOf(ttag::kCardRank, tower.RankInfoId);
     view->get(ttag::kCardVip)->setTextOf("digits", info.vipgrade());
-    showFormation(context, *view->get(ttag::kCardFormation), info.lineupgpb(), -6, -125,
-                  {.step = 74, .scale = 0.8f, .keepsGaps = true, .digitStars = true});
+    widgets::showFormation(context, *view->get(ttag::kCardFormation), info.lineupgpb(), -6, -125,
+                           widgets::kPlayerCardLook);
 }
 
 void showTowerLoss(Tower& tower) {

@@ -25,6 +25,7 @@
 #include "widgets/Cards.h"
 #include "widgets/GuideView.h"
 #include "widgets/MyPanel.h"
+#include "widgets/TitlePlate.h"
 
 namespace challenges {
 namespace {
@@ -216,11 +217,7 @@ void HeroTrial::openPanel(const tables::HeroTrial& row) {
     info = &row;
     type = row.type;
     m_panel = context.engine.runningScene()->add<widgets::MyPanel>("newSource/HeroTrialChose.json");
-    // The popup's title would show above the panel's, a little higher.
-    if (const auto title = m_popup ? m_popup->find("plate") : nullptr) {
-        title->setVisible(false);
-        m_panel->onExit([title] { title->setVisible(true); });
-    }
+    if (m_popup) widgets::hideTitleUnder(*m_popup, *m_panel);
     fillPanel();
     if (!player.formations.lineUp.contains(type)) player.formations.CTSGetInitialLineup(type);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/Log.h"
 #include "core/BackKey.h"
@@ -25,9 +26,14 @@ constexpr const char* kThirdBadge = "newSource/newSource/guild/rank_3.png";
 
 GuildListView::GuildListView(engine::Engine& engine, Guild& guild)
     : Popup(engine, "newSource/GuildListView.json"), m_guild(guild) {
-    get(kPrevious)->onClick([&guild] { guild.sendGetGuildList(std::max(1, guild.pages.currPage - 1)); });
-    get(kNext)->onClick(
-        [&guild] { guild.sendGetGuildList(std::min(guild.pages.countPage, guild.pages.currPage + 1)); });
+    // The page is the server's, whatever number it sent.
+    get(kPrevious)->onClick([&guild] {
+        guild.sendGetGuildList(static_cast<int>(std::max<std::int64_t>(1, std::int64_t{guild.pages.currPage} - 1)));
+    });
+    get(kNext)->onClick([&guild] {
+        guild.sendGetGuildList(
+            static_cast<int>(std::min<std::int64_t>(guild.pages.countPage, std::int64_t{guild.pages.currPage} + 1)));
+    });
     get(kSearch)->onTap([this] { search(); });
     const auto create = get(kCreate);
     create->setVisible(!guild.guildInfo());
@@ -61,7 +67,9 @@ void GuildListView::updateMenber() {
         row->setTextOf(kLevel, guild.guildlevel());
         row->setTextOf(kMembers, fmt::format("{}/{}", guild.guildmembernum(), guild.maxguildmembernum()));
         row->setTextOf(kNotice, guild.guildnotice());
-        const int rank = (pages.currPage - 1) * std::max(pages.numPage, 0) + static_cast<int>(index) + 1;
+        // Taken wide: the page and its size are the server's.
+        const std::int64_t rank =
+            (std::int64_t{pages.currPage} - 1) * std::max(pages.numPage, 0) + static_cast<std::int64_t>(index) + 1;
         const auto badge = row->get<gui::Image>(kBadge);
         const auto number = row->get(kRank);
         if (rank == 2) badge->setImage(kSecondBadge);

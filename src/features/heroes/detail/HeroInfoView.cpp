@@ -9,6 +9,7 @@
 #include "engine/Actions.h"
 #include "engine/Input.h"
 #include "features/heroes/Heroes.h"
+#include "features/heroes/HeroesGuide.h"
 #include "features/heroes/detail/HeroInfoTags.h"
 #include "features/heroes/detail/LevelUpPanel.h"
 #include "features/heroes/detail/SkillPanel.h"
@@ -49,7 +50,9 @@ constexpr auto kFigureGround = "figureGround";
 constexpr gui::Vec2 kStarEffectAt{170, 55};
 constexpr float kFigureScale = 1.4f;
 constexpr float kViewWidth = 920;
-constexpr float kOutOfView = -666, kGroupOutOfView = -150, kLift = 20;
+using guide::kGroupOutOfView;
+using guide::kPanelOutOfView;
+constexpr float kLift = 20;
 constexpr float kLiftTime = 0.05f, kDropTime = 0.2f;
 constexpr int kWeaponLevel = 30;
 constexpr float kWeaponScale = 0.7f, kWeaponPressedScale = 0.6f;
@@ -404,7 +407,7 @@ void HeroInfoView::eventHandler(gui::Tag button) {
         }
         if (!m_starUp) {
             m_starUp = std::make_unique<StarUpPanel>(m_heroes, *get(tag::kPanels));
-            m_starUp->root()->setPosition(0, kOutOfView);
+            m_starUp->root()->setPosition(0, kPanelOutOfView);
             m_starUp->initHeroInfoUpStarhenPanel(*hero());
         }
         if (curPanel == m_starUp->root()) return;
@@ -415,7 +418,7 @@ void HeroInfoView::eventHandler(gui::Tag button) {
     if (button == tag::kSkillsTab) {
         if (!m_skills) {
             m_skills = std::make_unique<SkillPanel>(m_heroes, *get(tag::kPanels), *this, [this] { return m_heroID; });
-            m_skills->root()->setPosition(0, kOutOfView);
+            m_skills->root()->setPosition(0, kPanelOutOfView);
             m_skills->initHeroInfoPanel(*hero());
         }
         if (curPanel == m_skills->root()) return;
@@ -425,7 +428,7 @@ void HeroInfoView::eventHandler(gui::Tag button) {
     }
     if (!m_levelUp) {
         m_levelUp = std::make_unique<LevelUpPanel>(m_heroes, *get(tag::kPanels));
-        m_levelUp->root()->setPosition(0, kOutOfView);
+        m_levelUp->root()->setPosition(0, kPanelOutOfView);
         m_levelUp->initHeroStrengthenPanel(*hero());
     }
     if (curPanel == m_levelUp->root()) return;
@@ -440,7 +443,7 @@ void HeroInfoView::FetterEvent() {
         m_bondPanel = layout->get(tag::kSubPanel);
         m_bondPanel->removeFromParent();
         get(tag::kPanels)->addChild(m_bondPanel);
-        m_bondPanel->setPosition(0, kOutOfView);
+        m_bondPanel->setPosition(0, kPanelOutOfView);
         initHeroInfoFetterthenPanel();
     }
     if (curPanel == m_bondPanel) return;
@@ -470,15 +473,15 @@ void HeroInfoView::switchTo(gui::Ref<gui::Widget> target, std::function<void()> 
     if (target == m_heroInfoPanel) {
         backBtnPanel->stopAllActions();
         backBtnPanel->setPosition(0, kGroupOutOfView);
-        return dropOut(*from, kOutOfView, [this, done] {
+        return dropOut(*from, kPanelOutOfView, [this, done] {
             riseIn(*normalBtnPanel, kGroupOutOfView, {});
-            riseIn(*m_heroInfoPanel, kOutOfView, done);
+            riseIn(*m_heroInfoPanel, kPanelOutOfView, done);
         });
     }
     if (from == m_heroInfoPanel) dropOut(*normalBtnPanel, kGroupOutOfView, {});
-    dropOut(*from, kOutOfView, [this, target, done, wasInfo = from == m_heroInfoPanel] {
+    dropOut(*from, kPanelOutOfView, [this, target, done, wasInfo = from == m_heroInfoPanel] {
         if (wasInfo) riseIn(*backBtnPanel, kGroupOutOfView, {});
-        riseIn(*target, kOutOfView, done);
+        riseIn(*target, kPanelOutOfView, done);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "tables/ExpLadder.h"
 #include "widgets/Decorations.h"
 #include "widgets/Popup.h"
+#include "widgets/TitlePlate.h"
 
 namespace login {
 namespace {
@@ -83,7 +84,9 @@ void NewPlayerInfoView::showAccount() {
 
 void NewPlayerInfoView::bindButtons() {
     get(kRename)->onClick([this] { add<RenamePage>(m_login, [this] { removeFromParent(); }); });
-    get(kChangePortrait)->onClick([this] { coverTitle(*add<PortraitPicker>(m_login.context, m_login.player)); });
+    get(kChangePortrait)->onClick([this] {
+        widgets::hideTitleUnder(*curView(), *add<PortraitPicker>(m_login.context, m_login.player));
+    });
     get(kAnnouncements)->onClick([this] { m_login.notice.open(); });
     get(kBind)->onClick([this] { showAccountBangding(); });
     get(kLogInAgain)->onClick([this] { backToLoginBtn(); });
@@ -104,20 +107,13 @@ void NewPlayerInfoView::bindSoundSwitch(gui::Tag tag, bool isOn, void (*flip)(co
 
 void NewPlayerInfoView::showAccountBangding() {
     const auto form = add<widgets::Popup>("newSource/BindAccountView.json");
-    coverTitle(*form);
+    widgets::hideTitleUnder(*curView(), *form);
     form->get("close")->onClick([form] { form->removeFromParent(); });
     core::backTaps(*form, {form->get("close")});
     form->keep(m_login.service.accountAccepted.connect([form] { form->removeFromParent(); }));
     bindNewAccountForm(m_login.context, *form, [this](const Credentials& account, const std::string& email) {
         m_login.service.bindGuest(account, email, m_login.player.member.name);
     });
-}
-
-/// A page that covers the panel would have the panel's title peek out above its own until it goes.
-void NewPlayerInfoView::coverTitle(engine::Node& page) {
-    const auto title = curView()->get("plate");
-    title->setVisible(false);
-    page.onExit([title] { title->setVisible(true); });
 }
 
 void NewPlayerInfoView::backToLoginBtn() {

@@ -28,7 +28,6 @@ private:
     void bindButtons();
     void bindSoundSwitch(gui::Tag tag, bool isOn, void (*flip)(core::Context&, bool on));
     void showAccountBangding();
-    void coverTitle(engine::Node& page);
     void backToLoginBtn();
 
     Login& m_login;

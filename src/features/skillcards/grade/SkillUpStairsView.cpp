@@ -10,6 +10,7 @@
 #include "features/skillcards/grade/SkillUpTags.h"
 #include "features/skillcards/popup/SkillCardCompoudLayer.h"
 #include "features/skillcards/popup/SkillCardTags.h"
+#include "formulas/CardCost.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "player/Player.h"
@@ -36,7 +37,7 @@ constexpr float kFlightTurn = 40;
 constexpr engine::Color kGreen{0, 255, 0}, kRed{255, 0, 0};
 
 std::string effectText(const tables::CardGrade& row, int grade, int star) {
-    return fmt::format("{},使用消耗{}能量点", row.note, grade - (star - 1));
+    return fmt::format("{},使用消耗{}能量点", row.note, formulas::energyCost(grade, star));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "features/skillcards/popup/SkillCardTags.h"
 #include "features/skillcards/star/SkillUpStarView.h"
 #include "formulas/Bonds.h"
+#include "formulas/CardCost.h"
 #include "gui/Bar.h"
 #include "gui/Label.h"
 #include "player/HeroStats.h"
@@ -51,7 +52,7 @@ std::string gradeNote(const tables::SkillCard& kind, int grade) {
 /// The description when the popup opens: the note of what the card is now, and its energy cost.
 std::string describe(const tables::SkillCard& kind, const player::PlayerSkillCard& card) {
     return fmt::format("{}\n使用消耗{}能量点", gradeNote(kind, card.star == 0 ? 0 : card.grade),
-                       card.grade - card.star + 1);
+                       formulas::energyCost(card.grade, card.star));
 }
 
 } // namespace
