@@ -210,13 +210,17 @@ void DrawCardView::sendBtn(int kind) {
 
 void DrawCardView::askToSpend(int price) {
     core::Context& context = m_owner.context;
-    // A guide that waits for the draw hears when the question is gone, whether a draw went out or not.
-    m_confirm = context.alerts.showOkTipsView(
-        base::fillText(context.texts.getbyKey(kSpendText), price), [this] { m_owner.context.guide.screenReady(); },
-        [this] {
-            m_owner.ChooseCrad(m_owner.curType);
-            m_owner.context.guide.screenReady();
-        });
+    // A guide that waits for the draw hears when the question is gone, whether a draw went out or not. The panel
+    // goes after its answer has run, so the question counts as answered first.
+    const auto answered = [this] {
+        m_confirm = {};
+        m_owner.context.guide.screenReady();
+    };
+    m_confirm = context.alerts.showOkTipsView(base::fillText(context.texts.getbyKey(kSpendText), price), answered,
+                                              [this, answered] {
+                                                  m_owner.ChooseCrad(m_owner.curType);
+                                                  answered();
+                                              });
 }
 
 bool DrawCardView::isDrawing() const {
