@@ -63,7 +63,8 @@ bool SystemAlert::hasAlert() const {
     return m_alert.isRunning();
 }
 
-void SystemAlert::showOkTipsView(std::string question, Callback onCancel, Callback onOk, std::string_view view) {
+engine::Ref<gui::Root> SystemAlert::showOkTipsView(std::string question, Callback onCancel, Callback onOk,
+                                                   std::string_view view) {
     const auto panel = openModal("newSource/ConfirmPanel.json");
     gui::loadInto(*panel, view)->setPlacement({.pin = gui::Vec2{0.5f, 0.5f}});
     panel->setTextOf(kConfirmQuestion, std::move(question));
@@ -76,6 +77,7 @@ void SystemAlert::showOkTipsView(std::string question, Callback onCancel, Callba
     answerWith(kConfirmCancel, std::move(onCancel));
     answerWith(kConfirmOk, std::move(onOk));
     backTaps(*panel, {panel->get(kConfirmCancel)});
+    return panel;
 }
 
 engine::Ref<gui::Root> SystemAlert::openModal(std::string_view layout) {

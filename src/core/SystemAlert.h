@@ -35,9 +35,9 @@ public:
     bool hasAlert() const;
 
     /// A question with a cancel and an OK button. Any number may stand; the callback runs before the panel goes.
-    /// `view` is a box 500 wide with the question in 3991, cancel 3988 and OK 3989.
-    void showOkTipsView(std::string question, Callback onCancel, Callback onOk,
-                        std::string_view view = "newSource/newExchange.json");
+    /// `view` is a box 500 wide with the question in 3991, cancel 3988 and OK 3989. Returns the panel while it stands.
+    engine::Ref<gui::Root> showOkTipsView(std::string question, Callback onCancel, Callback onOk,
+                                          std::string_view view = "newSource/newExchange.json");
 
     /// The server refused the request of this code, and its text has been shown.
     base::Signal<int> requestRefused;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -81,7 +82,9 @@ std::optional<int> getUpGrad(const Player& player, int grade) {
 
 bool isTopGrade(const Player& player, const PlayerSkillCard& card) {
     const auto* kind = player.tables().getSkillCardDataByKey(card.templateId);
-    return !kind || !kind->grade(card.grade + 1) || !getUpGrad(player, card.grade);
+    // A grade at the end of the range, whatever the server sent, has none above it.
+    return !kind || card.grade == std::numeric_limits<int>::max() || !kind->grade(card.grade + 1) ||
+           !getUpGrad(player, card.grade);
 }
 
 bool canComposeCard(const Player& player, const PlayerSkillCard& card) {

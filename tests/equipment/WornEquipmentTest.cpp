@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/AttributeText.h"
 #include "core/routes/Formation.h"
 #include "core/routes/Heroes.h"
@@ -18,6 +20,7 @@
 #include "gui/Label.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
+#include "protocol/arming.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
 #include "tables/EquipGrow.h"
@@ -189,6 +192,29 @@ TEST_F(WornEquipmentTest, StrengtheningShowsTheNewLevelAfterTheFlashAndTheListIc
     wait(0.3);
     EXPECT_TRUE(sees("+5"));
     EXPECT_FALSE(isGrey(ids[0]));
+}
+
+TEST_F(WornEquipmentTest, TheLevelsAReplyGainedPickTheStrikesWhateverLevelsTheServerSent) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    const struct {
+        int before, after, gained;
+    } cases[]{{0, 5, 5}, {3, 4, 1}, {-2, kMost - 1, kMost}, {2, kLeast + 1, kLeast}, {kLeast, kLeast, 0}};
+    const std::vector<int> templates{gear(4, true, true)};
+    logInWith(templates, 0);
+    open(4);
+    tap(worn::kStrengthenWorn);
+    ASSERT_TRUE(feature().strengthenView());
+    for (const auto& [before, after, gained] : cases) {
+        SCOPED_TRACE(testing::Message() << before << " to " << after);
+        player().cards.refreshArmingFromService(ids[0], [&](auto& piece) { piece.grade = before; });
+        proto::arming::STCStrengthen reply;
+        reply.set_armingid(ids[0]);
+        reply.set_grade(after);
+        socket().push(proto::code::ARMING_STRENGTHEN, reply);
+        wait(0.01);
+        EXPECT_EQ(player().cards.equipment().find(ids[0])->grade, after);
+        EXPECT_EQ(feature().strengthenView()->iscount(), gained);
+    }
 }
 
 TEST_F(WornEquipmentTest, StrengtheningNamesEachAttributeWithItsValueAndGainOnCentredLinesInTheirOrder) {

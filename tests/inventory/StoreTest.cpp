@@ -177,7 +177,7 @@ TEST_F(StoreTest, ARenewalCostsFiftyDiamondsUnlessOneIsFree) {
     const auto diamonds = player().member.getDiamond();
     tap(tag::store::kStoreRefresh);
     EXPECT_TRUE(sees("是否花费50钻石刷新商品？"));
-    tap(tag::store::kQuestionConfirm);
+    tap(core::tag::kConfirmOk);
     EXPECT_EQ(player().member.getDiamond(), diamonds - 50);
     EXPECT_THAT(stores().productData(store)->items(), SizeIs(6)) << "as many as the screen shows";
     EXPECT_NE(stores().productData(store)->items(0).instanceid(), 1);
@@ -187,7 +187,7 @@ TEST_F(StoreTest, ARenewalCostsFiftyDiamondsUnlessOneIsFree) {
     frames(3);
     tap(tag::store::kStoreRefresh);
     EXPECT_TRUE(sees("本次刷新免费（今日还剩2次）"));
-    tap(tag::store::kQuestionCancel);
+    tap(core::tag::kConfirmCancel);
     EXPECT_EQ(player().member.getDiamond(), diamonds - 50);
 }
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <ranges>
 
 #include "SkillCardsTest.h"
@@ -71,6 +72,20 @@ TEST_F(SkillCardsTest, AGradeUpDotShowsOnlyWhereTheLevelAndTheMaterialsAllowIt) 
         const auto dot = card->get(widgets::card::kFrame)->find(widgets::kRedSpot);
         EXPECT_EQ(dot && dot->isVisible(), test.lit) << "grade " << test.grade << " at level " << test.level;
         EXPECT_EQ(player::isTopGrade(player(), *record(cardId())), test.grade == top);
+    }
+}
+
+TEST_F(SkillCardsTest, AGradeAtEitherEndOfTheRangeHasNoGradeAboveIt) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    const int top = static_cast<int>(kindOf(kCard).Stairs.size()) - 1;
+    const struct {
+        int grade;
+        bool top;
+    } cases[]{{1, false}, {top, true}, {top + 1, true}, {-1, true}, {kMost, true}, {kLeast, true}};
+    logInWith(80, 1, 1);
+    for (const auto& test : cases) {
+        player().cards.refreshSkilCardFromService(cardId(), [&](auto& card) { card.grade = test.grade; });
+        EXPECT_EQ(player::isTopGrade(player(), *record(cardId())), test.top) << "grade " << test.grade;
     }
 }
 

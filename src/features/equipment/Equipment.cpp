@@ -1,5 +1,9 @@
 #include "features/equipment/Equipment.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/Context.h"
 #include "core/routes/Formation.h"
 #include "engine/Scene.h"
@@ -16,6 +20,15 @@
 #include "tables/Equipment.h"
 
 namespace equipment {
+namespace {
+
+/// The levels a reply gained, taken wide: both levels come from the server, which may have sent anything.
+int levelsGained(int before, int after) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{after} - before, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 Equipment::Equipment(core::Context& context, player::Player& player, heroes::Heroes& heroes, obtain::Obtain& obtain)
     : m_context(context),
@@ -42,7 +55,7 @@ Equipment::Equipment(core::Context& context, player::Player& player, heroes::Her
             m_player.cards.refreshArmingFromService(
                 piece->id, [&](player::PlayerEquipmentCard& record) { record.grade = reply.grade(); });
             if (const auto popup = strengthenView(); popup && popup->pieceId() == piece->id)
-                popup->strengthened(reply.grade() - before);
+                popup->strengthened(levelsGained(before, reply.grade()));
             if (const auto popup = wornView()) {
                 popup->updateData();
                 popup->updateIsWeared();

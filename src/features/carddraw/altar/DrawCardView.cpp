@@ -20,8 +20,6 @@
 #include "tables/CommonSettings.h"
 #include "tables/Tables.h"
 #include "widgets/Decorations.h"
-#include "widgets/MyLabelTTFUtils.h"
-#include "widgets/MyPanel.h"
 
 namespace carddraw {
 namespace {
@@ -33,10 +31,6 @@ constexpr auto kAltarFile = "newSource/effect/UIchouka/UIchouka.ExportJson";
 constexpr auto kOkPicture = "newSource/newSource/commonBtn/newBtn__1/btn_type_4.png";
 constexpr auto kOkPressed = "newSource/newSource/commonBtn/newBtn__1/btn_type_4_dark.png";
 constexpr auto kOkDisabled = "newSource/newSource/commonBtn/newBtn__1/btn_type_7.png";
-constexpr auto kConfirmLayout = "newSource/newExchange.json";
-constexpr gui::Tag kConfirmText{3991};
-constexpr gui::Tag kConfirmCancel{3988};
-constexpr gui::Tag kConfirmOk{3989};
 constexpr float kOkFontSize = 26;
 constexpr double kNoReplyTime = 24.5; // the spinner gives up after 24 s
 constexpr int kSpendText = 6003118;
@@ -216,25 +210,17 @@ void DrawCardView::sendBtn(int kind) {
 
 void DrawCardView::askToSpend(int price) {
     core::Context& context = m_owner.context;
-    const auto panel = context.engine.runningScene()->add<widgets::MyPanel>(kConfirmLayout);
-    panel->removeCloseButton();
-    const auto holder = panel->curView()->get<gui::Label>(kConfirmText);
-    holder->setText({});
-    const auto label = widgets::textAddOutline(
-        context.engine, base::fillText(context.texts.getbyKey(kSpendText), price), 30, {255, 255, 255}, {1});
-    holder->addChild(label);
-    m_confirm = panel;
-    // A guide that waits for the draw hears when the question is gone, whether a draw went out or not.
-    panel->curView()->get(kConfirmCancel)->onClick([this, panel] {
-        panel->close();
+    // A guide that waits for the draw hears when the question is gone, whether a draw went out or not. The panel
+    // goes after its answer has run, so the question counts as answered first.
+    const auto answered = [this] {
+        m_confirm = {};
         m_owner.context.guide.screenReady();
-    });
-    core::backTaps(*panel, {panel->curView()->get(kConfirmCancel)});
-    panel->curView()->get(kConfirmOk)->onClick([this, panel] {
-        m_owner.ChooseCrad(m_owner.curType);
-        panel->close();
-        m_owner.context.guide.screenReady();
-    });
+    };
+    m_confirm = context.alerts.showOkTipsView(base::fillText(context.texts.getbyKey(kSpendText), price), answered,
+                                              [this, answered] {
+                                                  m_owner.ChooseCrad(m_owner.curType);
+                                                  answered();
+                                              });
 }
 
 bool DrawCardView::isDrawing() const {

@@ -21,7 +21,6 @@
 #include "widgets/AwardIcons.h"
 #include "widgets/Colors.h"
 #include "widgets/GuideView.h"
-#include "widgets/MyLabelTTFUtils.h"
 #include "widgets/rows/GoodsRowTags.h"
 
 namespace inventory {
@@ -298,23 +297,13 @@ void ShopView::buyProduct(const StoreItemInfo& goods, const tables::Award& price
 }
 
 void ShopView::refresh() {
-    const auto question = m_context.engine.runningScene()->add<widgets::MyPanel>("newSource/newExchange.json");
-    question->removeCloseButton();
     const STCGetSecreStore* list = m_stores.productData(m_route.kind);
     const int free = list ? list->vipfreecount() : 0;
     const std::string text = free > 0 ? m_context.texts.format(6003126, free)
                                       : m_context.texts.getbyKey(4000687) + m_context.texts.getbyKey(5000025) +
                                             std::to_string(kRenewalPrice) + m_context.texts.getbyKey(1000023) +
                                             m_context.texts.getbyKey(6003063);
-    const auto label =
-        widgets::textAddOutline(engine(), text, 30, engine::kWhite, {.width = 2, .color = engine::kBlack});
-    question->curView()->get(tag::store::kQuestionText)->addChild(label);
-    question->curView()->get(tag::store::kQuestionCancel)->onTap([question] { question->removeFromParent(); });
-    core::backTaps(*question, {question->curView()->get(tag::store::kQuestionCancel)});
-    question->curView()->get(tag::store::kQuestionConfirm)->onTap([this, question] {
-        m_stores.renew(m_route.kind);
-        question->removeFromParent();
-    });
+    m_context.alerts.showOkTipsView(text, {}, [this] { m_stores.renew(m_route.kind); });
 }
 
 engine::Ref<widgets::MyPanel> ShopView::buyView() const {

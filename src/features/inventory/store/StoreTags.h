@@ -27,9 +27,6 @@ constexpr gui::Tag kBuyOwned{3038};
 constexpr gui::Tag kBuy{3047};
 
 // The renewal question
-constexpr gui::Tag kQuestionCancel{3988};
-constexpr gui::Tag kQuestionConfirm{3989};
-constexpr gui::Tag kQuestionText{3991};
 
 // The sell panel
 constexpr gui::Tag kSellStrip{3780};
@@ -55,9 +52,6 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/buyView.json", kBuyPrice, gui::Kind::Label},
     {"newSource/buyView.json", kBuyOwned, gui::Kind::Label},
     {"newSource/buyView.json", kBuy, gui::Kind::Button},
-    {"newSource/newExchange.json", kQuestionCancel, gui::Kind::Button},
-    {"newSource/newExchange.json", kQuestionConfirm, gui::Kind::Button},
-    {"newSource/newExchange.json", kQuestionText, gui::Kind::Label},
     {"newSource/saleUselessView.json", kSellStrip, gui::Kind::Scroll},
     {"newSource/saleUselessView.json", kSellGold, gui::Kind::Label},
     {"newSource/saleUselessView.json", kSellDiamonds, gui::Kind::Label},

@@ -28,7 +28,6 @@
 #include "widgets/Decorations.h"
 #include "widgets/Effects.h"
 #include "widgets/MyLabelTTFUtils.h"
-#include "widgets/MyPanel.h"
 
 namespace skillcards {
 namespace {
@@ -37,8 +36,6 @@ namespace act = engine::act;
 namespace tag = popup::tag;
 
 constexpr auto kComposeSound = "music/music_wav/hechen.wav";
-constexpr auto kCopyConfirm = "newSource/newExchange.json";
-constexpr gui::Tag kConfirmText{3991}, kConfirmCancel{3988}, kConfirmOk{3989};
 constexpr int kCopyConfirmText = 6003172;
 constexpr float kCardScale = 0.7f;
 constexpr engine::Color kBondColor{209, 192, 165};
@@ -195,18 +192,8 @@ void SkillCardCompoudLayer::showCount(const std::string& text) {
 }
 
 void SkillCardCompoudLayer::confirmCopy(int templateId) {
-    const auto panel = engine().runningScene()->add<widgets::MyPanel>(kCopyConfirm);
-    panel->removeCloseButton();
-    const auto view = panel->curView();
-    const auto question =
-        widgets::textAddOutline(engine(), m_cards.context.texts.getbyKey(kCopyConfirmText), 30, engine::kWhite);
-    view->get(kConfirmText)->addChild(question);
-    view->get(kConfirmCancel)->onClick([panel] { panel->removeFromParent(); });
-    core::backTaps(*panel, {view->get(kConfirmCancel)});
-    view->get(kConfirmOk)->onClick([this, panel, templateId] {
-        panel->removeFromParent();
-        m_cards.sendCopy(templateId);
-    });
+    m_cards.context.alerts.showOkTipsView(m_cards.context.texts.getbyKey(kCopyConfirmText), {},
+                                          [this, templateId] { m_cards.sendCopy(templateId); });
 }
 
 void SkillCardCompoudLayer::copyMade() {
