@@ -150,7 +150,24 @@ TEST_F(MailTest, AnEmptyMailboxOffersNoDeletion) {
     openMailbox();
     EXPECT_TRUE(shown(kDelete));
     EXPECT_FALSE(offers(kDelete));
-    EXPECT_TRUE(sees("暂时没有邮件"));
+    EXPECT_EQ(panel()->rows().count(), 0);
+}
+
+TEST_F(MailTest, DeletingTheLastMailsDimsTheDeleteButtonAndPutsOutTheBadge) {
+    logInWith({{"甲", kDay}, {"乙", 2 * kDay, 1}});
+    EXPECT_TRUE(player().redSpots.isLit(player::kMailDot));
+    openMailbox();
+    tap(kDelete);
+    tapRow("甲");
+    tapRow("乙");
+    tap(kConfirmDelete);
+    wait(1);
+    EXPECT_TRUE(titles().empty());
+    EXPECT_FALSE(panel()->isChooseDel());
+    EXPECT_TRUE(shown(kDelete));
+    EXPECT_FALSE(offers(kDelete));
+    // The unread mail has gone: the badge follows the mailbox at once.
+    EXPECT_FALSE(player().redSpots.isLit(player::kMailDot));
 }
 
 TEST_F(MailTest, ReadingAMailMarksItReadMovesItDownAndPutsOutTheBadge) {
@@ -239,6 +256,29 @@ TEST_F(MailTest, AMailThatTheListCallsEmptyShowsNoAttachmentsWhateverItsDetailsS
     ASSERT_TRUE(feature().detail());
     EXPECT_FALSE(shown(mail::show::tag::kTake));
     EXPECT_FALSE(sees("X 50"));
+}
+
+TEST_F(MailTest, DetailsThatArriveOpenTheMailLastOpenedAndNothingBeforeAnyOpening) {
+    logInWith({{"甲", kDay}, {"乙", 2 * kDay, 0, {{award::SILVER, 10, 0}}}});
+    openMailbox();
+    const auto push = [this](player::Id id) {
+        proto::email::STCGetEmailsInfo details;
+        details.set_id(id);
+        details.set_tite(id == 1 ? "甲" : "乙");
+        socket().push(code::EMAIL_GET_EMAIL_INFO, details);
+        wait(0.5);
+    };
+    push(2);
+    EXPECT_FALSE(feature().detail());
+    tapRow("甲");
+    ASSERT_TRUE(feature().detail());
+    EXPECT_FALSE(shown(mail::show::tag::kTake));
+    tap(mail::show::tag::kClose);
+    wait(0.5);
+    // The second mail's details: the first opens again, with the second's attachment flag.
+    push(2);
+    ASSERT_TRUE(feature().detail());
+    EXPECT_EQ(feature().detail()->mailId(), 1);
 }
 
 TEST_F(MailTest, ATouchThatMovesFivePointsOnlyScrolls) {
