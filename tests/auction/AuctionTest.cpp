@@ -508,6 +508,8 @@ TEST_F(AuctionTest, ACardIsListedAndWithdrawnAndComesBackByMail) {
     wait(1);
     ASSERT_EQ(house().sellData.size(), 1U);
     EXPECT_EQ(house().sellData[0].data.id, kCardId);
+    // Below the listed card, its name with the stars above the first.
+    EXPECT_EQ(view()->sellPage()->get(auction::sell::tag::kSlotName)->shownText(), name + "+1");
     tapNode(view()->sellPage()->get(auction::sell::tag::kOffSell));
     EXPECT_TRUE(sees("是否确认下架"));
     tapText("确定");
