@@ -197,15 +197,11 @@ TEST_F(RowTest, OnlyAHeroWithoutHitPointsHasFallen) {
         // Only the frame greys.
         EXPECT_EQ(card->get(card::kFrame)->isGrey(), hp == 0);
         EXPECT_FALSE(card->get(card::kPicture)->isGrey());
-        // The bars stand low on the card, from its bottom-left corner.
+        // The corner widget stands 15 in from the card's bottom-left corner.
         const gui::Rect box = card->worldBounds();
-        const auto hpBar = card->get("hpTrack")->worldBounds().center();
-        const auto mpBar = card->get("mpTrack")->worldBounds().center();
-        const float third = box.width / 300;
-        EXPECT_NEAR(hpBar.x - box.x, 30 * third, 0.5f);
-        EXPECT_NEAR(hpBar.y - box.y, 60 * third, 0.5f);
-        EXPECT_NEAR(mpBar.x - box.x, 270 * third, 0.5f);
-        EXPECT_NEAR(mpBar.y - box.y, 40 * third, 0.5f);
+        const auto corner = card->get(heroRows::kCardCorner)->toWorld();
+        EXPECT_NEAR(corner.x - box.x, 15, 0.01f);
+        EXPECT_NEAR(corner.y - box.y, 15, 0.01f);
     }
 }
 

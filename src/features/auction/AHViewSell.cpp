@@ -98,6 +98,8 @@ void AHView::updateSellView() {
             caption->setPosition(x, 170);
             continue;
         }
+        // The name stands below the card, not on its ribbon as well.
+        card->setTextOf(widgets::card::kName, "");
         const auto name = content->add<gui::Label>(goodsName(context.tables, goods, true), kLight);
         name->setName(sell::tag::kSlotName);
         name->setPosition(x, 182);

@@ -204,6 +204,12 @@ void ChatView::selChatItem(const gui::Ref<gui::Widget>& head, const std::string&
     privateButton->setVisible(!isPrivate);
     privateButton->setTouchable(!isPrivate);
     const auto friendButton = menu->get(kAddFriend);
+    if (isPrivate) {
+        // The add-friend button alone: it moves up into the private button's place and the card shrinks to it.
+        const float gap = privateButton->position().y - friendButton->position().y;
+        menu->setSize(menu->size().width, menu->size().height - gap);
+        friendButton->setY(privateButton->position().y);
+    }
     // Under the lowest rows the menu would hang off the screen: it rises until it is whole.
     const float lowest = menu->size().height + kMenuMargin;
     if (menu->position().y < lowest) menu->setY(lowest);
