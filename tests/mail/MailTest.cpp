@@ -178,6 +178,8 @@ TEST_F(MailTest, ReadingAMailMarksItReadMovesItDownAndPutsOutTheBadge) {
     tapRow("公告");
     ASSERT_TRUE(feature().detail());
     EXPECT_EQ(feature().detail()->get(mail::show::tag::kText)->shownText(), "第一行\n第二行");
+    // Laid out across 340 points: the sender ends 10 short of that.
+    EXPECT_FLOAT_EQ(feature().detail()->get(mail::show::tag::kSenderName)->boundsInParent().right(), 330);
     EXPECT_FALSE(shown(mail::show::tag::kTake));
     EXPECT_EQ(account().mailbox().mails(0).record().state(), proto::email::MARK_READ);
     EXPECT_FALSE(player().redSpots.isLit(player::kMailDot));
@@ -284,7 +286,13 @@ TEST_F(MailTest, DetailsThatArriveOpenTheMailLastOpenedAndNothingBeforeAnyOpenin
 TEST_F(MailTest, ATouchThatMovesFivePointsOnlyScrolls) {
     logInWith({{"甲", kDay}, {"乙", 2 * kDay}});
     openMailbox();
+    // A row takes taps over its whole 95 points, the gap below its card included.
     const auto centre = centreOf(row("甲"));
+    tapAt({centre.x, centre.y - 46});
+    wait(0.5);
+    ASSERT_TRUE(feature().detail());
+    tap(mail::show::tag::kClose);
+    wait(0.5);
     drag(centre, {centre.x + 4, centre.y});
     wait(0.5);
     EXPECT_TRUE(feature().detail());

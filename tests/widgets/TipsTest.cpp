@@ -68,8 +68,10 @@ TEST_F(TipsTest, EachKindIsDescribedFromItsTable) {
                     ElementsAre(card.name, card.Stairs[0].note, "属性：", card.Stairs[1].note));
 
     const auto& gear = *tables().getArmingDataByKey(tables::tierMaterialId(1, 4, 1));
-    EXPECT_THAT(textsOf(award::ARMING, gear.id).back(),
-                testing::StartsWith("需求等级：" + std::to_string(gear.openGrade) + "\n" + gear.primarys[0].text));
+    EXPECT_THAT(
+        textsOf(award::ARMING, gear.id).back(),
+        testing::StartsWith("需求等级：" + std::to_string(gear.openGrade) + "\n" + gear.primarys[0].text + "\n"));
+    EXPECT_THAT(textsOf(award::ARMING, gear.id).back(), testing::EndsWith(gear.primarys.back().text + "\n"));
 }
 
 TEST_F(TipsTest, UnknownTemplatesGiveAnEmptyWindowOrNoCard) {
@@ -129,6 +131,7 @@ TEST_F(TipsTest, AnEquipmentCardWindowPlacesItsFactsByTheirLines) {
             EXPECT_EQ(facts->get(gui::Tag{value})->position(), gui::Vec2(80, y)) << piece.id;
             EXPECT_EQ(facts->get<gui::Label>(gui::Tag{value})->style().outline, 0) << piece.id;
         }
+        EXPECT_EQ(tips->get(gui::Tag{3161})->size(), gui::Size(engine().screenSize().width + 20, 430));
         // The card comes opaque; only its frame fades in, as the facts do.
         const auto card = tips->get(gui::Tag{-1});
         EXPECT_EQ(card->opacity(), 255);
