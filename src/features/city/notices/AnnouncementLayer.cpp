@@ -1,5 +1,7 @@
 #include "features/city/notices/AnnouncementLayer.h"
 
+#include <algorithm>
+
 #include "base/Utf8.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -108,6 +110,18 @@ void AnnouncementLayer::show(Running& notice) {
         notice.row->addChild(label);
         x += label->size().width + kPartGap;
     }
+    notice.drawnWidth = x;
+    fitStripToTexts();
+}
+
+void AnnouncementLayer::fitStripToTexts() {
+    const engine::Rect lane = m_layer->worldBounds();
+    const bool isTextIn = std::ranges::any_of(m_running, [&lane](const Running& notice) {
+        if (!notice.row) return false;
+        const float x = notice.row->toWorld().x;
+        return x < lane.right() && x + notice.drawnWidth > lane.x;
+    });
+    m_layer->get("strip")->setVisible(isTextIn);
 }
 
 void AnnouncementLayer::update(float dt) {
@@ -128,6 +142,7 @@ void AnnouncementLayer::update(float dt) {
         m_running.pop_front();
         m_layer->setVisible(!m_running.empty());
     }
+    fitStripToTexts();
 }
 
 } // namespace city
