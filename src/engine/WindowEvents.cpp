@@ -50,6 +50,7 @@ WindowEvents::WindowEvents(Engine& engine, Display& display) : m_engine(engine),
 
 void WindowEvents::pump(const Viewport& viewport) {
     m_viewport = viewport;
+    m_display.followFrame();
     followTextEntry();
     // A scene that has asked to be replaced hears nothing more; the input waits for the new one.
     for (SDL_Event event; !m_engine.pendingScene() && SDL_PollEvent(&event);) {
