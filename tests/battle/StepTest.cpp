@@ -44,7 +44,7 @@ protected:
     /// The numbers that pop up until the battle ends.
     std::vector<std::string> numbersOf(const Skirmish& skirmish) {
         launchOnEmptyScene();
-        start(skirmish.whole());
+        startAwarded(skirmish.whole());
         std::vector<engine::Ref<engine::Node>> seen;
         std::vector<std::string> numbers;
         waitUntil([&] {
@@ -80,7 +80,7 @@ TEST_F(StepTest, EachHitOfABlowCanBeRead) {
     skirmish.act(kAthena, kThreeHits).on(kMinotaur, 600, {wire::crit});
     skirmish.act(kAthena, kThreeHits).on(kMinotaur, 300);
     launchOnEmptyScene();
-    start(skirmish.whole());
+    startAwarded(skirmish.whole());
     float overlap = 0;
     waitUntil([&] {
         std::vector<engine::Rect> numbers;
@@ -109,7 +109,7 @@ TEST_F(StepTest, NoTwoNumbersOnScreenRunIntoEachOtherOrIntoTheTopBar) {
     for (const int speed : {1, 3}) {
         SCOPED_TRACE(speed);
         battles().preferences.speedStep = speed;
-        start(skirmish.whole());
+        startAwarded(skirmish.whole());
         float worst = 0, highest = 0;
         int frames = 0;
         waitUntil([&] {
@@ -131,25 +131,35 @@ TEST_F(StepTest, ACriticalPictureStandsBesideEachNumberOfItsBlow) {
     skirmish.act(kAthena, kThreeHits).on(kMinotaur, 2226, {wire::crit});
     skirmish.act(kMinotaur, kThreeHits).on(kAthena, 2226, {wire::crit});
     launchOnEmptyScene();
-    start(skirmish.whole());
+    startAwarded(skirmish.whole());
     int pictures = 0;
     float offLine = 0;
     float overlap = 0;
     waitUntil([&] {
-        std::vector<engine::Rect> shown;
-        for (const auto& number : fight().field().overlay().children()) {
-            if (number->shownText().empty()) continue;
-            const engine::Rect line = number->worldBounds();
-            shown.push_back(line);
-            for (const auto& picture : number->children()) {
-                ++pictures;
-                shown.push_back(picture->worldBounds());
-                offLine = std::max(offLine, std::abs(shown.back().center().y - line.center().y));
+        // At rest, after their swell.
+        const auto settled = [&](bool isPicture) {
+            std::vector<engine::Rect> shown;
+            for (const auto& sign : fight().field().overlay().children()) {
+                EXPECT_THAT(sign->children(), testing::IsEmpty());
+                const bool isNumber = !sign->shownText().empty();
+                if ((isPicture ? sign->z() == 801 : isNumber) && sign->scale().x <= 0.9f)
+                    shown.push_back(sign->worldBounds());
             }
+            return shown;
+        };
+        const std::vector<engine::Rect> marks = settled(true);
+        std::vector<engine::Rect> all = settled(false);
+        for (const engine::Rect& mark : marks) {
+            ++pictures;
+            float nearest = 1e9;
+            for (const engine::Rect& line : all)
+                nearest = std::min(nearest, std::abs(mark.center().y - line.center().y));
+            offLine = std::max(offLine, nearest);
         }
-        for (std::size_t one = 0; one < shown.size(); ++one) {
-            for (std::size_t other = one + 1; other < shown.size(); ++other) {
-                const engine::Rect shared = shown[one].intersection(shown[other]);
+        all.insert(all.end(), marks.begin(), marks.end());
+        for (std::size_t one = 0; one < all.size(); ++one) {
+            for (std::size_t other = one + 1; other < all.size(); ++other) {
+                const engine::Rect shared = all[one].intersection(all[other]);
                 overlap = std::max(overlap, std::min(shared.width, shared.height));
             }
         }
@@ -264,7 +274,7 @@ TEST_F(StepTest, AGeneralWhoRevivesAnotherCallsUpTheEffectAndStandsStill) {
     skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
     skirmish.act(kArcher, revival()).on(kAthena, -300);
     launchOnEmptyScene();
-    start(skirmish.whole());
+    startAwarded(skirmish.whole());
     waitUntil([this] { return actor(kAthena)->isDead(); });
     std::set<int> movements;
     waitUntil([&] {
@@ -301,23 +311,25 @@ TEST_F(StepTest, AVolleySoundsWithItsFirstTargetsShot) {
     }
 }
 
-TEST_F(StepTest, BuffsCountDownOnceARoundWhicheverMessageOpensIt) {
+TEST_F(StepTest, BuffsCountDownOnlyWhenARoundBeginsInTheMiddleOfAList) {
     startUnanswered();
     const auto isPoisoned = [this] { return general(kMinotaur).buffs().has(tables::buff::kPoison); };
-    playRound(Skirmish().act(kAthena, kPlainMelee, 0).on(kMinotaur, 1).with(tables::buff::kPoison, 3));
+    playRound(Skirmish().act(kAthena, kPlainMelee, 0).on(kMinotaur, 1).with(tables::buff::kPoison, 1));
 
+    // Rounds that the server's wait or offer opens, and a list that opens its own, count nothing down.
     wire::STCWait wait;
     wait.set_roundindex(1);
     socket().push(code::BATTLE_WAIT, wait);
     playRound(Skirmish().act(kAthena, kPlainMelee, 1).on(kSkeleton, 1));
     playRound(Skirmish().act(kAthena, kPlainMelee, 2).on(kSkeleton, 1));
-    EXPECT_TRUE(isPoisoned());
-
     wire::STCUsefulCard offer;
     offer.add_cradid(kOwnCard);
     offer.set_roundindex(3);
     socket().push(code::BATTLE_USEFUL_CARD, offer);
-    frames(2);
+    playRound(Skirmish().act(kAthena, kPlainMelee, 3).on(kSkeleton, 1));
+    EXPECT_TRUE(isPoisoned());
+
+    playRound(Skirmish().act(kAthena, kPlainMelee, 3).on(kSkeleton, 1).act(kAthena, kPlainMelee, 4).on(kSkeleton, 1));
     EXPECT_FALSE(isPoisoned());
 }
 
