@@ -269,6 +269,102 @@ TEST_F(StepTest, OneWhoDiedAsASheepIsRevivedAsItself) {
     EXPECT_TRUE(actor(kAthena)->figure().isShown());
 }
 
+TEST_F(StepTest, AGeneralWhoLivesOnIsDoneWhileItsBlowsStillLand) {
+    Skirmish skirmish;
+    skirmish.act(kAthena, kThreeHits).on(kMinotaur, 300);
+    skirmish.act(kArcher, kPlainBow).on(kSkeleton, 10);
+    launchOnEmptyScene();
+    startAwarded(skirmish.whole());
+    waitUntil([this] { return actor(kMinotaur)->hp() < 1000; });
+    const double firstBlow = engine().elapsed();
+    const auto first = fight().machine().attack();
+    waitUntil([&] { return fight().machine().attack() && fight().machine().attack() != first; });
+    EXPECT_LT(engine().elapsed() - firstBlow, fight().state().paced(0.3f) + 0.05);
+}
+
+TEST_F(StepTest, TheFallenIdleAtTheBattlesPaceUnderAGraveTurnedTheSameWayInBothCamps) {
+    Skirmish skirmish;
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
+    skirmish.act(kArcher, kPlainBow).on(kMinotaur, 1000);
+    launchOnEmptyScene();
+    battles().preferences.speedStep = 2;
+    start(skirmish.whole());
+    playToTheEnd();
+    wait(1);
+    for (const UnitId fallen : {kAthena, kMinotaur}) {
+        SCOPED_TRACE(fallen);
+        const engine::Armature& figure = actor(fallen)->figure();
+        EXPECT_EQ(figure.movementIndex(), widgets::GENERAL_ANIMATION_WAIT);
+        EXPECT_EQ(figure.speed(), fight().state().nowSpeed);
+        EXPECT_EQ(figure.z(), 50);
+        const auto& parts = actor(fallen)->children();
+        const auto grave = std::ranges::find_if(parts, [](const auto& child) {
+            const auto effect = child.template as<engine::Armature>();
+            return effect && effect->path() == tables::effectPath("grave");
+        });
+        ASSERT_NE(grave, parts.end());
+        EXPECT_LT(actor(fallen)->scale().x * (*grave)->scale().x, 0);
+    }
+}
+
+TEST_F(StepTest, AnAttackerWhoFallsByItsOwnBlowStaysDown) {
+    Skirmish skirmish;
+    skirmish.act(kAthena, kPlainMelee).on(kMinotaur, 10).on(kAthena, 1000, {wire::beRebound});
+    play(skirmish);
+    wait(2);
+    EXPECT_TRUE(actor(kAthena)->isDead());
+    EXPECT_FALSE(gui::get<gui::Bar>(general(kAthena), Bars::kHPBar)->isShown());
+}
+
+TEST_F(StepTest, ABuffWithoutRoundsComesAndGoesAndItsNameShowsOnceAtATime) {
+    launchOnEmptyScene();
+    start({.kind = Kind::Guanzhan, .record = Skirmish().record});
+    wait(2);
+    FightGeneralCard& minotaur = general(kMinotaur);
+    const auto names = [this] {
+        return std::ranges::count_if(fight().field().overlay().children(),
+                                     [](const auto& sign) { return sign->z() == 999; });
+    };
+    const auto buffed = [&](int type, int rounds) {
+        const Target result{.generalId = kMinotaur,
+                            .soldier = minotaur.hp(),
+                            .behavtype = {Behaviour::Buff},
+                            .buff = {{.buffType = type, .round = rounds}}};
+        minotaur.hartEvent(result, {}, [] {});
+    };
+    buffed(tables::buff::kPhysicalAttackUp, 1);
+    EXPECT_EQ(names(), 1);
+    minotaur.updateBuff();
+    EXPECT_FALSE(minotaur.buffs().has(tables::buff::kPhysicalAttackUp));
+    buffed(tables::buff::kPhysicalAttackUp, 1);
+    EXPECT_TRUE(minotaur.buffs().has(tables::buff::kPhysicalAttackUp));
+    EXPECT_EQ(names(), 1) << "its first name is still rising";
+
+    buffed(tables::buff::kSheep, 0);
+    EXPECT_FALSE(minotaur.buffs().has(tables::buff::kSheep));
+    EXPECT_TRUE(minotaur.figure().isVisible());
+    const auto& parts = minotaur.buffs().children();
+    EXPECT_TRUE(std::ranges::any_of(parts, [](const auto& part) {
+        const auto effect = part.template as<engine::Armature>();
+        return effect && effect->path() == tables::effectPath("shenlika-bianhuirenxing");
+    }));
+}
+
+TEST_F(StepTest, ARevivalAlreadyUnderWayIsNotCalledUpAgain) {
+    const std::string& sound = tables().getbattleEffectDataByKey(revival())->hurtEffect.music;
+    ASSERT_FALSE(sound.empty());
+    Skirmish skirmish;
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
+    skirmish.act(kOwnCard, revival()).on(kAthena, -300).on(kAthena, 0);
+    launchOnEmptyScene();
+    int calls = 0;
+    const auto counting = engine().audio().effectPlayed.connect([&](std::string_view path) { calls += path == sound; });
+    start(skirmish.whole());
+    playToTheEnd();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(actor(kAthena)->isDead());
+}
+
 TEST_F(StepTest, AGeneralWhoRevivesAnotherCallsUpTheEffectAndStandsStill) {
     Skirmish skirmish;
     skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
