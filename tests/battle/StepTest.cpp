@@ -1,3 +1,4 @@
+#include <numbers>
 #include <set>
 
 #include "BattleTest.h"
@@ -404,6 +405,31 @@ TEST_F(StepTest, AVolleySoundsWithItsFirstTargetsShot) {
         playToTheEnd();
         EXPECT_EQ(sounds, volley.sounds);
         EXPECT_EQ(actor(kSkeleton)->hp(), 1000 - 50);
+    }
+}
+
+TEST_F(StepTest, ABeamReachesItsTargetOnEitherSide) {
+    constexpr int kBeam = 600029;
+    const std::string beamPath = tables::effectPath(tables().getbattleEffectDataByKey(kBeam)->arrowEffect);
+    launchOnEmptyScene();
+    startAwarded(Skirmish().act(kAthena, kBeam).on(kArcher, 10).on(kMinotaur, 10).whole());
+    std::vector<engine::Ref<engine::Armature>> beams;
+    waitUntil([&] {
+        for (const auto& child : fight().field().children()) {
+            const auto beam = child.as<engine::Armature>();
+            if (beam && beam->path() == beamPath) beams.push_back(beam);
+        }
+        return !beams.empty();
+    });
+    ASSERT_EQ(beams.size(), 2);
+    for (const auto& [beam, target] : {std::pair{beams[0], kArcher}, std::pair{beams[1], kMinotaur}}) {
+        SCOPED_TRACE(target);
+        // Turned clockwise, as the engine turns.
+        const float turn = -beam->rotation() * std::numbers::pi_v<float> / 180;
+        const float length = beam->scale().x * beam->size().width;
+        const engine::Vec2 end = beam->position() + engine::Vec2{std::cos(turn), std::sin(turn)} * length;
+        EXPECT_NEAR(end.x, actor(target)->position().x, 1);
+        EXPECT_NEAR(end.y, actor(target)->position().y - 5, 1);
     }
 }
 
