@@ -455,6 +455,16 @@ TEST_F(StepTest, BuffsCountDownOnlyWhenARoundBeginsInTheMiddleOfAList) {
     EXPECT_FALSE(isPoisoned());
 }
 
+TEST_F(StepTest, TheFirstStepOfAListWaitsAFrame) {
+    startUnanswered();
+    socket().push(code::BATTLE_BATTLE_STEP,
+                  Skirmish().act(kAthena, kPlainMelee, 1).on(kMinotaur, 1).act(kAthena, kPlainMelee, 1).steps);
+    waitUntil([this] { return fight().machine().isPlaying(); });
+    EXPECT_FALSE(fight().machine().attack());
+    frames();
+    EXPECT_TRUE(fight().machine().attack());
+}
+
 TEST_F(StepTest, ARageSkillGivesEnergyAndItsSlowMotionEndsWithTheScene) {
     launchOnEmptyScene();
     battles().preferences.speedStep = 2;

@@ -12,6 +12,8 @@ namespace {
 
 enum SheepMovement { kAppear, kIdle, kGraze, kHurt };
 constexpr float kSheepScale = 0.42f;
+/// Between the names of buffs that begin together, which would hide each other at one point.
+constexpr engine::Vec2 kNameStep{0, 32};
 
 } // namespace
 
@@ -21,8 +23,9 @@ Buffs::Buffs(engine::Engine& engine, Field& field, engine::Ref<engine::Node> fig
 // A buff listed without rounds begins and ends at once: a sheep turns back in a puff of smoke.
 void Buffs::updateBuffList(const std::vector<Buff>& buffs) {
     for (auto& [type, entry] : m_buffList) entry.round = 0;
+    int begun = 0;
     for (const auto& [type, round] : buffs) {
-        if (!has(type)) m_buffList[type] = begin(type);
+        if (!has(type)) m_buffList[type] = begin(type, round > 0 ? begun++ : 0);
         m_buffList[type].round = round;
     }
     removeEnded(true);
@@ -33,7 +36,7 @@ void Buffs::updateBuff() {
     removeEnded(false);
 }
 
-Buffs::Entry Buffs::begin(int buffType) {
+Buffs::Entry Buffs::begin(int buffType, int line) {
     if (buffType == tables::buff::kSheep) becomeSheep();
     const tables::BuffVisual* visual = m_field.context.tables.getBuffDataByKey(buffType);
     if (!visual) return {};
@@ -46,13 +49,13 @@ Buffs::Entry Buffs::begin(int buffType) {
         armature->play();
     }
     if (!visual->Proarticle.empty()) entry.visuals->add<engine::Particles>(visual->particlePath());
-    if (!visual->icon.empty()) buffName(buffType, visual->iconPath());
+    if (!visual->icon.empty()) buffName(buffType, visual->iconPath(), line);
     return entry;
 }
 
-void Buffs::buffName(int buffType, const std::string& image) {
+void Buffs::buffName(int buffType, const std::string& image, int line) {
     engine::Ref<engine::Node>& name = m_buffIconList[buffType];
-    if (!name.isRunning()) name = m_field.overlay().popUp(image, m_namePoint);
+    if (!name.isRunning()) name = m_field.overlay().popUp(image, m_namePoint + kNameStep * static_cast<float>(line));
 }
 
 void Buffs::removeEnded(bool withNames) {

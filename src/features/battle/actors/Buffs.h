@@ -32,8 +32,9 @@ private:
         engine::Ref<engine::Node> visuals;
     };
 
-    Entry begin(int buffType);
-    void buffName(int buffType, const std::string& image);
+    /// The `line` of its name among those that begin with it.
+    Entry begin(int buffType, int line);
+    void buffName(int buffType, const std::string& image, int line);
     /// Ends those without rounds left; `withNames` also takes their names off the screen.
     void removeEnded(bool withNames);
     void becomeSheep();
