@@ -36,6 +36,8 @@ constexpr int kHeroBook = 5;
 constexpr int kSkillCardBook = 23;
 constexpr auto kPointer = "newSource/effect/guideFingerMov/guidePointer.ExportJson";
 constexpr int kRaised = 100;
+/// Above the viewer and the tier-up material popup beside it, which wait under the map.
+constexpr int kMapZ = 1000;
 constexpr float kMapSettles = 0.2f; ///< Its pages are laid out by then.
 /// Beside the tier-up material popup, which stands above it.
 constexpr int kBesideZ = 10;
@@ -226,6 +228,7 @@ std::vector<int> Obtain::stagesDropping(const Target& target) const {
 void Obtain::gotoIndexMap(int totalStageId) {
     const tables::StageAddress address = context.tables.pveMap().totalStageToChapterStage(totalStageId);
     context.navigator.go(core::route::ChapterMap{address.chapter, core::route::CityEntry::ObtainViewer});
+    if (const auto map = m_campaign.chapterMap()) map->setZ(kMapZ);
     // The map lays out its pages as it enters the scene.
     if (view())
         m_view->run(engine::act::call([this, address, totalStageId] { pointAt(address.chapter, totalStageId); }));
