@@ -14,8 +14,10 @@
 #include "features/campaign/map/PveView.h"
 #include "features/city/City.h"
 #include "features/heroes/Heroes.h"
+#include "features/heroes/book/HeroPageView.h"
 #include "features/heroes/tierup/AddArmingView.h"
 #include "features/heroes/tierup/HeroUpStairsView.h"
+#include "features/obtain/viewer/IndAndSynTags.h"
 #include "features/obtain/viewer/IndAndSynView.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
@@ -41,7 +43,6 @@ constexpr int kMapZ = 1000;
 constexpr float kMapSettles = 0.2f; ///< Its pages are laid out by then.
 /// Beside the tier-up material popup, which stands above it.
 constexpr int kBesideZ = 10;
-constexpr auto kViewerContent = "content";
 
 /// The screen that a record reopens, so that two records of one screen open it once.
 ObtainReturn::Code screenOf(const ObtainReturn& record) {
@@ -90,7 +91,7 @@ void Obtain::showBeside(heroes::AddArmingView& popup) {
         if (const auto open = m_heroes.materialPopup()) open->InSyClose();
     });
     const engine::Ref<IndAndSynView> view = m_view;
-    view->get(kViewerContent)
+    view->get(tag::kPanel)
         ->run(engine::act::sequence(
             engine::act::moveBy(heroes::AddArmingView::kAsideTime, {heroes::AddArmingView::kAside, 0}),
             engine::act::call([view] {
@@ -167,7 +168,11 @@ bool Obtain::replayOne(std::vector<ObtainReturn::Code>& opened) {
             if (record.openId == kSkillCardBook) context.navigator.go(core::route::SkillCards{});
             return true;
         case ObtainReturn::SkillCards: context.navigator.go(core::route::SkillCards{}); return true;
-        case ObtainReturn::HeroDetail: context.navigator.go(core::route::HeroDetail{record.generalId}); return true;
+        case ObtainReturn::HeroDetail:
+            // The book behind the detail turns to the hero's page.
+            if (const auto book = m_heroes.book()) book->getHeroIdPage(record.generalId);
+            context.navigator.go(core::route::HeroDetail{record.generalId});
+            return true;
         case ObtainReturn::TierUp: context.navigator.go(core::route::HeroTierUp{record.generalId}); return true;
         case ObtainReturn::MaterialSlot:
             m_heroes.openMaterial(record.generalId, record.armingType);
@@ -222,6 +227,7 @@ std::vector<int> Obtain::stagesDropping(const Target& target) const {
     std::ranges::sort(stages);
     const auto [first, last] = std::ranges::unique(stages);
     stages.erase(first, last);
+    context.log.info("pvetab {}", stages.size());
     return stages;
 }
 
