@@ -43,6 +43,8 @@ constexpr int kMapZ = 1000;
 constexpr float kMapSettles = 0.2f; ///< Its pages are laid out by then.
 /// Beside the tier-up material popup, which stands above it.
 constexpr int kBesideZ = 10;
+/// Beside the popup the viewer stands this much lower, clear of the title of the screen behind the two.
+constexpr float kBesideDrop = 34;
 
 /// The screen that a record reopens, so that two records of one screen open it once.
 ObtainReturn::Code screenOf(const ObtainReturn& record) {
@@ -91,14 +93,15 @@ void Obtain::showBeside(heroes::AddArmingView& popup) {
         if (const auto open = m_heroes.materialPopup()) open->InSyClose();
     });
     const engine::Ref<IndAndSynView> view = m_view;
-    view->get(tag::kPanel)
-        ->run(engine::act::sequence(
-            engine::act::moveBy(heroes::AddArmingView::kAsideTime, {heroes::AddArmingView::kAside, 0}),
-            engine::act::call([view] {
-                view->setTouch(true);
-                // Its shade dims the screen for both; a tap outside the two goes to the screen beneath.
-                view->layout()->setTouchable(false);
-            })));
+    const auto panel = view->get(tag::kPanel);
+    panel->setY(panel->position().y - kBesideDrop);
+    panel->run(engine::act::sequence(
+        engine::act::moveBy(heroes::AddArmingView::kAsideTime, {heroes::AddArmingView::kAside, 0}),
+        engine::act::call([view] {
+            view->setTouch(true);
+            // Its shade dims the screen for both; a tap outside the two goes to the screen beneath.
+            view->layout()->setTouchable(false);
+        })));
 }
 
 void Obtain::createAndShowView() {
