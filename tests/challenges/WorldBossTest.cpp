@@ -53,6 +53,17 @@ protected:
         waitUntil([&] { return boss().view() && offers(btag::kAttack); });
     }
 
+    /// A player who struck at today's noon boss and waits 40 s before the next attack.
+    Account waitingForty() {
+        return {.level = 40, .edit = [this](auto& account) {
+                    const auto now = world().clock.now();
+                    auto& fighter = *account.mutable_bossfighter();
+                    const devserver::Time noon = std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(12);
+                    fighter.set_event(noon.time_since_epoch().count());
+                    fighter.set_readyat(now.time_since_epoch().count() + 40'000);
+                }};
+    }
+
     std::string textOf(gui::Tag tag) { return widget<gui::Label>(tag)->text(); }
     std::size_t rows() { return boss().view()->get(btag::kRanking)->children().size(); }
 };
@@ -113,13 +124,7 @@ TEST_F(WorldBossTest, NoNameInTheRankingRunsIntoItsDamage) {
 }
 
 TEST_F(WorldBossTest, ARunningWaitGoesOnFromTheNewOneWhichItsNextTickShowsAndTheAutoClearBoxClicks) {
-    openBoss({.level = 40, .edit = [this](auto& account) {
-                  const auto now = world().clock.now();
-                  auto& fighter = *account.mutable_bossfighter();
-                  const devserver::Time noon = std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(12);
-                  fighter.set_event(noon.time_since_epoch().count());
-                  fighter.set_readyat(now.time_since_epoch().count() + 40'000);
-              }});
+    openBoss(waitingForty());
     waitUntil([&] { return !textOf(btag::kCooldown).empty(); });
     const std::string before = textOf(btag::kCooldown);
     boss().bossInfo->set_cd(100);
@@ -252,13 +257,7 @@ TEST_F(WorldBossTest, AnAttackPaysItsAwardOnceWhenTheResultIsLeftAndTheScreenCom
 }
 
 TEST_F(WorldBossTest, AutomaticClearingSendsOneClearWhenTheWaitStarts) {
-    openBoss({.level = 40, .edit = [this](auto& account) {
-                  const auto now = world().clock.now();
-                  auto& fighter = *account.mutable_bossfighter();
-                  const devserver::Time noon = std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(12);
-                  fighter.set_event(noon.time_since_epoch().count());
-                  fighter.set_readyat(now.time_since_epoch().count() + 40'000);
-              }});
+    openBoss(waitingForty());
     boss().checkBoxState = true;
     const long before = sent(code::WORLD_BOSS_CLEAR_CD);
     tap(btag::kClose);
