@@ -1,5 +1,6 @@
 #include "HudTest.h"
 
+#include "engine/particles/Particles.h"
 #include "gui/Image.h"
 
 namespace battle {
@@ -35,7 +36,7 @@ TEST_F(HudTest, SpeedOpensByLevelAndAPressAddsTheStepToTheBase) {
     for (const auto& [level, step] : {std::pair{10, 2}, {10, 1}, {25, 2}, {25, 3}, {25, 1}}) {
         player().member.grade = level;
         tap(hud::kSpeedButton);
-        EXPECT_EQ(shown(hud::kSpeedStep)->shownText(), std::to_string(step));
+        EXPECT_EQ(shown(hud::kFightSpeedLab)->shownText(), std::to_string(step));
         EXPECT_FLOAT_EQ(state.nowSpeed, 1.6f + static_cast<float>(step));
     }
 }
@@ -50,8 +51,9 @@ TEST_F(HudTest, EnergyLightsThePipsInTiers) {
         wait(1.2);
         std::string lit;
         for (int pip = 0; pip < 10; ++pip) {
-            const auto gems = shown(gui::Tag{hud::kFirstRightPip + pip})->children();
-            lit += gems.empty() ? '0' : *(gems.front().as<gui::Image>()->imagePath().end() - 5);
+            const auto glows = shown(gui::Tag{hud::kFirstRightPip + pip})->children();
+            ASSERT_LE(glows.size(), 1);
+            lit += glows.empty() ? '0' : *(glows.front().as<engine::Particles>()->path().end() - 7);
         }
         EXPECT_EQ(lit, tiers) << energy;
     }
