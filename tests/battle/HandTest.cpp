@@ -110,9 +110,10 @@ TEST_F(HandTest, AimingMarksTheCellsAndTheArrowEndsAtTheFinger) {
     frames();
     const auto arrow = shown("hud.arrow");
     EXPECT_LT((arrow->toWorld({0, arrow->size().height}) - onScreen(4)).length(), 1);
-    // It rises from under the bottom edge, below the card.
+    // It rises from under the bottom edge, below the card, and its shadow falls 20 lower.
     EXPECT_NEAR(arrow->toWorld({}).y, -20, 1);
     EXPECT_NEAR(arrow->toWorld({}).x, held(kSummon)->toWorld().x, 1);
+    EXPECT_NEAR(shown("hud.arrow.shadow")->toWorld({}).y, -40, 1);
 }
 
 TEST_F(HandTest, InThePlayWindowEveryLiftMarksAndEveryMoveAims) {
@@ -139,7 +140,8 @@ TEST_F(HandTest, InThePlayWindowEveryLiftMarksAndEveryMoveAims) {
     hold(held(kFire));
     engine().input().touchMove(centreOf(held(kFire)) + engine::Vec2{3, 0});
     frames();
-    EXPECT_TRUE(shown("hud.arrow"));
+    // However short the way, the arrow is whole.
+    EXPECT_FLOAT_EQ(widget("hud.arrow")->size().height, 168);
     EXPECT_FALSE(sees(tables().getSkillCardDataByKey(507)->grade(0)->note));
     engine().input().touchUp(centreOf(held(kFire)));
     wait(0.6);

@@ -2,6 +2,7 @@
 
 #include "engine/particles/Particles.h"
 #include "gui/Image.h"
+#include "support/Clicks.h"
 
 namespace battle {
 namespace {
@@ -73,12 +74,17 @@ TEST_F(HudTest, TheRoundBannerEndsAtTheBattlesPaceAndLeavesItsNumber) {
 TEST_F(HudTest, TheInfoPanelAndTheEmptyCaseAnswerAHeldFinger) {
     state.right.skillCardData.clear();
     open();
-    hold(shown(hud::kInfoButton));
+    // Each of the two clicks as the finger comes and as it goes.
+    EXPECT_EQ(support::clicksOf(*this, [&] { hold(shown(hud::kInfoButton)); }), 1);
     EXPECT_TRUE(sees("战场说明"));
-    engine().input().touchUp(onScreen(2));
-    frames();
+    EXPECT_EQ(support::clicksOf(*this,
+                                [&] {
+                                    engine().input().touchUp(onScreen(2));
+                                    frames();
+                                }),
+              1);
     EXPECT_FALSE(sees("战场说明"));
-    tap(hud::kCardCase);
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(hud::kCardCase); }), 2);
     EXPECT_TRUE(sees("对方没有携带手牌"));
 }
 
