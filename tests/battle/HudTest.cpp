@@ -2,6 +2,7 @@
 
 #include "engine/particles/Particles.h"
 #include "gui/Image.h"
+#include "gui/Label.h"
 #include "support/Clicks.h"
 
 namespace battle {
@@ -57,6 +58,42 @@ TEST_F(HudTest, EnergyLightsThePipsInTiers) {
             lit += glows.empty() ? '0' : *(glows.front().as<engine::Particles>()->path().end() - 7);
         }
         EXPECT_EQ(lit, tiers) << energy;
+    }
+}
+
+TEST_F(HudTest, TeamNamesKeepToTheBarBesideTheirPips) {
+    const struct {
+        int width;
+        const char* left;
+        const char* right;
+        int lines;
+    } cases[] = {
+        {960, "奥林匹斯众神", "冥界大军", 1},
+        {1136, "奥林匹斯山众神", "冥界深渊的永夜亡灵军团", 1},
+        {960, "奥林匹斯山众神", "冥界深渊的永夜亡灵军团", 2},
+    };
+    for (const auto& names : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", names.right, names.width));
+        resizeWindow(names.width, 640);
+        ASSERT_EQ(engine().screenSize().width, static_cast<float>(names.width));
+        state.left.name = names.left;
+        state.right.name = names.right;
+        open();
+        const engine::Rect bar = widget(hud::kLeftName)->parent()->worldBounds();
+        for (const auto& [tag, outerPip] :
+             {std::pair{hud::kLeftName, hud::kFirstLeftPip}, {hud::kRightName, hud::kFirstRightPip}}) {
+            const auto name = widget<gui::Label>(tag);
+            EXPECT_EQ(name->lineCount(), names.lines);
+            // One line keeps to a size that can be read; two lines stay inside the bar.
+            if (names.lines == 1) {
+                EXPECT_GE(name->style().size, 18);
+            }
+            const engine::Rect drawn = name->worldBounds();
+            EXPECT_TRUE(drawn.intersection(widget(gui::Tag{outerPip})->worldBounds()).isEmpty());
+            EXPECT_GE(drawn.y, bar.y);
+            EXPECT_GE(drawn.x, 0);
+            EXPECT_LE(drawn.right(), engine().screenSize().width);
+        }
     }
 }
 
