@@ -179,6 +179,17 @@ TEST_F(HandTest, EachCardTimesItsOwnDoubleTap) {
     EXPECT_THAT(answers, ElementsAre("card 2 on 0"));
 }
 
+TEST_F(HandTest, TheTipsReadThePlayersOwnCardOfThatId) {
+    // Whatever the battle's record says of card 2, the player's card of that id is a summon of grade 2.
+    player().cards.addPlayerSkillCard({{.id = kFire, .templateId = 508, .grade = 2, .star = 1}});
+    deal();
+    const tables::SkillCard& owned = *tables().getSkillCardDataByKey(508);
+    ASSERT_TRUE(owned.grade(2));
+    hold(held(kFire));
+    EXPECT_TRUE(sees(owned.grade(2)->note));
+    EXPECT_FALSE(sees(tables().getSkillCardDataByKey(507)->grade(0)->note));
+}
+
 TEST_F(HandTest, TimeRunningOutPassesOnceAndTakesTheCardFromTheFinger) {
     deal();
     offerAll();
