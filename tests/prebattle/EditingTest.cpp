@@ -39,6 +39,18 @@ protected:
         return view().get(list)->get(gui::Tag{templateId})->get(widgets::tag::formationRow::kMarks[1])->isVisible();
     }
 
+    /// With a second, free card of the bolt's template, in the card view.
+    static constexpr player::Id kTwin = 999999;
+    void openWithTwin() {
+        open(support::engagement(), {.level = 15, .edit = [&](auto& account) {
+                                         auto twin = *devserver::findArmingOfTemplate(account, kBolt);
+                                         twin.set_id(kTwin);
+                                         twin.set_state(0);
+                                         *account.add_armings() = twin;
+                                     }});
+        changeView(*this, kChangeCards);
+    }
+
     void expectServerAgrees() {
         const std::string shown = support::holdingsOf(player());
         EXPECT_EQ(shown, support::holdingsOf(account()));
@@ -185,14 +197,7 @@ TEST_F(EditingTest, ARefusedSixthHeroLeavesTheScreenAsTheServerHasIt) {
 }
 
 TEST_F(EditingTest, ASecondCardOfOneTemplateMayOnlyReplaceTheFirst) {
-    constexpr player::Id kTwin = 999999;
-    open(support::engagement(), {.level = 15, .edit = [&](auto& account) {
-                                     auto twin = *devserver::findArmingOfTemplate(account, kBolt);
-                                     twin.set_id(kTwin);
-                                     twin.set_state(0);
-                                     *account.add_armings() = twin;
-                                 }});
-    changeView(*this, kChangeCards);
+    openWithTwin();
     drop(rowOf(kSkillCardList, kTwin), at(kSlots + 3));
     EXPECT_TRUE(sees("同名手牌已经上阵了"));
     EXPECT_THAT(sentSinceLogin(), IsEmpty());
@@ -202,14 +207,7 @@ TEST_F(EditingTest, ASecondCardOfOneTemplateMayOnlyReplaceTheFirst) {
 }
 
 TEST_F(EditingTest, ATwinIsRefusedAloudWhereTheTutorialRefusesItToo) {
-    constexpr player::Id kTwin = 999999;
-    open(support::engagement(), {.level = 15, .edit = [&](auto& account) {
-                                     auto twin = *devserver::findArmingOfTemplate(account, kBolt);
-                                     twin.set_id(kTwin);
-                                     twin.set_state(0);
-                                     *account.add_armings() = twin;
-                                 }});
-    changeView(*this, kChangeCards);
+    openWithTwin();
     view().disableSkillCardTouch(kBolt, 2);
     drop(rowOf(kSkillCardList, kTwin), at(kSlots + 3));
     EXPECT_TRUE(sees("同名手牌已经上阵了"));
