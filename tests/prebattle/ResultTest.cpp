@@ -7,6 +7,7 @@
 #include "engine/armature/ArmatureCache.h"
 #include "features/prebattle/result/BattleResult.h"
 #include "gui/Bar.h"
+#include "gui/Label.h"
 #include "protocol/awardType.pb.h"
 #include "protocol/expedition.pb.h"
 #include "support/Awards.h"
@@ -123,6 +124,15 @@ TEST_F(ResultTest, ALevelUpFillsTheOldLevelAndStartsTheNewAfresh) {
     };
     player().cards.refreshGeneralFromService(athena->id,
                                              [&](auto& record) { record.grade = 15, record.exp = share(15, 95); });
+    // The count of a level-up starts from nothing; within a level it starts at its first step.
+    const HeroGain::Standing before{15, share(15, 95)};
+    for (const auto& [after, firstCount] : {std::pair{HeroGain::Standing{16, share(16, 8)}, "EXP:+0"},
+                                            {HeroGain::Standing{15, share(15, 99)}, "EXP:+4"}}) {
+        const auto card = scene()->add<ExperienceCard>(context(), HeroGain{kAthena, before, after});
+        frames();
+        EXPECT_EQ(card->get<gui::Label>("lbl_expCount")->text(), firstCount);
+        card->removeFromParent();
+    }
     feature().receiveResult({}, {generalExp(athena->id, 16, share(16, 8))});
     feature().showResult(true);
     std::vector<float> shown;
