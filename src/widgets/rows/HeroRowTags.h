@@ -12,6 +12,8 @@ constexpr gui::Tag kSkillName{669};
 constexpr gui::Tag kSkillCost{672};
 constexpr gui::Tag kSkillText{1097};
 constexpr gui::Tag kCostIcon{670};
+/// Of the large card that carries the bars.
+constexpr gui::Tag kCardCorner{1044};
 
 constexpr gui::LaidTag kLaidTags[]{
     {"newSource/upSkillItem.json", kUpgrade, gui::Kind::Button},
