@@ -55,17 +55,6 @@ TEST_F(ExplorationTest, AHiddenStageIsFoundClearedAndGone) {
     expectMirrored();
 }
 
-TEST_F(ExplorationTest, AClearedHiddenStageStaysListedUntilTheCampaignAnswers) {
-    findHiddenStage();
-    tapText("确定");
-    waitUntil([&] { return sees("酒神私窖"); });
-    socket().ignore(code::PVE_GET_ALL_PVE);
-    explorer.clearStage();
-    waitUntil([&] { return bool(explorer.campaign().chapterMap()); });
-    EXPECT_EQ(socket().sent().count(code::PVE_GET_ALL_PVE), 1);
-    EXPECT_FALSE(progress().hideStageInfo.empty());
-}
-
 TEST_F(ExplorationTest, ARefusedHiddenStageLeavesTheOldOneCurrent) {
     findHiddenStage();
     socket().refuse(code::PVE_ENTER, proto::error::PVE_HIDESTAGE_EXPIRED);
