@@ -175,7 +175,7 @@ TEST_F(OpeningBattleTest, TheFingerLeadsTheCardBeneathItsWords) {
     }
 }
 
-TEST_F(OpeningBattleTest, TheLedCardIsTakenByItsGlowingEdge) {
+TEST_F(OpeningBattleTest, TheLedCardIsPaidForAndTakenByItsFaceAlone) {
     launchOnEmptyScene();
     battles().playOpeningBattle([] {});
     frames();
@@ -192,7 +192,11 @@ TEST_F(OpeningBattleTest, TheLedCardIsTakenByItsGlowingEdge) {
     for (const auto& actor : fight().field().roster().all()) {
         if (!enemy && actor->data().camp == Camp::Right && actor->isShown() && !actor->isDead()) enemy = actor;
     }
+    // Its glow lies beyond its edge, but only the card itself takes the finger.
     drag(edge, enemy->toWorld(), 0.6);
+    wait(0.5);
+    EXPECT_TRUE(card->isPlayable());
+    drag(card->toWorld(), enemy->toWorld(), 0.6);
     wait(0.5);
     EXPECT_FALSE(card->isPlayable());
 }

@@ -43,9 +43,12 @@ void holdCard(Driver& driver, bool needsCell) {
          }));
 }
 
+/// The arrow follows the finger a step behind, so the finger takes two.
 void moveTo(Driver& driver, engine::Vec2 fromCentre) {
-    driver.engine().input().touchMove(driver.engine().screenSize().center() + fromCentre);
-    driver.wait(0.3);
+    for (const float behind : {10.f, 0.f}) {
+        driver.engine().input().touchMove(driver.engine().screenSize().center() + fromCentre + engine::Vec2{0, behind});
+        driver.wait(0.15);
+    }
 }
 
 /// During an offer, the enemy plays its first card.

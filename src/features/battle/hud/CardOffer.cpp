@@ -18,10 +18,10 @@ constexpr float kFingerBelowPicture = 40;
 /// Outwards from the speaker, away from the middle of the field.
 constexpr float kNoteOutwards = 50;
 
+/// A fallen general still holds his cell.
 std::optional<int> firstEnemyCell(const Roster& roster) {
     for (int location = 1; location <= kCellsPerCamp; ++location) {
-        const auto general = roster.getGeneralCard(Camp::Right, location);
-        if (general && !general->isDead()) return cell::number(Camp::Right, location);
+        if (roster.getGeneralCard(Camp::Right, location)) return cell::number(Camp::Right, location);
     }
     return std::nullopt;
 }
@@ -32,9 +32,9 @@ CardOffer::CardOffer(engine::Node& hud, const HudHost& host, Hand& hand)
     : m_hud(hud),
       m_host(host),
       m_hand(hand),
+      m_guideLayer(hud.add<engine::Node>()),
       m_clock(hud),
-      m_drag(hud, host, [this](FightSkillCard& card, std::optional<int> cell) { play(card, cell); }),
-      m_guideLayer(hud.add<engine::Node>()) {
+      m_drag(hud, host, [this](FightSkillCard& card, std::optional<int> cell) { play(card, cell); }) {
     m_guideLayer->setZ(hud::kGuideLayer);
     m_clock.skipButton().onClick([this] { pass(); });
 }

@@ -35,9 +35,10 @@ private:
     engine::Node& m_hud;
     const HudHost& m_host;
     Hand& m_hand;
+    /// Under everything else of the offer, and under the hand.
+    gui::Ref<engine::Node> m_guideLayer;
     CardClock m_clock;
     CardDrag m_drag;
-    gui::Ref<engine::Node> m_guideLayer;
     std::optional<UnitId> m_guideCardId;
     Done m_onScriptedPlay;
 };
