@@ -82,12 +82,13 @@ void Display::fitToDisplay() {
     SDL_Window* window = m_window.get();
     SDL_Rect usable;
     if (!window || SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return;
-    std::optional<WindowFrame> frame;
+    std::optional<Insets> frame;
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") {
-        WindowFrame& around = frame.emplace();
-        if (SDL_GetWindowBordersSize(window, &around.top, &around.left, &around.bottom, &around.right) != 0)
-            around = {};
-        m_isFramed = around.top > 0 || around.left > 0 || around.bottom > 0 || around.right > 0;
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        frame = Insets{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                       static_cast<float>(bottom)};
+        m_isFramed = top > 0 || left > 0 || bottom > 0 || right > 0;
     }
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);

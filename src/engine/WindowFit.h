@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Bitmap.h"
+#include "engine/Geometry.h"
 
 #include <optional>
 
@@ -16,25 +17,16 @@ struct DesktopRect {
     friend constexpr bool operator==(const DesktopRect&, const DesktopRect&) = default;
 };
 
-/// What the window manager draws round a window: its title bar and borders.
-struct WindowFrame {
-    int top = 0;
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-};
-
 /// Where a window wanted at `size` goes on a display whose usable area is `usable`. Where the window system tells the
-/// frame, the window and its frame fit inside that area. Where it does not (a compositor that tells neither the frame
-/// nor its panels), the window takes at most `kUntoldShare` of each side, which clears a panel and a title bar. A
-/// window that fits keeps its size and its place; one that does not shrinks to fit and is centred in the room left.
-/// The picture inside is letterboxed to the window's shape, as after any resize.
+/// frame (its title bar and borders), the window and its frame fit inside that area. Where it does not (a compositor
+/// that tells neither the frame nor its panels), the window takes at most `kUntoldShare` of each side, which clears a
+/// panel and a title bar. A window that fits keeps its size and its place; one that does not shrinks to fit and is
+/// centred in the room left. The picture inside is letterboxed to the window's shape, as after any resize.
 struct WindowFit {
     static constexpr float kUntoldShare = 0.9f;
 
     /// Null when the window may stay as it is.
-    static std::optional<DesktopRect> of(PixelSize size, const DesktopRect& usable,
-                                         const std::optional<WindowFrame>& frame);
+    static std::optional<DesktopRect> of(PixelSize size, const DesktopRect& usable, const std::optional<Insets>& frame);
 };
 
 } // namespace engine
