@@ -76,6 +76,24 @@ TEST_F(HandTest, ADropPlaysOnlyWhereTheCardIsAccepted) {
     }
 }
 
+TEST_F(HandTest, ACardWithATargetGoesWhereTheFingerLastAimed) {
+    deal();
+    offerAll();
+    const auto liftAt = [&](engine::Vec2 aimed, engine::Vec2 lifted) {
+        hold(held(kBolt));
+        engine().input().touchMove(aimed);
+        frames();
+        engine().input().touchUp(lifted);
+        wait(0.6);
+    };
+    // The last step aimed at the player's own cell, which the card refuses, though the finger lifts over an enemy.
+    liftAt(onScreen(2), onScreen(14));
+    EXPECT_THAT(answers, IsEmpty());
+    // The last step aimed at the enemy; the finger lifts over no cell.
+    liftAt(onScreen(14), hud->toWorld({0, 250}));
+    EXPECT_THAT(answers, ElementsAre("card 1 on 14"));
+}
+
 TEST_F(HandTest, ATouchThatIsTakenAwayPutsTheCardBackUnplayed) {
     deal();
     offerAll();
