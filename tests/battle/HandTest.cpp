@@ -268,6 +268,24 @@ TEST_F(HandTest, OnlyOfferedAndAffordableCardsPlayAndOnlyWhileTheClockRuns) {
     EXPECT_THAT(answers, IsEmpty());
 }
 
+TEST_F(HandTest, ACardThatCannotBePlayedStaysUnplayedWhenItsSecondTapGoesOnIntoItsArea) {
+    state.left.energy.value = 2;
+    deal();
+    ASSERT_TRUE(hud->offerCards({kBolt, kFire}));
+    hud->showClock();
+    frames();
+    ASSERT_FALSE(held(kFire)->isPlayable());
+    tapNode(held(kFire));
+    engine().input().touchDown(centreOf(held(kFire)));
+    frames();
+    const engine::Vec2 inside = hud->toWorld(TargetHints::areaOf(held(kFire)->rules().hurtType).center());
+    engine().input().touchMove(inside);
+    frames();
+    engine().input().touchUp(inside);
+    wait(0.6);
+    EXPECT_THAT(answers, IsEmpty());
+}
+
 TEST_F(HandTest, APlayedCardCostsItsEnergyOnceAndTheHandClosesUp) {
     deal();
     const Step step{.attackerId = kFire, .camp = Camp::Left, .isCard = true};
