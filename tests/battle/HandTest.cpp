@@ -254,6 +254,12 @@ TEST_F(HandTest, OnlyOfferedAndAffordableCardsPlayAndOnlyWhileTheClockRuns) {
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_TRUE(isGrey(kSummon));
     EXPECT_FALSE(isGrey(kFire));
+    // The playable card's glow takes none of the card's scale.
+    const auto glow = held(kFire)->findIf([](const engine::Node& node) {
+        return node.z() == -1 && dynamic_cast<const engine::Armature*>(&node) && node.isVisible();
+    });
+    ASSERT_TRUE(glow);
+    EXPECT_NEAR(glow->scale().x * held(kFire)->scale().x, 1, 1e-4);
 
     // A double tap on a card that cannot be played only puts it back.
     const float rest = held(kSummon)->rotation();
