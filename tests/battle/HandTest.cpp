@@ -426,6 +426,24 @@ TEST_F(HandTest, TheTutorialLeadsToOneCardAndWaitsForIt) {
     }
 }
 
+TEST_F(HandTest, TheHandLiesOverTheClockTheArrowAndTheGuidesFinger) {
+    deal();
+    context().guide.curGuide = core::Guide::kFirstBattle;
+    offerAll();
+    // From back to front, each by the first node of it that is drawn.
+    std::vector<std::string> order;
+    hud->visit([&](engine::Node& node) {
+        const std::string name = node.tag() == hud::kClockPointer ? "clock"
+                                 : node.tag() == hud::kAutoButton ? "bottom bar"
+                                                                  : std::string(node.name());
+        const bool isWatched = name == hud::kFinger || name == "clock" || name == "hud.arrow.shadow" ||
+                               name == "hud.arrow" || name == "bottom bar" || name == hud::kHandCard;
+        if (isWatched && std::ranges::find(order, name) == order.end()) order.push_back(name);
+    });
+    EXPECT_THAT(order,
+                ElementsAre(hud::kFinger, "clock", "hud.arrow.shadow", "hud.arrow", "bottom bar", hud::kHandCard));
+}
+
 TEST_F(HandTest, AScriptedPlaySendsNothingAndIsPaidForLikeAnyOther) {
     state.left.energy.value = 3;
     deal();
