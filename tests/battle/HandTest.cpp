@@ -2,6 +2,7 @@
 
 #include "engine/Bitmap.h"
 #include "engine/armature/Armature.h"
+#include "engine/particles/Particles.h"
 #include "features/battle/hud/TargetHints.h"
 #include "gui/Image.h"
 #include "tables/SkillCard.h"
@@ -155,11 +156,21 @@ TEST_F(HandTest, InThePlayWindowEveryLiftMarksAndEveryMoveAims) {
     wait(0.4);
 
     // A playable one aims at the first step, however small.
+    const engine::Vec2 pressed = centreOf(held(kFire));
     hold(held(kFire));
-    engine().input().touchMove(centreOf(held(kFire)) + engine::Vec2{3, 0});
+    wait(0.3);
+    const engine::Vec2 moved = centreOf(held(kFire)) + engine::Vec2{3, 0};
+    engine().input().touchMove(moved);
     frames();
     // However short the way, the arrow is whole.
     EXPECT_FLOAT_EQ(widget("hud.arrow")->size().height, 168);
+    // The sparks stand at the card, moved on by the finger's step.
+    const auto sparks = hud->findIf([](const engine::Node& node) {
+        const auto* particles = dynamic_cast<const engine::Particles*>(&node);
+        return particles && particles->path().find("cardeffect") != std::string::npos;
+    });
+    ASSERT_TRUE(sparks);
+    EXPECT_LT((hud->toWorld(sparks->position()) - (held(kFire)->toWorld() + (moved - pressed))).length(), 1);
     EXPECT_FALSE(sees(tables().getSkillCardDataByKey(507)->grade(0)->note));
     engine().input().touchUp(centreOf(held(kFire)));
     wait(0.6);
