@@ -425,6 +425,9 @@ TEST_F(HandTest, TheTutorialLeadsToOneCardAndWaitsForIt) {
         offerAll();
         wait(1.55);
         EXPECT_LT((shown(hud::kFinger)->toWorld() - onScreen(lesson.led)).length(), 1);
+        // The picture itself stands upright on the point, its middle there.
+        EXPECT_LT((shown(hud::kFinger)->worldBounds().center() - onScreen(lesson.led)).length(), 1);
+        EXPECT_EQ(shown(hud::kFinger)->rotation(), 0);
         wait(20);
         dragTo(kFire, 14);
         EXPECT_TRUE(sees(lesson.advice));
