@@ -92,7 +92,22 @@ TEST_F(HandTest, ACardWithATargetGoesWhereTheFingerLastAimed) {
     EXPECT_THAT(answers, IsEmpty());
     // The last step aimed at the enemy; the finger lifts over no cell.
     liftAt(onScreen(14), hud->toWorld({0, 250}));
-    EXPECT_THAT(answers, ElementsAre("card 1 on 14"));
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("card 1 on 14"));
+
+    // Where a drag aimed when its time ran out is forgotten by the next lift, though that lift leaves the finger
+    // off the card at once.
+    wait(0.6);
+    offerAll();
+    hold(held(kSummon));
+    engine().input().touchMove(onScreen(1));
+    wait(6.5);
+    engine().input().touchUp(onScreen(1));
+    wait(0.6);
+    offerAll();
+    hold(held(kSummon));
+    engine().input().touchUp(hud->toWorld({0, 250}));
+    wait(0.6);
+    EXPECT_THAT(answers, ElementsAre("pass"));
 }
 
 TEST_F(HandTest, ATouchThatIsTakenAwayPutsTheCardBackUnplayed) {

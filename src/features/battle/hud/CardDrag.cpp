@@ -66,6 +66,8 @@ void CardDrag::press(FightSkillCard& card) {
 
     m_lifted = &card;
     m_movePos = card.touchStart();
+    // A card that rises from under a still finger may lose it: the lift has aimed at nothing yet.
+    m_targetLocation.reset();
     card.lift();
     m_hints.showPutSkillCardLocation(card.rules());
     showFightCardTips(card);
