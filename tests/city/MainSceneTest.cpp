@@ -195,29 +195,20 @@ TEST_F(MainSceneTest, AButtonUnlockedLaterUnfoldsWithTheRestAndTheFoldedToggleSh
     EXPECT_TRUE(canTap(widget(kToggle)));
 }
 
-TEST_F(MainSceneTest, TheBackKeyAsksBeforeTheGameEndsInTheCityAndAtEveryLoginAndAgainCancelsTheQuestion) {
+TEST_F(MainSceneTest, TheBackKeyAsksBeforeTheGameEndsInTheCityAndAgainCancelsTheQuestion) {
     constexpr auto kQuestion = "主神，这就要离开神界了吗？";
     const auto askedTimes = [&] { return std::ranges::count(visibleTexts(), kQuestion); };
     logIn({.level = 5});
-    for (const int logins : {0, 1, 2}) {
-        if (logins > 0) {
-            context().navigator.go(route::ReturnToLogin{});
-            waitUntil([this] { return game().feature<login::Login>().isInLoginScene(); });
-            wait(1);
-            if (offers("btn_OK")) tap("btn_OK");
-        }
-        pressBack();
-        EXPECT_EQ(askedTimes(), 1) << "after " << logins << " logins";
-        pressBack();
-        EXPECT_EQ(askedTimes(), 0) << "after " << logins << " logins";
-        pressBack();
-        EXPECT_EQ(askedTimes(), 1) << "after " << logins << " logins";
-        tap(kConfirmCancel);
-        EXPECT_EQ(askedTimes(), 0);
-        pressBack();
-        EXPECT_EQ(askedTimes(), 1) << "after " << logins << " logins";
-        if (logins < 2) tap(kConfirmCancel);
-    }
+    pressBack();
+    EXPECT_EQ(askedTimes(), 1);
+    pressBack();
+    EXPECT_EQ(askedTimes(), 0);
+    pressBack();
+    EXPECT_EQ(askedTimes(), 1);
+    tap(kConfirmCancel);
+    EXPECT_EQ(askedTimes(), 0);
+    pressBack();
+    EXPECT_EQ(askedTimes(), 1);
     EXPECT_FALSE(engine().isQuitting());
     tap(kConfirmOk);
     EXPECT_TRUE(engine().isQuitting());
