@@ -24,11 +24,12 @@ TEST(Turntable, FollowsTheFingerUpToItsLimitAndComesBackAtOnce) {
 
     table.drag({900, 240}, 0.2);
     EXPECT_EQ(table.angle(), 20);
-    EXPECT_TRUE(table.wasDragged());
+    EXPECT_FALSE(table.wasDragged()) << "pushed against the limit, the drag starts afresh under the finger";
     EXPECT_EQ(table.skyColor(), (engine::Color{78, 219, 251}));
 
     table.drag({860, 240}, 0.3);
     EXPECT_NEAR(table.angle(), 19.07, 0.01);
+    EXPECT_TRUE(table.wasDragged());
 }
 
 TEST(Turntable, FlingsOnlyWhileTheFingerStillMoves) {
