@@ -1,5 +1,6 @@
 #include "CampaignTest.h"
 #include "features/campaign/map/PveView.h"
+#include "widgets/UpView.h"
 
 namespace {
 
@@ -88,6 +89,22 @@ TEST_F(ExplorationTest, DetoursCanBeDeclined) {
         tapText("取消");
         EXPECT_TRUE(offers(tag::kAdvance) && offers(tag::kBack));
     }
+}
+
+TEST_F(ExplorationTest, ACancelledDetourGivesBackOnlyTheWayOnAndComesBackAtTheNextEnter) {
+    constexpr auto kFound = "主神大人,你探索到了隐藏副本,通关副本有一定几率获得英雄或手牌哦!";
+    findHiddenStage();
+    ASSERT_TRUE(sees(kFound));
+    tapText("取消");
+    EXPECT_TRUE(offers(tag::kAdvance) && offers(tag::kBack));
+    EXPECT_FALSE(shown(tag::kExtras));
+    const auto topBar =
+        scene()->findIf([](const engine::Node& node) { return dynamic_cast<const widgets::UpView*>(&node); });
+    ASSERT_TRUE(topBar);
+    EXPECT_FALSE(topBar->isShown()) << "until the next card";
+
+    explorer.enter(4);
+    EXPECT_TRUE(sees(kFound)) << "the offer waits on the stage";
 }
 
 TEST_F(ExplorationTest, ADetourOffersTheSweepByTheStagesOwnPassFlag) {
