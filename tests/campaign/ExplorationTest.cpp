@@ -1,5 +1,6 @@
 #include "CampaignTest.h"
 #include "features/campaign/map/PveView.h"
+#include "support/Awards.h"
 #include "widgets/UpView.h"
 
 namespace {
@@ -202,6 +203,25 @@ TEST_F(ExplorationTest, AWinThatArrivesOnTheStageScreenFreesTheWay) {
     EXPECT_FALSE(shown(tag::kCard) || shown(tag::kSkip));
     EXPECT_EQ(player().pveInfo.star, 3);
     expectMirrored();
+}
+
+TEST_F(ExplorationTest, ALossThatArrivesOnTheStageScreenChangesNothingThereAndPaysAtTheNextEntry) {
+    logInAt(3);
+    explorer.enterAt(3, NORMALMONSTER);
+    const std::int64_t gold = player().member.gold;
+    STCAttackResult lost;
+    lost.set_result(0);
+    *lost.mutable_award() = support::awardOf({{proto::award::SILVER, 0, 100}});
+    lost.mutable_award()->set_id(1);
+    lost.mutable_award()->set_awardid(1);
+    lost.mutable_award()->set_srcid(1);
+    lost.mutable_award()->set_type(0);
+    socket().session().push(code::PVE_ATTACK_RESULT, lost);
+    frames(3);
+    EXPECT_TRUE(shown(tag::kCard));
+    EXPECT_EQ(player().member.gold, gold) << "staged for the next entry";
+    explorer.enter(3);
+    EXPECT_EQ(player().member.gold, gold + 100);
 }
 
 TEST_F(ExplorationTest, ALostBattleLeavesItsCard) {

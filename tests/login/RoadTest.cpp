@@ -79,6 +79,22 @@ TEST_F(RoadTest, DroppedSocketReconnectsAndKeepsTheScreen) {
     EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
 }
 
+TEST_F(RoadTest, AReturnToLoginEndsTheAttemptsToConnect) {
+    logIn({.level = 5});
+    socket().cut();
+    wait(1);
+    socket().setReachable(false);
+    tap(kAlertOk);
+    wait(2);
+    logOut();
+    const auto logins = socket().sent().count(code::MEMBER_LOGIN);
+    socket().setReachable(true);
+    wait(3);
+    EXPECT_FALSE(socket().connected()) << "no connection the player did not ask for";
+    EXPECT_EQ(socket().sent().count(code::MEMBER_LOGIN), logins);
+    EXPECT_TRUE(login().isInLoginScene());
+}
+
 TEST_F(RoadTest, AReconnectDuringABattleLeavesForTheCityAndAFailedRequestAfterItLogsInAgain) {
     logIn({.level = 5});
     context().session.isfightScene = true;
