@@ -224,6 +224,36 @@ TEST_F(ExplorationTest, ALossThatArrivesOnTheStageScreenChangesNothingThereAndPa
     EXPECT_EQ(player().member.gold, gold + 100);
 }
 
+TEST_F(ExplorationTest, AnEntryThatAnswersNoRequestIsIgnoredAndACardsStarsAreBounded) {
+    logInAt(3);
+    explorer.enter(3);
+    const auto stage = scene();
+    const int pveID = player().pveInfo.pveID;
+    STCPveEnter stray;
+    stray.set_state(1);
+    socket().session().push(code::PVE_ENTER, stray);
+    frames(3);
+    EXPECT_EQ(scene(), stage);
+    EXPECT_EQ(player().pveInfo.pveID, pveID);
+
+    STCExplore step;
+    step.set_type(NORMALMONSTER);
+    step.set_pic("kulou");
+    step.set_eventstar(1'000'000'000);
+    socket().replace(code::PVE_EXPLORE, step);
+    EXPECT_EQ(explorer.advance(), NORMALMONSTER);
+    EXPECT_EQ(progress().curPve->eventStar, 10) << "a row of a billion stars would never be drawn";
+}
+
+TEST_F(ExplorationTest, AMonsterCardStandsOnItsLowerLeftCorner) {
+    logInAt(3);
+    explorer.enterAt(3, NORMALMONSTER);
+    const engine::Rect box = widget(tag::kCard)->worldBounds();
+    const engine::Vec2 holder = widget(tag::kCardHolder)->toWorld();
+    EXPECT_NEAR(box.x - holder.x, -85, 1);
+    EXPECT_NEAR(box.y - holder.y, -106, 1);
+}
+
 TEST_F(ExplorationTest, ALostBattleLeavesItsCard) {
     logIn({.level = 70, .edit = [](auto& account) {
                account.set_furtheststage(73);
