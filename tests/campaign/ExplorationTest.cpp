@@ -236,6 +236,12 @@ TEST_F(ExplorationTest, AnEntryThatAnswersNoRequestIsIgnoredAndACardsStarsAreBou
     EXPECT_EQ(scene(), stage);
     EXPECT_EQ(player().pveInfo.pveID, pveID);
 
+    // What a won battle left for the result screen and the next entry is not the entry's to clear.
+    progress().isPassStage = progress().nextPve = true;
+    progress().curprogressBool = false; // So that the refresh does not play the hint.
+    explorer.enter(2);
+    EXPECT_TRUE(progress().nextPve);
+
     STCExplore step;
     step.set_type(NORMALMONSTER);
     step.set_pic("kulou");

@@ -41,6 +41,19 @@ TEST(Turntable, FlingsOnlyWhileTheFingerStillMoves) {
     EXPECT_NEAR(flung.angle() - stopped.angle(), 8.5, 0.1);
 }
 
+TEST(Turntable, ATurnFromCodeLeavesTheCoastGoingFromThere) {
+    Turntable table(kPivot, 0);
+    swipe(table, 0);
+    ASSERT_TRUE(table.isCoasting());
+    table.setAngle(-5);
+    EXPECT_EQ(table.angle(), -5);
+    EXPECT_TRUE(table.isCoasting());
+    table.coast();
+    EXPECT_GT(table.angle(), -5);
+    table.setAngle(20);
+    EXPECT_GT(table.angle(), -5) << "the limit itself is ignored";
+}
+
 TEST(Turntable, BouncesGentlyOffItsLimit) {
     Turntable table(kPivot, 12);
     swipe(table, 0);
