@@ -73,7 +73,8 @@ private:
     };
 
     void update(float dt) override;
-    void addMark(engine::Node& label, const HitNumber& number, int hitIndex, float scale);
+    /// Moves the label aside for its mark and returns where the mark stands from it.
+    static engine::Vec2 placeMark(engine::Node& label, const engine::Node& mark, const HitNumber& number);
     /// The nearest place to `at` where the number's flight runs into no other, and that flight: smaller where it must.
     std::pair<engine::Vec2, Flight> freePlace(const HitNumber& number, engine::Vec2 at, const engine::Rect& box,
                                               float scale, float line) const;
