@@ -84,7 +84,7 @@ protected:
 TEST_F(OpeningBattleTest, IsPlayedByTouchWithoutTheServerAndAgainTheSame) {
     launchOnEmptyScene();
     const auto lines = playByTouch();
-    EXPECT_THAT(lines, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 17));
+    EXPECT_THAT(lines, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13));
     EXPECT_FALSE(context().session.isfightScene);
     EXPECT_THAT(socket().sent().codes(), testing::IsEmpty());
     EXPECT_EQ(logged("battle: "), 0);
@@ -170,7 +170,7 @@ TEST_F(OpeningBattleTest, TheFingerLeadsTheCardBeneathItsWords) {
             }
             return hasEnded;
         });
-        EXPECT_EQ(watched.size(), 3u) << width;
+        EXPECT_EQ(watched.size(), 2u) << width;
         EXPECT_THAT(crossed, testing::IsEmpty());
     }
 }

@@ -8,6 +8,7 @@
 #include "features/battle/actors/Buffs.h"
 #include "features/battle/field/Signs.h"
 #include "features/battle/model/Conversion.h"
+#include "gui/Label.h"
 #include "support/loopback/RandomArmy.h"
 #include "tables/AnimationPaths.h"
 #include "tables/BattleTalk.h"
@@ -33,6 +34,15 @@ protected:
         launchOnEmptyScene();
         start({.kind = Kind::Guanzhan, .record = skirmish.record});
         return tables().battleTalk().at(99987).lines.front().content;
+    }
+
+    /// What reads so on the node or below it.
+    static engine::Ref<engine::Node> saidBy(engine::Node& node, std::string_view line) {
+        for (const auto& child : node.children()) {
+            if (child->shownText() == line) return child;
+            if (const auto found = saidBy(*child, line)) return found;
+        }
+        return {};
     }
 
     int revival() {
@@ -493,14 +503,7 @@ TEST_F(StepTest, ASpeechBubbleGoesWhereItsGeneralGoes) {
     Skirmish skirmish;
     const std::string line = startWithTalkingMinotaur(skirmish);
     wait(5.3);
-    const std::function<engine::Ref<engine::Node>(engine::Node&)> bubbleIn = [&](engine::Node& node) {
-        for (const auto& child : node.children()) {
-            if (child->shownText() == line) return child;
-            if (const auto found = bubbleIn(*child)) return found;
-        }
-        return engine::Ref<engine::Node>{};
-    };
-    const auto bubble = bubbleIn(*actor(kMinotaur));
+    const auto bubble = saidBy(*actor(kMinotaur), line);
     ASSERT_TRUE(bubble);
     const engine::Vec2 before = bubble->toWorld() - actor(kMinotaur)->toWorld();
     battles().addSpectatedChunk(skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 10).steps);
@@ -509,6 +512,21 @@ TEST_F(StepTest, ASpeechBubbleGoesWhereItsGeneralGoes) {
     const engine::Vec2 after = bubble->toWorld() - actor(kMinotaur)->toWorld();
     EXPECT_NEAR(after.x, before.x, 1);
     EXPECT_NEAR(after.y, before.y, 1);
+}
+
+TEST_F(StepTest, ASpeechBubbleWrapsItsLineAndStandsAtHalfItsSize) {
+    Skirmish skirmish;
+    const std::string line = startWithTalkingMinotaur(skirmish);
+    wait(5.5);
+    const auto label = saidBy(*actor(kMinotaur), line).as<gui::Label>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->style().size, 35);
+    EXPECT_EQ(label->color(), engine::kBlack);
+    EXPECT_EQ(label->size().width, 290) << "a line this long wraps";
+    const auto bubble = label->parent();
+    EXPECT_EQ(bubble.as<gui::Widget>()->size(), (engine::Size{330 + 40, label->size().height + 60}));
+    EXPECT_FLOAT_EQ(std::abs(bubble->scale().x), 0.5f);
+    EXPECT_FLOAT_EQ(bubble->scale().y, 0.5f);
 }
 
 TEST_F(StepTest, AnAttackingGeneralGoesOnWithItsMovementAndStillTakesItsRage) {

@@ -22,6 +22,7 @@
 #include "gui/CursorTextField.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
+#include "gui/Layout.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
 #include "protocol/chat.pb.h"
@@ -546,12 +547,20 @@ TEST_F(PrivateChatTest, AnAnswerFromThePrivateTabReachesTheSpeaker) {
     const auto head = panel()->rows().front()->get(kHead);
     tapNode(head);
     ASSERT_TRUE(shown(kSpeakerMenu));
-    // Here the menu holds only the add-friend button, 55 right of the head and 20 below it.
+    // Here the menu holds only the add-friend button, where a whole menu hung 55 right of the head and 20 below it
+    // holds it; the card rises above it as far as above its first button.
     EXPECT_FALSE(shown(kPrivateChat));
     EXPECT_TRUE(offers(kAddFriend));
-    const auto menu = widget(kSpeakerMenu)->children().front().as<gui::Widget>();
-    EXPECT_NEAR(menu->position().x, head->toWorld().x + 55, 0.01f);
-    EXPECT_NEAR(menu->position().y, head->toWorld().y - 20, 0.01f);
+    const auto whole = gui::load(engine(), "newSource/chatSelItem.json");
+    whole->setPosition(head->toWorld() + gui::Vec2{55, -20});
+    const gui::Rect expected = whole->get(kAddFriend)->worldBounds();
+    const gui::Rect button = widget(kAddFriend)->worldBounds();
+    EXPECT_NEAR(button.x, expected.x, 0.01f);
+    EXPECT_NEAR(button.y, expected.y, 0.01f);
+    const gui::Rect card = widget(kSpeakerMenu)->children().front().as<gui::Widget>()->worldBounds();
+    EXPECT_EQ(card.united(button), card);
+    const float rim = whole->worldBounds().top() - whole->get(kPrivateChat)->worldBounds().top();
+    EXPECT_NEAR(card.top() - button.top(), rim, 0.01f);
     tap(kInputArea);
     EXPECT_FALSE(shown(kSpeakerMenu));
     write("我在");

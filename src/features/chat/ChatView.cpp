@@ -205,9 +205,10 @@ void ChatView::selChatItem(const gui::Ref<gui::Widget>& head, const std::string&
     privateButton->setTouchable(!isPrivate);
     const auto friendButton = menu->get(kAddFriend);
     if (isPrivate) {
-        // The add-friend button alone: it moves up into the private button's place and the card shrinks to it.
+        // The add-friend button alone stays where the menu puts it; the card gives up the private button's part.
         const float gap = privateButton->position().y - friendButton->position().y;
         menu->setSize(menu->size().width, menu->size().height - gap);
+        menu->setY(menu->position().y - gap);
         friendButton->setY(privateButton->position().y);
     }
     // Under the lowest rows the menu would hang off the screen: it rises until it is whole.

@@ -20,8 +20,6 @@ constexpr int kSignZ = 999;
 constexpr int kTopSignZ = 9999;
 constexpr float kFirstScale = 0.2f;
 constexpr float kSignFirstScale = 0.3f;
-/// A general's number settles at this scale, after it has swollen to full size and more.
-constexpr float kNumberRest = 0.9f;
 /// Of the boss's mark over its number, in the field's space.
 constexpr engine::Vec2 kBossMarkOffset{0, 50};
 constexpr float kRise = 70;

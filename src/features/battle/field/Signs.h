@@ -19,6 +19,9 @@ constexpr auto kRageFalls = "newSource/newSource/fightUI/nvqixiajiang.png";
 constexpr auto kRageRises = "newSource/newSource/fightUI/nuqizhengjia.png";
 } // namespace signs
 
+/// A general's number settles at this scale, after it has swollen to full size and more.
+constexpr float kNumberRest = 0.9f;
+
 /// A change of hit points, as it is written over whoever it befell.
 struct HitNumber {
     int change = 0; ///< Positive is damage.
@@ -28,7 +31,7 @@ struct HitNumber {
     /// Zero puts the mark over the number. Otherwise it stands on the number's left, and the pair leans by a
     /// quarter of their difference in width to this side (+1 right, -1 left): towards the middle of the field.
     float markBeside = 0;
-    float scale = 0.9f;
+    float scale = kNumberRest;
     float room = kCellPitch; ///< A wider number shrinks, to keep clear of its neighbours.
     /// The boss's: it swells as the signs do, and its mark stands over every hit, apart from the number.
     bool isBosses = false;

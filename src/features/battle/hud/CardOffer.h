@@ -26,8 +26,9 @@ public:
 
 private:
     bool leadInTutorial();
-    void showSkillGuild(const FightSkillCard& card, std::optional<int> cell, int talkId);
-    void showGuideNote(int talkId, const engine::Rect& target);
+    /// A scripted battle's guide finds its speaker by unit id, the tutorial's by figure.
+    void showSkillGuild(const FightSkillCard& card, std::optional<int> cell, int talkId, bool isScripted);
+    void showGuideNote(int talkId, const engine::Rect& target, bool isScripted);
     void play(FightSkillCard& card, std::optional<int> cell);
     void pass();
 
