@@ -31,7 +31,7 @@ using namespace proto::award;
 namespace goods = widgets::tag::goodsRows;
 
 constexpr int kColumns = 3;
-constexpr float kCellStep = 200, kRowStep = 214, kPriceHeight = 40;
+constexpr float kCellStep = 300, kRowStep = 214, kPriceHeight = 40;
 constexpr int kMysteryCaption = 6003047;
 constexpr std::int64_t kRenewalPrice = 50;
 constexpr std::int64_t kNothingShown = -2;
