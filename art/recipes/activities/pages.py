@@ -24,7 +24,7 @@ def board():
 def strip():
     """The band behind the life spring's hours, fading out at both ends."""
     width, height = STRIP
-    band = [svg.rect(0, 0, width, height, svg.linear(alpha("#fffaea", 0.9), alpha("#f1dcaa", 0.85))),
+    band = [svg.rect(0, 0, width, height, svg.linear(alpha("#d8b06a", 0.5), alpha("#c08a45", 0.45))),
             svg.rect(0, 0, width, 1.5, alpha(GOLD.dark, 0.5)), svg.rect(0, height - 1.5, width, 1.5, alpha(GOLD.dark, 0.5))]
     return svg.mask(svg.rect(0, 0, width, height, FADED_ENDS), band)
 

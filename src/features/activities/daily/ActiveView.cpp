@@ -89,7 +89,9 @@ void ActiveView::updateRedSpot() {
     const player::RedDot dots[]{player::kActivityChestDot, player::kAchievementDot};
     for (std::size_t index = 0; index < m_btnArr.size() && index < std::size(dots); ++index) {
         const auto badge = widgets::createRedSpot(*m_btnArr[index]);
-        badge->setPosition(kBadgeX, kBadgeY);
+        // From the button's lower left corner.
+        const gui::Rect bounds = m_btnArr[index]->bounds();
+        badge->setPosition(bounds.x + kBadgeX, bounds.y + kBadgeY);
         badge->setVisible(m_daily.player.redSpots.isLit(dots[index]));
     }
 }
