@@ -16,8 +16,6 @@ struct Session {
     base::Signal<> connectionLost;
     /// Every module drops what belongs to one login.
     base::Signal<> loggedOut;
-    /// After `loggedOut`, when the game starts afresh from its tables: what the server rewrote of them is forgotten.
-    base::Signal<> tablesRebuilt;
 
     /// Forgets the login and raises `loggedOut`. It neither closes the socket nor changes the scene: the route
     /// `ReturnToLogin` does all three.

@@ -20,6 +20,7 @@
 #include "protocol/error.pb.h"
 #include "protocol/functionType.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/CardBooks.h"
 #include "support/GameTest.h"
 #include "tables/Equipment.h"
 #include "tables/Item.h"
@@ -143,13 +144,8 @@ TEST_F(StoreTest, TheBuyPopupDescribesGearSkillCardsAndItemsAndCountsWhatThePlay
     openStore({{.kind = proto::award::ARMING, .id = 10021}, {.kind = proto::award::ARMING, .id = card}, {.id = 201}},
               [card](devserver::state::Account& account) {
                   // A card of the template held whole, and fragments of it, beside two unworn pieces of gear.
-                  auto& held = *account.add_armings();
-                  held.set_id(990001);
-                  held.set_armingid(card);
-                  held.set_type(proto::arming::SKILL_CARD);
-                  held.set_grade(1);
-                  held.set_star(1);
-                  held.set_patch(7);
+                  support::addSkillCard(account, 990001, card, 7);
+                  account.mutable_armings(account.armings_size() - 1)->set_star(1);
                   for (const int id : {990002, 990003}) {
                       auto& piece = *account.add_armings();
                       piece.set_id(id);

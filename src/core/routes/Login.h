@@ -8,7 +8,7 @@ struct Login {};
 
 /// The one way back to the login scene: releases the login, closes the socket and shows a new login scene.
 struct ReturnToLogin {
-    /// After a battle whose results never came, the game starts afresh from its tables (`Session::tablesRebuilt`).
+    /// After a battle whose results never came, the game starts afresh from its tables (`login::Login::tablesRebuilt`).
     bool rebuildsTables = false;
 };
 

@@ -54,7 +54,7 @@ Activities::Activities(core::Context& context, player::Player& player, city::Cit
         takeSignIn(recordOf(reply));
     });
     m_onLogout = context.session.loggedOut.connect([this] { reset(); });
-    m_onTablesRebuilt = context.session.tablesRebuilt.connect([this] { launchRows.clear(); });
+    m_onTablesRebuilt = login.tablesRebuilt.connect([this] { launchRows.clear(); });
     m_onNamed = login.newcomer.named.connect([this] {
         launch.requestOpenerverWelfareMES();
         launch.requestOpen7DayHuodong();

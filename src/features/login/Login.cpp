@@ -37,7 +37,7 @@ Login::Login(core::Context& context, player::Player& player, Newcomer::OpeningBa
     context.navigator.on<core::route::Login>([this] { showLoginScene(); });
     context.navigator.on<core::route::ReturnToLogin>([this](const core::route::ReturnToLogin& route) {
         backToLoginScene();
-        if (route.rebuildsTables) this->context.session.tablesRebuilt();
+        if (route.rebuildsTables) tablesRebuilt();
     });
     m_subscriptions.push_back(player.memberCopied.connect(
         [this](bool atLogin) { storeRoleSummary(atLogin ? Summary::Whole : Summary::PictureAndName); }));

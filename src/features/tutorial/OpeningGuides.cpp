@@ -92,20 +92,23 @@ Step OpeningGuides::skipTo(int step, bool (*isReady)(const OpeningGuides&)) {
 
 // A step that hands over to the next has acted: screens that come to rest leave the guide be, and the stage screen
 // brings up the card's highlight when the card has turned up.
-
 Step OpeningGuides::enterStage(OwnTouch ownTouch) {
     return [this, ownTouch] {
         if (exploreButton()) {
             m_manager.handOver(m_manager.curStep() + 1);
             return true;
         }
-        const auto building = campaignBuilding();
-        if (!building) return false;
-        // It is brought into sight, and leads to the tutorial's stage.
-        city::guide::turnToStart(m_screens.city);
-        m_screens.player.pveInfo.maxPveId = 1;
-        return tap(building, ownTouch);
+        return tapGate(ownTouch);
     };
+}
+
+/// The city's gate is brought into sight, and leads to the tutorial's stage.
+bool OpeningGuides::tapGate(OwnTouch ownTouch) {
+    const auto building = campaignBuilding();
+    if (!building) return false;
+    city::guide::turnToStart(m_screens.city);
+    m_screens.player.pveInfo.maxPveId = 1;
+    return tap(building, ownTouch);
 }
 
 Step OpeningGuides::explore(OwnTouch ownTouch) {
@@ -121,12 +124,9 @@ Step OpeningGuides::explore(OwnTouch ownTouch) {
 
 /// The first battle's guide comes into the city over the naming, which stays until the city is there.
 bool OpeningGuides::leaveNaming() {
-    const auto building = campaignBuilding();
-    if (!building) return false;
+    if (!campaignBuilding()) return false;
     login::guide::closeNaming(m_screens.login);
-    city::guide::turnToStart(m_screens.city);
-    m_screens.player.pveInfo.maxPveId = 1;
-    return m_manager.createGuideSwitchedOff(building);
+    return tapGate(OwnTouch::Off);
 }
 
 bool OpeningGuides::openCardCase() {

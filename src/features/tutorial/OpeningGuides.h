@@ -30,6 +30,7 @@ private:
     Step enterStage(OwnTouch ownTouch);
     Step explore(OwnTouch ownTouch);
     bool tap(const Target& target, OwnTouch ownTouch);
+    bool tapGate(OwnTouch ownTouch);
 
     bool leaveNaming();
     bool openCardCase();
