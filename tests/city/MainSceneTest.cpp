@@ -183,7 +183,7 @@ TEST_F(MainSceneTest, AButtonUnlockedLaterUnfoldsWithTheRestAndTheFoldedToggleSh
     setUnfolded(false);
     player().functions.openFunList.insert(city::button::kFriends);
     player().functions.opened();
-    city().news.hasFriendStamina = true;
+    city().news.friendStamina = [] { return true; };
     city().news.changed();
     EXPECT_FALSE(shown(kFriends));
     EXPECT_TRUE(widget(kToggle)->get(widgets::kRedSpot)->isShown());

@@ -184,7 +184,7 @@ void MainUI::updateRedSpot() {
     };
     const bool heroes = badge(button::kHeroes, dots.isLit(player::kHeroDot));
     const bool cards = badge(button::kSkillCards, hasCardNews(dots));
-    const bool friends = badge(button::kFriends, m_news.hasFriendStamina);
+    const bool friends = badge(button::kFriends, m_news.friendStamina && m_news.friendStamina());
     widgets::createRedSpot(*m_rightDown.toggle())->setVisible(heroes || cards || friends);
 
     badge(button::kActivities, dots.isLit(kSignInDot) && (m_news.isSignInOpen || m_news.hasGrowFundPrize));
