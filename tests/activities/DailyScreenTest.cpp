@@ -197,6 +197,20 @@ TEST_F(DailyScreenTest, TheVipGiftPagesByLevelAndSellsOnlyFromItsLevelOnceADay) 
     choose("每月签到");
     choose("VIP每日特惠");
     EXPECT_EQ(level(), "0") << "a new choice starts from the first gift";
+
+    // Without gifts, only the grounds and the arrows.
+    for (auto& entry : feature().huodongList) {
+        if (entry.kind == activities::Entry::kVipDailyGift) entry.rows.clear();
+    }
+    view().updateCurInfo();
+    frames(2);
+    for (const gui::Key shown : {gui::Key{"vipHeading"}, gui::Key{"listPriceRow"}, gui::Key{"priceRow"},
+                                 gui::Key{tag::kVipGiftNote}, gui::Key{tag::kVipGiftBuy}, gui::Key{"pageLevel"}}) {
+        EXPECT_FALSE(view().get(tag::kPage)->get(shown)->isShown());
+    }
+    EXPECT_TRUE(offers(tag::kVipPrevious));
+    EXPECT_TRUE(offers(tag::kVipNext));
+    EXPECT_TRUE(view().get(tag::kPage)->get(tag::kVipGiftAwards)->children().empty());
 }
 
 TEST_F(DailyScreenTest, TheSpringPoursOnlyAtMealTimesAndOncePerMeal) {
@@ -299,6 +313,17 @@ TEST_F(DailyScreenTest, AGoodCodePaysOnceAndAnAnswerThatIsNoJsonIsAnUnknownResul
     redeem("WHATEVER");
     EXPECT_TRUE(sees(context().texts.getbyKey(6003179)));
     EXPECT_FALSE(sees(context().texts.getbyKey(1000002)));
+    world().http.restore();
+    tapText("确定");
+
+    // The page waits for its answer without the spinner, so the screen stays free meanwhile.
+    world().http.delay("cmd=1007", std::chrono::milliseconds(500));
+    const auto field = widget<gui::CursorTextField>(tag::kCodeField);
+    field->setText("WHATEVER");
+    tap(tag::kCodeClaim);
+    frames(3);
+    ASSERT_THAT(world().http.requested(), Contains(HasSubstr("cmd=1007")));
+    EXPECT_FALSE(context().spinner.stands());
     world().http.restore();
 }
 
