@@ -251,6 +251,21 @@ TEST_F(ExplorationTest, AnEntryThatAnswersNoRequestIsIgnoredAndACardsStarsAreBou
     EXPECT_EQ(progress().curPve->eventStar, 10) << "a row of a billion stars would never be drawn";
 }
 
+TEST_F(ExplorationTest, TheBossButtonWearsItsPortraitWingsAndCaptionOnlyWithABossPicture) {
+    logInAt(5);
+    for (const bool withPicture : {false, true}) {
+        SCOPED_TRACE(withPicture);
+        if (!withPicture) socket().edit<STCPveEnter>(code::PVE_ENTER, [](auto& reply) { reply.clear_bosspic(); });
+        explorer.enter(4);
+        socket().restore(code::PVE_ENTER);
+        ASSERT_TRUE(shown(tag::kBoss)) << "a boss stage left behind";
+        for (const char* part : {"bossPic", "bossWingLeft", "bossWingRight", "bossCaption"}) {
+            EXPECT_EQ(static_cast<bool>(shown(part)), withPicture) << part;
+        }
+        EXPECT_TRUE(shown("bossTries"));
+    }
+}
+
 TEST_F(ExplorationTest, AMonsterCardStandsOnItsLowerLeftCorner) {
     logInAt(3);
     explorer.enterAt(3, NORMALMONSTER);
