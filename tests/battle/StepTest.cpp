@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numbers>
 #include <set>
 
@@ -43,6 +44,18 @@ protected:
             if (const auto found = saidBy(*child, line)) return found;
         }
         return {};
+    }
+
+    /// Whether `top` is drawn after `bottom`: where their branches part, its own stands further to the front.
+    static bool drawsOver(const engine::Node& top, const engine::Node& bottom) {
+        engine::Ref<engine::Node> fork = bottom.parent();
+        while (fork && !top.isWithin(*fork)) fork = fork->parent();
+        if (!fork) return false;
+        const auto branches = fork->children();
+        const auto branchOf = [&](const engine::Node& node) {
+            return std::ranges::find_if(branches, [&](const auto& branch) { return node.isWithin(*branch); });
+        };
+        return branchOf(top) > branchOf(bottom);
     }
 
     int revival() {
@@ -527,6 +540,9 @@ TEST_F(StepTest, ASpeechBubbleWrapsItsLineAndStandsAtHalfItsSize) {
     EXPECT_EQ(bubble.as<gui::Widget>()->size(), (engine::Size{330 + 40, label->size().height + 60}));
     EXPECT_FLOAT_EQ(std::abs(bubble->scale().x), 0.5f);
     EXPECT_FLOAT_EQ(bubble->scale().y, 0.5f);
+    const auto& bars = general(kMinotaur).bars();
+    EXPECT_TRUE(drawsOver(*label, bars)) << "the general's own bars hide none of its words";
+    EXPECT_FALSE(drawsOver(bars, *label));
 }
 
 TEST_F(StepTest, AnAttackingGeneralGoesOnWithItsMovementAndStillTakesItsRage) {
