@@ -8,10 +8,12 @@
 #include "features/battle/actors/Bars.h"
 #include "features/battle/actors/Buffs.h"
 #include "features/battle/field/Signs.h"
+#include "features/battle/hud/SpeechBubble.h"
 #include "features/battle/model/Conversion.h"
 #include "gui/Label.h"
 #include "support/loopback/RandomArmy.h"
 #include "tables/AnimationPaths.h"
+#include "tables/BattleDialogue.h"
 #include "tables/BattleTalk.h"
 #include "tables/Table.h"
 #include "widgets/Figures.h"
@@ -543,6 +545,19 @@ TEST_F(StepTest, ASpeechBubbleWrapsItsLineAndStandsAtHalfItsSize) {
     const auto& bars = general(kMinotaur).bars();
     EXPECT_TRUE(drawsOver(*label, bars)) << "the general's own bars hide none of its words";
     EXPECT_FALSE(drawsOver(bars, *label));
+}
+
+TEST_F(StepTest, ACardGuidesSpeakerStandsOnEitherSideOrIsFoundByUnitIdWhenScripted) {
+    launchOnEmptyScene();
+    start({.kind = Kind::Guanzhan, .record = Skirmish().record});
+    const Roster& roster = fight().field().roster();
+    const Unit& minotaur = actor(kMinotaur)->data();
+    // A line that names the enemy's figure for the player's side.
+    tables::BattleDialogue line{.generalPic = minotaur.pic, .camp = -static_cast<int>(minotaur.camp)};
+    EXPECT_EQ(getGuideSpeaker(roster, line, false), actor(kMinotaur));
+    EXPECT_FALSE(getTalkCard(roster, line)) << "a dialogue's speaker keeps to its side";
+    line.generalId = kAthena;
+    EXPECT_EQ(getGuideSpeaker(roster, line, true), actor(kAthena)) << "by unit id, though the line is no npc's";
 }
 
 TEST_F(StepTest, AnAttackingGeneralGoesOnWithItsMovementAndStillTakesItsRage) {
