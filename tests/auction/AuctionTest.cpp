@@ -476,12 +476,11 @@ TEST_F(AuctionTest, ACardIsListedAndWithdrawnAndComesBackByMail) {
     struct Case {
         std::string thePrice, floor, toast;
     };
-    const Case refusals[]{
-        {"", "", "请完善交易信息"},
-        {"", "0", "请输入大于0的值"},
-        {"100", "100", "请输入高于底价的一口价"},
-        // The wire carries no larger price.
-        {"2147483648", "", "请输入正确的信息"}};
+    const Case refusals[]{{"", "", "请完善交易信息"},
+                          {"", "0", "请输入大于0的值"},
+                          {"100", "100", "请输入高于底价的一口价"},
+                          // The wire carries no larger price.
+                          {"2147483648", "", "请输入正确的信息"}};
     for (const Case& refusal : refusals) {
         SCOPED_TRACE(refusal.toast);
         field(view()->sellItemView(), kThePrice)->setText(refusal.thePrice);

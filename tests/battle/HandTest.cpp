@@ -2,6 +2,7 @@
 
 #include "engine/Bitmap.h"
 #include "engine/armature/Armature.h"
+#include "engine/particles/Particles.h"
 #include "features/battle/hud/TargetHints.h"
 #include "gui/Image.h"
 #include "tables/SkillCard.h"
@@ -76,6 +77,39 @@ TEST_F(HandTest, ADropPlaysOnlyWhereTheCardIsAccepted) {
     }
 }
 
+TEST_F(HandTest, ACardWithATargetGoesWhereTheFingerLastAimed) {
+    deal();
+    offerAll();
+    const auto liftAt = [&](engine::Vec2 aimed, engine::Vec2 lifted) {
+        hold(held(kBolt));
+        engine().input().touchMove(aimed);
+        frames();
+        engine().input().touchUp(lifted);
+        wait(0.6);
+    };
+    // The last step aimed at the player's own cell, which the card refuses, though the finger lifts over an enemy.
+    liftAt(onScreen(2), onScreen(14));
+    EXPECT_THAT(answers, IsEmpty());
+    // The last step aimed at the enemy; the finger lifts over no cell.
+    liftAt(onScreen(14), hud->toWorld({0, 250}));
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("card 1 on 14"));
+
+    // Where a drag aimed when its time ran out is forgotten by the next lift, though that lift leaves the finger
+    // off the card at once.
+    wait(0.6);
+    offerAll();
+    hold(held(kSummon));
+    engine().input().touchMove(onScreen(1));
+    wait(6.5);
+    engine().input().touchUp(onScreen(1));
+    wait(0.6);
+    offerAll();
+    hold(held(kSummon));
+    engine().input().touchUp(hud->toWorld({0, 250}));
+    wait(0.6);
+    EXPECT_THAT(answers, ElementsAre("pass"));
+}
+
 TEST_F(HandTest, ATouchThatIsTakenAwayPutsTheCardBackUnplayed) {
     deal();
     offerAll();
@@ -137,11 +171,21 @@ TEST_F(HandTest, InThePlayWindowEveryLiftMarksAndEveryMoveAims) {
     wait(0.4);
 
     // A playable one aims at the first step, however small.
+    const engine::Vec2 pressed = centreOf(held(kFire));
     hold(held(kFire));
-    engine().input().touchMove(centreOf(held(kFire)) + engine::Vec2{3, 0});
+    wait(0.3);
+    const engine::Vec2 moved = centreOf(held(kFire)) + engine::Vec2{3, 0};
+    engine().input().touchMove(moved);
     frames();
     // However short the way, the arrow is whole.
     EXPECT_FLOAT_EQ(widget("hud.arrow")->size().height, 168);
+    // The sparks stand at the card, moved on by the finger's step.
+    const auto sparks = hud->findIf([](const engine::Node& node) {
+        const auto* particles = dynamic_cast<const engine::Particles*>(&node);
+        return particles && particles->path().find("cardeffect") != std::string::npos;
+    });
+    ASSERT_TRUE(sparks);
+    EXPECT_LT((hud->toWorld(sparks->position()) - (held(kFire)->toWorld() + (moved - pressed))).length(), 1);
     EXPECT_FALSE(sees(tables().getSkillCardDataByKey(507)->grade(0)->note));
     engine().input().touchUp(centreOf(held(kFire)));
     wait(0.6);
@@ -236,6 +280,12 @@ TEST_F(HandTest, OnlyOfferedAndAffordableCardsPlayAndOnlyWhileTheClockRuns) {
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_TRUE(isGrey(kSummon));
     EXPECT_FALSE(isGrey(kFire));
+    // The playable card's glow takes none of the card's scale.
+    const auto glow = held(kFire)->findIf([](const engine::Node& node) {
+        return node.z() == -1 && dynamic_cast<const engine::Armature*>(&node) && node.isVisible();
+    });
+    ASSERT_TRUE(glow);
+    EXPECT_NEAR(glow->scale().x * held(kFire)->scale().x, 1, 1e-4);
 
     // A double tap on a card that cannot be played only puts it back.
     const float rest = held(kSummon)->rotation();
@@ -247,6 +297,24 @@ TEST_F(HandTest, OnlyOfferedAndAffordableCardsPlayAndOnlyWhileTheClockRuns) {
     EXPECT_FLOAT_EQ(held(kSummon)->rotation(), rest);
     engine().input().touchUp(place);
     frames();
+    EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(HandTest, ACardThatCannotBePlayedStaysUnplayedWhenItsSecondTapGoesOnIntoItsArea) {
+    state.left.energy.value = 2;
+    deal();
+    ASSERT_TRUE(hud->offerCards({kBolt, kFire}));
+    hud->showClock();
+    frames();
+    ASSERT_FALSE(held(kFire)->isPlayable());
+    tapNode(held(kFire));
+    engine().input().touchDown(centreOf(held(kFire)));
+    frames();
+    const engine::Vec2 inside = hud->toWorld(TargetHints::areaOf(held(kFire)->rules().hurtType).center());
+    engine().input().touchMove(inside);
+    frames();
+    engine().input().touchUp(inside);
+    wait(0.6);
     EXPECT_THAT(answers, IsEmpty());
 }
 
@@ -372,6 +440,9 @@ TEST_F(HandTest, TheTutorialLeadsToOneCardAndWaitsForIt) {
         offerAll();
         wait(1.55);
         EXPECT_LT((shown(hud::kFinger)->toWorld() - onScreen(lesson.led)).length(), 1);
+        // The picture itself stands upright on the point, its middle there.
+        EXPECT_LT((shown(hud::kFinger)->worldBounds().center() - onScreen(lesson.led)).length(), 1);
+        EXPECT_EQ(shown(hud::kFinger)->rotation(), 0);
         wait(20);
         dragTo(kFire, 14);
         EXPECT_TRUE(sees(lesson.advice));
@@ -382,6 +453,24 @@ TEST_F(HandTest, TheTutorialLeadsToOneCardAndWaitsForIt) {
         EXPECT_FALSE(hud->findByName(hud::kFinger));
         wait(0.5);
     }
+}
+
+TEST_F(HandTest, TheHandLiesOverTheClockTheArrowAndTheGuidesFinger) {
+    deal();
+    context().guide.curGuide = core::Guide::kFirstBattle;
+    offerAll();
+    // From back to front, each by the first node of it that is drawn.
+    std::vector<std::string> order;
+    hud->visit([&](engine::Node& node) {
+        const std::string name = node.tag() == hud::kClockPointer ? "clock"
+                                 : node.tag() == hud::kAutoButton ? "bottom bar"
+                                                                  : std::string(node.name());
+        const bool isWatched = name == hud::kFinger || name == "clock" || name == "hud.arrow.shadow" ||
+                               name == "hud.arrow" || name == "bottom bar" || name == hud::kHandCard;
+        if (isWatched && std::ranges::find(order, name) == order.end()) order.push_back(name);
+    });
+    EXPECT_THAT(order,
+                ElementsAre(hud::kFinger, "clock", "hud.arrow.shadow", "hud.arrow", "bottom bar", hud::kHandCard));
 }
 
 TEST_F(HandTest, AScriptedPlaySendsNothingAndIsPaidForLikeAnyOther) {

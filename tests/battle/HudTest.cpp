@@ -1,6 +1,7 @@
 #include "HudTest.h"
 
 #include "engine/particles/Particles.h"
+#include "gui/BitmapLabel.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "support/Clicks.h"
@@ -101,6 +102,21 @@ TEST_F(HudTest, TheRoundBannerEndsAtTheBattlesPaceAndLeavesItsNumber) {
     open();
     state.roundNum = 11;
     hud->updateRoundLabel(tell("announced"));
+    // The number and its faint echo, alone, start from nothing below the bar's number, the echo on top.
+    struct Banner {
+        int z;
+        int opacity;
+        bool operator==(const Banner&) const = default;
+    };
+    std::vector<Banner> banners;
+    for (const auto& child : widget(hud::kRoundSlot)->children()) {
+        ASSERT_TRUE(child.as<gui::BitmapLabel>()) << "only numbers in the round's slot";
+        if (child->shownText() != "12") continue;
+        EXPECT_EQ(child->position(), (engine::Vec2{0, -300}));
+        EXPECT_EQ(child->scale().x, 0);
+        banners.push_back({child->z(), child->opacity()});
+    }
+    EXPECT_THAT(banners, testing::UnorderedElementsAre(Banner{3, 255}, Banner{4, 85}));
     wait(1.25 / 1.6 - 0.1);
     EXPECT_THAT(answers, IsEmpty());
     wait(0.2);

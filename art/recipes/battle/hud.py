@@ -3,12 +3,11 @@ from kit import svg
 from kit.icons import CARD, emblem
 from kit.ornaments import gem, lozenge, meander, metal, orb, wreath
 from kit.outputs import Picture
-from kit.palette import (BLACK, BLUE, CREAM, CRIMSON, DARK_WOOD, FIRE, GOLD, GREEN, ICE, INK, IRON, MARBLE, NIGHT,
+from kit.palette import (BLACK, BLUE, CREAM, CRIMSON, DARK_WOOD, FIRE, GOLD, ICE, INK, IRON, MARBLE, NIGHT,
                          ORANGE, PURPLE, RED, SKIN, WHITE, YELLOW, alpha)
 from kit.paths import FIGHT, LARGE_CARD, UI
 from kit.plates import inset, jewelled_corners, medallion
 
-ENERGY_TIERS = (BLUE, GREEN, YELLOW, ORANGE, PURPLE)
 PIP = (24, 36)
 ARROW = (64, 168)
 MARK = (120, 140)
@@ -20,9 +19,9 @@ def energy():
     socket = svg.polygon([(0, -15), (9.5, 0), (0, 15), (-9.5, 0)], svg.linear(INK, NIGHT.mid), stroke="#8a6a48",
                          stroke_width=1.3)
     yield Picture.centred("battle/energy_socket.png", PIP, socket)
-    for tier, colours in enumerate(ENERGY_TIERS, 1):
-        stone = [lozenge(0, 0, 10, 15.5, colours, 1.4), svg.sparkle(-2.5, -5, 4)]
-        yield Picture.centred(f"battle/energy_{tier}.png", PIP, stone)
+    # A lit pip is only its glow; this stone stands for energy in the field's guide.
+    stone = [lozenge(0, 0, 10, 15.5, BLUE, 1.4), svg.sparkle(-2.5, -5, 4)]
+    yield Picture.centred("battle/energy_1.png", PIP, stone)
     flash = [svg.glow(0, 0, 22, ICE.mid), lozenge(0, 0, 9, 14, ICE, 0), svg.sparkle(0, 0, 20)]
     yield Picture.centred(f"{FIGHT}/anniu_yinzhang.png", (44, 44), flash)
 

@@ -66,6 +66,8 @@ void CardDrag::press(FightSkillCard& card) {
 
     m_lifted = &card;
     m_movePos = card.touchStart();
+    // A card that rises from under a still finger may lose it: the lift has aimed at nothing yet.
+    m_targetLocation.reset();
     card.lift();
     m_hints.showPutSkillCardLocation(card.rules());
     showFightCardTips(card);
@@ -81,21 +83,19 @@ void CardDrag::move(FightSkillCard& card) {
     const engine::Vec2 step = card.touchPoint() - m_movePos;
     m_arrow.spark(m_hud.toLocal(card.parent()->toWorld(card.position() + step)));
     m_movePos = card.touchPoint();
-    m_hints.showCheckLocation(card.rules(), m_hints.targetAt(card.rules(), m_hud.toLocal(m_movePos)));
+    m_targetLocation = m_hints.targetAt(card.rules(), m_hud.toLocal(m_movePos));
+    m_hints.showCheckLocation(card.rules(), m_targetLocation);
 }
 
 void CardDrag::drop(FightSkillCard& card) {
     m_arrow.hide();
+    // A double tap takes no cell. A card with a target rule goes where the finger last aimed, wherever it lifts.
+    if (m_isDoubleClick) m_targetLocation.reset();
     const tables::SkillCard& rules = card.rules();
-    std::optional<int> cell;
-    bool isPlayed = m_isDoubleClick;
-    if (!m_isDoubleClick) {
-        const engine::Vec2 finger = m_hud.toLocal(card.touchPoint());
-        cell = m_hints.targetAt(rules, finger);
-        isPlayed = cell || (rules.fightType == tables::SkillCard::Target::None &&
-                            isStrictlyInside(TargetHints::areaOf(rules.hurtType), finger));
-    }
-    if (isPlayed && card.isPlayable()) return play(card, cell);
+    const bool isPlayed = m_isDoubleClick || m_targetLocation ||
+                          (rules.fightType == tables::SkillCard::Target::None &&
+                           isStrictlyInside(TargetHints::areaOf(rules.hurtType), m_hud.toLocal(card.touchPoint())));
+    if (isPlayed && card.isPlayable()) return play(card, std::exchange(m_targetLocation, {}));
     cancel(card);
 }
 

@@ -44,6 +44,8 @@ private:
     float m_now = 0;
     /// The touch point seen last, on the screen.
     engine::Vec2 m_movePos;
+    /// The cell that the last move of a lifted card aimed at and that accepts it.
+    std::optional<int> m_targetLocation;
     gui::Ref<gui::Widget> m_tips;
 };
 

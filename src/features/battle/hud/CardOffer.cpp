@@ -26,16 +26,23 @@ std::optional<int> firstEnemyCell(const Roster& roster) {
     return std::nullopt;
 }
 
+/// The guide layer takes its z before the clock and the arrow come, since setting a node's z puts it over those that
+/// already have that z.
+gui::Ref<engine::Node> addGuideLayer(engine::Node& hud) {
+    const auto layer = hud.add<engine::Node>();
+    layer->setZ(hud::kGuideLayer);
+    return layer;
+}
+
 } // namespace
 
 CardOffer::CardOffer(engine::Node& hud, const HudHost& host, Hand& hand)
     : m_hud(hud),
       m_host(host),
       m_hand(hand),
-      m_guideLayer(hud.add<engine::Node>()),
+      m_guideLayer(addGuideLayer(hud)),
       m_clock(hud),
       m_drag(hud, host, [this](FightSkillCard& card, std::optional<int> cell) { play(card, cell); }) {
-    m_guideLayer->setZ(hud::kGuideLayer);
     m_clock.skipButton().onClick([this] { pass(); });
 }
 

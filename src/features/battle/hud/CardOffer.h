@@ -35,7 +35,7 @@ private:
     engine::Node& m_hud;
     const HudHost& m_host;
     Hand& m_hand;
-    /// Under everything else of the offer, and under the hand.
+    /// Under the clock, the arrow and the hand.
     gui::Ref<engine::Node> m_guideLayer;
     CardClock m_clock;
     CardDrag m_drag;

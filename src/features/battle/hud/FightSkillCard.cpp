@@ -128,16 +128,15 @@ void FightSkillCard::setUseState(bool playable) {
     if (playable && !m_glow) {
         m_glow = widgets::createEffect(m_host.context, "CardGlow");
         if (m_glow) {
-            // The glow is drawn for the card at its own size.
+            // The glow is drawn for the card as it rests in the hand, so it takes none of the card's scale.
             m_glow->setScale(1 / scale().x);
             m_glow->setBlend(engine::Blend::Additive);
             addChild(m_glow, -1);
         }
     }
-    if (m_glow) m_glow->setVisible(true);
     m_bUse = playable && isAffordable();
     updateGray();
-    if (!m_bUse && m_glow) m_glow->setVisible(false);
+    if (m_glow) m_glow->setVisible(m_bUse);
 }
 
 void FightSkillCard::updateGray() {
