@@ -57,6 +57,20 @@ TEST_F(ExplorationTest, AHiddenStageIsFoundClearedAndGone) {
     expectMirrored();
 }
 
+TEST_F(ExplorationTest, AClearedHiddenStageStaysListedAsPassedUntilTheCampaignAnswers) {
+    findHiddenStage();
+    tapText("确定");
+    waitUntil([&] { return sees("酒神私窖"); });
+    socket().ignore(code::PVE_GET_ALL_PVE);
+    socket().sent().clear();
+    explorer.clearStage();
+    waitUntil([&] { return bool(explorer.campaign().chapterMap()); });
+    EXPECT_EQ(socket().sent().count(code::PVE_GET_ALL_PVE), 1);
+    ASSERT_EQ(progress().hideStageInfo.size(), 1);
+    EXPECT_TRUE(progress().hideStageInfo.front().isPass);
+    EXPECT_FALSE(sees("剩余时间"));
+}
+
 TEST_F(ExplorationTest, ARefusedHiddenStageLeavesTheOldOneCurrent) {
     findHiddenStage();
     socket().refuse(code::PVE_ENTER, proto::error::PVE_HIDESTAGE_EXPIRED);
