@@ -84,6 +84,16 @@ TEST_F(JourneyTest, TheFirstGuideTakesItsTargetsTouchAndTheSecondWaitsForItsFace
     EXPECT_TRUE(shown(kAttack)->isTouchable());
 }
 
+TEST_F(JourneyTest, TheBossGuideTakesItsTargetsTouchBeforeItsHighlights) {
+    beginAtTheBoss();
+    const std::vector<std::pair<int, gui::Key>> targets{
+        {1, kGate}, {2, kAdvance}, {3, campaign::tag::kCard}, {4, prebattle::tag::kChangeCards}, {7, kAttack}};
+    for (const auto& [step, target] : targets) {
+        m_newbie.playUntilStep(kFirstBoss, step);
+        EXPECT_FALSE(shown(target)->isTouchable()) << "step " << step;
+    }
+}
+
 TEST_F(JourneyTest, QuittingAtEveryStepNeverLocksTheGame) {
     const std::map<int, std::vector<int>> steps{{kFirstBattle, {1, 2, 3, 4, 5}},
                                                 {kSecondBattle, {14, 15, 16, 20, 21}},
