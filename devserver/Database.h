@@ -20,6 +20,7 @@ public:
     /// Of players who have named themselves; null when there is none.
     state::Account* findAccountNamed(std::string_view name);
     state::World& world() { return m_world; }
+    const state::World& world() const { return m_world; }
 
     std::string save() const { return m_world.SerializePartialAsString(); }
     /// False, and nothing changes, when the bytes are not a saved state.

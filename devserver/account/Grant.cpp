@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include "base/Failure.h"
 #include "devserver/Context.h"
@@ -96,7 +97,11 @@ Grant& Grant::add(AwardType kind, std::int64_t value, int templateId) {
     line.set_type(kind);
     line.set_value(value);
     line.set_subvalue(templateId);
-    if (kind == EXP && levelsGained > 0) add(ATTACK_TOKEN, kStaminaPerLevel * levelsGained);
+    if (kind == EXP && levelsGained > 0) {
+        // The level-up window tells of this stamina: it travels in a block of its own, not among what was won.
+        addToMember(ATTACK_TOKEN, kStaminaPerLevel * levelsGained);
+        m_levelStamina += kStaminaPerLevel * levelsGained;
+    }
     return *this;
 }
 
@@ -129,20 +134,38 @@ void Grant::push(Session& session, int type, int source) {
     *message.mutable_awardentry() = takeEntry(session, type);
     message.set_source(source);
     session.push(proto::code::AWARD, message);
+    pushLevelStamina(session);
     if (staminaMoved) m_context.staminaChanged(session, m_account);
 }
 
 AwardEntryGPB Grant::take(Session& session, int type) {
     const bool staminaMoved = movesStamina();
     AwardEntryGPB entry = takeEntry(session, type);
+    pushLevelStamina(session);
     if (staminaMoved) m_context.staminaChanged(session, m_account);
     return entry;
 }
 
 bool Grant::movesStamina() const {
-    return std::ranges::any_of(m_entry.awarditems(), [](const AwardItemGPB& line) {
-        return line.type() == ATTACK_TOKEN && line.value() != 0;
-    });
+    return m_levelStamina != 0 || std::ranges::any_of(m_entry.awarditems(), [](const AwardItemGPB& line) {
+               return line.type() == ATTACK_TOKEN && line.value() != 0;
+           });
+}
+
+void Grant::pushLevelStamina(Session& session) {
+    if (m_levelStamina == 0) return;
+    AwardRes message;
+    AwardEntryGPB& entry = *message.mutable_awardentry();
+    entry.set_id(0);
+    entry.set_awardid(0);
+    entry.set_srcid(0);
+    entry.set_type(kSilent);
+    AwardItemGPB& line = *entry.add_awarditems();
+    line.set_type(ATTACK_TOKEN);
+    line.set_value(std::exchange(m_levelStamina, 0));
+    line.set_subvalue(0);
+    message.set_source(0);
+    session.push(proto::code::AWARD, message);
 }
 
 AwardEntryGPB Grant::takeEntry(Session& session, int type) {

@@ -21,7 +21,7 @@ public:
     Grant(Context& context, state::Account& account) : m_context(context), m_account(account) {}
 
     /// Of a hero or a skill card, `value` counts fragments, and 0 is a whole one. Experience that raises the player's
-    /// level brings stamina with it, in a line of its own that follows.
+    /// level brings stamina with it, which `push` and `take` send as a silent block of its own after this one.
     Grant& add(tables::AwardType kind, std::int64_t value, int templateId = 0);
     Grant& add(const tables::Award& award) { return add(award.type, award.value, award.subValue); }
     /// Takes a currency or items; refuses the request when the account is short of them.
@@ -36,6 +36,7 @@ public:
 
 private:
     bool movesStamina() const;
+    void pushLevelStamina(Session& session);
     proto::award::AwardEntryGPB takeEntry(Session& session, int type);
     void addToMember(tables::AwardType kind, std::int64_t value);
     int addHero(int templateId, int fragments);
@@ -47,6 +48,7 @@ private:
     state::Account& m_account;
     proto::award::AwardEntryGPB m_entry;
     std::vector<int> m_openedFunctions;
+    std::int64_t m_levelStamina = 0;
 };
 
 /// Adds a line to an award that is shown before anything is given.

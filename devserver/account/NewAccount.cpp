@@ -1,5 +1,7 @@
 #include "devserver/account/NewAccount.h"
 
+#include <algorithm>
+
 #include "devserver/Context.h"
 #include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
@@ -30,6 +32,9 @@ constexpr int kSeededCardFragments = 30;
 constexpr int kHeroes[]{600001, 600008, 600005, 600003, 600026, 600032, 600031, 600010, 600002, 600012, 600006, 600022};
 constexpr int kCells[]{2, 7, 9, 8, 3};
 constexpr int kHeroOfLevelUpGuide = 600008;
+/// A made account's heroes stand this far below the player, so that they can still be levelled; never at level 1,
+/// which is the hero level-up lesson's cue.
+constexpr int kHeroLevelsBehind = 5;
 constexpr int kMainSkill = 12;
 constexpr int kFirstStarSkill = 1;
 constexpr int kCards[]{501, 508, 506, 507, 502, 500029, 500024, 503, 500025, 500027};
@@ -66,7 +71,7 @@ void place(state::Account& account, int heroCount, int cardCount) {
 void train(const tables::Tables& tables, state::Account& account, int level) {
     const int tier = tables.generalUpQuarityDataInfo().max() * level / formulas::playerLevelCap(tables);
     for (auto& hero : *account.mutable_heroes()) {
-        hero.set_grade(level);
+        hero.set_grade(std::max(std::min(level, 2), level - kHeroLevelsBehind));
         hero.set_soldiersgrade(tier);
         hero.set_star(1 + level / 20);
         // The lessons of this hero's level-up, its main skill and a first star skill are behind the player.

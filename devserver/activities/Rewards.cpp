@@ -298,8 +298,8 @@ TaskGPB Rewards::task(const state::Account& account, int type) const {
     award::LookAwardEntryGPB& entry = *task.mutable_award();
     entry.set_awardid(0);
     entry.set_type(0);
+    // An achievement's row shows the first line of its award alone: that line is all of it.
     addShownLine(entry, award::GOLD, 10LL * task.taskid());
-    addShownLine(entry, award::SILVER, 5000LL * task.taskid());
     return task;
 }
 

@@ -6,6 +6,7 @@
 
 #include "devserver/Context.h"
 #include "devserver/Refusal.h"
+#include "devserver/challenges/WorldBoss.h"
 #include "tables/Tables.h"
 
 namespace devserver {
@@ -106,6 +107,8 @@ StageRun::Card StageRun::drawCard() const {
     if (record.progress() == 0) return NORMALMONSTER;
     const Card card = kDeck[(stage.id * 4 + record.progress()) % kDeck.size()];
     if (isDetour(card) && (isHidden() || stage.id < kFirstStageWithDetours)) return ITEMBOX;
+    // The sleeping boss sends the player to the world boss, so it wakes only while one is there to fight.
+    if (card == WORLDBOSS && !WorldBoss::isUpFor(m_context, m_account.member().grade())) return ITEMBOX;
     if (card != BLINDCARBON) return card;
     const auto& stages = m_account.campaign().stages();
     const auto known = stages.find(hiddenStageId());

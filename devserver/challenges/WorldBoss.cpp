@@ -67,6 +67,14 @@ WorldBoss::WorldBoss(Context& context, Population& population) : m_context(conte
     context.socket.bind(code::WORLD_BOSS_CLEAR_CD, this, &WorldBoss::clearWait);
 }
 
+bool WorldBoss::isUpFor(const Context& context, int level) {
+    const std::int64_t start = startOfEventAt(context.now());
+    if (start == 0 || level < kLevel) return false;
+    // An event that nobody has looked at yet begins with its boss whole.
+    const state::BossEvent& event = context.database.world().worldboss();
+    return event.startsat() != start || event.curhp() > 0;
+}
+
 state::BossEvent* WorldBoss::running() {
     const std::int64_t start = startOfEventAt(m_context.now());
     if (start == 0) return nullptr;

@@ -33,6 +33,9 @@ public:
 
     WorldBoss(Context& context, Population& population);
 
+    /// Whether a player of that level can fight a boss now: an event runs and its boss stands.
+    static bool isUpFor(const Context& context, int level);
+
 private:
     void sendBoss(Session& session, const proto::worldBoss::CTSGetBoss& request);
     void boost(Session& session, const proto::worldBoss::CTSIncHarm& request);

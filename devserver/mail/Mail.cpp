@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "devserver/Context.h"
 #include "devserver/account/Grant.h"
@@ -22,7 +23,8 @@ constexpr int kAttachmentSource = -5;
 constexpr std::chrono::minutes kGreetingDelay{2};
 constexpr std::chrono::hours kHour{1};
 constexpr int kCardGrade = 2;
-constexpr int kScrollItem = 786; ///< The sweep scroll.
+constexpr int kScrollItem = 786;  ///< The sweep scroll.
+constexpr int kAuctionHouse = 32; ///< Its function id.
 
 EmailsGPB headingOf(const state::Mail& mail) {
     const STCGetEmailsInfo& record = mail.record();
@@ -193,25 +195,30 @@ void Mail::seed(state::Account& account) {
     state::Mailbox& mailbox = mailboxOf(account);
     if (mailbox.isseeded()) return;
     mailbox.set_isseeded(true);
-    const Letter letters[]{
+    std::vector<Letter> letters{
         {"欢迎来到奥林匹斯",
          "众神议会",
          "年轻的英雄，欢迎你！\\n;愿诸神的荣光照耀你的征程。\\n;这是议会为你准备的一点心意。",
          {{proto::award::SILVER, 0, 20000}, {proto::award::GOLD, 0, 100}}},
         {"德尔斐的神谕", "神谕祭司", "神谕说：勇者将在第三次日出时遇见命运。\\n;好好准备吧。"},
-        {"拍卖行的包裹",
-         "赫尔墨斯商会",
-         "你在拍卖行竞得的技能卡已送达，请查收。",
-         {},
-         unheldCardTemplate(m_context.tables, account)},
+    };
+    // A card won at the auction tells of bidding, which only a player who can reach the auction house has done.
+    const auto& opened = account.member().functionid();
+    if (std::ranges::find(opened, kAuctionHouse) != opened.end()) {
+        letters.push_back({"拍卖行的包裹",
+                           "赫尔墨斯商会",
+                           "你在拍卖行竞得的技能卡已送达，请查收。",
+                           {},
+                           unheldCardTemplate(m_context.tables, account)});
+    }
+    letters.push_back(
         {"远征补给",
          "斯巴达军需官",
          "前线送来的补给，请收下。",
-         {{proto::award::ATTACK_TOKEN, 0, 20}, {proto::award::SILVER, 0, 5000}, {proto::award::ITEM, kScrollItem, 2}}},
-    };
+         {{proto::award::ATTACK_TOKEN, 0, 20}, {proto::award::SILVER, 0, 5000}, {proto::award::ITEM, kScrollItem, 2}}});
     const Time now = m_context.now();
-    for (std::size_t index = 0; index < std::size(letters); ++index) {
-        file(mailbox, letters[index], now - kHour * static_cast<int>(std::size(letters) - index));
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        file(mailbox, letters[index], now - kHour * static_cast<int>(letters.size() - index));
     }
 }
 

@@ -1,11 +1,14 @@
 #include "engine/Display.h"
 
 #include "engine/AtlasPage.h"
+#include "engine/WindowFit.h"
 
 #include <dlfcn.h>
 #include <link.h>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -74,23 +77,33 @@ Display::Display(const std::string& title, PixelSize size)
     createRenderer(SDL_RENDERER_PRESENTVSYNC);
 }
 
-/// A window larger than the display's usable area, less its own frame, shrinks to fit it and stays centred in it; the
-/// picture inside takes the new shape as after any resize.
+/// Under Wayland SDL knows neither the usable area nor the frame; elsewhere the frame is known once it is there.
 void Display::fitToDisplay() {
     SDL_Window* window = m_window.get();
     SDL_Rect usable;
     if (!window || SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return;
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-    const int roomX = usable.w - left - right;
-    const int roomY = usable.h - top - bottom;
+    std::optional<Insets> frame;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        frame = Insets{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                       static_cast<float>(bottom)};
+        m_isFramed = top > 0 || left > 0 || bottom > 0 || right > 0;
+    }
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    if (roomX <= 0 || roomY <= 0 || (width <= roomX && height <= roomY)) return;
-    width = std::min(width, roomX);
-    height = std::min(height, roomY);
-    SDL_SetWindowSize(window, width, height);
-    SDL_SetWindowPosition(window, usable.x + left + (roomX - width) / 2, usable.y + top + (roomY - height) / 2);
+    const auto fit = WindowFit::of({width, height}, {usable.x, usable.y, usable.w, usable.h}, frame);
+    if (!fit) return;
+    SDL_SetWindowSize(window, fit->width, fit->height);
+    SDL_SetWindowPosition(window, fit->x, fit->y);
+}
+
+void Display::followFrame() {
+    SDL_Window* window = this->window();
+    if (!window || m_isFramed || std::string_view(SDL_GetCurrentVideoDriver()) == "wayland") return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    if (top > 0 || left > 0 || bottom > 0 || right > 0) fitToDisplay();
 }
 
 void Display::createRenderer(Uint32 flags) {

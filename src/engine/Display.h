@@ -21,6 +21,9 @@ public:
     /// Null when off screen.
     SDL_Window* window() const { return m_video.offScreen ? nullptr : m_window.get(); }
     PixelSize windowPixels() const;
+    /// A window manager puts its frame round a window only once the window is shown: the first time that the frame is
+    /// there, the window fits itself again with it. Later sizes are the player's.
+    void followFrame();
 
     void render(const Frame& frame, PixelSize size, const Viewport& viewport);
     /// What was rendered since the last `present`.
@@ -50,6 +53,7 @@ private:
     sdl::Owned<SDL_Renderer> m_renderer;
     sdl::Owned<SDL_Texture> m_target;
     PixelSize m_size;
+    bool m_isFramed = false;
     std::vector<int> m_indices;
 };
 

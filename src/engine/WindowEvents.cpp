@@ -4,6 +4,10 @@
 #include "engine/Input.h"
 #include "engine/InputMethod.h"
 
+#include "base/Utf8.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace engine {
@@ -26,6 +30,18 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     }
 }
 
+/// Marks alone, in ASCII, Latin-1, the general punctuation block, the CJK symbols and the full-width forms.
+bool isPunctuation(std::string_view text) {
+    const std::u32string characters = base::utf8::decode(text);
+    const auto isMark = [](char32_t c) {
+        if (c < 0x80) return std::ispunct(static_cast<int>(c)) != 0;
+        return (c >= 0xA1 && c <= 0xBF) || (c >= 0x2010 && c <= 0x205E) || (c >= 0x3001 && c <= 0x3003) ||
+               (c >= 0x3008 && c <= 0x301F) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) ||
+               (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65);
+    };
+    return !characters.empty() && std::ranges::all_of(characters, isMark);
+}
+
 } // namespace
 
 WindowEvents::WindowEvents(Engine& engine, Display& display) : m_engine(engine), m_display(display) {
@@ -34,6 +50,7 @@ WindowEvents::WindowEvents(Engine& engine, Display& display) : m_engine(engine),
 
 void WindowEvents::pump(const Viewport& viewport) {
     m_viewport = viewport;
+    m_display.followFrame();
     followTextEntry();
     // A scene that has asked to be replaced hears nothing more; the input waits for the new one.
     for (SDL_Event event; !m_engine.pendingScene() && SDL_PollEvent(&event);) {
@@ -63,10 +80,7 @@ void WindowEvents::handle(const SDL_Event& event) {
             return;
         case SDL_MOUSEWHEEL: return input.turnWheel(m_pointer, event.wheel.preciseY);
         case SDL_KEYDOWN: return handleKey(event.key);
-        case SDL_TEXTINPUT:
-            if (m_composing) compose("", 0);
-            input.typeText(event.text.text);
-            return passHeldKeys();
+        case SDL_TEXTINPUT: return commit(event.text.text);
         case SDL_TEXTEDITING: compose(event.edit.text, event.edit.start); break;
         case SDL_TEXTEDITING_EXT:
             compose(event.editExt.text, event.editExt.start);
@@ -89,7 +103,22 @@ void WindowEvents::handleKey(const SDL_KeyboardEvent& event) {
 /// The input method's cursor is counted in characters from the composition's start; a negative one is at its end.
 void WindowEvents::compose(std::string_view text, Sint32 cursor) {
     m_composing = !text.empty();
+    m_composition = text;
+    m_compositionCursor = cursor;
     m_engine.input().composeText(text, cursor < 0 ? std::string_view::npos : static_cast<std::size_t>(cursor));
+}
+
+/// A commit ends the composition, except a punctuation mark that the input method inserts while its composition goes
+/// on ("nihao" then a comma): the mark goes in at the caret and the composition stands on after it. A key let through
+/// with the commit tells that the input method is done with it.
+void WindowEvents::commit(std::string_view text) {
+    const bool goesOn = m_composing && m_heldKeys.empty() && isPunctuation(text);
+    const std::string composition = m_composition;
+    const Sint32 cursor = m_compositionCursor;
+    if (m_composing) compose("", 0);
+    m_engine.input().typeText(text);
+    if (goesOn) compose(composition, cursor);
+    passHeldKeys();
 }
 
 void WindowEvents::passHeldKeys() {

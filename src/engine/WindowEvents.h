@@ -3,6 +3,7 @@
 #include "engine/Display.h"
 #include "engine/Input.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,7 @@ private:
     void handle(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void compose(std::string_view text, Sint32 cursor);
+    void commit(std::string_view text);
     void passHeldKeys();
     void followTextEntry();
     float pixelsPerPoint() const;
@@ -33,6 +35,9 @@ private:
     Vec2 m_pointer;
     std::uint64_t m_compositionsEnded = 0;
     bool m_composing = false;
+    /// The composition as the input method last drew it, and its cursor.
+    std::string m_composition;
+    Sint32 m_compositionCursor = 0;
     std::vector<Key> m_heldKeys;
 };
 

@@ -41,7 +41,7 @@ Size CursorTextField::measure(float /*width*/) {
 
 void CursorTextField::pressKey(engine::Key key) {
     if (key != engine::Key::Enter || isComposing()) return EditableText::pressKey(key);
-    closeIME();
+    if (!m_keepsKeyboard) closeIME();
     base::notify(*m_onSubmit);
 }
 

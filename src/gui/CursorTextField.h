@@ -12,8 +12,10 @@ public:
 
     void setPassword(bool masked);
 
-    /// The player has pressed Enter, which also closes the keyboard.
+    /// The player has pressed Enter, which also closes the keyboard unless the field keeps it.
     void onSubmit(std::function<void()> handler) { *m_onSubmit = std::move(handler); }
+    /// For a field that sends line after line: the keyboard stays with it after Enter.
+    void setKeepsKeyboard(bool keeps) { m_keepsKeyboard = keeps; }
 
     /// The masked text, or the placeholder.
     std::string_view shownText() const override;
@@ -34,6 +36,7 @@ private:
 
     engine::TextBlock m_line;
     bool m_masked = false;
+    bool m_keepsKeyboard = false;
     std::size_t m_firstShown = 0;
     /// Distances from the start of what is shown.
     float m_caretX = 0;

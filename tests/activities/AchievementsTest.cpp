@@ -80,10 +80,12 @@ TEST_F(AchievementsTest, AClaimedTierGivesItsAwardAndTheNextTierTakesItsRow) {
     EXPECT_FALSE(canTap(claimOf(1, 13))) << "no elite monster has been beaten yet";
 
     const std::int64_t diamonds = player().member.diamond;
+    const std::int64_t gold = player().member.gold;
     tapNode(first);
     waitUntil([this] { return static_cast<bool>(claimOf(2, 10)); });
     EXPECT_FALSE(claimOf(1, 10));
     EXPECT_EQ(player().member.diamond - diamonds, 10);
+    EXPECT_EQ(player().member.gold, gold) << "the row shows its diamonds alone, and nothing more is paid";
     EXPECT_TRUE(canTap(claimOf(2, 10))) << "level 12 reaches tier 2 as well";
     EXPECT_THAT(toastTitles(), ElementsAre("登神长阶")) << "the next tier, reached at once, has its toast";
 

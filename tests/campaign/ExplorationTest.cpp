@@ -140,6 +140,21 @@ TEST_F(ExplorationTest, ADetourOffersTheSweepByTheStagesOwnPassFlag) {
     }
 }
 
+TEST_F(ExplorationTest, TheSweepButtonStandsClearOfTheProgressTrackAtEitherWidth) {
+    for (const int width : {960, 1136}) {
+        SCOPED_TRACE(width);
+        setScreenWidth(width);
+        logInAt(5);
+        explorer.enter(4);
+        ASSERT_TRUE(shown(tag::kSweep));
+        const gui::Rect sweep = widget(tag::kSweep)->worldBounds();
+        const gui::Rect track = widget(tag::kProgressTrack)->worldBounds();
+        EXPECT_LE(sweep.right(), track.x) << "beside the track, not over it";
+        EXPECT_GE(sweep.x, 0);
+        EXPECT_GE(sweep.y, 0);
+    }
+}
+
 TEST_F(ExplorationTest, AStepShowsItsCostAndWithoutStaminaIsRefused) {
     logInAt(3);
     explorer.enter(3);

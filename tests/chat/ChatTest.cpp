@@ -239,6 +239,39 @@ TEST_F(ChatTest, EnterSendsAsTheButtonDoesButNotWhileTheInputMethodComposes) {
     EXPECT_EQ(widget<gui::CursorTextField>(kInput)->text(), "");
 }
 
+TEST_F(ChatTest, TheFieldKeepsTheKeyboardAfterEachSendAndIsEmptiedByTheOwnCopy) {
+    logInAs("雅典娜");
+    openChat();
+    const auto field = widget<gui::CursorTextField>(kInput);
+    tap(kInputArea);
+    engine::Input& keys = engine().input();
+    const auto send = [&](const std::string& text, bool byEnter) {
+        keys.typeText(text);
+        if (byEnter) {
+            keys.pressKey(engine::Key::Enter);
+        } else {
+            tap(kSend);
+        }
+        wait(0.5);
+    };
+    struct Case {
+        const char* text;
+        bool byEnter;
+        const char* left; ///< In the field after the send.
+    };
+    // The first two go out; the third meets the world's cooldown, and its toast.
+    for (const auto& [text, byEnter, left] : {Case{"第一句", true, ""}, Case{"第二句", false, ""},
+                                              Case{"第三句", true, "第三句"}, Case{"再试", false, "第三句再试"}}) {
+        if (std::string_view(text) == "第二句") wait(31); // past the cooldown
+        SCOPED_TRACE(text);
+        send(text, byEnter);
+        EXPECT_TRUE(field->isEditing()) << "the next keys still reach the field";
+        EXPECT_EQ(field->text(), left);
+    }
+    EXPECT_TRUE(sees("秒后才能再次在世界频道发言"));
+    EXPECT_THAT(texts(feature().wordChannel), ElementsAre("第一句", "第二句"));
+}
+
 TEST_F(ChatTest, TheWorldCooldownOutlivesThePanelAndHoldsBackOnlyTheWorld) {
     logInAs("雅典娜");
     openChat();

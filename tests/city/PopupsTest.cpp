@@ -130,6 +130,31 @@ TEST_F(PopupsTest, ANoticeComesInAtTheRightEdgeOfTheScreenAndRunsAtItsOwnSpeedWh
     }
 }
 
+TEST_F(PopupsTest, TheLanesStripShowsOnlyWhileANoticesTextIsInTheLane) {
+    logIn({.level = 20});
+    pushNotice(7, "champion");
+    const auto line = scene()->findIf([](const engine::Node& node) { return node.name() == "worldNotices"; });
+    ASSERT_TRUE(line);
+    const auto strip = line->findByName("strip");
+    ASSERT_TRUE(strip);
+    const auto lane = line->worldBounds();
+    const auto text = scene()->findIf([](const engine::Node& node) { return node.shownText() == "champion"; });
+    ASSERT_TRUE(text);
+    std::vector<std::pair<bool, bool>> seen; // whether the text is in the lane, whether the strip shows
+    for (int step = 0; step < 300 && line->isVisible(); ++step, wait(0.1)) {
+        // The whole notice: the name and the words after it.
+        float left = lane.right(), right = lane.x;
+        for (const auto& part : text->parent()->children()) {
+            left = std::min(left, part->worldBounds().x);
+            right = std::max(right, part->worldBounds().right());
+        }
+        const std::pair now{left < lane.right() && right > lane.x, strip->isVisible()};
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+    }
+    // Beside the lane on its way in and on its way out the band is not drawn empty.
+    EXPECT_THAT(seen, ElementsAre(std::pair{false, false}, std::pair{true, true}, std::pair{false, false}));
+}
+
 TEST_F(PopupsTest, ANoticeAboutNothingStillBringsTheLineBackAndTheStoppedNoticeMovesOn) {
     logIn({.level = 20});
     pushNotice(7, "champion");

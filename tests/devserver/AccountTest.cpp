@@ -1,6 +1,7 @@
 #include "devserver/StandInTest.h"
 #include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
+#include "protocol/general.pb.h"
 #include "tables/ExpLadder.h"
 #include "tables/Item.h"
 
@@ -53,7 +54,7 @@ TEST_F(AccountTest, EachCurrencyIsGivenAndChargedInItsOwnFieldAndRefusedWithItsO
     }
 }
 
-TEST_F(AccountTest, EachLevelGainedBringsTwentyStaminaInTheSameBlock) {
+TEST_F(AccountTest, EachLevelGainedBringsTwentyStaminaInASilentBlockOfItsOwn) {
     const auto& ladder = tables().experienceDataInfo();
     const struct {
         std::int64_t exp;
@@ -65,15 +66,45 @@ TEST_F(AccountTest, EachLevelGainedBringsTwentyStaminaInTheSameBlock) {
         SCOPED_TRACE(levels);
         state::Account& account = logIn(5);
         const auto stamina = account.member().attacktoken();
-        const auto block = Grant(context, account).add(EXP, exp).take(session());
+        // A chest's award: what it shows is what it holds, and the level-up's stamina comes apart from it.
+        const auto block = Grant(context, account).add(EXP, exp).add(SILVER, 100).take(session());
+        const auto pushed = wait({});
         EXPECT_EQ(account.member().grade(), 5 + levels);
         EXPECT_EQ(account.member().attacktoken(), stamina + 20 * levels);
-        ASSERT_EQ(block.awarditems_size(), levels > 0 ? 2 : 1);
+        ASSERT_EQ(block.awarditems_size(), 2);
         EXPECT_EQ(block.awarditems(0).type(), EXP);
+        EXPECT_EQ(block.awarditems(1).type(), SILVER);
+        ASSERT_EQ(pushed.count(proto::code::AWARD), levels > 0 ? 1 : 0);
         if (levels > 0) {
-            EXPECT_EQ(block.awarditems(1).type(), ATTACK_TOKEN);
-            EXPECT_EQ(block.awarditems(1).value(), 20 * levels);
+            const auto apart = pushed.last<AwardRes>(proto::code::AWARD).awardentry();
+            EXPECT_EQ(apart.type(), Grant::kSilent);
+            ASSERT_EQ(apart.awarditems_size(), 1);
+            EXPECT_EQ(apart.awarditems(0).type(), ATTACK_TOKEN);
+            EXPECT_EQ(apart.awarditems(0).value(), 20 * levels);
         }
+    }
+}
+
+TEST_F(AccountTest, AnAccountMadeAtALevelHasHeroesThatCanStillBeLevelled) {
+    for (const int level : {30, 45}) {
+        SCOPED_TRACE(level);
+        state::Account& account = logIn(level);
+        ASSERT_GT(account.heroes_size(), 1);
+        for (const auto& hero : account.heroes()) EXPECT_LT(hero.grade(), level);
+        // As the daily task asks: two level-ups of a hero, each with a potion.
+        const std::int64_t heroId = account.heroes(0).id();
+        const auto before = std::pair{account.heroes(0).grade(), account.heroes(0).exp()};
+        for (int time = 0; time < 2; ++time) {
+            proto::general::CTSGeneralUPGrade message;
+            message.set_id(heroId);
+            auto& item = *message.add_item();
+            item.set_type(tables::item::kExpPotions[0]);
+            item.set_count(1);
+            EXPECT_EQ(request(proto::code::GENERAL_UPGARDE, message).count(proto::code::EXCEPTION_MSG), 0);
+        }
+        const auto& fed = *findHero(account, heroId);
+        EXPECT_GT(std::pair(fed.grade(), fed.exp()), before);
+        EXPECT_LT(fed.grade(), level);
     }
 }
 

@@ -5,9 +5,11 @@
 #include "devserver/challenges/WorldBoss.h"
 #include "protocol/cd.pb.h"
 #include "protocol/chat.pb.h"
+#include "protocol/pve.pb.h"
 #include "protocol/transcode.pb.h"
 #include "protocol/trial.pb.h"
 #include "protocol/worldBoss.pb.h"
+#include "tables/Tables.h"
 
 namespace {
 
@@ -125,6 +127,39 @@ TEST_F(WorldBossStandInTest, TheBossComesTwiceADayForHalfAnHourToPlayersFromLeve
             EXPECT_EQ(reply.remainseconds(), (30 - minute) * 60);
             EXPECT_EQ(reply.pic().find("LV"), std::string::npos);
         }
+    }
+}
+
+TEST_F(WorldBossStandInTest, TheSleepingBossIsMetOnlyWhileTheBossIsThereForThePlayer) {
+    // A cleared stage's cards go round a ring that holds the sleeping boss once.
+    const auto address = tables().pveMap().totalStageToChapterStage(8);
+    pve::CTSExplore step;
+    step.set_chapterid(address.chapter);
+    step.set_stageid(address.stage);
+    const auto metInARing = [&] {
+        bool met = false;
+        for (int card = 0; card < 40; ++card) {
+            session().account().mutable_member()->set_attacktoken(100);
+            const auto found = request(code::PVE_EXPLORE, step).last<pve::STCExplore>(code::PVE_EXPLORE).type();
+            met = met || found == pve::WORLDBOSS;
+            if (found == pve::ITEMBOX || found == pve::RANDOMEVENT) request(code::PVE_TURNOVER, step);
+            if (found == pve::NORMALMONSTER || found == pve::ELITEMONSTER) request(code::PVE_SKIP, step);
+        }
+        return met;
+    };
+    const struct {
+        int hour, level;
+        bool hasFallen, isMet;
+    } cases[]{{12, 30, false, true}, {12, 29, false, false}, {2, 40, false, false}, {20, 40, true, false}};
+    for (const auto& [hour, level, hasFallen, isMet] : cases) {
+        SCOPED_TRACE(testing::Message() << hour << ":05 at level " << level << (hasFallen ? ", fallen" : ""));
+        at(hour, 5);
+        logIn(level);
+        if (hasFallen) {
+            ASSERT_GT(boss().remainseconds(), 0);
+            context.database.world().mutable_worldboss()->set_curhp(0);
+        }
+        EXPECT_EQ(metInARing(), isMet);
     }
 }
 

@@ -112,6 +112,33 @@ TEST_F(InputMethodTest, TheCompositionEndsWhenTheGameSetsTheTextOrTakesTheKeyboa
     EXPECT_EQ(m_area->text(), "好");
 }
 
+TEST_F(InputMethodTest, AMarkInsertedDuringACompositionLeavesTheCompositionStandingAfterIt) {
+    int caretAtMark = 0;
+    run({[&] { tap(m_field->worldBounds().center()); }, [&] { commit("嗨"); }, [&] { compose("ni hao", 6); },
+         [&] {
+             caretAtMark = method().caret().x;
+             commit("，");
+         },
+         [&] {
+             EXPECT_EQ(m_field->text(), "嗨，");
+             EXPECT_EQ(m_field->shownText(), "嗨，ni hao") << "the composition goes on after the mark";
+             EXPECT_GT(method().caret().x, caretAtMark) << "the input method's window moves on with it";
+             press(SDLK_BACKSPACE);
+         },
+         [&] {
+             EXPECT_EQ(m_field->text(), "嗨，") << "the keys are still the input method's";
+             commit("你好");
+         },
+         [&] {
+             EXPECT_EQ(m_field->shownText(), "嗨，你好") << "a word ends the composition";
+             compose("ma", 2);
+             press(SDLK_RETURN);
+             commit("。");
+         },
+         [&] {}});
+    EXPECT_EQ(m_field->text(), "嗨，你好。") << "a key let through with the mark ended the composition";
+}
+
 TEST_F(InputMethodTest, InsideACompositionTheCaretStandsAtTheInputMethodsCursor) {
     struct Case {
         int cursor;

@@ -364,7 +364,9 @@ protected:
 };
 
 TEST_F(EquipSlotsTest, TheSlotsShowTheWornPiecesAndOneHintWhereThereIsAPieceToWearOrABetterOne) {
-    books.logIn(24);
+    books.logIn(24, [](auto& account) {
+        for (auto& hero : *account.mutable_heroes()) hero.set_grade(24); // the pieces below are made for level 24
+    });
     books.openDetail(0);
     const player::Id heroId = books.detail().heroId();
     givePiece(3, 1);

@@ -27,7 +27,10 @@ using support::generalExp;
 class ResultTest : public PrebattleTest {
 protected:
     void SetUp() override {
-        open();
+        // The heroes stand at the player's level, where the experience below finds them.
+        open(support::engagement(), {.level = 15, .edit = [](auto& account) {
+                                         for (auto& hero : *account.mutable_heroes()) hero.set_grade(15);
+                                     }});
         feature().closeFun();
         auto& navigator = context().navigator;
         navigator.standIn<core::route::City>([this](const auto& route) { city = route, way = "city"; });

@@ -35,8 +35,10 @@ ChatView::ChatView(engine::Engine& engine, Chat& chat)
     get(kGuildTab)->onClick([this] { selectChannel(GUILD); });
     get(kPrivateTab)->onClick([this] { selectChannel(PRIVATE_CHAT); });
     get(kSend)->onClick([this] { m_chat.sendmsg(m_input->text()); });
-    // Enter sends as the button does; while the input method composes, Enter is its own.
+    // Enter sends as the button does; while the input method composes, Enter is its own. Either way the field keeps
+    // the keyboard for the next line.
     m_input->onSubmit([this] { m_chat.sendmsg(m_input->text()); });
+    m_input->setKeepsKeyboard(true);
     get(kPhiz)->onClick([this] { showphiz(); });
     get(kClear)->onClick([this] { clearMsg(); });
     get(kClose)->onClick([this] { closeChat(); });

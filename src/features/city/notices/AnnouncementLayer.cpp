@@ -1,5 +1,7 @@
 #include "features/city/notices/AnnouncementLayer.h"
 
+#include <algorithm>
+
 #include "base/Utf8.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -111,6 +113,18 @@ void AnnouncementLayer::show(Running& notice) {
         notice.row->addChild(label);
         x += label->size().width + kPartGap;
     }
+    notice.drawnWidth = x;
+    fitStripToTexts();
+}
+
+void AnnouncementLayer::fitStripToTexts() {
+    const engine::Rect lane = m_layer->worldBounds();
+    const bool isTextIn = std::ranges::any_of(m_running, [&lane](const Running& notice) {
+        if (!notice.row) return false;
+        const float x = notice.row->toWorld().x;
+        return x < lane.right() && x + notice.drawnWidth > lane.x;
+    });
+    m_layer->get("strip")->setVisible(isTextIn);
 }
 
 void AnnouncementLayer::move(float dt) {
@@ -121,6 +135,7 @@ void AnnouncementLayer::move(float dt) {
         notice.posX -= kSpeed * dt;
         notice.row->setX(notice.posX + offset);
     }
+    fitStripToTexts();
 }
 
 void AnnouncementLayer::check() {

@@ -31,6 +31,7 @@ private:
         NoticeText text;
         float posX = 0; ///< Of its left end, from the middle of the screen.
         float width = 0;
+        float drawnWidth = 0;     ///< Of its text as drawn, which the width only estimates.
         bool hasFollower = false; ///< It is far enough in for the next one to start.
         gui::Ref<engine::Node> row{};
     };
@@ -50,6 +51,9 @@ private:
     void move(float dt);
     /// Every 0.05 s: lets the oldest notice that has gone leave, or the next one follow.
     void check();
+    /// The strip shows only while some text is inside the lane: no empty band before a notice comes in or after the
+    /// last has gone out of the lane.
+    void fitStripToTexts();
 
     engine::Engine& m_engine;
     float m_distanceFromTop;
