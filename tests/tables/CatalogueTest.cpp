@@ -91,7 +91,15 @@ TEST_F(CatalogueTest, RecipesLeadFromPartsToPiecesAndBack) {
     EXPECT_EQ(pieceMadeFrom(m_tables.equipDataInfo(), 20124), &piece(10124));
     for (const Item& item : m_tables.itemDataInfo()) {
         EXPECT_EQ(pieceMadeFrom(m_tables.equipDataInfo(), item.id) != nullptr, item.isCompound) << item.id;
+        EXPECT_EQ(item.hasCompoundMark, item.isCompound) << item.id;
     }
+    // A record that names the mark, even as false, shows as a fragment without being composed.
+    const auto items = readItems(Json::parse(R"({"items": {"key_9": {"name": "a", "note": "b", "icon": "c", "quite": 1,
+        "sbType": "Debris1", "price": 1, "isCompound": false}}})",
+                                             "items"),
+                                 Table<Equipment>(std::vector<Equipment>{}));
+    EXPECT_TRUE(items.at(9).hasCompoundMark);
+    EXPECT_FALSE(items.at(9).isCompound);
 }
 
 TEST_F(CatalogueTest, RecipesAndNotesNameOnlyWhatExists) {
@@ -185,7 +193,9 @@ TEST(SkillPresentation, ARecordThatWouldStallTheBattleIsRefused) {
         {R"("skillType": 1, "moveType": 2, "hurtEffect": "h")", "needs an atkEffect"},
         {R"("skillType": 1, "moveType": 1, "hurtEffect": "h", "atkEffect": "a")", "atkEffectType"},
         {R"("skillType": 1, "moveType": 3, "hurtEffect": "h", "movePos": 0)", "movePos"},
-        {R"("skillType": 1, "moveType": 1, "hurtEffect": "h", "hurtDt": 0.1)", "hurtCont"}};
+        {R"("skillType": 1, "moveType": 1, "hurtEffect": "h", "hurtDt": 0.1)", "hurtCont"},
+        {R"("skillType": 6, "moveType": 1, "hurtEffect": "h")", "skillType"},
+        {R"("skillType": 1, "moveType": 7, "hurtEffect": "h")", "moveType"}};
     for (const auto& [fields, problem] : cases) {
         const Json json = Json::parse(R"({"addE": 0, )" + fields + "}", "effect");
         EXPECT_THAT([&] { SkillPresentation::read(json); }, ThrowsMessage<TableError>(HasSubstr(problem)));

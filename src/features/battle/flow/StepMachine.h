@@ -23,6 +23,9 @@ public:
     /// Enters a round, unless it is the present one: buffs count down. The banner is left to the caller.
     bool enterRound(int roundIndex);
 
+    /// Called as each step begins to show.
+    Done onStepShown;
+
     /// The attack on the field; empty between two steps.
     engine::Ref<Attack> attack() const { return m_attack; }
 
