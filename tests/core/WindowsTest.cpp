@@ -84,7 +84,7 @@ TEST_F(WindowsTest, LoadingSceneLoadsAFileAFrameAndOnlyTheLatestEnds) {
 
 TEST_F(WindowsTest, TheLoadingOverlayShowsItsLayoutUntilTheFirstStep) {
     context().loader.showLoadingBar();
-    EXPECT_EQ(widget(kPercent)->shownText(), "");
+    EXPECT_EQ(widget(kPercent)->shownText(), "0%");
     context().loader.loadingAsset({tables::rolePath("yadianna"), tables::rolePath("shiguai")}, note("loaded"));
     frames();
     EXPECT_EQ(widget(kPercent)->shownText(), "50%");
