@@ -101,7 +101,6 @@ void Campaign::sendSummary(Session& session, const CTSGetAllPve&) {
 
 void Campaign::enter(Session& session, StageRun& run) {
     require(!run.isExpired(), PVE_HIDESTAGE_EXPIRED);
-    if (!run.hasMonster() && !run.hasTreasure()) run.record.clear_card(); // An offer holds for one visit.
     STCPveEnter reply;
     describeCard(m_context.tables, run, reply);
     reply.set_state(run.record.has_card() ? 0 : kNoCard);

@@ -47,7 +47,7 @@ public:
     void continueGuide();
     /// A screen has opened or come to rest: a step that waits for it goes on.
     void screenReady();
-    /// The server has confirmed the drop that the current step asked for.
+    /// The server has confirmed a placement: a running guide moves on by a step.
     void finishDragStep();
     /// Ends the tutorial run and opens the gates.
     void releaseAll();

@@ -28,6 +28,7 @@ public:
     int integer() const;
     bool flag() const;
     std::string text() const;
+    bool isNumber() const { return std::holds_alternative<double>(m_scalar); }
     const std::vector<StoredValue>& list() const { return m_list; }
     const std::vector<Field>& fields() const { return m_fields; }
     bool has(std::string_view name) const;

@@ -15,7 +15,6 @@ namespace act = engine::act;
 constexpr int kSlots = 10;
 constexpr float kSlotHeight = 50;
 constexpr float kRiseTime = 1;
-constexpr float kRibbonMargin = 30;
 
 } // namespace
 
@@ -38,8 +37,6 @@ engine::Ref<gui::Root> SysFlyWord::launch(std::string message) {
     const auto toast = m_context.engine.runningScene()->add<gui::Root>("newSource/MoveLabel.json");
     toast->setZ(kModalZ);
     toast->setTextOf(tag::kToast, std::move(message));
-    const auto ribbon = toast->get("ribbon");
-    ribbon->setSize(toast->get(tag::kToast)->size().width + 2 * kRibbonMargin, ribbon->size().height);
 
     const int slot = m_flyNum++ % kSlots;
     toast->onExit([this] { --m_flyNum; });

@@ -32,6 +32,8 @@ public:
     }
 
     bool contains(std::string_view path) const { return m_files.contains(path); }
+    /// Forgets every file; those in use stay with their users, and the next load reads them again.
+    void clear() { m_files.clear(); }
 
 private:
     using Files = std::map<std::string, std::shared_ptr<const Data>, std::less<>>;

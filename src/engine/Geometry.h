@@ -51,6 +51,8 @@ struct Rect {
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool isEmpty() const { return !(width > 0 && height > 0); }
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
+    /// Not on the edge.
+    constexpr bool holdsInside(Vec2 p) const { return p.x > x && p.x < right() && p.y > y && p.y < top(); }
     constexpr Rect expanded(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
 
     constexpr Rect intersection(const Rect& other) const {

@@ -48,9 +48,13 @@ void Widget::onTap(std::function<void()> handler) {
 
 void Widget::onClick(std::function<void(const Sender&)> handler) {
     onTap([handler = std::move(handler)](const Sender& sender) {
-        if (sender) sender->engine().service<ClickSound>().due();
+        playClick(sender);
         base::notify(handler, sender);
     });
+}
+
+void Widget::playClick(const Sender& sender) {
+    if (sender) sender->engine().service<ClickSound>().due();
 }
 
 void Widget::onClick(std::function<void()> handler) {

@@ -62,6 +62,8 @@ public:
     /// Hears `ReleaseUp`, after the click sound, which plays only when there is a sender.
     void onClick(std::function<void(const Sender&)> handler);
     void onClick(std::function<void()> handler);
+    /// The click of `onClick`, for a handler that decides first whether it acts.
+    static void playClick(const Sender& sender);
 
     /// Runs the handler at once, even on a hidden or untouchable widget.
     void fire(Phase phase = Phase::ReleaseUp);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 
 namespace platform {
 
@@ -14,6 +15,10 @@ public:
     virtual Time now() const = 0;
     /// What to add to that moment to get the local calendar time.
     virtual std::chrono::seconds utcOffset(Time moment) const = 0;
+    /// The processor time that this process has used so far, which stands still while it waits.
+    virtual std::chrono::milliseconds processorTime() const {
+        return std::chrono::milliseconds(std::clock() * 1000 / CLOCKS_PER_SEC);
+    }
 };
 
 } // namespace platform

@@ -60,8 +60,8 @@ Description describe(const tables::HeroTemplate& hero, const core::LanguageManag
 }
 
 Description describe(const tables::Equipment& piece) {
-    std::string value = "需求等级：" + std::to_string(piece.openGrade);
-    for (const auto& bonus : piece.primarys) value += '\n' + bonus.text;
+    std::string value = "需求等级：" + std::to_string(piece.openGrade) + '\n';
+    for (const auto& bonus : piece.primarys) value += bonus.text + '\n';
     return {.title = piece.name,
             .body = piece.note,
             .headerText = kTextAttributes,

@@ -1,10 +1,13 @@
 #include "widgets/CardTips.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "gui/ListView.h"
+#include "gui/ScrollView.h"
 #include "player/Records.h"
 #include "tables/Equipment.h"
 #include "tables/HeroClass.h"
@@ -61,56 +64,83 @@ struct Flight {
 constexpr Flight kBaseCardFlight{0.2f, {-460, 0}, {-282, 0}, -20, -12};
 constexpr Flight kCardFlight{0.3f, {-442, 14}, {-242, 14}, -10, -4};
 
-void flyIn(engine::Node& card, const Flight& flight) {
-    constexpr float kTime = 0.25f;
+constexpr float kFlightTime = 0.25f;
+constexpr float kFactsDelay = 0.7f;
+
+/// At even speed; the base card fades in on its way, the card itself comes as it is.
+void flyIn(engine::Node& card, const Flight& flight, bool fades) {
     card.setPosition(flight.from);
     card.setRotation(flight.fromAngle);
-    card.setCascadeOpacity(true);
-    card.setOpacity(0);
-    const auto fly =
-        act::parallel(act::rotateTo(kTime, flight.toAngle), act::moveTo(kTime, flight.to), act::fadeIn(kTime));
-    card.run(act::sequence(act::delay(flight.delay), act::eased(fly, engine::ease::sineOut())));
+    auto fly = act::parallel(act::rotateTo(kFlightTime, flight.toAngle), act::moveTo(kFlightTime, flight.to));
+    if (fades) {
+        card.setCascadeOpacity(true);
+        card.setOpacity(0);
+        fly = act::parallel(std::move(fly), act::fadeIn(kFlightTime));
+    }
+    card.run(act::sequence(act::delay(flight.delay), std::move(fly)));
 }
 
-void fadeInAfter(engine::Node& node, float delay) {
+void fadeInAfter(engine::Node& node, float delay, float time = 0.2f) {
+    node.setCascadeOpacity(true);
     node.setOpacity(0);
-    node.run(act::sequence(act::delay(delay), act::fadeIn(0.2f)));
+    node.run(act::sequence(act::delay(delay), act::fadeIn(time)));
 }
 
-void unfold(engine::Node& band) {
+void unfold(engine::Engine& engine, gui::Widget& band) {
+    band.setSize(engine.screenSize().width + 20, band.size().height);
     band.setScale(0.1f);
     band.run(act::sequence(act::scaleTo(0.1f, 1, 0.1f), act::scaleTo(0.1f, 1, 1.1f), act::scaleTo(0.1f, 1)));
 }
 
-/// Makes each fact as high as its text, and leaves out those that have none.
+/// Makes each fact as high as its text; one without a text keeps its line.
 void lineUp(gui::ListView& facts) {
     for (const auto& item : facts.items()) {
         const auto fact = item.as<gui::Widget>();
         const auto value = fact->get<gui::Label>("value");
-        fact->setSize(fact->size().width, value->size().height);
-        fact->setVisible(!value->text().empty());
+        fact->setSize(fact->size().width, std::max(fact->size().height, value->size().height));
     }
     facts.arrange();
     facts.setTouchable(facts.contentSize() != facts.size());
-    facts.setVisible(true);
+}
+
+/// The rows of a piece's facts from the top: its name, its bonuses, one line each, and its note. A long description
+/// gives the content a line of 30 for each line it needs.
+void placeGearFacts(gui::ScrollView& facts, std::size_t bonusCount, std::size_t noteBytes) {
+    constexpr float kLine = 30, kHeaderX = 0, kValueX = 80;
+    const auto bonuses = static_cast<float>(bonusCount);
+    const float lines = bonuses + 1 + std::ceil(static_cast<float>(noteBytes) / 28);
+    const bool isLong = lines > 7;
+    const float rows[]{isLong ? kLine * lines : 210, isLong ? kLine * (lines - 1) : 180,
+                       isLong ? kLine * (lines - 1 - bonuses) : 180 - kLine * bonuses};
+    facts.setContentSize({450, isLong ? kLine * lines : 218});
+    const std::pair<gui::Tag, gui::Tag> facts3[]{
+        {kGearNameHeader, kGearName}, {kGearBonusHeader, kGearBonuses}, {kGearNoteHeader, kGearNote}};
+    for (std::size_t row = 0; row < std::size(facts3); ++row) {
+        facts.get(facts3[row].first)->setPosition(kHeaderX, rows[row]);
+        facts.get(facts3[row].second)->setPosition(kValueX, rows[row]);
+    }
+    facts.setTouchable(facts.contentSize().height > facts.size().height);
 }
 
 gui::Ref<TipsPanel> openCardTips(core::Context& context) {
     return TipsPanel::open(context.engine, "newSource/newTips.json");
 }
 
+/// Shows the kind's panel and runs the entrance. Each child of the panel fades in last.
 void present(TipsPanel& tips, gui::Tag factsTag, const gui::Ref<gui::Widget>& card) {
     card->setTag(kCard);
     card->setTouchable(false);
     tips.get("stage")->addChild(card, 2);
-    const auto facts = tips.get<gui::ListView>(factsTag);
-    lineUp(*facts);
+    const auto facts = tips.get<gui::ScrollView>(factsTag);
+    if (const auto list = facts.as<gui::ListView>()) lineUp(*list);
+    facts->setVisible(true);
+    for (const auto& child : facts->content()->children()) fadeInAfter(*child, kFactsDelay);
 
-    unfold(*tips.get(kBand));
-    flyIn(*tips.get(kBaseCard), kBaseCardFlight);
-    flyIn(*card, kCardFlight);
+    unfold(tips.engine(), *tips.get(kBand));
+    flyIn(*tips.get(kBaseCard), kBaseCardFlight, true);
+    flyIn(*card, kCardFlight, false);
+    fadeInAfter(*card->get(card::kFrame), kCardFlight.delay, kFlightTime);
     fadeInAfter(*tips.get(kNameGroup), 0.5f);
-    fadeInAfter(*facts, 0.7f);
 }
 
 template <class Record>
@@ -147,7 +177,7 @@ gui::Ref<TipsPanel> createArmingTips(core::Context& context, const player::Playe
     const auto tips = data ? openCardTips(context) : nullptr;
     if (!tips) return {};
     std::string bonuses;
-    for (const auto& bonus : data->primarys) bonuses += (bonuses.empty() ? "" : "\n") + bonus.text;
+    for (const auto& bonus : data->primarys) bonuses += bonus.text + '\n';
     write(*tips, kName, data->name, getColorForQuality(data->character));
     write(*tips, kGearNameHeader, context.texts.getbyKey(kTextName) + ":");
     write(*tips, kGearName, data->name);
@@ -155,6 +185,7 @@ gui::Ref<TipsPanel> createArmingTips(core::Context& context, const player::Playe
     write(*tips, kGearBonuses, bonuses);
     write(*tips, kGearNoteHeader, context.texts.getbyKey(kTextNote));
     write(*tips, kGearNote, data->note);
+    placeGearFacts(*tips->get<gui::ScrollView>(kGearFacts), data->primarys.size(), data->note.size());
     present(*tips, kGearFacts, createCardTemplate(context, faceOfEquipment(context.tables, piece)));
     return tips;
 }

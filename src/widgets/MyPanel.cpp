@@ -64,10 +64,14 @@ void MyPanel::setFocusIndex(int number) {
     if (!m_tabs.has(number) || number == m_tabs.focused()) return;
     m_tabs.focus(number, *m_holder, [&](gui::Widget& view) {
         if (m_width > 0) view.setSize(m_width, view.size().height);
-        m_holder->setSize(view.size());
-        view.setPosition(view.position() - view.boundsInParent().center());
+        fitToView(view);
         addPopView(m_popLayouts[number - 1]);
     });
+}
+
+void MyPanel::fitToView(gui::Widget& view) {
+    m_holder->setSize(view.size());
+    view.setPosition(view.position() - view.boundsInParent().center());
 }
 
 void MyPanel::close() {

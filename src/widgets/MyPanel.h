@@ -44,6 +44,8 @@ public:
     void setFocusIndex(int number);
     int curFocusIndex() const { return m_tabs.focused(); }
     gui::Ref<gui::Widget> curView() const { return m_tabs.view(); }
+    /// The frame takes the size of the view shown again, after its init step has resized it.
+    void fitToView(gui::Widget& view);
 
     /// What the close button does: the hide function, the close function, then the removal.
     void close();

@@ -21,6 +21,8 @@ public:
         std::function<gui::Ref<gui::Widget>()> makeCard;
         /// Gets the number of the place, or 0 for the list. On false the card flies back.
         std::function<bool(int target)> drop;
+        /// Asked before the tutorial's place about a row dropped on a place: true refuses it, having said why.
+        std::function<bool(int target)> refuses;
     };
 
     /// The layer carries the dragged card and, as its child "highlight", the frame shown over the place below it.

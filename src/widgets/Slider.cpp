@@ -10,7 +10,7 @@ namespace act = engine::act;
 
 constexpr float kStep = Slider::kStep;
 constexpr float kTitleFade = 0.2f;
-constexpr float kOvershoot = 10;
+constexpr float kOvershoot = Slider::kOvershoot;
 constexpr float kBeyondSide = 50;
 constexpr float kBeyondBottom = 100;
 constexpr float kSwollen = 1.1f;
@@ -33,9 +33,14 @@ void Slider::slideIn() const {
                              act::moveTo(kStep, rest)));
 }
 
-void Slider::slideOut() const {
+void Slider::slideInFromBeyond(float further) const {
     panel->stopAllActions();
-    panel->run(act::sequence(act::moveTo(kStep, rest - outward * kOvershoot),
+    panel->run(act::sequence(act::moveTo(kStep, outOfSight() + outward * further), act::moveTo(kStep, rest)));
+}
+
+void Slider::slideOut(float lead) const {
+    panel->stopAllActions();
+    panel->run(act::sequence(act::moveTo(kStep, rest - outward * lead),
                              act::eased(act::moveTo(kStep, outOfSight()), engine::ease::sineIn())));
 }
 

@@ -8,6 +8,7 @@ namespace widgets {
 /// small overshoot. Its place at construction is its rest.
 struct Slider {
     static constexpr float kStep = 0.25f;
+    static constexpr float kOvershoot = 10;
     static constexpr gui::Vec2 kLeft{-1, 0};
     static constexpr gui::Vec2 kRight{1, 0};
     static constexpr gui::Vec2 kDown{0, -1};
@@ -16,7 +17,10 @@ struct Slider {
     gui::Vec2 outOfSight() const;
     void hide() const { panel->setPosition(outOfSight()); }
     void slideIn() const;
-    void slideOut() const;
+    /// Runs on `further` beyond the edge first, then straight to its rest: it shows only in the second step.
+    void slideInFromBeyond(float further) const;
+    /// Backs `lead` towards the rest side first.
+    void slideOut(float lead = kOvershoot) const;
 
     gui::Ref<gui::Widget> panel;
     gui::Vec2 rest;

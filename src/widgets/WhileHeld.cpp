@@ -2,11 +2,16 @@
 
 #include <memory>
 
+#include "engine/Engine.h"
+#include "gui/ClickSound.h"
+
 namespace widgets {
 
-void showWhileHeld(gui::Widget& target, gui::Ref<gui::Widget>& shown, std::function<gui::Ref<gui::Widget>()> open) {
-    target.onTouch([&shown, open = std::move(open)](gui::Phase phase, const gui::Sender&) {
+void showWhileHeld(gui::Widget& target, gui::Ref<gui::Widget>& shown, std::function<gui::Ref<gui::Widget>()> open,
+                   bool clicks) {
+    target.onTouch([&shown, open = std::move(open), clicks](gui::Phase phase, const gui::Sender& sender) {
         if (phase == gui::Phase::Move) return;
+        if (clicks && sender) sender->engine().service<gui::ClickSound>().due();
         shown.remove();
         if (phase == gui::Phase::PushDown) shown = open();
     });

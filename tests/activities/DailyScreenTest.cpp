@@ -300,6 +300,17 @@ TEST_F(DailyScreenTest, AGoodCodePaysOnceAndAnAnswerThatIsNoJsonIsAnUnknownResul
     EXPECT_TRUE(sees(context().texts.getbyKey(6003179)));
     EXPECT_FALSE(sees(context().texts.getbyKey(1000002)));
     world().http.restore();
+    tapText("确定");
+
+    // The page waits for its answer without the spinner, so the screen stays free meanwhile.
+    world().http.delay("cmd=1007", std::chrono::milliseconds(500));
+    const auto field = widget<gui::CursorTextField>(tag::kCodeField);
+    field->setText("WHATEVER");
+    tap(tag::kCodeClaim);
+    frames(3);
+    ASSERT_THAT(world().http.requested(), Contains(HasSubstr("cmd=1007")));
+    EXPECT_FALSE(context().spinner.stands());
+    world().http.restore();
 }
 
 TEST_F(DailyScreenTest, ACodeLostOnTheWayLogsInAgainOnlyWhenTheConnectionWasLostToo) {

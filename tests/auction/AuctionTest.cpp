@@ -476,8 +476,11 @@ TEST_F(AuctionTest, ACardIsListedAndWithdrawnAndComesBackByMail) {
     struct Case {
         std::string thePrice, floor, toast;
     };
-    const Case refusals[]{
-        {"", "", "请完善交易信息"}, {"", "0", "请输入大于0的值"}, {"100", "100", "请输入高于底价的一口价"}};
+    const Case refusals[]{{"", "", "请完善交易信息"},
+                          {"", "0", "请输入大于0的值"},
+                          {"100", "100", "请输入高于底价的一口价"},
+                          // The wire carries no larger price.
+                          {"2147483648", "", "请输入正确的信息"}};
     for (const Case& refusal : refusals) {
         SCOPED_TRACE(refusal.toast);
         field(view()->sellItemView(), kThePrice)->setText(refusal.thePrice);
@@ -508,6 +511,8 @@ TEST_F(AuctionTest, ACardIsListedAndWithdrawnAndComesBackByMail) {
     wait(1);
     ASSERT_EQ(house().sellData.size(), 1U);
     EXPECT_EQ(house().sellData[0].data.id, kCardId);
+    // Below the listed card, its name with the stars above the first.
+    EXPECT_EQ(view()->sellPage()->get(auction::sell::tag::kSlotName)->shownText(), name + "+1");
     tapNode(view()->sellPage()->get(auction::sell::tag::kOffSell));
     EXPECT_TRUE(sees("是否确认下架"));
     tapText("确定");

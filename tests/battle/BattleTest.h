@@ -42,6 +42,12 @@ protected:
         support::startBattle(*this, std::move(setup));
     }
 
+    /// A battle that ends without waiting for its award, as one that ends into `playToTheEnd`.
+    void startAwarded(battle::Setup setup) {
+        start(std::move(setup));
+        battles().award.curBattleAward.emplace();
+    }
+
     /// With an empty award, so that the end does not wait.
     void playToTheEnd(double limitSeconds = 60) {
         battles().award.curBattleAward.emplace();

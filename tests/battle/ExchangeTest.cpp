@@ -228,6 +228,36 @@ TEST_F(AwardWaitTest, RunsOutAndLeavesTheAwardToItsMode) {
     EXPECT_FALSE(battles().award.curBattleAward);
 }
 
+// The wait keeps the one-second ticker's time: an award that comes shows at the next tick, and without one the result
+// shows at the fifth tick after the end.
+TEST_F(ExchangeTest, TheAwardWaitKeepsTheTickersTime) {
+    for (const bool awarded : {true, false}) {
+        SCOPED_TRACE(awarded);
+        startUnanswered();
+        std::vector<double> ticks;
+        context().ticker.addEvent({.key = "ticks", .fun = [&] {
+                                       ticks.push_back(engine().elapsed());
+                                       return true;
+                                   }});
+        answerPoll(1);
+        const std::size_t endTicks = ticks.size();
+        wait(2.5);
+        ASSERT_THAT(m_outcomes, IsEmpty());
+        const double staged = engine().elapsed();
+        const std::size_t stagedTicks = ticks.size();
+        if (awarded) {
+            ASSERT_TRUE(battles().award.stage({}));
+        }
+        waitUntil([this] { return !m_outcomes.empty(); }, 4);
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_EQ(ticks.back(), engine().elapsed()) << "on a tick";
+        EXPECT_EQ(ticks.size() - (awarded ? stagedTicks : endTicks), awarded ? 1U : 5U);
+        EXPECT_LE(engine().elapsed() - staged, awarded ? 1 : 2.5);
+        EXPECT_EQ(battles().award.isLate(), !awarded);
+        context().ticker.deleteEvent("ticks");
+    }
+}
+
 TEST_F(AwardWaitTest, CutShortByAnotherSceneLeavesItToItsModeTooButNotTheNextBattles) {
     changeScene();
     wait(5);

@@ -2,6 +2,8 @@
 
 #include "engine/Bitmap.h"
 #include "engine/armature/Armature.h"
+#include "engine/particles/Particles.h"
+#include "features/battle/hud/TargetHints.h"
 #include "gui/Image.h"
 #include "tables/SkillCard.h"
 #include "widgets/Cards.h"
@@ -37,10 +39,10 @@ TEST_F(HandTest, DealEndsOnceWithTheHandFannedAndTheEnemysCardsCounted) {
     hud->initSkillList(tell("dealt"));
     wait(1.2);
     EXPECT_THAT(answers, IsEmpty());
-    EXPECT_EQ(shown(hud::kCardCount)->shownText(), "0");
+    EXPECT_EQ(shown(hud::kCardNumLab)->shownText(), "0");
     wait(1);
     EXPECT_THAT(answers, ElementsAre("dealt"));
-    EXPECT_EQ(shown(hud::kCardCount)->shownText(), "2");
+    EXPECT_EQ(shown(hud::kCardNumLab)->shownText(), "2");
     EXPECT_NEAR(held(kBolt)->rotation(), -4.6, 0.01);
     EXPECT_NEAR(held(kSummon)->rotation(), 4.6, 0.01);
     EXPECT_FALSE(held(4));
@@ -52,15 +54,16 @@ TEST_F(HandTest, ADropPlaysOnlyWhereTheCardIsAccepted) {
         int cell;
         std::vector<std::string> answers;
     } cases[] = {
-        {kBolt, 14, {"card 1 on 14"}},
+        // A card once played takes no more touches, so each card's play comes last.
         {kBolt, 10, {}},
         {kBolt, 11, {}},
         {kBolt, 2, {}},
-        {kSummon, 1, {"card 3 on 1"}},
+        {kBolt, 14, {"card 1 on 14"}},
         {kSummon, 2, {}},
         {kSummon, 11, {}},
-        {kFire, 11, {"card 2 on 0"}},
+        {kSummon, 1, {"card 3 on 1"}},
         {kFire, 2, {}},
+        {kFire, 11, {"card 2 on 0"}},
     };
     deal();
     for (const auto& drop : cases) {
@@ -72,6 +75,39 @@ TEST_F(HandTest, ADropPlaysOnlyWhereTheCardIsAccepted) {
         EXPECT_FALSE(shown("hud.arrow"));
         wait(0.6);
     }
+}
+
+TEST_F(HandTest, ACardWithATargetGoesWhereTheFingerLastAimed) {
+    deal();
+    offerAll();
+    const auto liftAt = [&](engine::Vec2 aimed, engine::Vec2 lifted) {
+        hold(held(kBolt));
+        engine().input().touchMove(aimed);
+        frames();
+        engine().input().touchUp(lifted);
+        wait(0.6);
+    };
+    // The last step aimed at the player's own cell, which the card refuses, though the finger lifts over an enemy.
+    liftAt(onScreen(2), onScreen(14));
+    EXPECT_THAT(answers, IsEmpty());
+    // The last step aimed at the enemy; the finger lifts over no cell.
+    liftAt(onScreen(14), hud->toWorld({0, 250}));
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("card 1 on 14"));
+
+    // Where a drag aimed when its time ran out is forgotten by the next lift, though that lift leaves the finger
+    // off the card at once.
+    wait(0.6);
+    offerAll();
+    hold(held(kSummon));
+    engine().input().touchMove(onScreen(1));
+    wait(6.5);
+    engine().input().touchUp(onScreen(1));
+    wait(0.6);
+    offerAll();
+    hold(held(kSummon));
+    engine().input().touchUp(hud->toWorld({0, 250}));
+    wait(0.6);
+    EXPECT_THAT(answers, ElementsAre("pass"));
 }
 
 TEST_F(HandTest, ATouchThatIsTakenAwayPutsTheCardBackUnplayed) {
@@ -98,16 +134,104 @@ TEST_F(HandTest, AimingMarksTheCellsAndTheArrowEndsAtTheFinger) {
     EXPECT_THAT(marked("hud.cell"), ElementsAre(1, 3, 4, 5, 6, 7, 8, 9));
     EXPECT_TRUE(sees(tables().getSkillCardDataByKey(508)->grade(0)->note));
 
+    // The arrow follows the finger a step behind.
     engine().input().touchMove(onScreen(4));
     frames();
     EXPECT_THAT(marked("hud.cell"), IsEmpty());
     EXPECT_THAT(marked("hud.target"), ElementsAre(4));
     EXPECT_FALSE(sees(tables().getSkillCardDataByKey(508)->grade(0)->note));
+    engine().input().touchMove(onScreen(4) + engine::Vec2{0, 20});
+    frames();
     const auto arrow = shown("hud.arrow");
     EXPECT_LT((arrow->toWorld({0, arrow->size().height}) - onScreen(4)).length(), 1);
-    // It rises from under the bottom edge, below the card.
+    // It rises from under the bottom edge, below the card, and its shadow falls 20 lower.
     EXPECT_NEAR(arrow->toWorld({}).y, -20, 1);
     EXPECT_NEAR(arrow->toWorld({}).x, held(kSummon)->toWorld().x, 1);
+    EXPECT_NEAR(shown("hud.arrow.shadow")->toWorld({}).y, -40, 1);
+}
+
+TEST_F(HandTest, InThePlayWindowEveryLiftMarksAndEveryMoveAims) {
+    state.left.energy.value = 3;
+    deal();
+    ASSERT_TRUE(hud->offerCards({kFire}));
+    hud->showClock();
+    frames();
+    const std::string note = tables().getSkillCardDataByKey(508)->grade(0)->note;
+
+    // A card that cannot be played still shows where it would go, and goes back at the finger's first step.
+    hold(held(kSummon));
+    EXPECT_THAT(marked("hud.cell"), ElementsAre(1, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_TRUE(sees(note));
+    engine().input().touchMove(centreOf(held(kSummon)) + engine::Vec2{3, 0});
+    frames();
+    EXPECT_FALSE(sees(note));
+    EXPECT_FALSE(shown("hud.arrow"));
+    EXPECT_THAT(marked("hud.cell"), IsEmpty());
+    engine().input().touchUp(centreOf(held(kSummon)));
+    wait(0.4);
+
+    // A playable one aims at the first step, however small.
+    const engine::Vec2 pressed = centreOf(held(kFire));
+    hold(held(kFire));
+    wait(0.3);
+    const engine::Vec2 moved = centreOf(held(kFire)) + engine::Vec2{3, 0};
+    engine().input().touchMove(moved);
+    frames();
+    // However short the way, the arrow is whole.
+    EXPECT_FLOAT_EQ(widget("hud.arrow")->size().height, 168);
+    // The sparks stand at the card, moved on by the finger's step.
+    const auto sparks = hud->findIf([](const engine::Node& node) {
+        const auto* particles = dynamic_cast<const engine::Particles*>(&node);
+        return particles && particles->path().find("cardeffect") != std::string::npos;
+    });
+    ASSERT_TRUE(sparks);
+    EXPECT_LT((hud->toWorld(sparks->position()) - (held(kFire)->toWorld() + (moved - pressed))).length(), 1);
+    EXPECT_FALSE(sees(tables().getSkillCardDataByKey(507)->grade(0)->note));
+    engine().input().touchUp(centreOf(held(kFire)));
+    wait(0.6);
+
+    // Its area takes a drop strictly inside its edge.
+    const engine::Rect area = TargetHints::areaOf(held(kFire)->rules().hurtType);
+    drag(centreOf(held(kFire)), hud->toWorld({area.x, area.center().y}));
+    wait(0.6);
+    EXPECT_THAT(answers, IsEmpty());
+    drag(centreOf(held(kFire)), hud->toWorld({area.x + 1, area.center().y}));
+    EXPECT_THAT(answers, ElementsAre("card 2 on 0"));
+    EXPECT_FALSE(held(kFire)->isTouchable());
+}
+
+TEST_F(HandTest, EachCardTimesItsOwnDoubleTap) {
+    deal();
+    offerAll();
+    // Another card's tap between the two, or a drag on the first, does not break it.
+    tapNode(held(kBolt));
+    tapNode(held(kFire));
+    tapNode(held(kBolt));
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("card 1 on 0"));
+    EXPECT_FALSE(held(kBolt)->isTouchable());
+
+    wait(0.6);
+    offerAll();
+    const engine::Vec2 fire = centreOf(held(kFire));
+    engine().input().touchDown(fire);
+    frames();
+    engine().input().touchMove(fire + engine::Vec2{0, 10});
+    frames();
+    engine().input().touchUp(fire);
+    frames();
+    tapNode(held(kFire));
+    EXPECT_THAT(answers, ElementsAre("card 2 on 0"));
+}
+
+TEST_F(HandTest, TheTipsReadThePlayersOwnCardOfThatId) {
+    // Whatever the battle's record says of card 2, the player's card of that id is a summon of grade 2.
+    player().cards.addPlayerSkillCard({{.id = kFire, .templateId = 508, .grade = 2, .star = 1}});
+    deal();
+    const tables::SkillCard& owned = *tables().getSkillCardDataByKey(508);
+    ASSERT_TRUE(owned.grade(2));
+    hold(held(kFire));
+    EXPECT_TRUE(sees(owned.grade(2)->note));
+    EXPECT_FALSE(sees(tables().getSkillCardDataByKey(507)->grade(0)->note));
 }
 
 TEST_F(HandTest, TimeRunningOutPassesOnceAndTakesTheCardFromTheFinger) {
@@ -156,6 +280,12 @@ TEST_F(HandTest, OnlyOfferedAndAffordableCardsPlayAndOnlyWhileTheClockRuns) {
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_TRUE(isGrey(kSummon));
     EXPECT_FALSE(isGrey(kFire));
+    // The playable card's glow takes none of the card's scale.
+    const auto glow = held(kFire)->findIf([](const engine::Node& node) {
+        return node.z() == -1 && dynamic_cast<const engine::Armature*>(&node) && node.isVisible();
+    });
+    ASSERT_TRUE(glow);
+    EXPECT_NEAR(glow->scale().x * held(kFire)->scale().x, 1, 1e-4);
 
     // A double tap on a card that cannot be played only puts it back.
     const float rest = held(kSummon)->rotation();
@@ -167,6 +297,24 @@ TEST_F(HandTest, OnlyOfferedAndAffordableCardsPlayAndOnlyWhileTheClockRuns) {
     EXPECT_FLOAT_EQ(held(kSummon)->rotation(), rest);
     engine().input().touchUp(place);
     frames();
+    EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(HandTest, ACardThatCannotBePlayedStaysUnplayedWhenItsSecondTapGoesOnIntoItsArea) {
+    state.left.energy.value = 2;
+    deal();
+    ASSERT_TRUE(hud->offerCards({kBolt, kFire}));
+    hud->showClock();
+    frames();
+    ASSERT_FALSE(held(kFire)->isPlayable());
+    tapNode(held(kFire));
+    engine().input().touchDown(centreOf(held(kFire)));
+    frames();
+    const engine::Vec2 inside = hud->toWorld(TargetHints::areaOf(held(kFire)->rules().hurtType).center());
+    engine().input().touchMove(inside);
+    frames();
+    engine().input().touchUp(inside);
+    wait(0.6);
     EXPECT_THAT(answers, IsEmpty());
 }
 
@@ -206,17 +354,28 @@ TEST_F(HandTest, AnEnemyCardTakesItsOwnTimeAndIsThenGreyInTheList) {
     EXPECT_EQ(state.right.energy.value, 1);
     wait(1.55);
     EXPECT_THAT(answers, IsEmpty());
-    EXPECT_EQ(shown(hud::kCardCount)->shownText(), "2");
+    EXPECT_EQ(shown(hud::kCardNumLab)->shownText(), "2");
     wait(0.15);
     EXPECT_THAT(answers, ElementsAre("attack"));
-    EXPECT_EQ(shown(hud::kCardCount)->shownText(), "1");
+    EXPECT_EQ(shown(hud::kCardNumLab)->shownText(), "1");
 
     hold(shown(hud::kCardCase));
-    std::vector<bool> greyed;
+    // The played card's picture is grey, its grade's frame is not.
+    const auto drawnGrey = [](const engine::Node& node) {
+        for (const engine::Node* up = &node; up; up = up->parent().get()) {
+            if (up->isGrey()) return true;
+        }
+        return false;
+    };
+    std::vector<std::pair<bool, bool>> greyed;
     shown(hud::kCardCase)->parent()->parent()->visit([&](engine::Node& node) {
-        if (node.tag() == 38111) greyed.push_back(node.isGrey());
+        if (node.tag() != 38111) return;
+        const auto parts = node.children();
+        const auto frame = std::ranges::find_if(parts, [](const auto& part) { return part->name().empty(); });
+        ASSERT_NE(frame, parts.end());
+        greyed.emplace_back(drawnGrey(*node.findByName("icon")), drawnGrey(**frame));
     });
-    EXPECT_THAT(greyed, ElementsAre(true, false));
+    EXPECT_THAT(greyed, ElementsAre(std::pair{true, false}, std::pair{false, false}));
     const auto panel = shown(hud::kCardCase)->parent()->parent()->findByTag(38111)->parent()->parent();
     const engine::Rect bounds = panel->shownBounds();
     const engine::Size screen = engine().screenSize();
@@ -269,17 +428,21 @@ TEST_F(HandTest, TheTutorialLeadsToOneCardAndWaitsForIt) {
     const struct {
         int guide;
         UnitId card;
+        int led; ///< The first enemy cell that holds a general, fallen or not, or the player's first.
         int cell;
         const char* advice;
-    } lessons[] = {{core::Guide::kFirstBattle, kBolt, 14, "以雷霆之名"},
-                   {core::Guide::kFirstBoss, kSummon, 1, "召唤石怪"}};
+    } lessons[] = {{core::Guide::kFirstBattle, kBolt, 10, 14, "以雷霆之名"},
+                   {core::Guide::kFirstBoss, kSummon, 1, 1, "召唤石怪"}};
     preferences.isAuto = true;
     deal();
     for (const auto& lesson : lessons) {
         context().guide.curGuide = lesson.guide;
         offerAll();
         wait(1.55);
-        EXPECT_LT((shown(hud::kFinger)->toWorld() - onScreen(lesson.cell)).length(), 1);
+        EXPECT_LT((shown(hud::kFinger)->toWorld() - onScreen(lesson.led)).length(), 1);
+        // The picture itself stands upright on the point, its middle there.
+        EXPECT_LT((shown(hud::kFinger)->worldBounds().center() - onScreen(lesson.led)).length(), 1);
+        EXPECT_EQ(shown(hud::kFinger)->rotation(), 0);
         wait(20);
         dragTo(kFire, 14);
         EXPECT_TRUE(sees(lesson.advice));
@@ -292,8 +455,26 @@ TEST_F(HandTest, TheTutorialLeadsToOneCardAndWaitsForIt) {
     }
 }
 
-TEST_F(HandTest, AScriptedPlaySendsNothingAndCannotStrandItsBattle) {
-    state.left.energy.value = 0;
+TEST_F(HandTest, TheHandLiesOverTheClockTheArrowAndTheGuidesFinger) {
+    deal();
+    context().guide.curGuide = core::Guide::kFirstBattle;
+    offerAll();
+    // From back to front, each by the first node of it that is drawn.
+    std::vector<std::string> order;
+    hud->visit([&](engine::Node& node) {
+        const std::string name = node.tag() == hud::kClockPointer ? "clock"
+                                 : node.tag() == hud::kAutoButton ? "bottom bar"
+                                                                  : std::string(node.name());
+        const bool isWatched = name == hud::kFinger || name == "clock" || name == "hud.arrow.shadow" ||
+                               name == "hud.arrow" || name == "bottom bar" || name == hud::kHandCard;
+        if (isWatched && std::ranges::find(order, name) == order.end()) order.push_back(name);
+    });
+    EXPECT_THAT(order,
+                ElementsAre(hud::kFinger, "clock", "hud.arrow.shadow", "hud.arrow", "bottom bar", hud::kHandCard));
+}
+
+TEST_F(HandTest, AScriptedPlaySendsNothingAndIsPaidForLikeAnyOther) {
+    state.left.energy.value = 3;
     deal();
     hud->showSkillCardGuide({.attackerId = 77}, tell("no such card"));
     hud->showSkillCardGuide({.attackerId = kFire, .guideNote = 5}, tell("played"));
@@ -305,6 +486,17 @@ TEST_F(HandTest, AScriptedPlaySendsNothingAndCannotStrandItsBattle) {
     dragTo(kFire, 14);
     wait(0.5);
     dragTo(kFire, 14);
+    EXPECT_THAT(answers, ElementsAre("no such card", "played"));
+
+    // The card that is led to stays grey and still while the player cannot pay for it.
+    state.left.energy.value = 1;
+    hud->showSkillCardGuide({.attackerId = kBolt}, tell("bolt"));
+    EXPECT_FALSE(held(kBolt)->isPlayable());
+    EXPECT_TRUE(isGrey(kBolt));
+    dragTo(kBolt, 14);
+    wait(0.5);
+    tapNode(held(kBolt));
+    tapNode(held(kBolt));
     EXPECT_THAT(answers, ElementsAre("no such card", "played"));
 }
 

@@ -1,6 +1,10 @@
 #include "HudTest.h"
 
+#include "engine/particles/Particles.h"
+#include "gui/BitmapLabel.h"
 #include "gui/Image.h"
+#include "gui/Label.h"
+#include "support/Clicks.h"
 
 namespace battle {
 namespace {
@@ -35,7 +39,7 @@ TEST_F(HudTest, SpeedOpensByLevelAndAPressAddsTheStepToTheBase) {
     for (const auto& [level, step] : {std::pair{10, 2}, {10, 1}, {25, 2}, {25, 3}, {25, 1}}) {
         player().member.grade = level;
         tap(hud::kSpeedButton);
-        EXPECT_EQ(shown(hud::kSpeedStep)->shownText(), std::to_string(step));
+        EXPECT_EQ(shown(hud::kFightSpeedLab)->shownText(), std::to_string(step));
         EXPECT_FLOAT_EQ(state.nowSpeed, 1.6f + static_cast<float>(step));
     }
 }
@@ -50,10 +54,47 @@ TEST_F(HudTest, EnergyLightsThePipsInTiers) {
         wait(1.2);
         std::string lit;
         for (int pip = 0; pip < 10; ++pip) {
-            const auto gems = shown(gui::Tag{hud::kFirstRightPip + pip})->children();
-            lit += gems.empty() ? '0' : *(gems.front().as<gui::Image>()->imagePath().end() - 5);
+            const auto glows = shown(gui::Tag{hud::kFirstRightPip + pip})->children();
+            ASSERT_LE(glows.size(), 1);
+            lit += glows.empty() ? '0' : *(glows.front().as<engine::Particles>()->path().end() - 7);
         }
         EXPECT_EQ(lit, tiers) << energy;
+    }
+}
+
+TEST_F(HudTest, TeamNamesKeepToTheBarBesideTheirPips) {
+    const struct {
+        int width;
+        const char* left;
+        const char* right;
+        int lines;
+    } cases[] = {
+        {960, "奥林匹斯众神", "冥界大军", 1},
+        {1136, "奥林匹斯山众神", "冥界深渊的永夜亡灵军团", 1},
+        {960, "奥林匹斯山众神", "冥界深渊的永夜亡灵军团", 2},
+    };
+    for (const auto& names : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", names.right, names.width));
+        resizeWindow(names.width, 640);
+        ASSERT_EQ(engine().screenSize().width, static_cast<float>(names.width));
+        state.left.name = names.left;
+        state.right.name = names.right;
+        open();
+        const engine::Rect bar = widget(hud::kLeftName)->parent()->worldBounds();
+        for (const auto& [tag, outerPip] :
+             {std::pair{hud::kLeftName, hud::kFirstLeftPip}, {hud::kRightName, hud::kFirstRightPip}}) {
+            const auto name = widget<gui::Label>(tag);
+            EXPECT_EQ(name->lineCount(), names.lines);
+            // One line keeps to a size that can be read; two lines stay inside the bar.
+            if (names.lines == 1) {
+                EXPECT_GE(name->style().size, 18);
+            }
+            const engine::Rect drawn = name->worldBounds();
+            EXPECT_TRUE(drawn.intersection(widget(gui::Tag{outerPip})->worldBounds()).isEmpty());
+            EXPECT_GE(drawn.y, bar.y);
+            EXPECT_GE(drawn.x, 0);
+            EXPECT_LE(drawn.right(), engine().screenSize().width);
+        }
     }
 }
 
@@ -61,6 +102,21 @@ TEST_F(HudTest, TheRoundBannerEndsAtTheBattlesPaceAndLeavesItsNumber) {
     open();
     state.roundNum = 11;
     hud->updateRoundLabel(tell("announced"));
+    // The number and its faint echo, alone, start from nothing below the bar's number, the echo on top.
+    struct Banner {
+        int z;
+        int opacity;
+        bool operator==(const Banner&) const = default;
+    };
+    std::vector<Banner> banners;
+    for (const auto& child : widget(hud::kRoundSlot)->children()) {
+        ASSERT_TRUE(child.as<gui::BitmapLabel>()) << "only numbers in the round's slot";
+        if (child->shownText() != "12") continue;
+        EXPECT_EQ(child->position(), (engine::Vec2{0, -300}));
+        EXPECT_EQ(child->scale().x, 0);
+        banners.push_back({child->z(), child->opacity()});
+    }
+    EXPECT_THAT(banners, testing::UnorderedElementsAre(Banner{3, 255}, Banner{4, 85}));
     wait(1.25 / 1.6 - 0.1);
     EXPECT_THAT(answers, IsEmpty());
     wait(0.2);
@@ -71,12 +127,17 @@ TEST_F(HudTest, TheRoundBannerEndsAtTheBattlesPaceAndLeavesItsNumber) {
 TEST_F(HudTest, TheInfoPanelAndTheEmptyCaseAnswerAHeldFinger) {
     state.right.skillCardData.clear();
     open();
-    hold(shown(hud::kInfoButton));
+    // Each of the two clicks as the finger comes and as it goes.
+    EXPECT_EQ(support::clicksOf(*this, [&] { hold(shown(hud::kInfoButton)); }), 1);
     EXPECT_TRUE(sees("战场说明"));
-    engine().input().touchUp(onScreen(2));
-    frames();
+    EXPECT_EQ(support::clicksOf(*this,
+                                [&] {
+                                    engine().input().touchUp(onScreen(2));
+                                    frames();
+                                }),
+              1);
     EXPECT_FALSE(sees("战场说明"));
-    tap(hud::kCardCase);
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(hud::kCardCase); }), 2);
     EXPECT_TRUE(sees("对方没有携带手牌"));
 }
 

@@ -84,7 +84,7 @@ protected:
 TEST_F(OpeningBattleTest, IsPlayedByTouchWithoutTheServerAndAgainTheSame) {
     launchOnEmptyScene();
     const auto lines = playByTouch();
-    EXPECT_THAT(lines, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 17));
+    EXPECT_THAT(lines, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13));
     EXPECT_FALSE(context().session.isfightScene);
     EXPECT_THAT(socket().sent().codes(), testing::IsEmpty());
     EXPECT_EQ(logged("battle: "), 0);
@@ -170,12 +170,12 @@ TEST_F(OpeningBattleTest, TheFingerLeadsTheCardBeneathItsWords) {
             }
             return hasEnded;
         });
-        EXPECT_EQ(watched.size(), 3u) << width;
+        EXPECT_EQ(watched.size(), 2u) << width;
         EXPECT_THAT(crossed, testing::IsEmpty());
     }
 }
 
-TEST_F(OpeningBattleTest, TheLedCardIsTakenByItsGlowingEdge) {
+TEST_F(OpeningBattleTest, TheLedCardIsPaidForAndTakenByItsFaceAlone) {
     launchOnEmptyScene();
     battles().playOpeningBattle([] {});
     frames();
@@ -192,7 +192,11 @@ TEST_F(OpeningBattleTest, TheLedCardIsTakenByItsGlowingEdge) {
     for (const auto& actor : fight().field().roster().all()) {
         if (!enemy && actor->data().camp == Camp::Right && actor->isShown() && !actor->isDead()) enemy = actor;
     }
+    // Its glow lies beyond its edge, but only the card itself takes the finger.
     drag(edge, enemy->toWorld(), 0.6);
+    wait(0.5);
+    EXPECT_TRUE(card->isPlayable());
+    drag(card->toWorld(), enemy->toWorld(), 0.6);
     wait(0.5);
     EXPECT_FALSE(card->isPlayable());
 }

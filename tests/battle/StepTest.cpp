@@ -1,3 +1,4 @@
+#include <numbers>
 #include <set>
 
 #include "BattleTest.h"
@@ -7,6 +8,7 @@
 #include "features/battle/actors/Buffs.h"
 #include "features/battle/field/Signs.h"
 #include "features/battle/model/Conversion.h"
+#include "gui/Label.h"
 #include "support/loopback/RandomArmy.h"
 #include "tables/AnimationPaths.h"
 #include "tables/BattleTalk.h"
@@ -34,6 +36,15 @@ protected:
         return tables().battleTalk().at(99987).lines.front().content;
     }
 
+    /// What reads so on the node or below it.
+    static engine::Ref<engine::Node> saidBy(engine::Node& node, std::string_view line) {
+        for (const auto& child : node.children()) {
+            if (child->shownText() == line) return child;
+            if (const auto found = saidBy(*child, line)) return found;
+        }
+        return {};
+    }
+
     int revival() {
         const auto& records = tables().battleEffectDataInfo();
         return std::ranges::find(records, tables::SkillPresentation::Kind::Revive,
@@ -44,7 +55,7 @@ protected:
     /// The numbers that pop up until the battle ends.
     std::vector<std::string> numbersOf(const Skirmish& skirmish) {
         launchOnEmptyScene();
-        start(skirmish.whole());
+        startAwarded(skirmish.whole());
         std::vector<engine::Ref<engine::Node>> seen;
         std::vector<std::string> numbers;
         waitUntil([&] {
@@ -80,7 +91,7 @@ TEST_F(StepTest, EachHitOfABlowCanBeRead) {
     skirmish.act(kAthena, kThreeHits).on(kMinotaur, 600, {wire::crit});
     skirmish.act(kAthena, kThreeHits).on(kMinotaur, 300);
     launchOnEmptyScene();
-    start(skirmish.whole());
+    startAwarded(skirmish.whole());
     float overlap = 0;
     waitUntil([&] {
         std::vector<engine::Rect> numbers;
@@ -109,7 +120,7 @@ TEST_F(StepTest, NoTwoNumbersOnScreenRunIntoEachOtherOrIntoTheTopBar) {
     for (const int speed : {1, 3}) {
         SCOPED_TRACE(speed);
         battles().preferences.speedStep = speed;
-        start(skirmish.whole());
+        startAwarded(skirmish.whole());
         float worst = 0, highest = 0;
         int frames = 0;
         waitUntil([&] {
@@ -131,25 +142,35 @@ TEST_F(StepTest, ACriticalPictureStandsBesideEachNumberOfItsBlow) {
     skirmish.act(kAthena, kThreeHits).on(kMinotaur, 2226, {wire::crit});
     skirmish.act(kMinotaur, kThreeHits).on(kAthena, 2226, {wire::crit});
     launchOnEmptyScene();
-    start(skirmish.whole());
+    startAwarded(skirmish.whole());
     int pictures = 0;
     float offLine = 0;
     float overlap = 0;
     waitUntil([&] {
-        std::vector<engine::Rect> shown;
-        for (const auto& number : fight().field().overlay().children()) {
-            if (number->shownText().empty()) continue;
-            const engine::Rect line = number->worldBounds();
-            shown.push_back(line);
-            for (const auto& picture : number->children()) {
-                ++pictures;
-                shown.push_back(picture->worldBounds());
-                offLine = std::max(offLine, std::abs(shown.back().center().y - line.center().y));
+        // At rest, after their swell.
+        const auto settled = [&](bool isPicture) {
+            std::vector<engine::Rect> shown;
+            for (const auto& sign : fight().field().overlay().children()) {
+                EXPECT_THAT(sign->children(), testing::IsEmpty());
+                const bool isNumber = !sign->shownText().empty();
+                if ((isPicture ? sign->z() == 801 : isNumber) && sign->scale().x <= 0.9f)
+                    shown.push_back(sign->worldBounds());
             }
+            return shown;
+        };
+        const std::vector<engine::Rect> marks = settled(true);
+        std::vector<engine::Rect> all = settled(false);
+        for (const engine::Rect& mark : marks) {
+            ++pictures;
+            float nearest = 1e9;
+            for (const engine::Rect& line : all)
+                nearest = std::min(nearest, std::abs(mark.center().y - line.center().y));
+            offLine = std::max(offLine, nearest);
         }
-        for (std::size_t one = 0; one < shown.size(); ++one) {
-            for (std::size_t other = one + 1; other < shown.size(); ++other) {
-                const engine::Rect shared = shown[one].intersection(shown[other]);
+        all.insert(all.end(), marks.begin(), marks.end());
+        for (std::size_t one = 0; one < all.size(); ++one) {
+            for (std::size_t other = one + 1; other < all.size(); ++other) {
+                const engine::Rect shared = all[one].intersection(all[other]);
                 overlap = std::max(overlap, std::min(shared.width, shared.height));
             }
         }
@@ -259,12 +280,108 @@ TEST_F(StepTest, OneWhoDiedAsASheepIsRevivedAsItself) {
     EXPECT_TRUE(actor(kAthena)->figure().isShown());
 }
 
+TEST_F(StepTest, AGeneralWhoLivesOnIsDoneWhileItsBlowsStillLand) {
+    Skirmish skirmish;
+    skirmish.act(kAthena, kThreeHits).on(kMinotaur, 300);
+    skirmish.act(kArcher, kPlainBow).on(kSkeleton, 10);
+    launchOnEmptyScene();
+    startAwarded(skirmish.whole());
+    waitUntil([this] { return actor(kMinotaur)->hp() < 1000; });
+    const double firstBlow = engine().elapsed();
+    const auto first = fight().machine().attack();
+    waitUntil([&] { return fight().machine().attack() && fight().machine().attack() != first; });
+    EXPECT_LT(engine().elapsed() - firstBlow, fight().state().paced(0.3f) + 0.05);
+}
+
+TEST_F(StepTest, TheFallenIdleAtTheBattlesPaceUnderAGraveTurnedTheSameWayInBothCamps) {
+    Skirmish skirmish;
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
+    skirmish.act(kArcher, kPlainBow).on(kMinotaur, 1000);
+    launchOnEmptyScene();
+    battles().preferences.speedStep = 2;
+    start(skirmish.whole());
+    playToTheEnd();
+    wait(1);
+    for (const UnitId fallen : {kAthena, kMinotaur}) {
+        SCOPED_TRACE(fallen);
+        const engine::Armature& figure = actor(fallen)->figure();
+        EXPECT_EQ(figure.movementIndex(), widgets::GENERAL_ANIMATION_WAIT);
+        EXPECT_EQ(figure.speed(), fight().state().nowSpeed);
+        EXPECT_EQ(figure.z(), 50);
+        const auto& parts = actor(fallen)->children();
+        const auto grave = std::ranges::find_if(parts, [](const auto& child) {
+            const auto effect = child.template as<engine::Armature>();
+            return effect && effect->path() == tables::effectPath("grave");
+        });
+        ASSERT_NE(grave, parts.end());
+        EXPECT_LT(actor(fallen)->scale().x * (*grave)->scale().x, 0);
+    }
+}
+
+TEST_F(StepTest, AnAttackerWhoFallsByItsOwnBlowStaysDown) {
+    Skirmish skirmish;
+    skirmish.act(kAthena, kPlainMelee).on(kMinotaur, 10).on(kAthena, 1000, {wire::beRebound});
+    play(skirmish);
+    wait(2);
+    EXPECT_TRUE(actor(kAthena)->isDead());
+    EXPECT_FALSE(gui::get<gui::Bar>(general(kAthena), Bars::kHPBar)->isShown());
+}
+
+TEST_F(StepTest, ABuffWithoutRoundsComesAndGoesAndItsNameShowsOnceAtATime) {
+    launchOnEmptyScene();
+    start({.kind = Kind::Guanzhan, .record = Skirmish().record});
+    wait(2);
+    FightGeneralCard& minotaur = general(kMinotaur);
+    const auto names = [this] {
+        return std::ranges::count_if(fight().field().overlay().children(),
+                                     [](const auto& sign) { return sign->z() == 999; });
+    };
+    const auto buffed = [&](int type, int rounds) {
+        const Target result{.generalId = kMinotaur,
+                            .soldier = minotaur.hp(),
+                            .behavtype = {Behaviour::Buff},
+                            .buff = {{.buffType = type, .round = rounds}}};
+        minotaur.hartEvent(result, {}, [] {});
+    };
+    buffed(tables::buff::kPhysicalAttackUp, 1);
+    EXPECT_EQ(names(), 1);
+    minotaur.updateBuff();
+    EXPECT_FALSE(minotaur.buffs().has(tables::buff::kPhysicalAttackUp));
+    buffed(tables::buff::kPhysicalAttackUp, 1);
+    EXPECT_TRUE(minotaur.buffs().has(tables::buff::kPhysicalAttackUp));
+    EXPECT_EQ(names(), 1) << "its first name is still rising";
+
+    buffed(tables::buff::kSheep, 0);
+    EXPECT_FALSE(minotaur.buffs().has(tables::buff::kSheep));
+    EXPECT_TRUE(minotaur.figure().isVisible());
+    const auto& parts = minotaur.buffs().children();
+    EXPECT_TRUE(std::ranges::any_of(parts, [](const auto& part) {
+        const auto effect = part.template as<engine::Armature>();
+        return effect && effect->path() == tables::effectPath("shenlika-bianhuirenxing");
+    }));
+}
+
+TEST_F(StepTest, ARevivalAlreadyUnderWayIsNotCalledUpAgain) {
+    const std::string& sound = tables().getbattleEffectDataByKey(revival())->hurtEffect.music;
+    ASSERT_FALSE(sound.empty());
+    Skirmish skirmish;
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
+    skirmish.act(kOwnCard, revival()).on(kAthena, -300).on(kAthena, 0);
+    launchOnEmptyScene();
+    int calls = 0;
+    const auto counting = engine().audio().effectPlayed.connect([&](std::string_view path) { calls += path == sound; });
+    start(skirmish.whole());
+    playToTheEnd();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(actor(kAthena)->isDead());
+}
+
 TEST_F(StepTest, AGeneralWhoRevivesAnotherCallsUpTheEffectAndStandsStill) {
     Skirmish skirmish;
     skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
     skirmish.act(kArcher, revival()).on(kAthena, -300);
     launchOnEmptyScene();
-    start(skirmish.whole());
+    startAwarded(skirmish.whole());
     waitUntil([this] { return actor(kAthena)->isDead(); });
     std::set<int> movements;
     waitUntil([&] {
@@ -301,24 +418,61 @@ TEST_F(StepTest, AVolleySoundsWithItsFirstTargetsShot) {
     }
 }
 
-TEST_F(StepTest, BuffsCountDownOnceARoundWhicheverMessageOpensIt) {
+TEST_F(StepTest, ABeamReachesItsTargetOnEitherSide) {
+    constexpr int kBeam = 600029;
+    const std::string beamPath = tables::effectPath(tables().getbattleEffectDataByKey(kBeam)->arrowEffect);
+    launchOnEmptyScene();
+    startAwarded(Skirmish().act(kAthena, kBeam).on(kArcher, 10).on(kMinotaur, 10).whole());
+    std::vector<engine::Ref<engine::Armature>> beams;
+    waitUntil([&] {
+        for (const auto& child : fight().field().children()) {
+            const auto beam = child.as<engine::Armature>();
+            if (beam && beam->path() == beamPath) beams.push_back(beam);
+        }
+        return !beams.empty();
+    });
+    ASSERT_EQ(beams.size(), 2);
+    for (const auto& [beam, target] : {std::pair{beams[0], kArcher}, std::pair{beams[1], kMinotaur}}) {
+        SCOPED_TRACE(target);
+        // Turned clockwise, as the engine turns.
+        const float turn = -beam->rotation() * std::numbers::pi_v<float> / 180;
+        const float length = beam->scale().x * beam->size().width;
+        const engine::Vec2 end = beam->position() + engine::Vec2{std::cos(turn), std::sin(turn)} * length;
+        EXPECT_NEAR(end.x, actor(target)->position().x, 1);
+        EXPECT_NEAR(end.y, actor(target)->position().y - 5, 1);
+    }
+}
+
+TEST_F(StepTest, BuffsCountDownOnlyWhenARoundBeginsInTheMiddleOfAList) {
     startUnanswered();
     const auto isPoisoned = [this] { return general(kMinotaur).buffs().has(tables::buff::kPoison); };
-    playRound(Skirmish().act(kAthena, kPlainMelee, 0).on(kMinotaur, 1).with(tables::buff::kPoison, 3));
+    playRound(Skirmish().act(kAthena, kPlainMelee, 0).on(kMinotaur, 1).with(tables::buff::kPoison, 1));
 
+    // Rounds that the server's wait or offer opens, and a list that opens its own, count nothing down.
     wire::STCWait wait;
     wait.set_roundindex(1);
     socket().push(code::BATTLE_WAIT, wait);
     playRound(Skirmish().act(kAthena, kPlainMelee, 1).on(kSkeleton, 1));
     playRound(Skirmish().act(kAthena, kPlainMelee, 2).on(kSkeleton, 1));
-    EXPECT_TRUE(isPoisoned());
-
     wire::STCUsefulCard offer;
     offer.add_cradid(kOwnCard);
     offer.set_roundindex(3);
     socket().push(code::BATTLE_USEFUL_CARD, offer);
-    frames(2);
+    playRound(Skirmish().act(kAthena, kPlainMelee, 3).on(kSkeleton, 1));
+    EXPECT_TRUE(isPoisoned());
+
+    playRound(Skirmish().act(kAthena, kPlainMelee, 3).on(kSkeleton, 1).act(kAthena, kPlainMelee, 4).on(kSkeleton, 1));
     EXPECT_FALSE(isPoisoned());
+}
+
+TEST_F(StepTest, TheFirstStepOfAListWaitsAFrame) {
+    startUnanswered();
+    socket().push(code::BATTLE_BATTLE_STEP,
+                  Skirmish().act(kAthena, kPlainMelee, 1).on(kMinotaur, 1).act(kAthena, kPlainMelee, 1).steps);
+    waitUntil([this] { return fight().machine().isPlaying(); });
+    EXPECT_FALSE(fight().machine().attack());
+    frames();
+    EXPECT_TRUE(fight().machine().attack());
 }
 
 TEST_F(StepTest, ARageSkillGivesEnergyAndItsSlowMotionEndsWithTheScene) {
@@ -349,14 +503,7 @@ TEST_F(StepTest, ASpeechBubbleGoesWhereItsGeneralGoes) {
     Skirmish skirmish;
     const std::string line = startWithTalkingMinotaur(skirmish);
     wait(5.3);
-    const std::function<engine::Ref<engine::Node>(engine::Node&)> bubbleIn = [&](engine::Node& node) {
-        for (const auto& child : node.children()) {
-            if (child->shownText() == line) return child;
-            if (const auto found = bubbleIn(*child)) return found;
-        }
-        return engine::Ref<engine::Node>{};
-    };
-    const auto bubble = bubbleIn(*actor(kMinotaur));
+    const auto bubble = saidBy(*actor(kMinotaur), line);
     ASSERT_TRUE(bubble);
     const engine::Vec2 before = bubble->toWorld() - actor(kMinotaur)->toWorld();
     battles().addSpectatedChunk(skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 10).steps);
@@ -365,6 +512,21 @@ TEST_F(StepTest, ASpeechBubbleGoesWhereItsGeneralGoes) {
     const engine::Vec2 after = bubble->toWorld() - actor(kMinotaur)->toWorld();
     EXPECT_NEAR(after.x, before.x, 1);
     EXPECT_NEAR(after.y, before.y, 1);
+}
+
+TEST_F(StepTest, ASpeechBubbleWrapsItsLineAndStandsAtHalfItsSize) {
+    Skirmish skirmish;
+    const std::string line = startWithTalkingMinotaur(skirmish);
+    wait(5.5);
+    const auto label = saidBy(*actor(kMinotaur), line).as<gui::Label>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->style().size, 35);
+    EXPECT_EQ(label->color(), engine::kBlack);
+    EXPECT_EQ(label->size().width, 290) << "a line this long wraps";
+    const auto bubble = label->parent();
+    EXPECT_EQ(bubble.as<gui::Widget>()->size(), (engine::Size{330 + 40, label->size().height + 60}));
+    EXPECT_FLOAT_EQ(std::abs(bubble->scale().x), 0.5f);
+    EXPECT_FLOAT_EQ(bubble->scale().y, 0.5f);
 }
 
 TEST_F(StepTest, AnAttackingGeneralGoesOnWithItsMovementAndStillTakesItsRage) {

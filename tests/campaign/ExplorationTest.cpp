@@ -1,5 +1,7 @@
 #include "CampaignTest.h"
 #include "features/campaign/map/PveView.h"
+#include "support/Awards.h"
+#include "widgets/UpView.h"
 
 namespace {
 
@@ -88,6 +90,22 @@ TEST_F(ExplorationTest, DetoursCanBeDeclined) {
         tapText("取消");
         EXPECT_TRUE(offers(tag::kAdvance) && offers(tag::kBack));
     }
+}
+
+TEST_F(ExplorationTest, ACancelledDetourGivesBackOnlyTheWayOnAndComesBackAtTheNextEnter) {
+    constexpr auto kFound = "主神大人,你探索到了隐藏副本,通关副本有一定几率获得英雄或手牌哦!";
+    findHiddenStage();
+    ASSERT_TRUE(sees(kFound));
+    tapText("取消");
+    EXPECT_TRUE(offers(tag::kAdvance) && offers(tag::kBack));
+    EXPECT_FALSE(shown(tag::kExtras));
+    const auto topBar =
+        scene()->findIf([](const engine::Node& node) { return dynamic_cast<const widgets::UpView*>(&node); });
+    ASSERT_TRUE(topBar);
+    EXPECT_FALSE(topBar->isShown()) << "until the next card";
+
+    explorer.enter(4);
+    EXPECT_TRUE(sees(kFound)) << "the offer waits on the stage";
 }
 
 TEST_F(ExplorationTest, ADetourOffersTheSweepByTheStagesOwnPassFlag) {
@@ -188,6 +206,61 @@ TEST_F(ExplorationTest, AWinThatArrivesOnTheStageScreenFreesTheWay) {
     EXPECT_FALSE(shown(tag::kCard) || shown(tag::kSkip));
     EXPECT_EQ(player().pveInfo.star, 3);
     expectMirrored();
+}
+
+TEST_F(ExplorationTest, ALossThatArrivesOnTheStageScreenChangesNothingThereAndPaysAtTheNextEntry) {
+    logInAt(3);
+    explorer.enterAt(3, NORMALMONSTER);
+    const std::int64_t gold = player().member.gold;
+    STCAttackResult lost;
+    lost.set_result(0);
+    *lost.mutable_award() = support::awardOf({{proto::award::SILVER, 0, 100}});
+    lost.mutable_award()->set_id(1);
+    lost.mutable_award()->set_awardid(1);
+    lost.mutable_award()->set_srcid(1);
+    lost.mutable_award()->set_type(0);
+    socket().session().push(code::PVE_ATTACK_RESULT, lost);
+    frames(3);
+    EXPECT_TRUE(shown(tag::kCard));
+    EXPECT_EQ(player().member.gold, gold) << "staged for the next entry";
+    explorer.enter(3);
+    EXPECT_EQ(player().member.gold, gold + 100);
+}
+
+TEST_F(ExplorationTest, AnEntryThatAnswersNoRequestIsIgnoredAndACardsStarsAreBounded) {
+    logInAt(3);
+    explorer.enter(3);
+    const auto stage = scene();
+    const int pveID = player().pveInfo.pveID;
+    STCPveEnter stray;
+    stray.set_state(1);
+    socket().session().push(code::PVE_ENTER, stray);
+    frames(3);
+    EXPECT_EQ(scene(), stage);
+    EXPECT_EQ(player().pveInfo.pveID, pveID);
+
+    // What a won battle left for the result screen and the next entry is not the entry's to clear.
+    progress().isPassStage = progress().nextPve = true;
+    progress().curprogressBool = false; // So that the refresh does not play the hint.
+    explorer.enter(2);
+    EXPECT_TRUE(progress().nextPve);
+
+    STCExplore step;
+    step.set_type(NORMALMONSTER);
+    step.set_pic("kulou");
+    step.set_eventstar(1'000'000'000);
+    socket().replace(code::PVE_EXPLORE, step);
+    EXPECT_EQ(explorer.advance(), NORMALMONSTER);
+    EXPECT_EQ(progress().curPve->eventStar, 10) << "a row of a billion stars would never be drawn";
+}
+
+TEST_F(ExplorationTest, AMonsterCardStandsOnItsLowerLeftCorner) {
+    logInAt(3);
+    explorer.enterAt(3, NORMALMONSTER);
+    const engine::Rect box = widget(tag::kCard)->worldBounds();
+    const engine::Vec2 holder = widget(tag::kCardHolder)->toWorld();
+    EXPECT_NEAR(box.x - holder.x, -85, 1);
+    EXPECT_NEAR(box.y - holder.y, -106, 1);
 }
 
 TEST_F(ExplorationTest, ALostBattleLeavesItsCard) {

@@ -4,6 +4,7 @@
 #include "support/PackagedTables.h"
 #include "tables/ExpLadder.h"
 #include "tables/Item.h"
+#include "widgets/MyPageView.h"
 
 #include <fmt/format.h>
 
@@ -81,6 +82,50 @@ TEST_F(ChapterMapTest, APortalCountsDownAndLeadsToItsChaptersHiddenStage) {
     tap(gui::Tag{100});
     const auto request = socket().sent().last<CTSPveEnter>(code::PVE_ENTER);
     EXPECT_EQ(std::pair(request.chapterid(), request.stageid()), std::pair(2, 11));
+}
+
+TEST_F(ChapterMapTest, EachBuildingStandsOnlyOnTheLastStageThatHasItAndAPortalIsNamedByItsChapter) {
+    logInAt(12);
+    const auto now = static_cast<std::int64_t>(context().clock.serverTime() * 1000);
+    progress().hideStageInfo = {{2, now + 100'000, false}};
+    explorer.openMap();
+    const auto map = explorer.campaign().chapterMap();
+    const auto hasBuilding = [&](int chapter, int stage) {
+        const auto button = map->get(fmt::format("map_{}", chapter))->get(std::to_string(stage));
+        return static_cast<bool>(button->get("eff")->findByTag(stage));
+    };
+    for (const auto& [chapter, stage, expected] :
+         {std::tuple{1, 4, false}, {1, 7, false}, {1, 10, false}, {2, 13, false}, {2, 16, true}, {2, 19, true}}) {
+        EXPECT_EQ(hasBuilding(chapter, stage), expected) << stage;
+    }
+    const auto portal = map->get("map_2")->find(gui::Tag{100});
+    ASSERT_TRUE(portal);
+    EXPECT_EQ(portal->name(), "2");
+}
+
+TEST_F(ChapterMapTest, ThePagerArrowsPulseOutwardAsTheyFadeBesideTheMapWithTheDotsBelowIt) {
+    setScreenWidth(1136);
+    logInAt(30);
+    explorer.openMap(2);
+    const widgets::PageControls& controls = explorer.campaign().chapterMap()->pageView()->controls();
+    const auto arrow = controls.rightBtn();
+    ASSERT_TRUE(arrow->isShown());
+    const float rest = 890.f / 2 + 20;
+    // Over a whole pulse: the furthest out is the faintest, the nearest the brightest.
+    float nearest = 1e9f, furthest = -1e9f;
+    int opacityNearest = 0, opacityFurthest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        frames();
+        const float x = arrow->position().x;
+        if (x < nearest) std::tie(nearest, opacityNearest) = std::pair(x, arrow->opacity());
+        if (x > furthest) std::tie(furthest, opacityFurthest) = std::pair(x, arrow->opacity());
+    }
+    EXPECT_NEAR(nearest, rest, 1);
+    EXPECT_NEAR(furthest, rest + 25, 1);
+    EXPECT_GT(opacityNearest, 240);
+    EXPECT_LT(opacityFurthest, 15);
+    EXPECT_NEAR(controls.leftBtn()->position().x + arrow->position().x, 0, 1) << "the other one, mirrored";
+    EXPECT_NEAR(controls.checkBtnRoot()->position().y, -500.f / 2 - 25, 1);
 }
 
 class SweepTest : public CampaignTest {

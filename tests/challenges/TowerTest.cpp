@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/Session.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
 #include "devserver/account/Holdings.h"
 #include "devserver/state.pb.h"
+#include "engine/armature/Armature.h"
 #include "features/battle/hud/HudTags.h"
 #include "features/challenges/Challenges.h"
 #include "features/challenges/tower/TowerTags.h"
@@ -14,9 +16,13 @@
 #include "gui/ScrollView.h"
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
+#include "protocol/undertown.pb.h"
 #include "support/Explorer.h"
 #include "support/Fights.h"
 #include "support/GameTest.h"
+#include "tables/HeroTemplate.h"
+#include "tables/Tables.h"
+#include "widgets/Figures.h"
 
 namespace {
 
@@ -125,16 +131,39 @@ TEST_F(TowerTest, AfterADefeatTheChallengeWaitsForAResetWhichTheFirstTimeIsFree)
     EXPECT_EQ(tower().resetCost, 20);
 }
 
-TEST_F(TowerTest, AChestIsShownAndClaimedOnceAndLeavesTheList) {
+TEST_F(TowerTest, AChestIsShownOnceAndAClaimTakesOneEntryOffTheList) {
     openTower(40, [](auto& record) {
         record.set_curfloor(10);
         record.set_maxfloor(10);
         for (const int floor : {5, 10}) record.add_boxes(floor);
     });
-    EXPECT_TRUE(sees("5层"));
+    const auto& labels = tower().view()->get(tag::kBoxes)->children();
+    const auto label = std::ranges::find_if(labels, [](const auto& node) {
+        const auto* text = dynamic_cast<const gui::Label*>(node.get());
+        return text && text->text() == "5层";
+    });
+    ASSERT_NE(label, labels.end());
+    EXPECT_EQ(dynamic_cast<const gui::Label&>(**label).style().size, 24);
     const auto diamonds = account().member().gold();
     tapNode(tower().view()->get(tag::kBoxes)->get("5"));
     waitUntil([&] { return offers(tag::kBoxClaim); });
+    tower().showBox(10);
+    wait(0.5);
+    int views = 0;
+    scene()->visit([&](const engine::Node& node) { views += node.name() == tag::kBoxClaim; });
+    EXPECT_EQ(views, 1) << "a second answer while one is open opens nothing";
+    EXPECT_EQ(tower().boxID, 10);
+    // A floor's box listed twice: a claim takes one of them.
+    const std::vector<int> boxes = tower().boxes;
+    tower().boxes = {5, 10, 5};
+    proto::undertown::STCGetBox claimed;
+    claimed.set_boxid(5);
+    socket().push(code::UNDER_TOWN_GET_BOX, claimed);
+    frames(3);
+    EXPECT_EQ(tower().boxes, (std::vector{10, 5}));
+    tower().boxes = boxes;
+
+    tower().boxID = 5;
     tap(tag::kBoxClaim);
     waitUntil([&] { return tower().boxes == std::vector{10}; });
     wait(0.3);
@@ -160,6 +189,11 @@ TEST_F(TowerTest, TheJumpWaitsForTenFloorsAndAVipLevelAndGoesToTheChosenFloor) {
     wait(0.3);
     tap(tag::kSweep);
     waitUntil([&] { return sees("当前最高记录:12"); });
+    tower().sendShowSweep();
+    wait(0.5);
+    int views = 0;
+    scene()->visit([&](const engine::Node& node) { views += node.name() == tag::kSweepOk; });
+    EXPECT_EQ(views, 1) << "one jump list at a time";
     wait(0.3); // Touches rest a moment after the button.
     tap(tag::kSweepOk);
     EXPECT_TRUE(sees("请选择您所要去的层"));
@@ -191,6 +225,40 @@ TEST_F(TowerTest, TheRankingListsTheBestFloorsAndOpensAPlayersFormation) {
         EXPECT_FLOAT_EQ(icons[index]->position().y, index < 5 ? -6 : -125);
         EXPECT_FLOAT_EQ(icons[index]->scale().x, 0.8f);
     }
+}
+
+TEST_F(TowerTest, ThePlayersFigureIsTheFirstHeroOfTheCampaignFormationInTheOrderOfItsCells) {
+    openTower();
+    auto& cells = player().formations.lineUp.at(1).location;
+    ASSERT_GE(cells.size(), 2u);
+    // The hero of the highest id goes to the first cell, its occupant to the hero's cell.
+    const auto highest = std::ranges::max_element(cells, {}, [](const auto& cell) { return cell.second; });
+    const player::Id hero = highest->second;
+    const int cell = highest->first;
+    if (cells.contains(1)) {
+        cells[cell] = cells[1];
+    } else {
+        cells.erase(cell);
+    }
+    cells[1] = hero;
+    tower().view()->onEnterInit();
+    const auto figure = tower().view()->get(tag::kSelfRole)->find<engine::Armature>(widgets::kFigure);
+    ASSERT_TRUE(figure);
+    const auto& kind = *tables().getGeneralDataByKey(player().cards.heroes().find(hero)->templateId);
+    EXPECT_THAT(figure->path(), testing::HasSubstr(kind.headPic));
+}
+
+TEST_F(TowerTest, AnInfoReplyDrawsNothingAndTheLastBattlesMarksOutliveALogout) {
+    openTower(40, [](auto& record) { record.add_boxes(5); });
+    tower().boxes.clear();
+    tower().view()->initBox();
+    context().socket.send(code::UNDER_TOWN_INFO, proto::undertown::CTSGetInfo());
+    waitUntil([&] { return !tower().boxes.empty(); });
+    EXPECT_FALSE(tower().view()->get(tag::kBoxes)->find("5"));
+    tower().isWinEff = tower().isShowLose = true;
+    context().session.loggedOut();
+    EXPECT_TRUE(tower().isWinEff);
+    EXPECT_TRUE(tower().isShowLose);
 }
 
 TEST_F(TowerTest, TheNextOpeningAfterADefeatShowsTheFloorReachedUntilTapped) {

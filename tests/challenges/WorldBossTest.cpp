@@ -19,10 +19,12 @@
 #include "features/prebattle/result/BattleResult.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
+#include "gui/Ellipsis.h"
 #include "gui/Label.h"
 #include "player/Player.h"
 #include "protocol/awardType.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/Clicks.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -49,6 +51,17 @@ protected:
         waitUntil([&] { return offers(city::tag::kWorldBoss); });
         tap(city::tag::kWorldBoss);
         waitUntil([&] { return boss().view() && offers(btag::kAttack); });
+    }
+
+    /// A player who struck at today's noon boss and waits 40 s before the next attack.
+    Account waitingForty() {
+        return {.level = 40, .edit = [this](auto& account) {
+                    const auto now = world().clock.now();
+                    auto& fighter = *account.mutable_bossfighter();
+                    const devserver::Time noon = std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(12);
+                    fighter.set_event(noon.time_since_epoch().count());
+                    fighter.set_readyat(now.time_since_epoch().count() + 40'000);
+                }};
     }
 
     std::string textOf(gui::Tag tag) { return widget<gui::Label>(tag)->text(); }
@@ -82,7 +95,8 @@ TEST_F(WorldBossTest, TheButtonOpensTheScreenOnceTheBossIsKnownAndItsRowsAndAwar
 
 TEST_F(WorldBossTest, NoNameInTheRankingRunsIntoItsDamage) {
     openBoss();
-    const std::vector<std::string> names{"米切尔克莱顿", "Theodoros_Papadopoulos", "奥林匹斯山的米切尔克莱顿", "桑迪"};
+    const std::vector<std::string> names{"米切尔克莱顿", "Theodoros_Papadopoulos", "奥林匹斯山的米切尔克莱顿", "桑迪",
+                                         "Theodoros_Papadopoulos_of_Mount_Olympus"};
     auto& harms = *boss().bossInfo->mutable_memberharm();
     harms.Clear();
     for (const auto& name : names) {
@@ -101,7 +115,36 @@ TEST_F(WorldBossTest, NoNameInTheRankingRunsIntoItsDamage) {
         const engine::Rect name = parts[0]->worldBounds(), damage = parts[1]->worldBounds();
         EXPECT_LT(name.x + name.width, damage.x);
         EXPECT_GT(name.width, 30) << "shrunk, not emptied";
+        // Never smaller than the smallest type of the game; what is still too long is cut.
+        const auto& label = dynamic_cast<const gui::Label&>(*parts[0]);
+        EXPECT_GE(label.textSize().height / label.textBlock().size().height, gui::kSmallestType / 20 - 1e-3f);
+        EXPECT_EQ(label.text().ends_with("…"), index == 1 || index == 2 || index == 4) << label.text();
+        EXPECT_EQ(label.style().outline, 0);
     }
+}
+
+TEST_F(WorldBossTest, ARunningWaitGoesOnFromTheNewOneWhichItsNextTickShowsAndTheAutoClearBoxClicks) {
+    openBoss(waitingForty());
+    waitUntil([&] { return !textOf(btag::kCooldown).empty(); });
+    const std::string before = textOf(btag::kCooldown);
+    boss().bossInfo->set_cd(100);
+    boss().view()->update();
+    EXPECT_EQ(textOf(btag::kCooldown), before) << "until the next tick";
+    waitUntil([&] { return textOf(btag::kCooldown) != before; });
+    EXPECT_EQ(textOf(btag::kCooldown), "99秒");
+    boss().bossInfo->set_cd(0);
+    boss().view()->update();
+    EXPECT_EQ(textOf(btag::kCooldown), "99秒") << "the countdown still runs";
+    EXPECT_TRUE(boss().view()->get(btag::kCooldownCaption)->isVisible());
+    waitUntil([&] { return textOf(btag::kCooldown).empty(); });
+    EXPECT_FALSE(boss().view()->get(btag::kCooldownCaption)->isVisible());
+
+    const long clears = sent(code::WORLD_BOSS_CLEAR_CD);
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(btag::kAutoClear); }), 1);
+    EXPECT_TRUE(boss().checkBoxState);
+    EXPECT_EQ(sent(code::WORLD_BOSS_CLEAR_CD), clears) << "nothing to clear";
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(btag::kAutoClear); }), 1);
+    EXPECT_FALSE(boss().checkBoxState);
 }
 
 TEST_F(WorldBossTest, TheCityButtonStandsClearOfTheNoticeLanesTheBuildingsAndTheOtherButtonsAtBothWidths) {
@@ -214,13 +257,7 @@ TEST_F(WorldBossTest, AnAttackPaysItsAwardOnceWhenTheResultIsLeftAndTheScreenCom
 }
 
 TEST_F(WorldBossTest, AutomaticClearingSendsOneClearWhenTheWaitStarts) {
-    openBoss({.level = 40, .edit = [this](auto& account) {
-                  const auto now = world().clock.now();
-                  auto& fighter = *account.mutable_bossfighter();
-                  const devserver::Time noon = std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(12);
-                  fighter.set_event(noon.time_since_epoch().count());
-                  fighter.set_readyat(now.time_since_epoch().count() + 40'000);
-              }});
+    openBoss(waitingForty());
     boss().checkBoxState = true;
     const long before = sent(code::WORLD_BOSS_CLEAR_CD);
     tap(btag::kClose);

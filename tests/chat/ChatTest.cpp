@@ -15,12 +15,14 @@
 #include "features/chat/ChatTags.h"
 #include "features/chat/ChatView.h"
 #include "features/city/overlay/OverlayTags.h"
+#include "features/friends/Friends.h"
 #include "features/login/Login.h"
 #include "features/login/scene/LoginScene.h"
 #include "features/login/scene/LoginSceneTags.h"
 #include "gui/CursorTextField.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
+#include "gui/Layout.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
 #include "protocol/chat.pb.h"
@@ -184,7 +186,7 @@ TEST_F(ChatTest, EachPictureStandsInItsOwnRoomClearOfTheCharactersAroundIt) {
 
 TEST_F(ChatTest, AnOwnBubbleGrowsLeftwardFromTheHeadAtTheRowsRight) {
     logInAs("雅典娜");
-    for (const char* msg : {"早", "我来！[1]等我一下", "今天的竞技场太难了，对面的阵容全是满星英雄，我连输了五把"}) {
+    for (const char* msg : {"早", "我来！[1]等我一下", "今天的竞技场太难了"}) {
         SCOPED_TRACE(msg);
         const auto row = chat::creatChatMsg(context(), "雅典娜", "雅典娜", 1, msg, {});
         const gui::Rect end = row->worldBounds();
@@ -195,11 +197,18 @@ TEST_F(ChatTest, AnOwnBubbleGrowsLeftwardFromTheHeadAtTheRowsRight) {
         EXPECT_LE(bubble.right(), row->get(kHead)->worldBounds().x);
         EXPECT_NEAR(bubble.center().y, row->get(kHead)->worldBounds().center().y, 0.01f);
     }
-    // The widest line would take the rim past the list's edge: the bubble stops at the row's end.
-    const auto widest = chat::creatChatMsg(context(), "雅典娜", "雅典娜", 1,
-                                           "BIPW3cjqxELSZ6fmtAHOV2bipwDKRY5elszGNU1ahovCJQX4dkryF", {});
-    EXPECT_GE(widest->get(kBubble)->worldBounds().x, widest->worldBounds().x - 0.01f);
-    EXPECT_LE(widest->get(kBubble)->worldBounds().right(), widest->get(kHead)->worldBounds().x);
+    // Measured on one line: any text that wraps takes the label's whole width.
+    const auto wrapped = chat::creatChatMsg(context(), "雅典娜", "雅典娜", 1,
+                                            "今天的竞技场太难了，对面全是满星英雄，我连输了五把 啊", {});
+    ASSERT_GT(wrapped->get<gui::Label>(kText)->textBlock().lineCount(), 1);
+    EXPECT_NEAR(wrapped->get(kBubble)->size().width, 310 + 40, 0.01f);
+    // The widest would take the rim past the list's edge: the bubble stops at the row's end.
+    for (const auto& widest :
+         {wrapped, chat::creatChatMsg(context(), "雅典娜", "雅典娜", 1,
+                                      "BIPW3cjqxELSZ6fmtAHOV2bipwDKRY5elszGNU1ahovCJQX4dkryF", {})}) {
+        EXPECT_GE(widest->get(kBubble)->worldBounds().x, widest->worldBounds().x - 0.01f);
+        EXPECT_LE(widest->get(kBubble)->worldBounds().right(), widest->get(kHead)->worldBounds().x);
+    }
 }
 
 TEST_F(ChatTest, EmptyAndBlankTextsAreRefusedWithoutStartingTheCooldown) {
@@ -290,6 +299,11 @@ TEST_F(ChatTest, TheOwnRowsStandAtTheListsRightEndTheOthersAtItsLeft) {
     hear(WORLD, "赫拉", "早");
     write("早安");
     hear(WORLD, "赫拉", "你好");
+    // Drawing the channel again, own row and all, keeps what is being typed.
+    widget<gui::CursorTextField>(kInput)->setText("还没说完");
+    tap(kPrivateTab);
+    tap(kWorldTab);
+    EXPECT_EQ(widget<gui::CursorTextField>(kInput)->text(), "还没说完");
     ASSERT_EQ(panel()->rows().size(), 3U);
     std::vector<float> places;
     for (const auto& row : panel()->rows()) places.push_back(row->position().x);
@@ -385,6 +399,8 @@ TEST_F(ChatTest, TheSpeakerMenuOpensAPrivateTalkOrAsksForFriendship) {
     EXPECT_EQ(support::clicksOf(*this, [&] { tap(kInputArea); }), 1);
     EXPECT_EQ(support::clicksOf(*this, [&] { tapNode(panel()->rows().front()->get(kHead)); }), 1);
     ASSERT_TRUE(shown(kSpeakerMenu));
+    // The menu asks at once: the limit on friends is the friends panel's own.
+    game().feature<friends::Friends>().friendCount = 30;
     EXPECT_EQ(support::clicksOf(*this, [&] { tap(kAddFriend); }), 0);
     EXPECT_EQ(socket().sent().last<CTSAddFriend>(code::FRIENDS_ADD_MESSAGE).friendname(), speaker);
     EXPECT_EQ(std::ranges::count(sentSinceLogin(), code::FRIENDS_ADD_MESSAGE), 1) << "one tap asks once";
@@ -400,6 +416,20 @@ TEST_F(ChatTest, TheSpeakerMenuOpensAPrivateTalkOrAsksForFriendship) {
     tap(kPrivateTab);
     wait(0.3);
     EXPECT_FALSE(shown(kSpeakerMenu));
+}
+
+TEST_F(ChatTest, TheGuildTabNeedsAGuildButLosingTheGuildLeavesTheChannelShown) {
+    logInAs("雅典娜");
+    openChat();
+    tap(kGuildTab);
+    EXPECT_TRUE(sees("请先加入公会"));
+    EXPECT_EQ(feature().curChannel, WORLD);
+    feature().setGuild(true);
+    tap(kGuildTab);
+    ASSERT_EQ(feature().curChannel, GUILD);
+    feature().setGuild(false);
+    frames(2);
+    EXPECT_EQ(feature().curChannel, GUILD);
 }
 
 TEST_F(ChatTest, TheSpeakerMenuOfTheLowestRowStaysWholeOnScreen) {
@@ -514,8 +544,23 @@ TEST_F(PrivateChatTest, AnAnswerFromThePrivateTabReachesTheSpeaker) {
     openChat();
     tap(kPrivateTab);
     ASSERT_EQ(panel()->rows().size(), 1U);
-    tapNode(panel()->rows().front()->get(kHead));
+    const auto head = panel()->rows().front()->get(kHead);
+    tapNode(head);
     ASSERT_TRUE(shown(kSpeakerMenu));
+    // Here the menu holds only the add-friend button, where a whole menu hung 55 right of the head and 20 below it
+    // holds it; the card rises above it as far as above its first button.
+    EXPECT_FALSE(shown(kPrivateChat));
+    EXPECT_TRUE(offers(kAddFriend));
+    const auto whole = gui::load(engine(), "newSource/chatSelItem.json");
+    whole->setPosition(head->toWorld() + gui::Vec2{55, -20});
+    const gui::Rect expected = whole->get(kAddFriend)->worldBounds();
+    const gui::Rect button = widget(kAddFriend)->worldBounds();
+    EXPECT_NEAR(button.x, expected.x, 0.01f);
+    EXPECT_NEAR(button.y, expected.y, 0.01f);
+    const gui::Rect card = widget(kSpeakerMenu)->children().front().as<gui::Widget>()->worldBounds();
+    EXPECT_EQ(card.united(button), card);
+    const float rim = whole->worldBounds().top() - whole->get(kPrivateChat)->worldBounds().top();
+    EXPECT_NEAR(card.top() - button.top(), rim, 0.01f);
     tap(kInputArea);
     EXPECT_FALSE(shown(kSpeakerMenu));
     write("我在");

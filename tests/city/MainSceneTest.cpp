@@ -7,6 +7,8 @@
 #include "core/routes/Inventory.h"
 #include "core/routes/Login.h"
 #include "core/routes/Social.h"
+#include "engine/Layer.h"
+#include "features/carddraw/CardDraw.h"
 #include "features/city/notices/NoticeTags.h"
 #include "features/city/overlay/MainUI.h"
 #include "features/city/overlay/OverlayTags.h"
@@ -15,6 +17,7 @@
 #include "gui/Label.h"
 #include "player/HeroStats.h"
 #include "protocol/transcode.pb.h"
+#include "support/Clicks.h"
 #include "widgets/Decorations.h"
 #include "widgets/GuideView.h"
 #include "widgets/GuideViewTags.h"
@@ -113,6 +116,61 @@ TEST_F(MainSceneTest, TheLeftColumnWithAllItsButtonsOutStandsApartAndClearOfTheM
     }
 }
 
+TEST_F(MainSceneTest, ABuildingIsPressedAndSwellsBackToItsOwnRestScale) {
+    logIn({.level = 45});
+    const struct {
+        Building building;
+        float press, swell, rest;
+    } cases[]{{Building::Mailbox, 0.95f, 1.05f, 1},
+              {Building::Store, 0.85f, 0.95f, 0.9f},
+              {Building::TrialHall, 0.75f, 0.85f, 0.8f}};
+    for (const auto& [building, press, swell, rest] : cases) {
+        SCOPED_TRACE(static_cast<int>(building));
+        const auto widget = hub().building(building);
+        widget->fire(gui::Phase::PushDown);
+        wait(0.2);
+        EXPECT_NEAR(widget->scale().x, press, 0.001);
+        widget->fire(gui::Phase::CancelUp);
+        float largest = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            frames();
+            largest = std::max(largest, widget->scale().x);
+        }
+        EXPECT_NEAR(largest, swell, 0.02);
+        EXPECT_NEAR(widget->scale().x, rest, 0.001);
+    }
+}
+
+TEST_F(MainSceneTest, TheAltarLoadsItsEffectsUnderTheHiddenSpinner) {
+    logIn({.level = 5});
+    bool stoodBeforeTheAltar = false;
+    const auto watching = engine().frameBegan.connect([&](float) {
+        stoodBeforeTheAltar |= context().spinner.stands() && !game().feature<carddraw::CardDraw>().altar();
+    });
+    tap(tagOf(Building::Altar));
+    wait(0.5);
+    EXPECT_TRUE(stoodBeforeTheAltar) << "while the files load";
+    EXPECT_TRUE(game().feature<carddraw::CardDraw>().altar());
+    EXPECT_FALSE(context().spinner.stands());
+}
+
+TEST_F(MainSceneTest, ABackToTheCityShowsTheBossClockAtItsStartAndTheTimingStoreOpensInSilence) {
+    logIn({.level = 45});
+    city::NewsBoard& news = city().news;
+    news.hasWorldBoss = news.hasTimingShop = true;
+    news.worldBossTime = "12:34";
+    changeScene();
+    frames();
+    context().navigator.go(route::City{});
+    frames(5);
+    EXPECT_EQ(widget<gui::Label>(city::tag::kWorldBossTime)->text(), "30：00") << "until the boss's next tick";
+
+    int opened = 0;
+    count<route::ExplorationStore>(opened);
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(city::tag::kTimingShop); }), 0);
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(MainSceneTest, TheMailboxStandsOnScreenAndTheBossCountdownClearOfTheBottomRowAtBothWidths) {
     for (const int width : {960, 1136}) {
         SCOPED_TRACE(width);
@@ -168,6 +226,11 @@ TEST_F(MainSceneTest, TheCityReopensAsItWasLeftAndOneOnScreenOnlyOpensTheEntry) 
     context().navigator.go(route::City{route::CityEntry::Instances});
     frames(5);
     EXPECT_EQ(hub().rotationOfCity(), 7);
+    const auto layers = scene()->children();
+    const auto sky = std::ranges::find_if(
+        layers, [](const engine::Ref<engine::Node>& node) { return static_cast<bool>(node.as<engine::Layer>()); });
+    ASSERT_NE(sky, layers.end());
+    EXPECT_EQ((*sky)->tint(), (engine::Color{96, 163, 227})) << "the sky of the layout's own turn, until a drag";
     EXPECT_TRUE(sees("玩家达到25级时解锁！"));
     EXPECT_THAT(sentSinceLogin(), IsEmpty());
 }
@@ -183,7 +246,7 @@ TEST_F(MainSceneTest, AButtonUnlockedLaterUnfoldsWithTheRestAndTheFoldedToggleSh
     setUnfolded(false);
     player().functions.openFunList.insert(city::button::kFriends);
     player().functions.opened();
-    city().news.hasFriendStamina = true;
+    city().news.friendStamina = [] { return true; };
     city().news.changed();
     EXPECT_FALSE(shown(kFriends));
     EXPECT_TRUE(widget(kToggle)->get(widgets::kRedSpot)->isShown());
@@ -195,29 +258,20 @@ TEST_F(MainSceneTest, AButtonUnlockedLaterUnfoldsWithTheRestAndTheFoldedToggleSh
     EXPECT_TRUE(canTap(widget(kToggle)));
 }
 
-TEST_F(MainSceneTest, TheBackKeyAsksBeforeTheGameEndsInTheCityAndAtEveryLoginAndAgainCancelsTheQuestion) {
+TEST_F(MainSceneTest, TheBackKeyAsksBeforeTheGameEndsInTheCityAndAgainCancelsTheQuestion) {
     constexpr auto kQuestion = "主神，这就要离开神界了吗？";
     const auto askedTimes = [&] { return std::ranges::count(visibleTexts(), kQuestion); };
     logIn({.level = 5});
-    for (const int logins : {0, 1, 2}) {
-        if (logins > 0) {
-            context().navigator.go(route::ReturnToLogin{});
-            waitUntil([this] { return game().feature<login::Login>().isInLoginScene(); });
-            wait(1);
-            if (offers("btn_OK")) tap("btn_OK");
-        }
-        pressBack();
-        EXPECT_EQ(askedTimes(), 1) << "after " << logins << " logins";
-        pressBack();
-        EXPECT_EQ(askedTimes(), 0) << "after " << logins << " logins";
-        pressBack();
-        EXPECT_EQ(askedTimes(), 1) << "after " << logins << " logins";
-        tap(kConfirmCancel);
-        EXPECT_EQ(askedTimes(), 0);
-        pressBack();
-        EXPECT_EQ(askedTimes(), 1) << "after " << logins << " logins";
-        if (logins < 2) tap(kConfirmCancel);
-    }
+    pressBack();
+    EXPECT_EQ(askedTimes(), 1);
+    pressBack();
+    EXPECT_EQ(askedTimes(), 0);
+    pressBack();
+    EXPECT_EQ(askedTimes(), 1);
+    tap(kConfirmCancel);
+    EXPECT_EQ(askedTimes(), 0);
+    pressBack();
+    EXPECT_EQ(askedTimes(), 1);
     EXPECT_FALSE(engine().isQuitting());
     tap(kConfirmOk);
     EXPECT_TRUE(engine().isQuitting());

@@ -130,6 +130,29 @@ TEST_F(PopupsTest, ANoticeComesInAtTheRightEdgeOfTheScreenAndRunsAtItsOwnSpeedWh
     }
 }
 
+TEST_F(PopupsTest, ANoticeAboutNothingStillBringsTheLineBackAndTheStoppedNoticeMovesOn) {
+    logIn({.level = 20});
+    pushNotice(7, "champion");
+    const auto label = [&] {
+        const auto text = scene()->findIf([](const engine::Node& node) { return node.shownText() == "champion"; });
+        return gui::Ref<gui::Label>(text.as<gui::Label>());
+    };
+    ASSERT_TRUE(label());
+    EXPECT_EQ(label()->style().size, 22);
+    EXPECT_EQ(label()->style().outline, 0);
+    EXPECT_EQ(label()->color(), (engine::Color{255, 0, 0}));
+
+    changeScene();
+    frames(3);
+    EXPECT_FALSE(label());
+    pushNotice(2, "ghost", 987654);
+    ASSERT_TRUE(label()) << "built again for a notice that is then dropped";
+    const float before = label()->toWorld().x;
+    wait(1);
+    EXPECT_NEAR(before - label()->toWorld().x, 140, 8);
+    EXPECT_FALSE(sees("ghost"));
+}
+
 TEST_F(PopupsTest, TheChatBadgeIsLitOnTheCityItCameToAndNotOnALaterOne) {
     logIn({.level = 20});
     const auto whisper = [this] {

@@ -74,7 +74,8 @@ TEST_F(ResizeTest, TheCityAndTheStageWithAPopupAreLaidOutAgainAtOnce) {
     support::Explorer explorer(*this);
     explorer.enter(3);
     waitUntil([&] { return offers(tag::kSweep); });
-    Resizing stage(*this, {{tag::kBack, Edge::Right}, {tag::kSweep, Edge::Left}, {tag::kAdvance, Edge::Right}});
+    // The sweep button stands where its first-pass flight ends, from the middle.
+    Resizing stage(*this, {{tag::kBack, Edge::Right}, {tag::kSweep, Edge::Middle}, {tag::kAdvance, Edge::Right}});
     tap(tag::kSweep);
     constexpr gui::Tag kChooserClose{453};
     const auto close = widget(kChooserClose);

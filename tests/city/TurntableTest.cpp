@@ -24,11 +24,12 @@ TEST(Turntable, FollowsTheFingerUpToItsLimitAndComesBackAtOnce) {
 
     table.drag({900, 240}, 0.2);
     EXPECT_EQ(table.angle(), 20);
-    EXPECT_TRUE(table.wasDragged());
+    EXPECT_FALSE(table.wasDragged()) << "pushed against the limit, the drag starts afresh under the finger";
     EXPECT_EQ(table.skyColor(), (engine::Color{78, 219, 251}));
 
     table.drag({860, 240}, 0.3);
     EXPECT_NEAR(table.angle(), 19.07, 0.01);
+    EXPECT_TRUE(table.wasDragged());
 }
 
 TEST(Turntable, FlingsOnlyWhileTheFingerStillMoves) {
@@ -38,6 +39,19 @@ TEST(Turntable, FlingsOnlyWhileTheFingerStillMoves) {
     EXPECT_FALSE(stopped.isCoasting());
     while (flung.isCoasting()) flung.coast();
     EXPECT_NEAR(flung.angle() - stopped.angle(), 8.5, 0.1);
+}
+
+TEST(Turntable, ATurnFromCodeLeavesTheCoastGoingFromThere) {
+    Turntable table(kPivot, 0);
+    swipe(table, 0);
+    ASSERT_TRUE(table.isCoasting());
+    table.setAngle(-5);
+    EXPECT_EQ(table.angle(), -5);
+    EXPECT_TRUE(table.isCoasting());
+    table.coast();
+    EXPECT_GT(table.angle(), -5);
+    table.setAngle(20);
+    EXPECT_GT(table.angle(), -5) << "the limit itself is ignored";
 }
 
 TEST(Turntable, BouncesGentlyOffItsLimit) {

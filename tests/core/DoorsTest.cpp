@@ -17,6 +17,8 @@
 #include "core/routes/Story.h"
 #include "features/activities/Rewards.h"
 #include "features/campaign/Campaign.h"
+#include "features/campaign/map/PveView.h"
+#include "features/campaign/stage/StageTags.h"
 #include "features/challenges/Challenges.h"
 #include "features/city/Doors.h"
 #include "features/city/scene/MainScene.h"
@@ -30,9 +32,11 @@
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
 #include "support/NewerContent.h"
+#include "tables/Chapters.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Tables.h"
 #include "tables/TierTable.h"
+#include "widgets/MyPageView.h"
 
 using namespace testing;
 namespace route = core::route;
@@ -125,12 +129,24 @@ public:
             obtain().clearOldInfo();
             obtain().addOldInfo({R::Viewer});
         }
-        obtain().gotoIndexMap(1);
-        waitUntil([this] { return static_cast<bool>(game().feature<campaign::Campaign>().chapterMap()); });
+        auto& campaign = game().feature<campaign::Campaign>();
+        constexpr int kStage = tables::Chapters::kFirstStage;
+        obtain().gotoIndexMap(kStage);
+        const auto stageButton = [&] {
+            const auto map = campaign.chapterMap();
+            const auto page = map ? map->pageView()->find("map_1") : nullptr;
+            return page ? page->find(std::to_string(kStage)) : nullptr;
+        };
+        waitUntil([&] { return static_cast<bool>(stageButton()); });
+        wait(0.4);
+        // The stage is a scene of its own: the city goes, with the map and the viewer in it.
+        tapNode(stageButton());
+        waitUntil([&] { return static_cast<bool>(campaign.stageScreen()); });
     }
-    /// Back in the city, the screens under the viewer open again and the viewer over them.
+    /// Back from the stage to the city, the screens under the viewer open again and the viewer over them.
     void comeBackToViewer() {
-        go(route::City{.needOpenUiId = route::CityEntry::ObtainViewer});
+        waitFor(campaign::tag::kBack);
+        tap(campaign::tag::kBack);
         waitUntil([&] { return obtain().view() && underViewer(); });
     }
     /// Whether the screen that the viewer came back over is open.

@@ -129,6 +129,27 @@ TEST_F(WeaponTest, ALevelUpChargesItsItemsAndShowsWhatIsShort) {
     EXPECT_EQ(devserver::itemCount(account(), kStone), 2);
 }
 
+TEST_F(WeaponTest, AReplyLeavesTheStripOnThePictureSwipedToAndOnlyALossRebuildsIt) {
+    logIn({.level = 30, .edit = [](auto& account) { (*account.mutable_items())[kStone] = 12; }});
+    open();
+    const float step = HeroWeapon::kStripStep;
+    swipe(step);
+    ASSERT_EQ(view().curWeaponIdx(), 1);
+    const auto strip = view().get(kStrip);
+    const auto picture = strip->children().at(1);
+    tap(kUpgrade);
+    tap(kUpgrade);
+    EXPECT_TRUE(sees("当前等级:2"));
+    EXPECT_EQ(record(weaponsOfHero()[1]).artifactLevel, 2) << "the second weapon went up";
+    EXPECT_FLOAT_EQ(strip->position().x, -step);
+    EXPECT_EQ(strip->children().at(1), picture) << "not rebuilt";
+
+    pushLoss(weaponsOfHero()[2]);
+    EXPECT_EQ(strip->children().size(), 2u);
+    EXPECT_FLOAT_EQ(strip->position().x, 0) << "a new strip starts at the first";
+    EXPECT_EQ(view().curWeaponIdx(), 1);
+}
+
 TEST_F(WeaponTest, ASkillIsRaisedByConsumingItsTwinOnly) {
     logIn({.level = 30});
     open();

@@ -295,7 +295,7 @@ TEST_F(FriendsTest, TheLimitOfThirtyHoldsOnBothSides) {
     EXPECT_TRUE(sees("好友已经满员了"));
 }
 
-TEST_F(FriendsTest, TheLimitHoldsForTheChatsRequestWhetherThePanelWasNeverOpenedOrClosedSince) {
+TEST_F(FriendsTest, TheChatsRequestGoesOutWithThirtyFriendsAndTheServerRefusesIt) {
     std::vector<int> thirty(30);
     std::iota(thirty.begin(), thirty.end(), 0);
     logInWith(thirty);
@@ -310,20 +310,20 @@ TEST_F(FriendsTest, TheLimitHoldsForTheChatsRequestWhetherThePanelWasNeverOpened
         tapNode(chat.panel()->rows().back()->get(chat::tag::kHead));
         tap(chat::tag::kAddFriend);
         wait(0.5);
-        EXPECT_TRUE(sees("好友人数达到上限"));
+        EXPECT_FALSE(sees("好友人数达到上限"));
+        if (offers(core::tag::kAlertOk)) tap(core::tag::kAlertOk);
         tap(chat::tag::kClose);
         wait(2);
     };
+    // The speaker menu leaves the limit to the server, whether the panel was opened or not.
     const int sent = addsSent();
     askFromChat();
-    EXPECT_EQ(addsSent(), sent);
-    // The panel keeps its list only while it is open; the count stays.
+    EXPECT_EQ(addsSent(), sent + 1);
     openPanel();
     tap(kClose);
     wait(0.5);
-    ASSERT_TRUE(feature().friendList.empty());
     askFromChat();
-    EXPECT_EQ(addsSent(), sent);
+    EXPECT_EQ(addsSent(), sent + 2);
     EXPECT_EQ(account().friends().friends_size(), 30);
 }
 
@@ -391,13 +391,13 @@ TEST_F(FriendsTest, TheBadgeNeedsWaitingStaminaAndTakesLeftAndGoesWhenThePanelCl
     account().mutable_friends()->mutable_friends(1)->set_strength(1);
     openPanel();
     EXPECT_TRUE(feature().checkFriendRedPointShow());
-    EXPECT_TRUE(game().feature<city::City>().news.hasFriendStamina);
+    EXPECT_TRUE(game().feature<city::City>().news.friendStamina());
     tap(kClose);
     wait(0.5);
     EXPECT_FALSE(panel());
     EXPECT_TRUE(feature().friendList.empty());
     EXPECT_EQ(feature().leftGetTiliCount, 3);
-    EXPECT_FALSE(game().feature<city::City>().news.hasFriendStamina);
+    EXPECT_FALSE(game().feature<city::City>().news.friendStamina());
 
     account().mutable_friends()->set_strencount(0);
     openPanel();
@@ -435,7 +435,7 @@ TEST_F(FriendsTest, TakingStaminaHidesTheMarkerBringsStaminaAndPutsOutTheBadge) 
     player().functions.openFunList.insert(friends::Friends::FUN_FRIEND);
     account().mutable_friends()->mutable_friends(0)->set_strength(1);
     openPanel();
-    EXPECT_TRUE(game().feature<city::City>().news.hasFriendStamina);
+    EXPECT_TRUE(game().feature<city::City>().news.friendStamina());
     const auto marker = row(residentName(0))->get(kTakeHolder)->find(residentName(0));
     ASSERT_TRUE(marker);
     EXPECT_FALSE(row(residentName(1))->get(kTakeHolder)->find(residentName(1)));
@@ -447,7 +447,7 @@ TEST_F(FriendsTest, TakingStaminaHidesTheMarkerBringsStaminaAndPutsOutTheBadge) 
     EXPECT_EQ(feature().find(residentName(0))->strength(), 2);
     EXPECT_EQ(account().member().attacktoken(), stamina + devserver::Friends::kStaminaGift);
     EXPECT_EQ(player().member.attackToken, stamina + devserver::Friends::kStaminaGift);
-    EXPECT_FALSE(game().feature<city::City>().news.hasFriendStamina);
+    EXPECT_FALSE(game().feature<city::City>().news.friendStamina());
 
     // With no takes left the marker still shows and may be tapped; the server refuses.
     account().mutable_friends()->mutable_friends(1)->set_strength(1);
@@ -480,7 +480,7 @@ TEST_F(FriendsTest, ATakeThatTheServerGrantsWithNoneLeftNeverCountsBelowWhatItSe
         socket().push(code::FRIENDS_REC_STRENGTH, granted);
         frames(2);
         EXPECT_EQ(feature().leftGetTiliCount, left);
-        EXPECT_FALSE(game().feature<city::City>().news.hasFriendStamina);
+        EXPECT_FALSE(game().feature<city::City>().news.friendStamina());
     }
 }
 

@@ -210,17 +210,21 @@ TEST_F(GuildTest, WithoutAGuildTheRankingPagesAppliesAndWithdraws) {
     EXPECT_EQ(hand.textIn(rows[3], guild::list::tag::kRank), "4");
     EXPECT_TRUE(offers(guild::list::tag::kCreate));
 
-    // Previous on the first page is dim and asks for it again; next moves on once the page comes.
-    EXPECT_FALSE(feature().list()->get(guild::list::tag::kPrevious)->isBright());
-    EXPECT_TRUE(feature().list()->get(guild::list::tag::kNext)->isBright());
+    // The arrows look alike on every page. Previous on the first page asks for it again; next moves the page at once,
+    // and the screen shows it when it comes.
+    const auto arrowsAlike = [&] {
+        EXPECT_TRUE(feature().list()->get(guild::list::tag::kPrevious)->isBright());
+        EXPECT_TRUE(feature().list()->get(guild::list::tag::kNext)->isBright());
+    };
+    arrowsAlike();
     tap(guild::list::tag::kPrevious);
     EXPECT_EQ(socket().sent().last<pb::CTSGetGuildList>(code::GUILD_GET_LISTINFO).index(), 1);
     tap(guild::list::tag::kNext);
+    EXPECT_EQ(feature().pages.currPage, 2);
     wait(0.5);
     EXPECT_TRUE(sees(fmt::format("2/{}", pages)));
     EXPECT_EQ(hand.textIn(feature().list()->rows()[0], guild::list::tag::kRank), "5");
-    EXPECT_TRUE(feature().list()->get(guild::list::tag::kPrevious)->isBright());
-    EXPECT_EQ(feature().list()->get(guild::list::tag::kNext)->isBright(), pages > 2);
+    arrowsAlike();
 
     const std::string target = feature().list()->rows()[1]->name();
     const auto join = feature().list()->rows()[1]->get<gui::Button>(guild::list::tag::kJoin);

@@ -1,6 +1,9 @@
 #include "HeroesTest.h"
+#include "core/routes/City.h"
 #include "features/heroes/summon/HeroCompoundLayer.h"
+#include "features/obtain/Obtain.h"
 #include "player/Player.h"
+#include "protocol/award.pb.h"
 #include "tables/HeroTemplate.h"
 
 namespace {
@@ -10,6 +13,29 @@ namespace tag = heroes::book::tag;
 using testing::ElementsAre;
 
 class HeroBookTest : public HeroesTest {};
+
+TEST_F(HeroBookTest, ComingBackFromAStageTheBookTurnsToTheHerosPageUnderItsDetailAndTheViewer) {
+    books.logIn(30);
+    books.openBook();
+    const auto& entries = list();
+    const auto far =
+        std::find_if(entries.begin() + 8, entries.end(), [](const auto& entry) { return entry.isSummoned(); });
+    ASSERT_NE(far, entries.end()) << "a summoned hero past the first page";
+    const player::Id hero = far->id;
+    const int page = static_cast<int>(far - entries.begin()) / 8 + 1;
+    using core::route::ObtainReturn;
+    context().navigator.go(core::route::ObtainViewer{
+        .templateId = far->tempId,
+        .awardKind = proto::award::GENERAL,
+        .returnTo = {{ObtainReturn::Viewer}, {ObtainReturn::HeroDetail, 0, hero}, {ObtainReturn::CityButton, 5}}});
+    frames(3);
+    changeScene();
+    context().navigator.go(core::route::City{core::route::CityEntry::ObtainViewer});
+    waitUntil([this] { return static_cast<bool>(game().feature<obtain::Obtain>().view()); });
+    ASSERT_TRUE(heroes().book() && heroes().detail());
+    EXPECT_EQ(heroes().book()->currentPage(), page);
+    EXPECT_EQ(heroes().detail()->heroId(), hero);
+}
 
 TEST_F(HeroBookTest, TheBookListsEveryOpenHeroOnceSummonedAndPlacedFirstEightToAPage) {
     books.logIn(12, [](devserver::state::Account& account) {

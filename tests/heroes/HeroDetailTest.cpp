@@ -172,6 +172,11 @@ TEST_F(HeroDetailTest, TheSkillListOpensPassiveSkillsByTierAndTheBoardRaisesThem
     EXPECT_TRUE(rows->get(gui::Tag{1})->get("1")->isTouchable());
     EXPECT_FALSE(rows->get(gui::Tag{2})->get("2")->isTouchable());
     EXPECT_EQ(rows->get(gui::Tag{1})->get<gui::Label>(widgets::tag::heroRows::kSkillLevel)->text(), "LV.1");
+    // A locked row tints its ground alone; its icon and texts keep their own colours.
+    const auto locked = rows->get(gui::Tag{2});
+    EXPECT_EQ(locked->get(widgets::tag::heroRows::kGround)->tint(), (engine::Color{219, 232, 232}));
+    EXPECT_EQ(locked->tint(), engine::kWhite);
+    EXPECT_EQ(rows->get(gui::Tag{1})->get(widgets::tag::heroRows::kGround)->tint(), engine::kWhite);
 
     tapNode(guide::mainSkillIcon(heroes()));
     ASSERT_TRUE(books.detail().skillBoard());

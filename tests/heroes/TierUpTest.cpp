@@ -3,6 +3,7 @@
 #include "core/routes/City.h"
 #include "devserver/account/Holdings.h"
 #include "features/campaign/Campaign.h"
+#include "features/campaign/map/PveView.h"
 #include "features/heroes/tierup/AddArmingView.h"
 #include "features/heroes/tierup/HeroUpStairsView.h"
 #include "features/heroes/tierup/TierUpTags.h"
@@ -262,7 +263,15 @@ TEST_F(TierUpTest, AfterAStageTheBookTheDetailTheTierUpScreenAndThePopupWithItsV
     const int stage = viewer().stagesDropping({firstAdvance().equipWear[0], proto::award::ARMING}).front();
     tapNode(widget(obtain::tag::kSources)->findByTag(stage));
     wait(0.5);
-    ASSERT_TRUE(game().feature<campaign::Campaign>().chapterMap());
+    const auto map = game().feature<campaign::Campaign>().chapterMap();
+    ASSERT_TRUE(map);
+    // Over the running scene, above the popup and the viewer that wait beside each other under it.
+    const auto popup = heroes().materialPopup();
+    ASSERT_TRUE(popup && viewer().view());
+    EXPECT_EQ(map->parent(), popup->parent());
+    EXPECT_EQ(map->parent(), viewer().view()->parent());
+    EXPECT_EQ(map->z(), 1000);
+    EXPECT_GT(map->z(), std::max(popup->z(), viewer().view()->z()));
     changeScene(); // into the stage
 
     for (int visit = 1; visit <= 2; ++visit) {

@@ -1,5 +1,6 @@
 #include "LoginTest.h"
 #include "base/Digest.h"
+#include "core/StorageText.h"
 #include "core/routes/City.h"
 #include "devserver/Database.h"
 #include "features/login/account/FormRules.h"
@@ -36,6 +37,28 @@ TEST_F(AccountsTest, NewcomerTapsOnceAndIsLedAsAGuestThroughThePreludeToTheCity)
     support::playScriptUntil(*this, [&] { return static_cast<bool>(scene().as<login::PreludeView>()); });
     waitUntil([&] { return entry.has_value(); });
     EXPECT_EQ(entry, core::route::CityEntry::AfterPrelude);
+}
+
+TEST_F(AccountsTest, ThePreludeLoadsTheBattleFirstAndTheStoryLastAndCanAskForTheRegisterRecord) {
+    start();
+    std::vector<std::string> expected;
+    for (const char* figure : {"yadianna", "houyi", "luoshen", "yushi", "panduola",       // own
+                               "diyuquan", "niutouguai", "kulou", "minghou", "luxifa"}) { // enemy, but the boss
+        expected.push_back(fmt::format("newSource/role/{0}/{0}.ExportJson", figure));
+    }
+    for (const char* file :
+         {"effect/bossArise/bossArise", "effect/suppereffect-ring/suppereffect-ring", "role/BOSS-zanyong/BOSS-zanyong",
+          "cgEffect/cgBgMask/cgBgMask", "cgEffect/CGcc1/CGcc1", "cgEffect/CGcc2/CGcc2"}) {
+        expected.push_back(fmt::format("newSource/{}.ExportJson", file));
+    }
+    EXPECT_THAT(login().newcomer.loadTable(), ElementsAreArray(expected));
+
+    login().newcomer.getAward();
+    const auto request = socket().sent().last<proto::member::CTSregister>(proto::code::MEMBER_REGISTER);
+    EXPECT_EQ(request.role(), "600001");
+    EXPECT_EQ(request.account(), login().service.accounts.current.userName);
+    EXPECT_EQ(request.clientos(), "OS");
+    EXPECT_FALSE(request.has_key());
 }
 
 TEST_F(AccountsTest, RestartRemembersTheAccountAndTheServerButWritesNoSecret) {
@@ -197,6 +220,62 @@ TEST_F(AccountsTest, NoFormLetsAnAccountOverwriteTheGuest) {
     wait(1);
     press(kBind);
     expectRefusal();
+}
+
+TEST_F(AccountsTest, TheCurrentRecordKeepsTheIdAsItCameAndEmptyServerFieldsBeforeAChoice) {
+    start();
+    login::Accounts& accounts = login().service.accounts;
+    const auto stored = [&] {
+        accounts.writeLastLoginData();
+        return core::S2T(world().storedTexts.texts.at("lastLoginData")).value_or(core::StoredValue());
+    };
+    accounts.server.reset();
+    for (const char* field : {"severId", "severName", "serverip", "serverport", "status"}) {
+        EXPECT_EQ(stored()[field], core::StoredValue("")) << field;
+    }
+    EXPECT_EQ(stored()["uuid"], core::StoredValue(1)) << "the guest's";
+
+    const struct {
+        const char* reply;
+        core::StoredValue kept;
+    } cases[]{{R"({"uuid":12345})", 12345},
+              {R"({"uuid":"12345"})", "12345"},
+              {R"({"uuid":"a7"})", "a7"},
+              // Longer than the store keeps exactly: as a number it would read back as another account.
+              {R"({"uuid":123456789012345678})", "123456789012345678"}};
+    for (const auto& [reply, kept] : cases) {
+        accounts.current.takeUuid(login::readObject(reply).value());
+        EXPECT_EQ(stored()["uuid"], kept) << reply;
+        const std::string uuid = accounts.current.uuid;
+        accounts.getCache();
+        EXPECT_EQ(accounts.current.uuid, uuid) << reply;
+        EXPECT_FALSE(accounts.server) << "no server chosen is no server";
+    }
+}
+
+TEST_F(AccountsTest, AServerWithoutAnIdIsListedAndPagedButNeverChosen) {
+    world().http.replace("cmd=1002", R"([{"ServerName":"无名","ip":"127.0.0.1","port":1,"status":3},
+        {"ServerID":7,"ServerName":"雅典","ip":"127.0.0.1","port":1,"status":2}])");
+    start();
+    const login::Accounts& accounts = login().service.accounts;
+    EXPECT_FALSE(accounts.server) << "the status would choose the one without an id";
+    ASSERT_EQ(login().service.serverList.size(), 2);
+    EXPECT_EQ(login().service.serverList.back().name, "无名") << "after every id";
+
+    press(kServerArea);
+    tapText("1 - 10区");
+    ASSERT_TRUE(sees("无名"));
+    tapText("无名");
+    wait(1);
+    EXPECT_FALSE(sees("无名")) << "the panel closes all the same";
+    EXPECT_FALSE(accounts.server);
+
+    press(kServerArea);
+    tapText("1 - 10区");
+    tapText("雅典");
+    wait(1);
+    ASSERT_TRUE(accounts.server);
+    EXPECT_EQ(accounts.server->id, 7);
 }
 
 TEST_F(AccountsTest, TypedValuesCannotAddParameters) {

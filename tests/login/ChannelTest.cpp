@@ -1,4 +1,5 @@
 #include "LoginTest.h"
+#include "platform/DeviceServices.h"
 #include "tables/SystemConfig.h"
 
 using namespace testing;
@@ -68,6 +69,20 @@ TEST_F(ChannelTest, StoreAccountsLogInOnBothRoads) {
         enterAs("jason");
         EXPECT_EQ(account().id(), id);
     }
+}
+
+TEST_F(ChannelTest, TheStoreAccountIsTakenOnlyFromAServerListThatIsAccepted) {
+    world().http.replace("cmd=1002", R"({"exp":"服务器繁忙"})");
+    start({.sdkMode = 0, .canal = core::Channel::kStoreLabel});
+    logInAtChannel("jason");
+    ASSERT_TRUE(sees("服务器繁忙"));
+    const std::string device = context().platform.device.getUDID();
+    EXPECT_NE(login().service.accounts.current.userName, device);
+
+    world().http.restore();
+    tap(kAlertOk);
+    settle();
+    EXPECT_EQ(login().service.accounts.current.userName, device);
 }
 
 TEST_F(ChannelTest, StoreBuildReconnectsAfterTwoClosedEvents) {

@@ -23,6 +23,7 @@ protected:
     static constexpr gui::Tag kSubmit = login::tag::form::kConfirm;
     static constexpr gui::Tag kAlertOk = core::tag::kAlertOk;
     static constexpr gui::Tag kConfirmOk = core::tag::kConfirmOk;
+    static constexpr gui::Tag kConfirmCancel = core::tag::kConfirmCancel;
     static constexpr int kRequestFailed = 1000002;
     static constexpr auto kUser = "perseus";
     static constexpr auto kPassword = "medusa42";

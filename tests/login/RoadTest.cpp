@@ -32,6 +32,32 @@ TEST_F(RoadTest, AnAccountIdAloneLogsNobodyIn) {
     EXPECT_EQ(account().id(), id);
 }
 
+TEST_F(RoadTest, OnlyTheAnnouncementsReplyAndTheCancelOfTheQuestionGiveTheBackKeyItsUse) {
+    constexpr int kQuitQuestion = 6003072;
+    world().http.delay("cmd=1010", std::chrono::milliseconds(2000));
+    launch({.sdkMode = 0});
+    waitUntil([this] { return login().isInLoginScene(); });
+    wait(1);
+    pressBack();
+    frames(2);
+    EXPECT_FALSE(seesText(kQuitQuestion)) << "before the announcements have answered";
+
+    wait(2);
+    if (offers("btn_OK")) tap("btn_OK");
+    for (const auto* moment : {"after the announcements", "after a cancel"}) {
+        pressBack();
+        frames(2);
+        EXPECT_TRUE(seesText(kQuitQuestion)) << moment;
+        press(kConfirmCancel);
+    }
+
+    world().http.restore();
+    logOut();
+    pressBack();
+    frames(2);
+    EXPECT_FALSE(seesText(kQuitQuestion)) << "announcements once shown are not asked for again";
+}
+
 TEST_F(RoadTest, DroppedSocketReconnectsAndKeepsTheScreen) {
     logIn({.level = 5});
     const auto before = scene();
@@ -53,6 +79,22 @@ TEST_F(RoadTest, DroppedSocketReconnectsAndKeepsTheScreen) {
     EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
 }
 
+TEST_F(RoadTest, AReturnToLoginEndsTheAttemptsToConnect) {
+    logIn({.level = 5});
+    socket().cut();
+    wait(1);
+    socket().setReachable(false);
+    tap(kAlertOk);
+    wait(2);
+    logOut();
+    const auto logins = socket().sent().count(code::MEMBER_LOGIN);
+    socket().setReachable(true);
+    wait(3);
+    EXPECT_FALSE(socket().connected()) << "no connection the player did not ask for";
+    EXPECT_EQ(socket().sent().count(code::MEMBER_LOGIN), logins);
+    EXPECT_TRUE(login().isInLoginScene());
+}
+
 TEST_F(RoadTest, AReconnectDuringABattleLeavesForTheCityAndAFailedRequestAfterItLogsInAgain) {
     logIn({.level = 5});
     context().session.isfightScene = true;
@@ -64,14 +106,14 @@ TEST_F(RoadTest, AReconnectDuringABattleLeavesForTheCityAndAFailedRequestAfterIt
     EXPECT_FALSE(context().session.isfightScene) << "the battle is left";
 
     world().http.fail("cmd=1007");
-    login().redeemGiftCode("WELCOME");
+    login().redeemGiftCode("WELCOME", std::nullopt);
     wait(1);
     ASSERT_TRUE(seesText(kRequestFailed));
     tap(kAlertOk);
     wait(3);
     EXPECT_EQ(socket().sent().count(code::MEMBER_LOGIN), 2);
 
-    login().redeemGiftCode("WELCOME");
+    login().redeemGiftCode("WELCOME", std::nullopt);
     wait(1);
     tap(kAlertOk);
     wait(3);
@@ -158,8 +200,14 @@ TEST_F(RoadTest, MissingServerListCanBeAskedForAgain) {
         world().http.replace("cmd=1002", body);
         press(kAlertOk);
     }
+    EXPECT_FALSE(context().alerts.hasAlert()) << "a server without an id is listed, though it cannot be chosen";
+    ASSERT_FALSE(login().service.accounts.server);
+    settle();
+
     world().http.restore();
-    tap(kAlertOk);
+    world().http.clearRequested();
+    press(kEnter);
+    EXPECT_THAT(world().http.requested(), ElementsAre(HasSubstr("cmd=1002"))) << "asked again, not logged in";
     settle();
     enterGame();
 }

@@ -150,7 +150,24 @@ TEST_F(MailTest, AnEmptyMailboxOffersNoDeletion) {
     openMailbox();
     EXPECT_TRUE(shown(kDelete));
     EXPECT_FALSE(offers(kDelete));
-    EXPECT_TRUE(sees("暂时没有邮件"));
+    EXPECT_EQ(panel()->rows().count(), 0);
+}
+
+TEST_F(MailTest, DeletingTheLastMailsDimsTheDeleteButtonAndPutsOutTheBadge) {
+    logInWith({{"甲", kDay}, {"乙", 2 * kDay, 1}});
+    EXPECT_TRUE(player().redSpots.isLit(player::kMailDot));
+    openMailbox();
+    tap(kDelete);
+    tapRow("甲");
+    tapRow("乙");
+    tap(kConfirmDelete);
+    wait(1);
+    EXPECT_TRUE(titles().empty());
+    EXPECT_FALSE(panel()->isChooseDel());
+    EXPECT_TRUE(shown(kDelete));
+    EXPECT_FALSE(offers(kDelete));
+    // The unread mail has gone: the badge follows the mailbox at once.
+    EXPECT_FALSE(player().redSpots.isLit(player::kMailDot));
 }
 
 TEST_F(MailTest, ReadingAMailMarksItReadMovesItDownAndPutsOutTheBadge) {
@@ -161,6 +178,8 @@ TEST_F(MailTest, ReadingAMailMarksItReadMovesItDownAndPutsOutTheBadge) {
     tapRow("公告");
     ASSERT_TRUE(feature().detail());
     EXPECT_EQ(feature().detail()->get(mail::show::tag::kText)->shownText(), "第一行\n第二行");
+    // Laid out across 340 points: the sender ends 10 short of that.
+    EXPECT_FLOAT_EQ(feature().detail()->get(mail::show::tag::kSenderName)->boundsInParent().right(), 330);
     EXPECT_FALSE(shown(mail::show::tag::kTake));
     EXPECT_EQ(account().mailbox().mails(0).record().state(), proto::email::MARK_READ);
     EXPECT_FALSE(player().redSpots.isLit(player::kMailDot));
@@ -241,10 +260,39 @@ TEST_F(MailTest, AMailThatTheListCallsEmptyShowsNoAttachmentsWhateverItsDetailsS
     EXPECT_FALSE(sees("X 50"));
 }
 
+TEST_F(MailTest, DetailsThatArriveOpenTheMailLastOpenedAndNothingBeforeAnyOpening) {
+    logInWith({{"甲", kDay}, {"乙", 2 * kDay, 0, {{award::SILVER, 10, 0}}}});
+    openMailbox();
+    const auto push = [this](player::Id id) {
+        proto::email::STCGetEmailsInfo details;
+        details.set_id(id);
+        details.set_tite(id == 1 ? "甲" : "乙");
+        socket().push(code::EMAIL_GET_EMAIL_INFO, details);
+        wait(0.5);
+    };
+    push(2);
+    EXPECT_FALSE(feature().detail());
+    tapRow("甲");
+    ASSERT_TRUE(feature().detail());
+    EXPECT_FALSE(shown(mail::show::tag::kTake));
+    tap(mail::show::tag::kClose);
+    wait(0.5);
+    // The second mail's details: the first opens again, with the second's attachment flag.
+    push(2);
+    ASSERT_TRUE(feature().detail());
+    EXPECT_EQ(feature().detail()->mailId(), 1);
+}
+
 TEST_F(MailTest, ATouchThatMovesFivePointsOnlyScrolls) {
     logInWith({{"甲", kDay}, {"乙", 2 * kDay}});
     openMailbox();
+    // A row takes taps over its whole 95 points, the gap below its card included.
     const auto centre = centreOf(row("甲"));
+    tapAt({centre.x, centre.y - 46});
+    wait(0.5);
+    ASSERT_TRUE(feature().detail());
+    tap(mail::show::tag::kClose);
+    wait(0.5);
     drag(centre, {centre.x + 4, centre.y});
     wait(0.5);
     EXPECT_TRUE(feature().detail());

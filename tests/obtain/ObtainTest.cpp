@@ -163,7 +163,25 @@ TEST_F(ObtainTest, AKnownTargetWithoutASourceStandsInTheTrailUnderItsNameAndOnly
     ASSERT_TRUE(crumb);
     EXPECT_TRUE(canTap(crumb));
     EXPECT_TRUE(widget(tag::kMarker)->isVisible());
+    const engine::Vec2 marker = widget(tag::kMarker)->worldBounds().center(), shown = crumb->worldBounds().center();
+    EXPECT_NEAR(marker.x, shown.x, 1) << "over the crumb";
+    EXPECT_NEAR(marker.y, shown.y, 1);
     EXPECT_EQ(std::tuple(bottom()->name(), bottom()->text()), std::tuple("0", "返回"));
+}
+
+TEST_F(ObtainTest, ItsTouchesSwitchTheTrailTheMaterialsAndTheButtonsAndADarkComposeStaysOff) {
+    logInWithPieces({kTier1});
+    open({kTier2, kArming});
+    const auto view = viewer().view();
+    const auto crumb = widget(tag::kTrail)->childByTag(1);
+    ASSERT_TRUE(crumb);
+    view->setTouch(false);
+    const std::vector<engine::Ref<engine::Node>> touched{crumb, widget("material1"), widget(tag::kClose)};
+    for (const auto& node : touched) EXPECT_FALSE(canTap(node));
+    EXPECT_FALSE(canTap(bottom()));
+    view->setTouch(true);
+    for (const auto& node : touched) EXPECT_TRUE(canTap(node));
+    EXPECT_FALSE(canTap(bottom())) << "one material is short";
 }
 
 TEST_F(ObtainTest, TheReturnReplaysEachScreenOnceThenTheViewerAndAnotherArrivalForgetsIt) {

@@ -1,9 +1,12 @@
 #include "PrebattleTest.h"
 #include "devserver/account/Holdings.h"
 #include "engine/Input.h"
+#include "gui/Image.h"
 #include "gui/Label.h"
+#include "support/Clicks.h"
 #include "support/Mirror.h"
 #include "tables/HeroTemplate.h"
+#include "widgets/Cards.h"
 #include "widgets/rows/FormationRowTags.h"
 #include "widgets/rows/FormationRows.h"
 
@@ -12,6 +15,7 @@ namespace {
 
 using namespace tag;
 using namespace testing;
+using battle::Kind;
 using support::changeView;
 
 class EditingTest : public PrebattleTest {
@@ -33,6 +37,18 @@ protected:
 
     bool isMarked(gui::Tag list, int templateId) {
         return view().get(list)->get(gui::Tag{templateId})->get(widgets::tag::formationRow::kMarks[1])->isVisible();
+    }
+
+    /// With a second, free card of the bolt's template, in the card view.
+    static constexpr player::Id kTwin = 999999;
+    void openWithTwin() {
+        open(support::engagement(), {.level = 15, .edit = [&](auto& account) {
+                                         auto twin = *devserver::findArmingOfTemplate(account, kBolt);
+                                         twin.set_id(kTwin);
+                                         twin.set_state(0);
+                                         *account.add_armings() = twin;
+                                     }});
+        changeView(*this, kChangeCards);
     }
 
     void expectServerAgrees() {
@@ -103,6 +119,52 @@ TEST_F(EditingTest, EachCardOfTheCaseIsNamedOnItsRibbonAsItsRowNamesIt) {
     EXPECT_EQ(named, 3);
 }
 
+TEST_F(EditingTest, ACardInHandStaysAtAThirdAndLeavesItsPlaceGreyed) {
+    open();
+    changeView(*this, kChangeTeam);
+    const auto layer = view().get(kDragLayer);
+    const auto floating = [&] {
+        for (const auto& child : layer->children()) {
+            if (child->name() != "highlight") return child;
+        }
+        return engine::Ref<engine::Node>{};
+    };
+    // Along the list, which scrolls under the finger, then out of it.
+    const engine::Vec2 from = heroRow(kBenched);
+    engine().input().touchDown(from);
+    frames();
+    for (const engine::Vec2 to : {from + engine::Vec2{0, 60}, from + engine::Vec2{0, 120}, at(kOwnCells + 1)}) {
+        engine().input().touchMove(to);
+        frames(3);
+        ASSERT_TRUE(floating());
+        EXPECT_TRUE(floating()->isShown());
+        EXPECT_FLOAT_EQ(floating()->scale().x, 1.f / 3);
+        EXPECT_NEAR((centreOf(floating()) - to).length(), 0, 1.5);
+    }
+    EXPECT_EQ(layer->get("highlight")->size(), (engine::Size{108, 131}));
+    engine().input().touchMove(at(kHeroList));
+    frames();
+    engine().input().touchUp(at(kHeroList));
+    wait(0.3);
+
+    EXPECT_THAT(sentSinceLogin(), IsEmpty());
+    const auto source = view().get(kPlacedHeroes)->children().front().as<gui::Widget>();
+    const auto frame = source->get(widgets::card::kFrame);
+    engine().input().touchDown(centreOf(source));
+    frames();
+    engine().input().touchMove(at(kOwnCells + 5));
+    frames();
+    EXPECT_FALSE(source->isVisible());
+    EXPECT_EQ(frame->tint(), (engine::Color{128, 128, 128, 255}));
+    engine().input().touchMove({5, 5});
+    frames();
+    engine().input().touchUp({5, 5});
+    wait(0.3);
+    EXPECT_TRUE(source->isVisible());
+    EXPECT_EQ(frame->tint(), (engine::Color{250, 250, 250, 255}));
+    EXPECT_THAT(sentSinceLogin(), IsEmpty());
+}
+
 TEST_F(EditingTest, DropsThatChangeNothingFlyBackInSilence) {
     open();
     drop(at(kOwnCells + 2), at(kEnemyCells + 5));
@@ -110,6 +172,9 @@ TEST_F(EditingTest, DropsThatChangeNothingFlyBackInSilence) {
     drop(at(kOwnCells + 2), at(kOwnCells + 2) + engine::Vec2{30, 30});
     drop(heroRow(kAthena), at(kOwnCells + 2));
     drop(heroRow(kAthena), at(kHeroList));
+    // On the very edge of a cell is not on it.
+    const float edge = view().get(kOwnCells + 1)->worldBounds().right();
+    drop(at(kOwnCells + 2), {edge, at(kOwnCells + 1).y});
     EXPECT_EQ(shownOn(kOwnCells + 2), kAthena);
 
     changeView(*this, kBack);
@@ -132,20 +197,21 @@ TEST_F(EditingTest, ARefusedSixthHeroLeavesTheScreenAsTheServerHasIt) {
 }
 
 TEST_F(EditingTest, ASecondCardOfOneTemplateMayOnlyReplaceTheFirst) {
-    constexpr player::Id kTwin = 999999;
-    open(support::engagement(), {.level = 15, .edit = [&](auto& account) {
-                                     auto twin = *devserver::findArmingOfTemplate(account, kBolt);
-                                     twin.set_id(kTwin);
-                                     twin.set_state(0);
-                                     *account.add_armings() = twin;
-                                 }});
-    changeView(*this, kChangeCards);
+    openWithTwin();
     drop(rowOf(kSkillCardList, kTwin), at(kSlots + 3));
     EXPECT_TRUE(sees("同名手牌已经上阵了"));
     EXPECT_THAT(sentSinceLogin(), IsEmpty());
 
     drop(rowOf(kSkillCardList, kTwin), at(kSlots + 1));
     EXPECT_EQ(player().formations.getUpLineSkillid(0, player::kPveFormation), kTwin);
+}
+
+TEST_F(EditingTest, ATwinIsRefusedAloudWhereTheTutorialRefusesItToo) {
+    openWithTwin();
+    view().disableSkillCardTouch(kBolt, 2);
+    drop(rowOf(kSkillCardList, kTwin), at(kSlots + 3));
+    EXPECT_TRUE(sees("同名手牌已经上阵了"));
+    EXPECT_THAT(sentSinceLogin(), IsEmpty());
 }
 
 TEST_F(EditingTest, ScrollingAListDropsNothingAndTabsFilterIt) {
@@ -169,6 +235,70 @@ TEST_F(EditingTest, ScrollingAListDropsNothingAndTabsFilterIt) {
     changeView(*this, kChangeTeam);
     EXPECT_EQ(list->content()->childCount(), listed);
     EXPECT_EQ(listed, player().cards.ownedHeroes().size());
+}
+
+TEST_F(EditingTest, TheViewsChangeWithTheirOwnMovesAndClicks) {
+    open();
+    EXPECT_EQ(support::clicksOf(*this, [&] { tap(kChangeTeam); }), 1);
+    EXPECT_TRUE(view().get(kCountCaption)->isShown());
+    waitUntil([&] { return !view().isAction(); }, 2);
+    EXPECT_EQ(support::clicksOf(*this, [&] { view().get(kChangeTeam)->fire(); }), 0);
+    EXPECT_EQ(support::clicksOf(*this, [&] { view().get(kChangeCards)->fire(); }), 0);
+
+    // A tab shows its share of the order that the view opened with.
+    const auto list = view().get<gui::ScrollView>(kHeroList);
+    const auto order = [&] {
+        std::vector<std::string> names;
+        for (const auto& row : list->content()->children()) names.push_back(row->name());
+        return names;
+    };
+    const auto opened = order();
+    player().cards.refreshGeneralFromService(std::stoll(opened.back()), [](auto& hero) { hero.grade = 99; });
+    tapNode(view().get(kFirstTab + 1));
+    tapNode(view().get(kFirstTab));
+    EXPECT_EQ(order(), opened);
+
+    // Out of the change-team view the back panel rises 27; the enemy comes in from beyond the edge, without going
+    // past its rest, and shows only in the second half of its move.
+    const auto back = view().get(kBackBtnPanel);
+    const auto enemy = view().get(kOtherTeam);
+    const float backRest = back->position().y, enemyRest = 85;
+    const float outOfSight = engine().screenSize().width / 2 + 50;
+    float highest = backRest, rightmost = outOfSight, leftmost = outOfSight;
+    tap(kBack);
+    for (int frame = 0; frame < 80; ++frame) {
+        frames();
+        highest = std::max(highest, back->position().y);
+        rightmost = std::max(rightmost, enemy->position().x);
+        leftmost = std::min(leftmost, enemy->position().x);
+    }
+    EXPECT_NEAR(highest, backRest + 27, 1);
+    EXPECT_NEAR(rightmost, outOfSight + 75, 1);
+    EXPECT_FLOAT_EQ(leftmost, enemyRest);
+    EXPECT_FLOAT_EQ(enemy->position().x, enemyRest);
+}
+
+TEST_F(EditingTest, AFallenHeroIsStampedAndStaysOnTheBenchAlsoAfterATutorialLock) {
+    open();
+    auto offered = support::engagement(Kind::PveDungeons);
+    offered.expedition[hero(kBenched)->id] = {.currHP = 0, .maxHP = 100, .initMP = 40};
+    support::openPrebattle(*this, offered);
+    changeView(*this, kChangeTeam);
+    const auto row = view().get<gui::ScrollView>(kHeroList)->get(std::to_string(hero(kBenched)->id));
+    const auto marks = row->children();
+    const auto stamp = std::ranges::find_if(marks, [](const auto& child) {
+        const auto image = child.template as<gui::Image>();
+        return image && image->imagePath() == "newSource/newSource/fightUI/yijingzhengwang.png";
+    });
+    ASSERT_NE(stamp, marks.end());
+    EXPECT_NEAR(((*stamp)->worldBounds().center() - row->worldBounds().center()).length(), 0, 1);
+    EXPECT_FLOAT_EQ((*stamp)->scale().x, 2);
+    EXPECT_FALSE(row->get(widgets::tag::formationRow::kIcon)->isGrey());
+
+    view().disableTouch(kAthena, 5);
+    view().enableTouch();
+    drop(heroRow(kBenched), at(kOwnCells + 5));
+    EXPECT_THAT(sentSinceLogin(), IsEmpty());
 }
 
 TEST_F(EditingTest, BondsAreAnnouncedAsTheyBreakAndComeBack) {

@@ -1,12 +1,17 @@
+#include <cmath>
+
 #include "PrebattleTest.h"
 #include "core/routes/Campaign.h"
 #include "core/routes/Challenges.h"
 #include "core/routes/City.h"
+#include "engine/armature/ArmatureCache.h"
 #include "features/prebattle/result/BattleResult.h"
 #include "gui/Bar.h"
+#include "gui/Label.h"
 #include "protocol/awardType.pb.h"
 #include "protocol/expedition.pb.h"
 #include "support/Awards.h"
+#include "support/Clicks.h"
 #include "support/Fights.h"
 
 namespace prebattle {
@@ -100,6 +105,63 @@ TEST_F(ResultTest, ExperienceOfADefeatOrALateResultIsNotKeptForTheNextVictory) {
     EXPECT_EQ(athena->grade, 16);
 }
 
+TEST_F(ResultTest, ExperienceThatComesDuringTheFanfareStillReachesTheHeroes) {
+    const auto athena = hero(kAthena);
+    feature().showResult(true);
+    wait(0.2);
+    EXPECT_EQ(athena->exp, 0);
+    feature().receiveResult({}, {generalExp(athena->id, 15, 60)});
+    waitUntil([&] { return canTap(feature().battleResult()->get(BattleResult::kOk)); }, 4);
+    EXPECT_TRUE(sees("EXP:+60"));
+    EXPECT_EQ(athena->exp, 60);
+}
+
+TEST_F(ResultTest, ALevelUpFillsTheOldLevelAndStartsTheNewAfresh) {
+    const auto athena = hero(kAthena);
+    const auto required = [&](int grade) { return static_cast<double>(tables().getGeneralExpByKey(grade)); };
+    const auto share = [&](int grade, int percent) {
+        return static_cast<int>(std::ceil(required(grade) * percent / 100));
+    };
+    player().cards.refreshGeneralFromService(athena->id,
+                                             [&](auto& record) { record.grade = 15, record.exp = share(15, 95); });
+    // The count of a level-up starts from nothing; within a level it starts at its first step.
+    const HeroGain::Standing before{15, share(15, 95)};
+    for (const auto& [after, firstCount] : {std::pair{HeroGain::Standing{16, share(16, 8)}, "EXP:+0"},
+                                            {HeroGain::Standing{15, share(15, 99)}, "EXP:+4"}}) {
+        const auto card = scene()->add<ExperienceCard>(context(), HeroGain{kAthena, before, after});
+        frames();
+        EXPECT_EQ(card->get<gui::Label>("lbl_expCount")->text(), firstCount);
+        card->removeFromParent();
+    }
+    feature().receiveResult({}, {generalExp(athena->id, 16, share(16, 8))});
+    feature().showResult(true);
+    std::vector<float> shown;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        frames();
+        // Athena's card is the one that counts a gain.
+        const auto result = feature().battleResult();
+        for (const auto& card :
+             result ? result->get("ImageView_118115")->children() : std::vector<engine::Ref<engine::Node>>{}) {
+            const auto bar = card.as<gui::Widget>()->get<gui::Bar>("LoadingBar_addexp");
+            const bool counts = card.as<gui::Widget>()->get("lbl_expCount")->isVisible();
+            if (counts && (shown.empty() || shown.back() != bar->percent())) shown.push_back(bar->percent());
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre(95, 96, 97, 98, 99, 100, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(ResultTest, TheDefeatBannerLetsGoOfItsFileAsItFades) {
+    const auto& cache = engine().service<engine::ArmatureCache>();
+    const char* path = "newSource/newSource/figthingResult/lose/lose.ExportJson";
+    feature().showResult(false);
+    frames();
+    EXPECT_TRUE(cache.contains(path));
+    waitUntil([&] { return feature().battleResult()->get("panel")->isVisible(); }, 4);
+    frames(2);
+    EXPECT_FALSE(cache.contains(path));
+    EXPECT_TRUE(feature().battleResult()->get("loseOrigin")->children().empty());
+}
+
 TEST_F(ResultTest, DiamondsAndLostEquipmentGetNoIconButAWholeHeroDoes) {
     feature().receiveResult(awardOf({{GOLD, 0, 20}, {ARMING, 1, 0}, {GENERAL, kBenched, 0}}));
     feature().showResult(true);
@@ -155,7 +217,7 @@ TEST_F(ResultTest, EachKindHasItsWayOut) {
         show(isWin = !isWin, expected.kind);
         city = {}, way = "";
         socket().sent().clear();
-        tap(BattleResult::kOk);
+        EXPECT_EQ(support::clicksOf(*this, [&] { tap(BattleResult::kOk); }), 0);
         EXPECT_FALSE(feature().battleResult());
         EXPECT_EQ(way, expected.way);
         EXPECT_EQ(city.needOpenUiId, expected.entry);
@@ -186,6 +248,8 @@ TEST_F(ResultTest, TheExpeditionsResultStaysUntilItsRequestIsAnswered) {
     show(true, Kind::PveDungeons);
     socket().ignore(proto::code::EXPEDITION_GET_INFO);
     tap(BattleResult::kOk);
+    // As the tutorial does, past the spinner.
+    feature().battleResult()->get(BattleResult::kOk)->fire();
     EXPECT_EQ(socket().sent().count(proto::code::EXPEDITION_GET_INFO), 1);
     EXPECT_TRUE(feature().battleResult());
 
@@ -206,12 +270,27 @@ TEST_F(ResultTest, TheShortcutsOfADefeatApplyTheAwardAndLeaveMusicThatWasOffOff)
         feature().receiveResult(awardOf({{SILVER, 0, 9}}));
         show(false);
         wait(0.2);
-        tap(gui::Tag{button});
+        EXPECT_EQ(support::clicksOf(*this, [&] { tap(gui::Tag{button}); }), 1);
         EXPECT_EQ(city.needOpenUiId, entry);
         EXPECT_EQ(player().member.gold, gold + 9);
         EXPECT_FALSE(feature().battleResult());
     }
     EXPECT_FALSE(context().sound.isOpenBgMusic());
+}
+
+TEST_F(ResultTest, AnAwardTakenByAShortcutIsCountedUnderItsKindsReason) {
+    for (const auto& [kind, reason] : {std::pair{Kind::Pve, "PVE奖励"},
+                                       {Kind::PveActive, "活动副本奖励"},
+                                       {Kind::PveHeroTrial, "英雄试炼奖励"},
+                                       {Kind::PveBoss, ""}}) {
+        feature().open(support::engagement(kind));
+        feature().closeFun();
+        context().analytics.setReason("");
+        feature().receiveResult(awardOf({{SILVER, 0, 9}}));
+        show(false, kind);
+        tap(gui::Tag{40006});
+        EXPECT_EQ(context().analytics.reason, reason);
+    }
 }
 
 TEST_F(ResultTest, TheBackKeyLeavesByTheWayOutOnceItShows) {

@@ -194,8 +194,8 @@ TEST(SkillPresentation, ARecordThatWouldStallTheBattleIsRefused) {
         {R"("skillType": 1, "moveType": 1, "hurtEffect": "h", "atkEffect": "a")", "atkEffectType"},
         {R"("skillType": 1, "moveType": 3, "hurtEffect": "h", "movePos": 0)", "movePos"},
         {R"("skillType": 1, "moveType": 1, "hurtEffect": "h", "hurtDt": 0.1)", "hurtCont"},
-        {R"("skillType": 6, "moveType": 1, "hurtEffect": "h")", "skillType"},
-        {R"("skillType": 1, "moveType": 7, "hurtEffect": "h")", "moveType"}};
+        {R"("skillType": 6, "moveType": 1, "hurtEffect": "h")", "from 1 to 5"},
+        {R"("skillType": 1, "moveType": 7, "hurtEffect": "h")", "from 1 to 6"}};
     for (const auto& [fields, problem] : cases) {
         const Json json = Json::parse(R"({"addE": 0, )" + fields + "}", "effect");
         EXPECT_THAT([&] { SkillPresentation::read(json); }, ThrowsMessage<TableError>(HasSubstr(problem)));

@@ -99,7 +99,7 @@ TEST(OpeningBattle, CanBePlayedToItsEnd) {
     Rehearsal rehearsal(packagedTables().beginFightConfig());
     rehearsal.play();
     EXPECT_THAT(rehearsal.standing(), testing::ElementsAre(OpeningBattle::kFinalBoss, 600001));
-    EXPECT_THAT(rehearsal.linesSaid(), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 17));
+    EXPECT_THAT(rehearsal.linesSaid(), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13));
 }
 
 TEST(OpeningBattle, AScriptThatNamesSomethingUnknownIsRefused) {

@@ -131,10 +131,11 @@ TEST_F(GuideManagerTest, DragIsForwardedAndOnlyAConfirmedDropEndsIt) {
     EXPECT_NEAR(card->touchPoint().x, kRight.x, 1);
     EXPECT_EQ(manager().curStep(), 1);
 
-    // The second is the reply to a repeated drop.
-    guide().finishDragStep();
+    // Every placement that the server confirms moves a running guide on, at whichever step it stands.
     guide().finishDragStep();
     EXPECT_EQ(manager().curStep(), 2);
+    guide().finishDragStep();
+    EXPECT_EQ(manager().curStep(), 3);
 }
 
 TEST_F(GuideManagerTest, StoryHoldsTheGuideAndCallsBackOnce) {

@@ -1,3 +1,4 @@
+#include "gui/Button.h"
 #include "gui/Gui.h"
 #include "gui/Image.h"
 #include "player/Member.h"
@@ -51,12 +52,18 @@ private:
     bool m_claimed = false;
 };
 
+// A state that the table doesn't know leaves the button's touch and caption as the layout has them, grey.
 TEST_F(RowTest, OnlyAClaimableRowCanBeClaimed) {
+    constexpr engine::Color kGrey{128, 128, 128};
     for (int state = 0; state <= 5; ++state) {
         SCOPED_TRACE(state);
-        show(createItem11(context(), {.state = state, .claim = claim()}, kStamina));
-        EXPECT_EQ(claims(claimRows::kTaskClaim.button), state == kClaimable);
-        EXPECT_EQ(sees("未达成"), state != kClaimable && state != kClaimed);
+        const Row task = show(createItem11(context(), {.state = state, .claim = claim()}, kStamina));
+        const auto button = task->get<gui::Button>(claimRows::kTaskClaim.button);
+        EXPECT_EQ(button->tint(), state == kClaimable ? engine::kWhite : kGrey);
+        EXPECT_TRUE(button->isBright()) << "tinted, not another picture";
+        EXPECT_EQ(claims(claimRows::kTaskClaim.button), state == kClaimable || state == 5);
+        const char* caption = state == kClaimable ? "领取" : state == kClaimed ? "" : state == 5 ? "领取" : "未达成";
+        EXPECT_EQ(button->text(), caption);
         EXPECT_EQ(bool(shown(claimRows::kTaskClaim.claimedMark)), state == kClaimed);
 
         show(createItem13(context(), {.state = state, .claim = claim()}, {}));
@@ -65,8 +72,9 @@ TEST_F(RowTest, OnlyAClaimableRowCanBeClaimed) {
 
         proto::gift::BoxGPB box;
         box.set_state(state);
-        show(createItem1(context(), "box", box, claim()));
-        EXPECT_EQ(claims(claimRows::kGiftClaim.button), state == 0);
+        const Row boxRow = show(createItem1(context(), "box", box, claim()));
+        EXPECT_EQ(claims(claimRows::kGiftClaim.button), state != 1);
+        EXPECT_EQ(boxRow->get(claimRows::kGiftClaim.button)->tint(), state == 0 ? engine::kWhite : kGrey);
         EXPECT_EQ(bool(shown(claimRows::kGiftClaim.claimedMark)), state == 1);
     }
 }
@@ -82,10 +90,16 @@ TEST_F(RowTest, AwardsOfAGiftsEntriesStandSideBySideAndOpenTips) {
 
 TEST_F(RowTest, PreviewLastsAsLongAsThePressAndStaysOnScreen) {
     const auto chest = show(createItem12(context(), {}, {kStamina, kStamina}))->get(claimRows::kTaskChest);
+    // Near the right edge it opens to the left, its end 14 right of the finger; near the bottom it stands 50 above.
     chest->injectPushDown({1100, 20});
-    const gui::Rect strip = widget("awardPreview")->worldBounds();
-    EXPECT_LT(strip.x + strip.width, 1100);
+    const gui::Rect strip = widget("awardPreviewGround")->worldBounds();
+    EXPECT_FLOAT_EQ(strip.width, (95 * 2 + 10) * 0.7f);
+    EXPECT_FLOAT_EQ(strip.x, 1100 - (95 * 2 - 10) * 0.7f);
     EXPECT_FLOAT_EQ(strip.center().y, 70);
+    chest->fire(gui::Phase::CancelUp);
+    EXPECT_FALSE(shown("awardPreview"));
+    chest->injectPushDown({300, 320});
+    EXPECT_FLOAT_EQ(widget("awardPreviewGround")->worldBounds().x, 320);
     chest->fire(gui::Phase::CancelUp);
     EXPECT_FALSE(shown("awardPreview"));
 }
@@ -146,6 +160,7 @@ TEST_F(RowTest, ALineOfAChestShowsEachCurrencyByItsOwnPicture) {
         {award::SILVER, "newSource/newSource/PVE/Gold.png"},
         {award::MERIT, "newSource/newSource/PVE/Merit.png"},
         {award::ATTACK_TOKEN, "newSource/newSource/PVE/commonResIcon_tili_80.png"},
+        {award::SILVER_DRAW_CARD, "newSource/newSource/commonResIcon/commonResIcon_Lottery_120.png"},
     };
     for (const auto& [kind, picture] : lines) {
         SCOPED_TRACE(picture);
@@ -164,7 +179,10 @@ TEST_F(RowTest, RefilledSkillRowOpensUp) {
     EXPECT_EQ(label(heroRows::kSkillCost)->text(), "0");
     EXPECT_FALSE(claims(heroRows::kUpgrade));
 
+    const engine::Color lockedColor = label(heroRows::kSkillLevel)->color();
     initItem8(context(), *row, {.index = 5, .level = 5});
+    EXPECT_EQ(label(heroRows::kSkillLevel)->text(), "LV.5");
+    EXPECT_EQ(label(heroRows::kSkillLevel)->color(), lockedColor);
     EXPECT_EQ(label(heroRows::kSkillCost)->text(), "266");
     EXPECT_FALSE(row->get(heroRows::kSkillIcon)->isGrey());
     EXPECT_TRUE(claims(heroRows::kUpgrade));
@@ -176,6 +194,14 @@ TEST_F(RowTest, OnlyAHeroWithoutHitPointsHasFallen) {
             show(createGeneralItem(createCardTemplate(context(), faceOfHeroTemplate(context().tables, kHero)), {hp}));
         EXPECT_EQ(bool(shown("fallen")), hp == 0);
         EXPECT_EQ(card->isTouchable(), hp > 0);
+        // Only the frame greys.
+        EXPECT_EQ(card->get(card::kFrame)->isGrey(), hp == 0);
+        EXPECT_FALSE(card->get(card::kPicture)->isGrey());
+        // The corner widget stands 15 in from the card's bottom-left corner.
+        const gui::Rect box = card->worldBounds();
+        const auto corner = card->get(heroRows::kCardCorner)->toWorld();
+        EXPECT_NEAR(corner.x - box.x, 15, 0.01f);
+        EXPECT_NEAR(corner.y - box.y, 15, 0.01f);
     }
 }
 

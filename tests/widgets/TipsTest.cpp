@@ -1,4 +1,8 @@
+#include <cmath>
+#include <set>
+
 #include "gui/Label.h"
+#include "gui/ScrollView.h"
 #include "support/GameTest.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
@@ -6,6 +10,7 @@
 #include "tables/SkillCard.h"
 #include "widgets/AwardTipsTags.h"
 #include "widgets/CardTips.h"
+#include "widgets/Cards.h"
 
 namespace widgets {
 namespace {
@@ -63,8 +68,10 @@ TEST_F(TipsTest, EachKindIsDescribedFromItsTable) {
                     ElementsAre(card.name, card.Stairs[0].note, "属性：", card.Stairs[1].note));
 
     const auto& gear = *tables().getArmingDataByKey(tables::tierMaterialId(1, 4, 1));
-    EXPECT_THAT(textsOf(award::ARMING, gear.id).back(),
-                testing::StartsWith("需求等级：" + std::to_string(gear.openGrade) + "\n" + gear.primarys[0].text));
+    EXPECT_THAT(
+        textsOf(award::ARMING, gear.id).back(),
+        testing::StartsWith("需求等级：" + std::to_string(gear.openGrade) + "\n" + gear.primarys[0].text + "\n"));
+    EXPECT_THAT(textsOf(award::ARMING, gear.id).back(), testing::EndsWith(gear.primarys.back().text + "\n"));
 }
 
 TEST_F(TipsTest, UnknownTemplatesGiveAnEmptyWindowOrNoCard) {
@@ -101,6 +108,42 @@ TEST_F(TipsTest, CardWindowShowsItsFactsAfterTheEntrance) {
     EXPECT_TRUE(sees(hero.uniqueSkillTip.text(1)));
     tapAt(centreOf(widget(gui::Tag{-1})));
     EXPECT_FALSE(TipsPanel::hasPanel(engine()));
+}
+
+// A piece's name, bonuses and note stand in rows of 30, placed by how many lines they take in all.
+TEST_F(TipsTest, AnEquipmentCardWindowPlacesItsFactsByTheirLines) {
+    std::set<bool> kinds;
+    for (const auto& piece : tables().equipDataInfo()) {
+        auto tips = createByArmingTemplateId(context(), piece.id);
+        ASSERT_TRUE(tips);
+        const float bonuses = static_cast<float>(piece.primarys.size());
+        const float lines = bonuses + 1 + std::ceil(static_cast<float>(piece.note.size()) / 28);
+        const bool isLong = lines > 7;
+        kinds.insert(isLong);
+        const auto facts = tips->get<gui::ScrollView>(gui::Tag{2906});
+        EXPECT_EQ(facts->contentSize(), gui::Size(450, isLong ? 30 * lines : 218)) << piece.id;
+        const std::tuple<int, int, float> rows[]{
+            {1011, 1012, isLong ? 30 * lines : 210},
+            {1013, 1014, isLong ? 30 * (lines - 1) : 180},
+            {1015, 1016, isLong ? 30 * (lines - 1 - bonuses) : 180 - 30 * bonuses}};
+        for (const auto& [header, value, y] : rows) {
+            EXPECT_EQ(facts->get(gui::Tag{header})->position(), gui::Vec2(0, y)) << piece.id;
+            EXPECT_EQ(facts->get(gui::Tag{value})->position(), gui::Vec2(80, y)) << piece.id;
+            EXPECT_EQ(facts->get<gui::Label>(gui::Tag{value})->style().outline, 0) << piece.id;
+        }
+        EXPECT_EQ(tips->get(gui::Tag{3161})->size(), gui::Size(engine().screenSize().width + 20, 430));
+        // The card comes opaque; only its frame fades in, as the facts do.
+        const auto card = tips->get(gui::Tag{-1});
+        EXPECT_EQ(card->opacity(), 255);
+        EXPECT_EQ(card->get(card::kFrame)->opacity(), 0);
+        EXPECT_EQ(facts->get(gui::Tag{1016})->opacity(), 0);
+        wait(1);
+        EXPECT_EQ(card->get(card::kFrame)->opacity(), 255);
+        EXPECT_EQ(facts->get(gui::Tag{1016})->opacity(), 255);
+        EXPECT_TRUE(facts->get(gui::Tag{1016})->isShown()) << "shown even when empty";
+        tips.remove();
+        if (kinds.size() == 2) break;
+    }
 }
 
 } // namespace

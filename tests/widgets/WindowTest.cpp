@@ -1,5 +1,6 @@
 #include "widgets/MyPanel.h"
 
+#include "gui/Image.h"
 #include "gui/Layout.h"
 #include "gui/Panel.h"
 #include "support/GameTest.h"
@@ -95,9 +96,10 @@ TEST_F(WindowTest, EachWindowDimsTheScreenWithItsOwnVeil) {
     };
     const gui::Color backdropPicture{18, 10, 24, 168};
     const Case cases[]{
-        {"newSource/newEmailShow.json", {0, 0, 0, 176}},     {"newSource/ActiveLevelLayer.json", {0, 0, 0, 128}},
-        {"newSource/HeroUpStairsView.json", {0, 0, 0, 216}}, {"newSource/MyPanel.json", backdropPicture},
-        {"newSource/SystemAlert.json", backdropPicture},
+        {"newSource/newEmailShow.json", {0, 0, 0, 176}},
+        {"newSource/ActiveLevelLayer.json", {0, 0, 0, 128}},
+        {"newSource/HeroUpStairsView.json", {0, 0, 0, 216}},
+        {"newSource/MyPanel.json", backdropPicture},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.layout);
@@ -106,6 +108,16 @@ TEST_F(WindowTest, EachWindowDimsTheScreenWithItsOwnVeil) {
         ASSERT_TRUE(shade);
         EXPECT_EQ(shade->color(), test.veil);
     }
+    // The alert lies on the backdrop picture itself, 20 wider and higher than the screen, which takes the touches.
+    const auto alert = gui::load(engine(), "newSource/SystemAlert.json");
+    scene()->addChild(alert);
+    frames();
+    const auto picture = alert->children().front().as<gui::Image>();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->imagePath(), "newSource/newSource/commonUIRes/BgImg3.png");
+    EXPECT_EQ(picture->worldBounds().width, engine().screenSize().width + 20);
+    EXPECT_EQ(picture->worldBounds().center(), engine().screenSize().center());
+    EXPECT_TRUE(picture->isTouchable());
 }
 
 TEST_F(WindowTest, ClosedTabLeavesItsPlaceEmpty) {

@@ -1,14 +1,13 @@
 """What lies over the battlefield: the bars and their buttons, the card clock, the aiming marks and the card back."""
 from kit import svg
 from kit.icons import CARD, emblem
-from kit.ornaments import gem, lettering, lozenge, meander, metal, orb, sprig, wreath
+from kit.ornaments import gem, lozenge, meander, metal, orb, wreath
 from kit.outputs import Picture
-from kit.palette import (BLACK, BLUE, CREAM, CRIMSON, DARK_WOOD, FIRE, GOLD, GREEN, ICE, INK, IRON, MARBLE, NIGHT,
+from kit.palette import (BLACK, BLUE, CREAM, CRIMSON, DARK_WOOD, FIRE, GOLD, ICE, INK, IRON, MARBLE, NIGHT,
                          ORANGE, PURPLE, RED, SKIN, WHITE, YELLOW, alpha)
 from kit.paths import FIGHT, LARGE_CARD, UI
-from kit.plates import inset, jewelled_corners, medallion, ribbon
+from kit.plates import inset, jewelled_corners, medallion
 
-ENERGY_TIERS = (BLUE, GREEN, YELLOW, ORANGE, PURPLE)
 PIP = (24, 36)
 ARROW = (64, 168)
 MARK = (120, 140)
@@ -20,9 +19,9 @@ def energy():
     socket = svg.polygon([(0, -15), (9.5, 0), (0, 15), (-9.5, 0)], svg.linear(INK, NIGHT.mid), stroke="#8a6a48",
                          stroke_width=1.3)
     yield Picture.centred("battle/energy_socket.png", PIP, socket)
-    for tier, colours in enumerate(ENERGY_TIERS, 1):
-        stone = [lozenge(0, 0, 10, 15.5, colours, 1.4), svg.sparkle(-2.5, -5, 4)]
-        yield Picture.centred(f"battle/energy_{tier}.png", PIP, stone)
+    # A lit pip is only its glow; this stone stands for energy in the field's guide.
+    stone = [lozenge(0, 0, 10, 15.5, BLUE, 1.4), svg.sparkle(-2.5, -5, 4)]
+    yield Picture.centred("battle/energy_1.png", PIP, stone)
     flash = [svg.glow(0, 0, 22, ICE.mid), lozenge(0, 0, 9, 14, ICE, 0), svg.sparkle(0, 0, 20)]
     yield Picture.centred(f"{FIGHT}/anniu_yinzhang.png", (44, 44), flash)
 
@@ -32,11 +31,6 @@ def round_plate():
     cloth = svg.polygon([(-79, -40), (79, -40), (67.5, 16), (0, 24), (-67.5, 16)], CRIMSON, 1.4)
     words = [svg.text("第", -47, -6, 23, CREAM, 2), svg.text("回合", 37, -6, 23, CREAM, 2)]
     return [svg.drop_shadow(rim), cloth, words, gem(0, 27, 5.5, BLUE)]
-
-
-def round_banner():
-    return [svg.glow(0, 0, 90, GOLD.light, 0.5), svg.mirrored(svg.place(sprig(70), x=128, y=-34, angle=-24)),
-            ribbon(460, 100), lettering("第", -96, -10, 48), lettering("回合", 78, -10, 48)]
 
 
 def card_back():
@@ -101,9 +95,6 @@ def arrow(fill, ink):
 
 def aiming():
     yield Picture.centred(f"{FIGHT}/putSkillCard1.png", MARK, mark(BLUE, 0.5))
-    yield Picture.centred("battle/target.png", MARK, mark(YELLOW, 0.55))
-    wash = svg.rect(-53, -63, 106, 126, alpha(BLUE.mid, 0.3), radius=12, stroke=WHITE, stroke_width=8)
-    yield Picture.centred("battle/target_area.png", MARK, [wash, mark(BLUE, 0.3)])
     spine = svg.line("M32 16V150", alpha(WHITE, 0.75), 3)
     gilt = svg.across(FIRE.dark, FIRE.mid, GOLD.light, FIRE.mid, FIRE.dark)
     yield Picture(f"{FIGHT}/jiantou.png", ARROW, [arrow(gilt, 2.5), spine])
@@ -130,6 +121,11 @@ def cards():
     # tenths up, it spreads a little beyond the foot of a large card, and of the back at 0.6.
     yield Picture(f"{LARGE_CARD}/newSoilderType_bgShadow_2.png", (324, 120),
                   svg.blur(8.4, svg.ellipse(162, 60, 144, 42, alpha(BLACK, 0.45))))
+    # Under a card of the hand, hung the same way: the card's outline, cast a little to the right and down onto
+    # the table, darkest where the card's foot rests.
+    footing = svg.linear(alpha(BLACK, 0.2), alpha(BLACK, 0.5))
+    yield Picture(f"{LARGE_CARD}/newSoilderType_bgShadow.png", (324, 200),
+                  svg.blur(7, svg.rect(16, 18, 300, 168, footing, radius=22)))
     cost = [svg.circle(0, 0, 48, metal(), 4), svg.circle(0, 0, 39, orb(BLUE), 2.5),
             svg.ellipse(0, -19, 25, 15, svg.linear(alpha(WHITE, 0.55), alpha(WHITE, 0)))]
     yield Picture.centred("battle/card_cost.png", (104, 104), cost)
@@ -142,6 +138,5 @@ def outputs():
     yield from aiming()
     yield from cards()
     yield Picture.centred("battle/round_plate.png", (188, 80), round_plate())
-    yield Picture.centred("battle/round_banner.png", (480, 180), round_banner())
     yield Picture.centred("battle/card_case.png", (72, 76), card_case())
     yield Picture(f"{UI}/newGuide/finger.png", (84, 108), finger())

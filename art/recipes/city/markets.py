@@ -92,6 +92,11 @@ def _mailbox():
     return [drum(2, 30, 7), svg.place(buildings.column(46, 20), y=-4), svg.place(box, y=-52)]
 
 
+def _small_mailbox():
+    """The mailbox at the size that it stands in the city, so that it rests there at its own scale."""
+    return svg.place(_mailbox(), scale=0.7)
+
+
 def _treasure_box():
     return svg.place(treasures.chest(CRIMSON, opened=True), y=-30, scale=1.15)
 
@@ -99,5 +104,5 @@ def _treasure_box():
 ALTAR = Building("altar", (230, 240), _altar)
 STORE = Building("store", (250, 226), _store)
 AUCTION_HOUSE = Building("auctionHouse", (290, 290), _auction_house)
-MAILBOX = Building("mailbox", (140, 146), _mailbox, 14)
+MAILBOX = Building("mailbox", (98, 102), _small_mailbox, 10)
 TREASURE_BOX = Building("treasureBox", (96, 90), _treasure_box, 8)

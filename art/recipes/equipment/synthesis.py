@@ -1,5 +1,5 @@
 """The recipe boards of the obtain viewer, one for each number of materials, which lead from the materials' sockets
-up to the thing they make; and the mark under the last crumb of the viewer's trail."""
+up to the thing they make; and the frame over the last crumb of the viewer's trail."""
 from kit import svg
 from kit.ornaments import meander, metal
 from kit.outputs import Picture
@@ -48,12 +48,16 @@ def board(count):
 
 
 def marker():
-    """A gold chevron pointing up at the crumb above it, with a spark."""
-    chevron = svg.path("M-20 10L0-8L20 10L12 14L0 3L-12 14Z", svg.linear(GOLD.light, GOLD.mid, GOLD.dark), 1.6)
-    return [svg.glow(0, 0, 24, alpha(GOLD.light, 0.7)), chevron, svg.sparkle(14, -10, 6, WHITE)]
+    """A polished gold frame laid over the last crumb of the trail, which it rings, with two sparks on its corners."""
+    half = 49
+    frame = svg.rect(-half, -half, 2 * half, 2 * half, None, radius=14, stroke=metal(), stroke_width=5)
+    inner = svg.rect(-half + 5, -half + 5, 2 * half - 10, 2 * half - 10, None, radius=10,
+                     stroke=alpha(GOLD.light, 0.85), stroke_width=1.5)
+    return [svg.halo(alpha(GOLD.light, 0.9), 3, frame), inner,
+            svg.sparkle(half - 5, -half + 5, 9, WHITE), svg.sparkle(-half + 5, half - 5, 6, WHITE)]
 
 
 def outputs():
-    yield Picture.centred(f"{UI}/synthesis/synImg0.png", (56, 40), marker())
+    yield Picture.centred(f"{UI}/synthesis/synImg0.png", (108, 108), marker())
     for count in SPACING:
         yield Picture(f"{UI}/synthesis/synImg{count}.png", BOARD, board(count))

@@ -21,7 +21,8 @@ def niche(colours, emblem=None):
 
 
 def drop_frame():
-    size = (64, 64)
+    """Stretched with a centre of 10 by 10 at (20, 20), so a rim of 20 all round."""
+    size = (50, 50)
     return Picture(f"{COMMON}/BgImg36.png", size, [
         inset(size, 6, alpha(GOLD.light, 0.3), radius=10),
         svg.halo(GOLD.mid, 2.5, inset(size, 6, None, radius=10, stroke=GOLD.light, stroke_width=4))])

@@ -155,7 +155,7 @@ void Activities::takeSignIn(const SignInRecord& record) {
 
 void Activities::redeemCode(const std::string& code) {
     if (code.empty()) return context.toasts.create("请输入兑换码");
-    login.redeemGiftCode(code);
+    login.redeemGiftCode(code, std::nullopt);
 }
 
 void Activities::reset() {

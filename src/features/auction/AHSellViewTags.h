@@ -7,6 +7,7 @@ namespace auction::sell::tag {
 
 constexpr gui::Tag kSlots{1000};
 constexpr auto kSlotTime = "slotTime";
+constexpr auto kSlotName = "slotName";
 constexpr auto kOffSell = "offSell";
 
 constexpr gui::LaidTag kLaidTags[]{

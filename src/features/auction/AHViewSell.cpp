@@ -98,10 +98,15 @@ void AHView::updateSellView() {
             caption->setPosition(x, 170);
             continue;
         }
-        content->add<gui::Label>("交易结束:", kLight)->setPosition(x, 170);
+        // The name stands below the card, not on its ribbon as well.
+        card->setTextOf(widgets::card::kName, "");
+        const auto name = content->add<gui::Label>(goodsName(context.tables, goods, true), kLight);
+        name->setName(sell::tag::kSlotName);
+        name->setPosition(x, 182);
+        content->add<gui::Label>("交易结束:", kLight)->setPosition(x, 154);
         const auto time = content->add<gui::Label>("0:0:0", kLight);
         time->setName(sell::tag::kSlotTime);
-        time->setPosition(x, 142);
+        time->setPosition(x, 128);
         m_sellTimeLabel.push_back(time);
         const auto off = gui::styled(engine(), "button.red").as<gui::Button>();
         off->setSize(116, 50);

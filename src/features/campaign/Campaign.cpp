@@ -66,11 +66,11 @@ void Campaign::bindExploration() {
 
 void Campaign::bindResults() {
     m_context.socket.bind<STCAttackResult>(code::PVE_ATTACK_RESULT, [this](const auto& result) {
-        const bool isCardBeaten = m_battles.revSTCAtackResult(result);
-        if (!stageScreen()) return;
+        // Only a won stage battle acts on a stage screen that is open; the rest waits for its next entry.
+        if (!m_battles.revSTCAtackResult(result) || !stageScreen()) return;
         progress.isover = false;
         m_prebattle.applyPendingAward();
-        isCardBeaten ? m_stage->cardSettled() : m_stage->flushAll();
+        m_stage->cardSettled();
     });
     m_context.socket.bind<STCResetChallengeBoss>(code::PVE_CHALLENGE_BOSS_RESET, [this](const auto& reply) {
         progress.bossCount = reply.count();

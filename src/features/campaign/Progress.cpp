@@ -107,7 +107,6 @@ bool Progress::takeEntry(const STCPveEnter& reply) {
     bossCount = reply.bosscount();
     resetCount = reply.resetcount();
     bossPic = reply.bosspic();
-    isPassStage = nextPve = false;
     return true;
 }
 

@@ -24,7 +24,12 @@ constexpr float kTouchBlock = 4;
 
 CardDraw::CardDraw(core::Context& context, player::Player& player) : context(context), player(player) {
     context.navigator.on<core::route::CardDraw>([this] {
-        this->context.loader.loadingAsset({std::begin(kEffectFiles), std::end(kEffectFiles)}, [this] { open(); });
+        // The screen beneath takes no touch while the files load.
+        this->context.spinner.showLoadingBar(core::MyLoadingBar::Look::Hidden);
+        this->context.loader.loadingAsset({std::begin(kEffectFiles), std::end(kEffectFiles)}, [this] {
+            open();
+            this->context.spinner.hideLoadingBar();
+        });
     });
     context.socket.bind<draw::STCChoose>(proto::code::CHOOSE_CARD_CHOOSE,
                                          [this](const auto& reply) { revChooseCrad(reply); });

@@ -239,7 +239,6 @@ void Chat::forgetIfAnotherPlayer() {
 
 void Chat::setGuild(bool known) {
     m_hasGuild = known;
-    if (!known && curChannel == proto::chat::GUILD && m_panel.isRunning()) m_panel->showWordChannel();
 }
 
 } // namespace chat

@@ -78,14 +78,14 @@ public:
     void sendmsg(const std::string& text);
     const std::string& playerName() const;
     bool hasGuild() const { return m_hasGuild; }
-    /// Told by the guild, which keeps the player's guild record: whether there is one. Without it the panel leaves the
-    /// guild channel.
+    /// Told by the guild, which keeps the player's guild record: whether there is one. Without it the guild tab is
+    /// refused.
     void setGuild(bool known);
 
     void panelEntered();
     void panelLeft();
 
-    /// The speaker menu asks for a friend; the friends feature keeps the limit and sends the request.
+    /// The speaker menu asks for a friend; the friends feature sends the request and hears its answer.
     base::Signal<const std::string&> addFriend;
 
     core::Context& context;

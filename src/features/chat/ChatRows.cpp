@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "base/Utf8.h"
@@ -132,8 +133,9 @@ gui::Ref<gui::Widget> creatChatMsg(core::Context& context, const std::string& pl
     text.append(std::string_view(said).substr(rest));
     label->setText(std::move(text));
     placeOverBlanks(*label, pictures, blankCount);
-    // Spaces that end the last line may reach past the wrap; they show nothing.
-    const float textWidth = std::min(label->textSize().width, label->size().width);
+    // Measured on one line: a text that wraps takes the label's whole width.
+    const auto& advances = label->textBlock().advances();
+    const float textWidth = std::min(std::accumulate(advances.begin(), advances.end(), 0.f), label->size().width);
     const float bubbleHeight = std::max(kBubbleHeight, label->textSize().height + kBubblePadding);
     bubble->setSize(textWidth + kBubbleMargin, bubbleHeight);
     row->setSize(row->size().width, std::max(row->size().height, bubbleHeight + kRowMargin));

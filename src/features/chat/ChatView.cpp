@@ -91,7 +91,7 @@ void ChatView::showChannel(int channel, const std::string& name) {
     m_chat.curChannel = channel;
     if (channel == PRIVATE_CHAT) m_chat.alonePlayerName = name;
     const auto draw = [this](const auto& talks) {
-        for (const playerTalk& talk : talks) addRow(talk);
+        for (const playerTalk& talk : talks) appendRow(talk);
     };
     if (channel == WORLD) draw(m_chat.wordChannel);
     if (channel == GUILD) draw(m_chat.guildChannel);
@@ -105,6 +105,12 @@ void ChatView::showChannel(int channel, const std::string& name) {
 }
 
 void ChatView::addRow(const playerTalk& talk) {
+    appendRow(talk);
+    // The server's copy of what was typed: the input has been said.
+    if (talk.name == m_chat.playerName()) m_input->setText("");
+}
+
+void ChatView::appendRow(const playerTalk& talk) {
     const bool isOwn = talk.name == m_chat.playerName();
     const auto row = creatChatMsg(m_chat.context, m_chat.playerName(), talk.name, talk.pic, talk.msg,
                                   [this, name = talk.name](const gui::Ref<gui::Widget>& head) {
@@ -116,7 +122,6 @@ void ChatView::addRow(const playerTalk& talk) {
     m_rowsHeight += row->size().height;
     m_rows.push_back(row);
     placeRows();
-    if (isOwn) m_input->setText("");
 }
 
 /// The newest row stays in view.
@@ -200,9 +205,10 @@ void ChatView::selChatItem(const gui::Ref<gui::Widget>& head, const std::string&
     privateButton->setTouchable(!isPrivate);
     const auto friendButton = menu->get(kAddFriend);
     if (isPrivate) {
-        // The add-friend button alone: it moves up into the private button's place and the card shrinks to it.
+        // The add-friend button alone stays where the menu puts it; the card gives up the private button's part.
         const float gap = privateButton->position().y - friendButton->position().y;
         menu->setSize(menu->size().width, menu->size().height - gap);
+        menu->setY(menu->position().y - gap);
         friendButton->setY(privateButton->position().y);
     }
     // Under the lowest rows the menu would hang off the screen: it rises until it is whole.

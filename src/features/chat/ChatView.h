@@ -41,6 +41,7 @@ protected:
 
 private:
     void showChannel(int channel, const std::string& name);
+    void appendRow(const playerTalk& talk);
     void selectChannel(int channel);
     void placeRows();
     void showphiz();

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/routes/Login.h"
 #include "core/routes/Story.h"
+#include "engine/armature/ArmatureCache.h"
 #include "features/city/scene/Ambience.h"
 #include "features/city/scene/MainScene.h"
 #include "gui/WhileRunning.h"
@@ -51,6 +52,7 @@ void City::show(const core::route::City& route) {
 }
 
 void City::create(CityEntry entry) {
+    m_context.engine.service<engine::ArmatureCache>().clear();
     const auto scene = m_context.engine.make<MainScene>(m_context, m_player, news, m_oldRotation);
     scene->onEnter([this, scene, entry] {
         m_scene = scene;

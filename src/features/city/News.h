@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/Signal.h"
@@ -17,7 +18,6 @@ struct News {
 
     bool isStoreRefreshed = false;
     bool isArenaStoreRefreshed = false;
-    bool hasFriendStamina = false;
     bool isSignInOpen = false;
     bool hasGrowFundPrize = false;
     bool hasOpenServerPrize = false;
@@ -32,6 +32,8 @@ struct News {
 
 /// The news of this login. Whoever writes to it raises `changed`.
 struct NewsBoard : News {
+    /// Whether the friends button wears its badge, asked at every redraw of the city's badges.
+    std::function<bool()> friendStamina;
     base::Signal<> changed;
     /// Only the text of a countdown has moved, every second while one runs: the buttons and badges stand.
     base::Signal<> clocksChanged;

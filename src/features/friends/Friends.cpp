@@ -64,9 +64,13 @@ Friends::Friends(core::Context& context, player::Player& player, city::City& cit
     context.socket.bind<proto::pvp::STCFriendAttack>(proto::code::PVP_FRIEND_FIGHTSTAR,
                                                      [this](const auto& reply) { challengeFriendCall(reply); });
     m_onCheckFriend = checkFriend.connect([this](const std::string& name) { onCheckFriend(name); });
-    m_onChatAdd = chat.addFriend.connect([this](const std::string& name) {
-        if (checkRoom()) sendAdd(name);
-    });
+    // The chat's speaker menu asks straight away; the limit is the add flows' own.
+    m_onChatAdd = chat.addFriend.connect([this](const std::string& name) { sendAdd(name); });
+    city.news.friendStamina = [this] { return checkFriendRedPointShow(); };
+}
+
+Friends::~Friends() {
+    m_city.news.friendStamina = nullptr;
 }
 
 engine::Ref<FriendsView> Friends::panel() const {
@@ -129,9 +133,6 @@ bool Friends::checkFriendRedPointShow() const {
 }
 
 void Friends::updateBadge() {
-    const bool lit = checkFriendRedPointShow();
-    if (m_city.news.hasFriendStamina == lit) return;
-    m_city.news.hasFriendStamina = lit;
     m_city.news.changed();
 }
 
@@ -321,7 +322,6 @@ void Friends::clear() {
     dropList();
     m_giveName.clear();
     m_takeName.clear();
-    updateBadge();
 }
 
 } // namespace friends

@@ -49,6 +49,9 @@ public:
 
     Friends(core::Context& context, player::Player& player, city::City& city, chat::Chat& chat,
             battle::Battles& battles, prebattle::Prebattle& prebattle);
+    ~Friends();
+    Friends(const Friends&) = delete;
+    Friends& operator=(const Friends&) = delete;
 
     /// Each is empty unless it is on screen.
     engine::Ref<FriendsView> panel() const;

@@ -10,7 +10,6 @@ constexpr gui::Tag kAdd{4022};
 constexpr gui::Tag kRecommend{4034};
 constexpr gui::Tag kOnline{4036};
 constexpr gui::Tag kRows{1253};
-constexpr auto kEmptyNote = "emptyNote";
 
 constexpr gui::Tag kName{4028};
 constexpr gui::Tag kLevel{4029};

@@ -30,7 +30,6 @@ FriendsView::FriendsView(engine::Engine& engine, Friends& friends)
     core::backTaps(*this, {get(kClose)});
     get(kAdd)->onClick([this] { m_friends.addFriend(); });
     get(kRecommend)->onClick([this] { m_friends.recommendFriend(); });
-    get(kEmptyNote)->setVisible(false);
     m_scroll->setGrid({kContentWidth, kLineHeight}, 1, {kContentWidth / 2, kLineHeight / 2});
     m_scroll->setRows([this] { return makeRow(); }, [this](gui::Widget& row, int index) { fillRow(row, index); });
 }
@@ -56,7 +55,6 @@ void FriendsView::refreshFriendList() {
     m_buttonsOn = m_headsOn = !m_friends.commendPopup();
     m_scroll->setCount(static_cast<int>(list.size()));
     m_scroll->scrollToTop();
-    get(kEmptyNote)->setVisible(list.empty());
 }
 
 gui::Ref<gui::Widget> FriendsView::makeRow() {

@@ -61,8 +61,8 @@ void Login::startStoreLogin(std::function<void(const std::string&)> onToken) {
     store.showUesrViewWithOption(false);
 }
 
-void Login::redeemGiftCode(const std::string& code) {
-    service.redeemGiftCode(code, core::MyLoadingBar::Look::Plain, [this] { road->reLogin(); });
+void Login::redeemGiftCode(const std::string& code, AccountService::Spinner spinner) {
+    service.redeemGiftCode(code, spinner, [this] { road->reLogin(); });
 }
 
 void Login::storeRoleSummary(Summary part) {

@@ -39,8 +39,8 @@ public:
     /// Opens the channel store's login view.
     void startStoreLogin(std::function<void(const std::string& token)> onToken);
     /// Redeems a gift code at the account endpoint. When the request fails on its way, the alert's button logs in
-    /// again, which it does only if the game's connection was lost.
-    void redeemGiftCode(const std::string& code);
+    /// again, which it does only if the game's connection was lost. The activities' page waits without a spinner.
+    void redeemGiftCode(const std::string& code, AccountService::Spinner spinner);
     /// What a change renews of the current account's role in the account list: a login all that the list shows, a
     /// reconnect and a new portrait the picture and the name, a new name the name alone.
     enum class Summary { Whole, PictureAndName, Name };

@@ -29,6 +29,7 @@ constexpr float kHeaderHeight = 30;
 constexpr float kCurrencyStep = 160;
 constexpr float kIconScale = 0.9f;
 constexpr float kGroundWidth = 342;
+constexpr float kContentWidth = 340;
 constexpr float kGroundRim = 45;
 constexpr engine::Color kInk = engine::Color::rgb(0x5a3418);
 constexpr engine::Color kHeadingInk = engine::Color::rgb(0x8e2026);
@@ -98,10 +99,10 @@ EmailShowView::EmailShowView(engine::Engine& engine, core::Context& context, pla
 
 void EmailShowView::initFun(const player::PlayerEmail& mail) {
     setTextOf(kMailTitle, mail.tite);
-    const float width = m_scroll->size().width;
+    const float width = kContentWidth;
     const gui::Ref<gui::Widget> content = m_scroll->content();
     const auto text = horizontalSpacingANDverticalSpacing(*content, withLineBreaks(mail.content.value_or("")),
-                                                          kFontSize, width - kTextMargin, kInk);
+                                                          kFontSize, m_scroll->size().width - kTextMargin, kInk);
     text->setName(kText);
     const float textBlock = text->textSize().height + kTextGap;
 
@@ -131,7 +132,7 @@ void EmailShowView::initFun(const player::PlayerEmail& mail) {
 }
 
 void EmailShowView::addAttachments(const player::PlayerEmail& mail, float top) {
-    const float width = m_scroll->size().width;
+    const float width = kContentWidth;
     m_awardItem = m_scroll->content()->add<gui::Widget>();
     m_awardItem->setName(kAttachments);
     m_awardItem->setPosition(0, top);
@@ -188,7 +189,7 @@ void EmailShowView::addAttachments(const player::PlayerEmail& mail, float top) {
 }
 
 gui::Vec2 EmailShowView::cellPlace(int cell) const {
-    const float left = m_scroll->size().width / 2 - kCellStep * (kCellsPerRow - 1) / 2;
+    const float left = kContentWidth / 2 - kCellStep * (kCellsPerRow - 1) / 2;
     return {left + kCellStep * static_cast<float>(cell % kCellsPerRow),
             m_gridTop - kRowStep / 2 - kRowStep * static_cast<float>(cell / kCellsPerRow)};
 }

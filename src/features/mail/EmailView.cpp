@@ -70,7 +70,6 @@ void EmailView::showEamilList() {
     // A mail that has left the mirror leaves the selection too.
     std::erase_if(m_deleteList, [this](player::Id id) { return !m_emails.byId().contains(id); });
     m_scroll->setCount(static_cast<int>(m_emails.listed().size()));
-    get(kEmptyNote)->setVisible(m_emails.listed().empty());
 }
 
 gui::Ref<gui::Widget> EmailView::makeRow() {
@@ -108,9 +107,13 @@ void EmailView::setDelBtnEnable(bool shown) {
     }
 }
 
-void EmailView::removed(const std::vector<player::Id>& ids) {
-    const bool named = std::ranges::any_of(ids, [this](player::Id id) { return isSelected(id); });
-    if (m_isChooseDel && named) cancelDeleteMail();
+void EmailView::removed(bool endsSelection) {
+    if (endsSelection) return cancelDeleteMail();
+    if (m_deleteBtn->isVisible()) setBtnEnable(true);
+}
+
+bool EmailView::selectionHoldsAny(const std::vector<player::Id>& ids) const {
+    return m_isChooseDel && std::ranges::any_of(ids, [this](player::Id id) { return isSelected(id); });
 }
 
 void EmailView::clickDeleteMail() {

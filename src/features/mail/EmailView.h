@@ -31,8 +31,11 @@ public:
     /// Shows or hides the confirm and cancel buttons together.
     void setDelBtnEnable(bool shown);
 
-    /// The removal of these mails has been confirmed: a selection that held one of them ends.
-    void removed(const std::vector<player::Id>& ids);
+    /// Whether selection mode is on and holds one of these mails.
+    bool selectionHoldsAny(const std::vector<player::Id>& ids) const;
+    /// Mails have left the mirror: selection mode ends as by the cancel button, or the shown delete button is dimmed
+    /// when none is left.
+    void removed(bool endsSelection);
 
     /// The rows of the mails in the mirror's order.
     gui::RowList& rows() const { return *m_scroll; }

@@ -9,7 +9,6 @@ constexpr gui::Tag kMailScroll{3544};
 constexpr gui::Tag kDelete{3545};
 constexpr gui::Tag kConfirmDelete{3547};
 constexpr gui::Tag kCancelDelete{3548};
-constexpr auto kEmptyNote = "emptyNote";
 
 constexpr gui::Tag kEnvelope{2172};
 constexpr gui::Tag kTitle{2174};

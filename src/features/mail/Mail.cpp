@@ -19,16 +19,16 @@ constexpr int kNewMailText = 5000007;
 
 Mail::Mail(core::Context& context, player::Player& player) : m_context(context), m_player(player) {
     context.navigator.on<core::route::Mailbox>([this] { create(); });
-    m_onDetails =
-        player.emails.detailsArrived.connect([this](const player::PlayerEmail& mail, bool isNew, bool heldAdjunct) {
-            revSTCGetEmailsInfo(mail, isNew, heldAdjunct);
-        });
+    m_onDetails = player.emails.detailsArrived.connect(
+        [this](const player::PlayerEmail&, bool isNew, bool heldAdjunct) { revSTCGetEmailsInfo(isNew, heldAdjunct); });
     // Each reply names the mails that have gone, and only those leave the mirror.
     context.socket.bind<proto::email::STCRemove>(proto::code::EMAIL_REMOVE, [this](const auto& reply) {
         if (reply.id().empty()) return;
         const std::vector<player::Id> ids(reply.id().begin(), reply.id().end());
-        if (m_panel.isRunning()) m_panel->removed(ids);
+        // The selection ends once its mails are gone, so the delete button sees what is left.
+        const bool endsSelection = m_panel.isRunning() && m_panel->selectionHoldsAny(ids);
         for (const player::Id id : ids) m_player.emails.remove(id);
+        if (m_panel.isRunning()) m_panel->removed(endsSelection);
     });
     context.socket.bind<proto::email::STCGetAdjunct>(proto::code::EMAIL_GET_ADJUNCT, [this](const auto& reply) {
         if (reply.has_item() && reply.item().id() != 0) {
@@ -98,9 +98,10 @@ void Mail::closeCurEmail() {
     m_panel->showEamilList();
 }
 
-void Mail::revSTCGetEmailsInfo(const player::PlayerEmail& mail, bool isNew, bool heldAdjunct) {
+void Mail::revSTCGetEmailsInfo(bool isNew, bool heldAdjunct) {
     if (!isNew) {
-        if (mail.id == m_curId) showCurEmail(heldAdjunct);
+        // The answer to the last opening, which the view shows with the flag that this mail held.
+        if (m_curId != 0) showCurEmail(heldAdjunct);
         return;
     }
     m_context.toasts.create(m_context.texts.getbyKey(kNewMailText));

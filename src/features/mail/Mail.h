@@ -35,7 +35,7 @@ private:
     void showEmailInfoBtn(player::Id id);
     void showCurEmail(bool hasAdjunct);
     void closeCurEmail();
-    void revSTCGetEmailsInfo(const player::PlayerEmail& mail, bool isNew, bool heldAdjunct);
+    void revSTCGetEmailsInfo(bool isNew, bool heldAdjunct);
     void sendCTSGetEmails();
 
     core::Context& m_context;

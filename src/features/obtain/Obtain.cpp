@@ -14,8 +14,10 @@
 #include "features/campaign/map/PveView.h"
 #include "features/city/City.h"
 #include "features/heroes/Heroes.h"
+#include "features/heroes/book/HeroPageView.h"
 #include "features/heroes/tierup/AddArmingView.h"
 #include "features/heroes/tierup/HeroUpStairsView.h"
+#include "features/obtain/viewer/IndAndSynTags.h"
 #include "features/obtain/viewer/IndAndSynView.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
@@ -36,10 +38,13 @@ constexpr int kHeroBook = 5;
 constexpr int kSkillCardBook = 23;
 constexpr auto kPointer = "newSource/effect/guideFingerMov/guidePointer.ExportJson";
 constexpr int kRaised = 100;
+/// Above the viewer and the tier-up material popup beside it, which wait under the map.
+constexpr int kMapZ = 1000;
 constexpr float kMapSettles = 0.2f; ///< Its pages are laid out by then.
 /// Beside the tier-up material popup, which stands above it.
 constexpr int kBesideZ = 10;
-constexpr auto kViewerContent = "content";
+/// Beside the popup the viewer stands this much lower, clear of the title of the screen behind the two.
+constexpr float kBesideDrop = 34;
 
 /// The screen that a record reopens, so that two records of one screen open it once.
 ObtainReturn::Code screenOf(const ObtainReturn& record) {
@@ -88,14 +93,15 @@ void Obtain::showBeside(heroes::AddArmingView& popup) {
         if (const auto open = m_heroes.materialPopup()) open->InSyClose();
     });
     const engine::Ref<IndAndSynView> view = m_view;
-    view->get(kViewerContent)
-        ->run(engine::act::sequence(
-            engine::act::moveBy(heroes::AddArmingView::kAsideTime, {heroes::AddArmingView::kAside, 0}),
-            engine::act::call([view] {
-                view->setTouch(true);
-                // Its shade dims the screen for both; a tap outside the two goes to the screen beneath.
-                view->layout()->setTouchable(false);
-            })));
+    const auto panel = view->get(tag::kPanel);
+    panel->setY(panel->position().y - kBesideDrop);
+    panel->run(engine::act::sequence(
+        engine::act::moveBy(heroes::AddArmingView::kAsideTime, {heroes::AddArmingView::kAside, 0}),
+        engine::act::call([view] {
+            view->setTouch(true);
+            // Its shade dims the screen for both; a tap outside the two goes to the screen beneath.
+            view->layout()->setTouchable(false);
+        })));
 }
 
 void Obtain::createAndShowView() {
@@ -165,7 +171,11 @@ bool Obtain::replayOne(std::vector<ObtainReturn::Code>& opened) {
             if (record.openId == kSkillCardBook) context.navigator.go(core::route::SkillCards{});
             return true;
         case ObtainReturn::SkillCards: context.navigator.go(core::route::SkillCards{}); return true;
-        case ObtainReturn::HeroDetail: context.navigator.go(core::route::HeroDetail{record.generalId}); return true;
+        case ObtainReturn::HeroDetail:
+            // The book behind the detail turns to the hero's page.
+            if (const auto book = m_heroes.book()) book->getHeroIdPage(record.generalId);
+            context.navigator.go(core::route::HeroDetail{record.generalId});
+            return true;
         case ObtainReturn::TierUp: context.navigator.go(core::route::HeroTierUp{record.generalId}); return true;
         case ObtainReturn::MaterialSlot:
             m_heroes.openMaterial(record.generalId, record.armingType);
@@ -220,12 +230,14 @@ std::vector<int> Obtain::stagesDropping(const Target& target) const {
     std::ranges::sort(stages);
     const auto [first, last] = std::ranges::unique(stages);
     stages.erase(first, last);
+    context.log.info("pvetab {}", stages.size());
     return stages;
 }
 
 void Obtain::gotoIndexMap(int totalStageId) {
     const tables::StageAddress address = context.tables.pveMap().totalStageToChapterStage(totalStageId);
     context.navigator.go(core::route::ChapterMap{address.chapter, core::route::CityEntry::ObtainViewer});
+    if (const auto map = m_campaign.chapterMap()) map->setZ(kMapZ);
     // The map lays out its pages as it enters the scene.
     if (view())
         m_view->run(engine::act::call([this, address, totalStageId] { pointAt(address.chapter, totalStageId); }));

@@ -1,8 +1,10 @@
 #include "features/prebattle/Prebattle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Context.h"
+#include "core/SystemAlert.h"
 #include "core/routes/City.h"
 #include "engine/Scene.h"
 #include "features/battle/PendingAward.h"
@@ -21,10 +23,9 @@ using battle::Kind;
 
 const char* awardReason(Kind kind) {
     switch (kind) {
-        case Kind::Pve:
-        case Kind::PveBoss: return "PVE奖励";
+        case Kind::Pve: return "PVE奖励";
         case Kind::PveDungeons: return "地下城奖励";
-        case Kind::PveActive: return "活动副本";
+        case Kind::PveActive: return "活动副本奖励";
         case Kind::PveHeroTrial: return "英雄试炼奖励";
         default: return nullptr;
     }
@@ -53,9 +54,14 @@ Prebattle::Prebattle(core::Context& context, player::Player& player, battle::Pen
           m_view.remove();
           m_result.remove();
           m_engagement = {};
+          m_isAskingExpedition = false;
       })) {
     context.socket.bindEvent(proto::code::EXPEDITION_GET_INFO, [this] {
+        m_isAskingExpedition = false;
         if (m_result && m_result->isFightType() == Kind::PveDungeons) m_result.remove();
+    });
+    m_onRefusal = context.alerts.requestRefused.connect([this](int request) {
+        if (request == proto::code::EXPEDITION_GET_INFO) m_isAskingExpedition = false;
     });
 }
 
@@ -92,19 +98,25 @@ void Prebattle::receiveResult(const proto::award::AwardEntryGPB& award,
 
 void Prebattle::showResult(bool isWin, Kind kind) {
     m_result.remove();
+    m_isAskingExpedition = false;
     if (kind == Kind::OldPvp) return takeWayOut(m_context, kind, m_engagement);
     reportOutcome(isWin, kind);
 
-    const Outcome outcome{isWin, kind, m_pending.curBattleAward.value_or(proto::award::AwardEntryGPB()),
-                          gainsOf(m_player, m_engagement.curLineType, m_pending)};
-    applyGeneralExp();
+    const Outcome outcome{isWin, kind, m_pending.curBattleAward.value_or(proto::award::AwardEntryGPB())};
+    if (!isWin) applyGeneralExp();
     const auto toCity = [this](core::route::CityEntry entry) {
         m_result.remove();
         applyPendingAward();
         m_context.navigator.go(core::route::City{entry});
     };
+    // A result that comes while the fanfare plays still shows on the heroes.
+    const auto takeGains = [this] {
+        auto gains = gainsOf(m_player, m_engagement.curLineType, m_pending);
+        applyGeneralExp();
+        return gains;
+    };
     m_result = m_context.engine.runningScene()->add<BattleResult>(
-        m_context, outcome, BattleResult::Buttons{[this, kind] { leave(kind); }, toCity});
+        m_context, outcome, BattleResult::Calls{[this, kind] { leave(kind); }, toCity, takeGains});
 }
 
 void Prebattle::reportOutcome(bool isWin, Kind kind) {
@@ -137,8 +149,13 @@ void Prebattle::applyGeneralExp() {
 }
 
 void Prebattle::leave(Kind kind) {
-    // The expedition's way out is a request, which may be refused: its result stays until the reply.
-    if (kind != Kind::PveDungeons) m_result.remove();
+    // The expedition's way out is a request, which may be refused or lost: its result stays until the reply, and a
+    // second tap sends nothing while the request is out.
+    if (kind == Kind::PveDungeons) {
+        if (std::exchange(m_isAskingExpedition, true)) return;
+    } else {
+        m_result.remove();
+    }
     leaving(kind);
     if (const auto onLeave = m_engagement.onLeave; onLeave && kind == m_engagement.isFightType) return onLeave();
     takeWayOut(m_context, kind, m_engagement);

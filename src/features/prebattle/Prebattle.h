@@ -62,7 +62,9 @@ private:
     BondBanners m_bondBanners;
     engine::Ref<FightBeginView> m_view;
     engine::Ref<BattleResult> m_result;
+    bool m_isAskingExpedition = false;
     base::Connection m_onLogout;
+    base::Connection m_onRefusal;
 };
 
 } // namespace prebattle

@@ -115,7 +115,8 @@ void SkillCards::goToObtainViewer(int templateId, int awardKind) {
 
 /// The viewer of materials answers the composes of equipment; this is the skill cards' part of the reply.
 void SkillCards::revSTCCompound(const STCCompound& reply) {
-    if (reply.type() != SKILL_CARD) return;
+    // An equipment piece or an item ends with its own message; this one only says it was made.
+    if (reply.type() != SKILL_CARD) return context.log.info("revSTCCompound type={}", static_cast<int>(reply.type()));
     if (std::exchange(m_isNewCard, false)) {
         if (!reply.has_arming()) return;
         player::PlayerSkillCard card = player::PlayerSkillCard::from(reply.arming());

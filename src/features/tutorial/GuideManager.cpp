@@ -38,7 +38,7 @@ void GuideManager::continueGuide() {
 }
 
 void GuideManager::finishDragStep() {
-    if (!m_isDragStep) return;
+    // Every placement that the server confirms while a guide runs moves it on, whichever step it stands at.
     clear();
     ++m_curStep;
     continueGuide();

@@ -1,5 +1,7 @@
 #include "widgets/rows/ClaimRows.h"
 
+#include <algorithm>
+
 #include "core/Context.h"
 #include "gui/Gui.h"
 #include "protocol/gift.pb.h"
@@ -16,13 +18,30 @@ constexpr int kTextNotReached = 1000039;
 constexpr int kTextClaim = 4000692;
 constexpr int kBoxClaimable = 0;
 constexpr int kBoxClaimed = 1;
+constexpr int kNotReached[]{0, 1, 4};
+/// Of a state of neither table.
+constexpr int kUnknownState = -1;
+constexpr engine::Color kUnusable{128, 128, 128};
 constexpr float kAwardStep = 100;
 
+/// A button that cannot be used is tinted grey over its own picture. A state the table doesn't know leaves the
+/// button's touch and caption as they are.
 void showClaimState(const core::Context& context, gui::Widget& row, const ClaimTags& tags, int state) {
-    row.get(tags.button)->setEnabled(state == kClaimable);
-    row.get(tags.button)->setVisible(state != kClaimed);
-    row.setTextOf(tags.caption, context.texts.getbyKey(state == kClaimable ? kTextClaim : kTextNotReached));
+    const auto button = row.get(tags.button);
+    const bool claimable = state == kClaimable;
+    button->setTint(claimable ? engine::kWhite : kUnusable);
+    button->setVisible(state != kClaimed);
     row.get(tags.claimedMark)->setVisible(state == kClaimed);
+    if (claimable) {
+        button->setTouchable(true);
+        row.setTextOf(tags.caption, context.texts.getbyKey(kTextClaim));
+    } else if (state == kClaimed) {
+        button->setTouchable(false);
+        row.setTextOf(tags.caption, "");
+    } else if (std::ranges::find(kNotReached, state) != std::end(kNotReached)) {
+        button->setTouchable(false);
+        row.setTextOf(tags.caption, context.texts.getbyKey(kTextNotReached));
+    }
 }
 
 Row makeGiftRow(core::Context& context, std::string text, std::int64_t id, int state, RowHandler claim) {
@@ -50,7 +69,7 @@ void addGiftAwards(core::Context& context, gui::Widget& row, const proto::award:
 } // namespace
 
 Row createItem1(core::Context& context, std::string text, const proto::gift::BoxGPB& box, RowHandler claim) {
-    const int state = box.state() == kBoxClaimable ? kClaimable : box.state() == kBoxClaimed ? kClaimed : 0;
+    const int state = box.state() == kBoxClaimable ? kClaimable : box.state() == kBoxClaimed ? kClaimed : kUnknownState;
     const Row row = makeGiftRow(context, std::move(text), box.id(), state, std::move(claim));
     addGiftAwards(context, *row, box.award());
     return row;

@@ -30,14 +30,15 @@ constexpr float kCountPadding = 12;
 struct NamedKind {
     int kind;
     int textId;
-    /// The picture beside the amount on a line of a chest or a result; without one the kind's own icon stands there.
+    /// The bare picture beside the amount on a line of a chest or a result; without one the kind's own icon stands
+    /// there.
     const char* linePicture = nullptr;
 };
 constexpr std::array<NamedKind, 5> kNamedKinds{{
     {award::GOLD, 1000023, "newSource/newSource/PVE/Diamond.png"},
     {award::SILVER, 1000083, "newSource/newSource/PVE/Gold.png"},
     {award::MERIT, 1000084, "newSource/newSource/PVE/Merit.png"},
-    {award::SILVER_DRAW_CARD, 1000090},
+    {award::SILVER_DRAW_CARD, 1000090, "newSource/newSource/commonResIcon/commonResIcon_Lottery_120.png"},
     {award::ATTACK_TOKEN, 1000086, "newSource/newSource/PVE/commonResIcon_tili_80.png"},
 }};
 

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "gui/Gui.h"
+#include "widgets/Cards.h"
 #include "widgets/Colors.h"
 #include "widgets/Writing.h"
 #include "widgets/rows/HeroRowTags.h"
@@ -26,7 +27,8 @@ void showLevel(const core::LanguageManager& texts, gui::Widget& row, int index, 
     row.get(kSkillIcon)->setGrey(!open);
     row.get(kUpgrade)->setEnabled(open);
     if (open) {
-        write(row, kSkillLevel, "LV." + std::to_string(level), engine::kWhite);
+        // In the colour the label has: a refill after the locked text keeps that text's colour.
+        row.setTextOf(kSkillLevel, "LV." + std::to_string(level));
     } else {
         const std::string condition = texts.getbyKey(kTextBeforeFirstColor + index) + texts.getbyKey(kTextAfterAdvance);
         write(row, kSkillLevel, condition + texts.getbyKey(kTextUnlocks), getColorForQuality(index + 1));
@@ -56,9 +58,12 @@ Row createGeneralItem(const gui::Ref<gui::Widget>& card, const Vitals& vitals) {
     if (vitals.swapsSides) {
         for (const auto& track : {overlay->get("hpTrack"), overlay->get("mpTrack")}) track->setX(-track->position().x);
     }
+    // The corner widget moves to (15, 15) from the card's bottom-left corner.
+    const gui::Size size = card->size();
+    if (const auto corner = card->find(kCardCorner)) corner->setPosition(15 - size.width / 2, 15 - size.height / 2);
     const bool fallen = vitals.hpPercent <= 0;
     overlay->get("fallen")->setVisible(fallen);
-    for (const auto& part : card->children()) part->setGrey(fallen && part != overlay);
+    card->get(card::kFrame)->setGrey(fallen);
     card->setTouchable(!fallen);
     return card;
 }

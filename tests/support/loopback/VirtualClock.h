@@ -9,6 +9,8 @@ class VirtualClock : public platform::WallClock {
 public:
     Time now() const override { return std::chrono::floor<std::chrono::milliseconds>(m_now); }
     std::chrono::seconds utcOffset(Time) const override { return m_utcOffset; }
+    /// A game that runs all the time.
+    std::chrono::milliseconds processorTime() const override { return now().time_since_epoch(); }
 
     void advance(std::chrono::duration<double> time) { m_now += std::chrono::round<std::chrono::microseconds>(time); }
     void set(Time now) { m_now = now; }

@@ -120,7 +120,8 @@ void addAttackPages(Pages& pages) {
                                      .with(tables::buff::kSheep, 2)
                                      .on(kSkeleton, 0, {wire::DO_BUFF})
                                      .with(tables::buff::kPoison, 2)
-                                     .with(tables::buff::kStun, 1),
+                                     .with(tables::buff::kStun, 1)
+                                     .with(tables::buff::kPhysicalAttackDown, 2),
                                  2.1);
     pages["battle-death"] =
         into(melee().on(kMinotaur, 1000).act(kArcher, presentation::kPlainBow).on(kSkeleton, 1000), 1.1);

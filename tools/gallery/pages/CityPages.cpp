@@ -39,7 +39,8 @@ void pushNotice(Driver& driver, int type, const char* name) {
 void showAllNews(Driver& driver) {
     city::NewsBoard& news = cityOf(driver).news;
     news.hasTreasureBox = news.hasGiftBox = news.hasFirstTopUpGift = news.hasTimingShop = news.hasWorldBoss = true;
-    news.isStoreRefreshed = news.isArenaStoreRefreshed = news.hasFriendStamina = true;
+    news.isStoreRefreshed = news.isArenaStoreRefreshed = true;
+    news.friendStamina = [] { return true; };
     news.timingShopTime = "58:12";
     news.onlineAwardTime = "04:30";
     driver.player().functions.isOnlineGiftPending = true;

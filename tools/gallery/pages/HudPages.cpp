@@ -43,9 +43,12 @@ void holdCard(Driver& driver, bool needsCell) {
          }));
 }
 
+/// The arrow follows the finger a step behind, so the finger takes two.
 void moveTo(Driver& driver, engine::Vec2 fromCentre) {
-    driver.engine().input().touchMove(driver.engine().screenSize().center() + fromCentre);
-    driver.wait(0.3);
+    for (const float behind : {10.f, 0.f}) {
+        driver.engine().input().touchMove(driver.engine().screenSize().center() + fromCentre + engine::Vec2{0, behind});
+        driver.wait(0.15);
+    }
 }
 
 /// During an offer, the enemy plays its first card.
@@ -130,7 +133,15 @@ void addHudPages(Pages& pages) {
     };
     pages["battle-hud-guide-heal"] = [](Driver& driver) {
         inOpeningBattle(driver);
-        support::playScriptUntil(driver, [&driver] { return driver.sees("治疗圣术”拖到我方阵中"); });
+        // The heal card's is the second card guide, and it has no words.
+        int guides = 0;
+        bool wasShown = false;
+        support::playScriptUntil(driver, [&] {
+            const bool isShown = static_cast<bool>(driver.shown(hud::kFinger));
+            if (isShown && !wasShown) ++guides;
+            wasShown = isShown;
+            return guides == 2;
+        });
         driver.wait(1.2);
     };
     pages["battle-hud-boss-dialogue"] = [](Driver& driver) {

@@ -12,7 +12,7 @@ namespace {
 
 enum SheepMovement { kAppear, kIdle, kGraze, kHurt };
 constexpr float kSheepScale = 0.42f;
-/// Between the names of buffs that begin together.
+/// Between the names of buffs that begin together, which would hide each other at one point.
 constexpr engine::Vec2 kNameStep{0, 32};
 
 } // namespace
@@ -20,23 +20,20 @@ constexpr engine::Vec2 kNameStep{0, 32};
 Buffs::Buffs(engine::Engine& engine, Field& field, engine::Ref<engine::Node> figure, engine::Vec2 namePoint)
     : Node(engine), m_field(field), m_figure(std::move(figure)), m_namePoint(namePoint) {}
 
+// A buff listed without rounds begins and ends at once: a sheep turns back in a puff of smoke.
 void Buffs::updateBuffList(const std::vector<Buff>& buffs) {
     for (auto& [type, entry] : m_buffList) entry.round = 0;
     int begun = 0;
     for (const auto& [type, round] : buffs) {
-        if (round <= 0) continue;
-        if (!has(type)) m_buffList[type] = begin(type, begun++);
+        if (!has(type)) m_buffList[type] = begin(type, round > 0 ? begun++ : 0);
         m_buffList[type].round = round;
     }
-    for (auto& [type, entry] : m_buffList) {
-        if (entry.round <= 0) entry.name.remove();
-    }
-    removeEnded();
+    removeEnded(true);
 }
 
 void Buffs::updateBuff() {
     for (auto& [type, entry] : m_buffList) --entry.round;
-    removeEnded();
+    removeEnded(false);
 }
 
 Buffs::Entry Buffs::begin(int buffType, int line) {
@@ -52,16 +49,20 @@ Buffs::Entry Buffs::begin(int buffType, int line) {
         armature->play();
     }
     if (!visual->Proarticle.empty()) entry.visuals->add<engine::Particles>(visual->particlePath());
-    if (!visual->icon.empty()) {
-        entry.name = m_field.overlay().popUp(visual->iconPath(), m_namePoint + kNameStep * static_cast<float>(line));
-    }
+    if (!visual->icon.empty()) buffName(buffType, visual->iconPath(), line);
     return entry;
 }
 
-void Buffs::removeEnded() {
+void Buffs::buffName(int buffType, const std::string& image, int line) {
+    engine::Ref<engine::Node>& name = m_buffIconList[buffType];
+    if (!name.isRunning()) name = m_field.overlay().popUp(image, m_namePoint + kNameStep * static_cast<float>(line));
+}
+
+void Buffs::removeEnded(bool withNames) {
     for (auto& [type, entry] : m_buffList) {
         if (entry.round > 0) continue;
         entry.visuals.remove();
+        if (withNames) m_buffIconList[type].remove();
         if (type == tables::buff::kSheep) turnBack();
     }
     std::erase_if(m_buffList, [](const auto& buff) { return buff.second.round <= 0; });
@@ -69,9 +70,9 @@ void Buffs::removeEnded() {
 
 void Buffs::becomeSheep() {
     m_figure->setVisible(false);
-    m_sheep = add<engine::Armature>(tables::rolePath("bianyang"));
+    // In the general's place, under its bars.
+    m_sheep = parent()->add<engine::Armature>(tables::rolePath("bianyang"));
     m_sheep->setScale(kSheepScale);
-    m_sheep->setZ(-1);
     m_sheep->onMovementEnd([sheep = m_sheep, &random = m_field.context.random](auto, auto) {
         sheep->play(random.chance(2.0 / 3) ? kGraze : kIdle);
     });

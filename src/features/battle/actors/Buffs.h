@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "engine/armature/Armature.h"
 #include "features/battle/model/Step.h"
@@ -29,11 +30,13 @@ private:
     struct Entry {
         int round = 0;
         engine::Ref<engine::Node> visuals;
-        engine::Ref<engine::Node> name;
     };
 
+    /// The `line` of its name among those that begin with it.
     Entry begin(int buffType, int line);
-    void removeEnded();
+    void buffName(int buffType, const std::string& image, int line);
+    /// Ends those without rounds left; `withNames` also takes their names off the screen.
+    void removeEnded(bool withNames);
     void becomeSheep();
     void turnBack();
 
@@ -41,6 +44,7 @@ private:
     engine::Ref<engine::Node> m_figure;
     engine::Vec2 m_namePoint;
     std::map<int, Entry> m_buffList;
+    std::map<int, engine::Ref<engine::Node>> m_buffIconList; ///< The names on screen, by buff type.
     engine::Ref<engine::Armature> m_sheep;
 };
 

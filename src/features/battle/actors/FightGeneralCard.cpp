@@ -26,6 +26,10 @@ constexpr float kSpeakingScale = 1.3f;
 constexpr float kEntranceSpread = 30;
 constexpr Vec2 kSoulRise{20, 200};
 constexpr engine::Color kShade{150, 150, 150};
+/// Of a fallen general's figure, among the parts of its card.
+constexpr int kFallenFigureZ = 50;
+/// Of the bars and the lasting effects, over the card.
+constexpr int kOverCardZ = 20;
 
 // Heights over a general's middle, as shares of its card.
 constexpr float kNumberHeight = 1.f / 3;
@@ -52,8 +56,11 @@ FightGeneralCard::FightGeneralCard(engine::Engine& engine, Field& field, const U
     m_body->setCascadeOpacity(true);
     m_body->setScale(unit.maxHP >= kGiantHP ? kGiantScale : 1);
     m_body->addChild(card);
-    m_buffs = m_body->add<Buffs>(field, m_role, above(kNameHeight));
     m_bars = m_body->add<Bars>(field, unit);
+    m_bars->setZ(kOverCardZ);
+    // Lasting effects draw over the bars.
+    m_buffs = m_body->add<Buffs>(field, m_role, above(kNameHeight));
+    m_buffs->setZ(kOverCardZ);
 
     setPosition(home());
     setScaleX(facing());
@@ -175,6 +182,13 @@ void FightGeneralCard::movementEnded() {
     if (std::exchange(m_isDoomed, false)) die();
 }
 
+void FightGeneralCard::rest(int figureZ) {
+    m_nowState = State::Wait;
+    m_role->setSpeed(m_field.state.nowSpeed);
+    m_role->play(widgets::GENERAL_ANIMATION_WAIT);
+    m_role->setZ(figureZ);
+}
+
 void FightGeneralCard::settle() {
     stopAllActions();
     setScale(facing(), 1);
@@ -220,9 +234,12 @@ void FightGeneralCard::hartEvent(const Target& result, const Blow& blow, Done do
         run(dodge);
         m_body->run(act::after(static_cast<float>(dodge.duration()), std::move(done)));
     } else if (result.changesHP()) {
+        // One who lives on is done at once, while its numbers still rise; one who falls, at its death.
+        const bool isFalling = result.soldier <= 0;
         motion::dealHits(
             *m_body, m_field.state, blow, [this, result, blow](int index) { takeHit(result, blow, index); },
-            [this, done = std::move(done)] { concludeHit(done); });
+            [this, done = isFalling ? std::move(done) : Done([] {})] { concludeHit(done); });
+        if (!isFalling) done();
     } else {
         done();
     }
@@ -251,7 +268,8 @@ void FightGeneralCard::takeHit(const Target& result, const Blow& blow, int index
         number.markBeside = sign(data().camp);
         m_field.overlay().showNumber(number, above(kNumberHeight), index);
     }
-    if (result.upSoldier > 0) hurt(blow.isCard);
+    // A single blow lets a hurt movement that runs already go on; each blow of several starts it again.
+    if (result.upSoldier > 0 && (blow.hits() > 1 || m_nowState != State::Hurt)) hurt(blow.isCard);
     if (blow.hits() > 1) m_field.shake();
 }
 
@@ -288,6 +306,7 @@ void FightGeneralCard::updateBuff() {
 
 void FightGeneralCard::die() {
     m_bDie = true;
+    rest(kFallenFigureZ);
     m_buffs->dropSheep();
     m_bars->setAlive(false);
     m_dying = m_body->run(act::after(m_field.state.paced(0.5f), [this] { fold(); }));
@@ -299,7 +318,7 @@ void FightGeneralCard::fold() {
     m_cardSprite->run(
         act::parallel(act::scaleTo(state.paced(0.2f), 0, 1.2f), act::moveTo(state.paced(0.3f), kSoulRise)));
     m_graveEffect = m_field.createEffect("grave", false);
-    if (m_graveEffect) m_graveEffect->setScaleX(facing());
+    if (m_graveEffect) m_graveEffect->setScaleX(sign(data().camp));
     addChild(m_graveEffect);
     if (const Done done = std::exchange(m_onDeath, {})) done();
 }
@@ -310,6 +329,7 @@ void FightGeneralCard::theResurrection(Done done) {
     m_dying.stop();
     if (const Done reportDeath = std::exchange(m_onDeath, {})) reportDeath();
     m_graveEffect.remove();
+    rest(0);
     m_role->setVisible(true);
     m_bars->setAlive(true);
     m_cardSprite->stopAllActions();

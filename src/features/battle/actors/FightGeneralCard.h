@@ -32,6 +32,9 @@ public:
     void runSummonAction(Done done);
     /// Done at once for one who is alive. The hit points come with the next `hartEvent`.
     void theResurrection(Done done);
+    /// From the moment its revival is called up until it begins.
+    bool isTheResurrection() const { return m_isTheResurrection; }
+    void setTheResurrection(bool called) { m_isTheResurrection = called; }
     void updateBuff();
     /// Greys its card's frame and ribbon.
     void setShaded(bool shaded);
@@ -53,6 +56,8 @@ private:
     void land();
     void play(State state, int movement);
     void movementEnded();
+    /// Idles at the battle's pace, as the fallen and the risen do.
+    void rest(int figureZ);
     void settle();
     void fadeTo(float seconds, int opacity);
 
@@ -76,6 +81,7 @@ private:
     State m_nowState = State::Wait;
     bool m_bDie = false;
     bool m_isAway = false;
+    bool m_isTheResurrection = false;
     bool m_isDoomed; ///< It dies when its present movement ends.
     Done m_onDeath;
 };

@@ -1,5 +1,6 @@
 #include "features/battle/actors/IdleTalk.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Actions.h"
@@ -13,10 +14,13 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr float kTextWidth = 190;
+constexpr float kTextWidth = 290;
+constexpr float kWidestText = 330;
 /// The bubble's rim and tail.
-constexpr engine::Size kMargin{36, 46};
-constexpr float kSmall = 0.2f;
+constexpr engine::Size kMargin{40, 60};
+constexpr float kSmall = 0.1f;
+constexpr float kSwollen = 0.6f;
+constexpr float kShown = 0.5f;
 constexpr engine::Vec2 kAboveCard{0, 150};
 constexpr engine::Vec2 kBesideTopRow{-65, -45};
 constexpr int kOverCard = 50;
@@ -50,22 +54,23 @@ void IdleTalk::say(const std::string& content) {
     const auto bubble = gui::loadInto(*this, "newSource/fightIdleTalk.json");
     const auto label = bubble->get<gui::Label>("text");
     label->setText(content);
-    if (label->textSize().width > kTextWidth) label->setSize(kTextWidth, 0);
-    bubble->setSize(label->size().width + kMargin.width, label->size().height + kMargin.height);
+    const float lineWidth = label->textSize().width;
+    if (lineWidth > kTextWidth) label->setSize(kTextWidth, 0);
+    bubble->setSize(std::min(lineWidth, kWidestText) + kMargin.width, label->size().height + kMargin.height);
 
     // The bubble opens towards the middle of the field, away from its tail, and its text stays readable.
     const float side = -sign(m_speaker->data().camp);
     label->setScaleX(side);
     // A tall bubble comes down as far as it must to stay clear of the bar at the screen's top.
     setPosition(m_place);
-    bubble->setScale(side, 1);
+    bubble->setScale(kShown * side, kShown);
     const float ceiling = engine().screenSize().height - kTopBarHeight;
     if (const float over = bubble->worldBounds().top() - ceiling; over > 0) {
         setPosition(m_place - engine::Vec2{0, over / std::abs(worldTransform().d)});
     }
     bubble->setScale(kSmall * side, kSmall);
-    bubble->run(act::sequence(act::scaleTo(0.2f, 1.2f * side, 1.2f), act::scaleTo(0.04f, side, 1), act::delay(3),
-                              act::scaleTo(0.2f, kSmall * side, kSmall), act::removeSelf()));
+    bubble->run(act::sequence(act::scaleTo(0.2f, kSwollen * side, kSwollen), act::scaleTo(0.04f, kShown * side, kShown),
+                              act::delay(3), act::scaleTo(0.2f, kSmall * side, kSmall), act::removeSelf()));
 }
 
 } // namespace battle

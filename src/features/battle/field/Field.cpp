@@ -68,6 +68,9 @@ engine::Ref<Actor> Field::place(const Unit& unit) {
     const auto actor =
         unit.isBoss ? engine::Ref<Actor>(add<FightBoss>(*this, unit)) : add<FightGeneralCard>(*this, unit);
     actor->setVisible(false);
+    actor->figure().onFrameEvent([this](std::string_view event) {
+        if (m_onFrameEvent) m_onFrameEvent(event);
+    });
     m_roster.add(actor);
     return actor;
 }
@@ -80,8 +83,6 @@ engine::Ref<engine::Armature> Field::createEffect(std::string_view name, bool re
 
 void Field::cardDim(const Step& step) {
     m_blackScreen->setVisible(true);
-    m_blackScreen->setOpacity(0);
-    m_blackScreen->run(act::fadeTo(state.paced(0.15f), kDimColor.a));
     forEachGeneral(m_roster, [&step](FightGeneralCard& general) {
         const Unit& unit = general.data();
         const bool isTarget = std::ranges::count(step.target, unit.id, &Target::generalId) > 0;

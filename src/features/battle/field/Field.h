@@ -39,6 +39,8 @@ public:
 
     /// A detached effect that plays at the battle's speed; empty when it cannot be made.
     engine::Ref<engine::Armature> createEffect(std::string_view name, bool removeWhenDone = true, int movement = 0);
+    /// Where the frame events of every figure on the field go, those who come later included.
+    void setFrameEvents(engine::Armature::FrameHandler onEvent) { m_onFrameEvent = std::move(onEvent); }
     /// Darkens all but the attacker and the targets of a step.
     void cardDim(const Step& step);
     /// Also ends any slow motion.
@@ -63,6 +65,7 @@ private:
     engine::Ref<Signs> m_overlay;
     engine::Ref<engine::Node> m_blackScreen;
     engine::ActionHandle m_shake;
+    engine::Armature::FrameHandler m_onFrameEvent;
 };
 
 } // namespace battle

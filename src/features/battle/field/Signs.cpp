@@ -82,22 +82,24 @@ void Signs::showNumber(const HitNumber& number, engine::Vec2 position, int hitIn
     // A line lower for each hit: a bold number is taller than a plain one.
     const float line = label->size().height * scale;
     label->setPosition(position + engine::Vec2{kNextHitShift, -line} * static_cast<float>(hitIndex % kHitLines));
-    if (!number.mark.empty() && !number.isBosses) addMark(*label, number, hitIndex, scale);
+    engine::Ref<engine::Node> mark;
+    if (!number.mark.empty() && (number.isBosses || number.markBeside != 0 || hitIndex == 0)) {
+        mark = add<engine::Sprite>(number.mark);
+        mark->setZ(kNumberZ + 1);
+    }
+    // Where the mark stands from the number, which its flight does not change.
+    const engine::Vec2 markOffset = mark ? placeMark(*label, *mark, number) : engine::Vec2{};
     engine::Rect box = label->bounds();
-    for (const auto& mark : label->children()) box = box.united(mark->boundsInParent());
+    if (mark && !number.isBosses) box = box.united(engine::Rect::around(markOffset, mark->size()));
 
     auto [start, flight] = freePlace(number, label->position(), box, scale, line);
-    label->setPosition(start);
-    label->setZ(kNumberZ);
-    label->setScale(flight.keys.front().scale);
-    label->run(flown(flight));
-    if (!number.mark.empty() && number.isBosses) {
-        const auto mark = add<engine::Sprite>(number.mark);
-        mark->setPosition(start + kBossMarkOffset);
-        mark->setZ(kNumberZ + 1);
-        mark->setScale(flight.keys.front().scale);
-        mark->run(flown(flight));
+    for (const auto& part : {engine::Ref<engine::Node>(label), mark}) {
+        if (!part) continue;
+        part->setPosition(part == label ? start : start + markOffset);
+        part->setScale(flight.keys.front().scale);
+        part->run(flown(flight));
     }
+    label->setZ(kNumberZ);
     m_shown.push_back({m_clock, start, box, std::move(flight)});
 }
 
@@ -162,18 +164,14 @@ engine::Rect Signs::Flight::boxAt(engine::Vec2 start, const engine::Rect& box, f
             box.height * now.scale};
 }
 
-void Signs::addMark(engine::Node& label, const HitNumber& number, int hitIndex, float scale) {
-    if (number.markBeside == 0) {
-        // Over the first line only: the later ones stand below it.
-        if (hitIndex == 0) label.add<engine::Sprite>(number.mark)->setPosition(kMarkOffset);
-        return;
-    }
-    const auto mark = label.add<engine::Sprite>(number.mark);
+engine::Vec2 Signs::placeMark(engine::Node& label, const engine::Node& mark, const HitNumber& number) {
+    if (number.isBosses) return kBossMarkOffset;
+    if (number.markBeside == 0) return kMarkOffset;
     const float width = label.size().width;
-    const float markWidth = mark->size().width;
-    mark->setPosition(-(width + markWidth) / 2, 0);
+    const float markWidth = mark.size().width;
     const float lean = number.markBeside * (width - markWidth) / 4;
-    label.setPosition(label.position() + engine::Vec2{(markWidth / 2 + lean) * scale, 0});
+    label.setPosition(label.position() + engine::Vec2{markWidth / 2 + lean, 0});
+    return {-(width + markWidth) / 2, 0};
 }
 
 engine::Ref<engine::Node> Signs::popUp(std::string_view image, engine::Vec2 position, bool isOnTop) {
@@ -188,9 +186,9 @@ engine::Ref<engine::Node> Signs::popUp(std::string_view image, engine::Vec2 posi
 Signs::Flight Signs::slam(float scale, bool asSign) const {
     Flight flight{.keys = {{0, asSign ? kSignFirstScale : kFirstScale, 0}}};
     flight.then(m_state.paced(0.15f), 2 * scale);
-    for (const float bounce : {1.f, asSign ? 1.15f : 1.12f, 1.f, 1.05f, 1.f}) {
-        flight.then(m_state.paced(0.05f), bounce * scale);
-    }
+    const std::array signBounces{1.f, 1.15f, 1.f, 1.05f, 1.f};
+    const std::array numberBounces{1.f, 1 / kNumberRest, 1.f, 0.95f / kNumberRest, 1.f};
+    for (const float bounce : asSign ? signBounces : numberBounces) flight.then(m_state.paced(0.05f), bounce * scale);
     flight.then(m_state.paced(0.5f), scale);
     const float away = m_state.paced(asSign ? 0.5f : 0.4f);
     flight.fadeFrom = flight.length();
@@ -201,7 +199,7 @@ Signs::Flight Signs::slam(float scale, bool asSign) const {
 
 Signs::Flight Signs::flick(float scale, bool asSign) const {
     Flight flight{.keys = {{0, asSign ? kSignFirstScale : kFirstScale, 0}}};
-    flight.then(m_state.paced(0.2f), 1.1f * scale);
+    flight.then(m_state.paced(0.2f), (asSign ? 1.1f : 1 / kNumberRest) * scale);
     flight.then(m_state.paced(0.05f), scale);
     flight.fadeFrom = flight.length() + m_state.paced(0.1f);
     flight.fadeFor = m_state.paced(0.3f);

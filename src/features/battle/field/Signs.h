@@ -19,6 +19,9 @@ constexpr auto kRageFalls = "newSource/newSource/fightUI/nvqixiajiang.png";
 constexpr auto kRageRises = "newSource/newSource/fightUI/nuqizhengjia.png";
 } // namespace signs
 
+/// A general's number settles at this scale, after it has swollen to full size and more.
+constexpr float kNumberRest = 0.9f;
+
 /// A change of hit points, as it is written over whoever it befell.
 struct HitNumber {
     int change = 0; ///< Positive is damage.
@@ -28,7 +31,7 @@ struct HitNumber {
     /// Zero puts the mark over the number. Otherwise it stands on the number's left, and the pair leans by a
     /// quarter of their difference in width to this side (+1 right, -1 left): towards the middle of the field.
     float markBeside = 0;
-    float scale = 0.9f;
+    float scale = kNumberRest;
     float room = kCellPitch; ///< A wider number shrinks, to keep clear of its neighbours.
     /// The boss's: it swells as the signs do, and its mark stands over every hit, apart from the number.
     bool isBosses = false;
@@ -73,7 +76,8 @@ private:
     };
 
     void update(float dt) override;
-    void addMark(engine::Node& label, const HitNumber& number, int hitIndex, float scale);
+    /// Moves the label aside for its mark and returns where the mark stands from it.
+    static engine::Vec2 placeMark(engine::Node& label, const engine::Node& mark, const HitNumber& number);
     /// The nearest place to `at` where the number's flight runs into no other, and that flight: smaller where it must.
     std::pair<engine::Vec2, Flight> freePlace(const HitNumber& number, engine::Vec2 at, const engine::Rect& box,
                                               float scale, float line) const;

@@ -1,5 +1,7 @@
 #include "features/battle/flow/Attack.h"
 
+#include <fmt/format.h>
+
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/battle/Battles.h"
@@ -63,13 +65,16 @@ void Attack::beginAtk() {
     if (!isShowable()) {
         m_fight.context.log.warning("battle: the step of {} with presentation {} cannot be shown", m_step.attackerId,
                                     m_step.skillImg);
+        if (m_presentation && m_presentation->skillType == Skill::Projectile && !m_attacker) {
+            m_fight.context.toasts.create(fmt::format("atkCard is nil:{}", m_step.attackerId));
+        }
         return updateGeneralData();
     }
     const auto onEvent = [self = engine::Ref(this)](std::string_view event) {
         if (self.isRunning()) self->fightAnimantEvent(event);
     };
     m_effects.emplace(m_fight.field, m_step, *m_presentation, onEvent);
-    if (m_attacker) m_attacker->figure().onFrameEvent(onEvent);
+    m_fight.field.setFrameEvents(onEvent);
 
     const bool isBoss = m_attacker && m_attacker->data().isBoss;
     if ((m_step.isAnger || m_step.isCard) && !isBoss) m_fight.field.cardDim(m_step);
@@ -148,6 +153,9 @@ void Attack::fightAnimantEvent(std::string_view event) {
 }
 
 void Attack::strike(Skill kind) {
+    // An effect that the presentation lacks leaves the way free for the others of the step.
+    const std::string& name = kind == Skill::Direct ? m_presentation->atkEffect.name : m_presentation->arrowEffect;
+    if (name.empty()) return hit();
     if (std::exchange(m_bPlayAtkEffect, true)) return;
     bool isUnderWay = false;
     switch (kind) {
@@ -175,11 +183,17 @@ void Attack::callCard() {
 void Attack::callTheResurrection() {
     const Done risen = afterAll(m_step.target.size(), whileOn([this] { updateGeneralData(); }));
     for (const Target& target : m_step.target) {
-        if (const auto general = actor(target.generalId).as<FightGeneralCard>()) {
-            m_effects->createShowEffect(*general, false, [general, risen] { general->theResurrection(risen); });
-        } else {
+        const auto general = actor(target.generalId).as<FightGeneralCard>();
+        // One whose revival is under way already is not called up twice.
+        if (!general || general->isTheResurrection()) {
             risen();
+            continue;
         }
+        general->setTheResurrection(true);
+        m_effects->createShowEffect(*general, false, [general, risen] {
+            general->setTheResurrection(false);
+            general->theResurrection(risen);
+        });
     }
 }
 

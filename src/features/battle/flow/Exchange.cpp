@@ -2,7 +2,6 @@
 
 #include "core/Context.h"
 #include "core/routes/Login.h"
-#include "engine/Actions.h"
 #include "features/battle/Battles.h"
 #include "features/battle/field/Field.h"
 #include "features/battle/hud/Hud.h"
@@ -19,7 +18,9 @@ namespace wire = proto::battle;
 constexpr float kSendTime = 10;
 /// While an offer is open, the player's time on the card clock comes on top.
 constexpr float kSendTimeWithOffer = kSendTime + 6;
-constexpr int kAwardWait = 5;
+/// Counts down to -1 before the result shows without its award: 4 to 5 seconds after the end.
+constexpr int kBattleResultTime = 3;
+constexpr auto kAwardWaitKey = "battleResult:create_";
 constexpr int kNoCell = -1;
 constexpr int kServerSilentText = 1000003;
 
@@ -126,23 +127,37 @@ void Exchange::halt(Phase phase) {
 
 void Exchange::finish() {
     halt(Phase::AwaitingAward);
-    awaitAward(kAwardWait);
+    if (m_fight.battles.award.curBattleAward) return showResult();
+    m_battleResultTime = kBattleResultTime;
+    m_fight.context.ticker.addEvent({.key = kAwardWaitKey, .fun = [this] { return awaitAward(); }});
 }
 
-void Exchange::awaitAward(int secondsLeft) {
+bool Exchange::awaitAward() {
     PendingAward& award = m_fight.battles.award;
-    if (!award.curBattleAward && secondsLeft > 0) {
-        m_fight.field.run(engine::act::after(1, [this, secondsLeft] { awaitAward(secondsLeft - 1); }));
-        return;
+    if (!award.curBattleAward && m_battleResultTime >= 0) {
+        --m_battleResultTime;
+        return true;
     }
-    m_phase = Phase::Over;
     award.setLate(!award.curBattleAward);
+    showResult();
+    return false;
+}
+
+void Exchange::showResult() {
+    m_phase = Phase::Over;
     if (m_setup.onFinish) m_setup.onFinish(m_winner == Camp::Left);
 }
 
+// An award that comes after the battle was left is the mode's to apply, as one that comes too late.
 void Exchange::leave() {
     PendingAward& award = m_fight.battles.award;
-    if (std::exchange(m_phase, Phase::Over) == Phase::AwaitingAward) award.setLate(!award.curBattleAward);
+    if (std::exchange(m_phase, Phase::Over) != Phase::AwaitingAward) return;
+    award.setLate(!award.curBattleAward);
+    m_fight.context.ticker.deleteEvent(kAwardWaitKey);
+}
+
+Exchange::~Exchange() {
+    if (m_phase == Phase::AwaitingAward) m_fight.context.ticker.deleteEvent(kAwardWaitKey);
 }
 
 void Exchange::giveUp() {

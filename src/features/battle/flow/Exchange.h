@@ -11,6 +11,7 @@ namespace battle {
 class Exchange : public Director {
 public:
     Exchange(const Fight& fight, Setup setup);
+    ~Exchange() override;
 
     void leave() override;
 
@@ -32,12 +33,15 @@ private:
     void askForRound();
     void halt(Phase phase);
     void finish();
-    void awaitAward(int secondsLeft);
+    /// On the one-second ticker: false when the wait is over.
+    bool awaitAward();
+    void showResult();
     void giveUp();
 
     Setup m_setup;
     Phase m_phase = Phase::Intro;
     Camp m_winner = Camp::Other;
+    int m_battleResultTime = 0; ///< Ticks of the award wait still to go, less one.
     ResultPoll m_poll;
 };
 

@@ -24,21 +24,25 @@ void StepMachine::play(std::vector<Step> steps, Done onPlayed) {
     for (const Step& step : steps) m_fight.assets.addSkillInfo(step.skillImg);
     m_battleStepList.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
     m_onPlayed = std::move(onPlayed);
+    m_isFirstOfList = true;
+    // Its first round may have been announced by the server's offer or wait already.
+    if (!m_battleStepList.empty() && enterRound(m_battleStepList.front().roundIndex)) {
+        return m_fight.hud.updateRoundLabel([this] { openRound(); });
+    }
     runStep();
 }
 
 void StepMachine::stop() {
     m_onPlayed = {};
     m_battleStepList.clear();
+    m_nextFrame.disconnect();
     m_attack.remove();
     m_fight.field.cardDimEnd();
 }
 
 bool StepMachine::enterRound(int roundIndex) {
     const int round = std::clamp(roundIndex, 0, kLastRound);
-    if (std::exchange(m_fight.state.roundNum, round) == round) return false;
-    m_fight.field.updateBuffs();
-    return true;
+    return std::exchange(m_fight.state.roundNum, round) != round;
 }
 
 Done StepMachine::resume() {
@@ -53,14 +57,20 @@ void StepMachine::runStep() {
     if (m_battleStepList.empty()) return std::exchange(m_onPlayed, {})();
 
     Step& step = m_battleStepList.front();
-    if (enterRound(step.roundIndex)) return m_fight.hud.updateRoundLabel([this] { openRound(); });
+    if (enterRound(step.roundIndex)) {
+        m_fight.field.updateBuffs();
+        return m_fight.hud.updateRoundLabel(resume());
+    }
     if (const int line = std::exchange(step.dialogueId, 0); line > 0) return m_fight.hud.showDialogue(line, resume());
     if (!std::exchange(m_isConditionChecked, true)) {
         if (const auto line = getOkDialogueConditions(m_fight, step)) {
             return m_fight.hud.showDialogue(*line, resume(), kBriefLine);
         }
     }
-    beginAtk();
+    if (!std::exchange(m_isFirstOfList, false)) return beginAtk();
+    m_nextFrame = m_fight.context.engine.scheduler().after(0, [this] {
+        if (isPlaying() && m_fight.field.isRunning()) beginAtk();
+    });
 }
 
 void StepMachine::openRound() {

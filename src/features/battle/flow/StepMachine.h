@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "base/Connection.h"
 #include "engine/Ref.h"
 #include "features/battle/flow/Fight.h"
 #include "features/battle/model/Step.h"
@@ -20,7 +21,8 @@ public:
     bool isPlaying() const { return static_cast<bool>(m_onPlayed); }
     /// Drops the rest of the list for good; its `onPlayed` never comes.
     void stop();
-    /// Enters a round, unless it is the present one: buffs count down. The banner is left to the caller.
+    /// Enters a round, unless it is the present one. The banner is left to the caller, and the buffs do not count
+    /// down: they do only when a round begins in the middle of a list.
     bool enterRound(int roundIndex);
 
     /// Called as each step begins to show.
@@ -40,6 +42,8 @@ private:
     Fight m_fight;
     std::deque<Step> m_battleStepList; ///< Those that have not begun.
     bool m_isConditionChecked = false; ///< For the first of them.
+    bool m_isFirstOfList = false;      ///< It waits a frame before it acts.
+    base::Connection m_nextFrame;
     engine::Ref<Attack> m_attack;
     Done m_onPlayed;
 };

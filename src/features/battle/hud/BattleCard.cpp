@@ -13,13 +13,12 @@ gui::Ref<gui::Widget> createBattleCard(core::Context& context, const HandCard& c
     auto face = widgets::faceOfSkillCard(context.tables, card.cardId, card.grade);
     if (!face) return {};
     face->cardSkillEffect = true;
-    face->starType = 0;
     face->grade = 0; // The cost stands on a gem of its own, large enough to be read in the hand.
 
     const auto widget = widgets::createCardTemplate(context, face);
     const auto dressing = gui::loadInto(*widget, "battle/cardDressing.json");
     dressing->setTextOf("cost", card.usePowerNum);
-    widget->addChild(gui::styled(context.engine, "hud.cardShadow"), -2);
+    widget->addChild(gui::styled(context.engine, "hud.handShadow"), -2);
     return widget;
 }
 

@@ -18,7 +18,8 @@ struct SkillCard;
 
 namespace battle {
 
-/// The large card with its name, its cost in this battle and a shadow, detached. Empty for an unknown template.
+/// The large card with its name, its stars, its cost in this battle and a shadow, detached. Empty for an unknown
+/// template.
 gui::Ref<gui::Widget> createBattleCard(core::Context& context, const HandCard& card);
 
 /// What the card does at a grade; empty for a grade that it lacks.

@@ -25,7 +25,7 @@ BottomBar::BottomBar(engine::Node& hud, const HudHost& host)
       m_host(host),
       m_bottonWidget(gui::loadInto(hud, "newSource/fightUI_Botton.json")),
       m_offersAuto(host.player.member.grade >= kAutoLevel && !host.state.left.skillCardData.empty()) {
-    m_bottonWidget->setZ(hud::kBarLayer);
+    m_bottonWidget->setZ(hud::kBottomLayer);
     m_bottonWidget->get(hud::kAutoButton)->onClick([this] { onAuto(); });
     m_bottonWidget->get(hud::kSpeedButton)->onClick([this] { fightSpeed(); });
     m_bottonWidget->get(hud::kQuitButton)->onClick([this] { initQuitFight(); });
@@ -70,7 +70,7 @@ void BottomBar::initQuitFight() {
 
 void BottomBar::showChoices() {
     m_bottonWidget->get(hud::kAutoButton)->setBright(!m_host.preferences.isAuto);
-    m_bottonWidget->setTextOf(hud::kSpeedStep, m_host.preferences.speedStep);
+    m_bottonWidget->setTextOf(hud::kFightSpeedLab, m_host.preferences.speedStep);
 }
 
 } // namespace battle

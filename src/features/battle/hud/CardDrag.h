@@ -21,11 +21,14 @@ public:
     /// Puts a lifted card back.
     void cancel();
     /// Real time passes, by which double taps are told.
-    void advance(float seconds) { m_sinceLastPress += seconds; }
+    void advance(float seconds) { m_now += seconds; }
 
 private:
+    /// Puts this card back, and takes down what its drag showed.
+    void cancel(FightSkillCard& card);
     void press(FightSkillCard& card);
     void move(FightSkillCard& card);
+    /// The end of a touch that left the card, or a double tap.
     void drop(FightSkillCard& card);
     void play(FightSkillCard& card, std::optional<int> cell);
     void showFightCardTips(const FightSkillCard& card);
@@ -36,9 +39,13 @@ private:
     TargetHints m_hints;
     SkillArrow m_arrow;
     gui::Ref<FightSkillCard> m_lifted;
-    gui::Ref<FightSkillCard> m_lastPressed;
-    float m_sinceLastPress = 0;
-    bool m_isAiming = false;
+    /// The touch under way began as the second tap of a double tap.
+    bool m_isDoubleClick = false;
+    float m_now = 0;
+    /// The touch point seen last, on the screen.
+    engine::Vec2 m_movePos;
+    /// The cell that the last move of a lifted card aimed at and that accepts it.
+    std::optional<int> m_targetLocation;
     gui::Ref<gui::Widget> m_tips;
 };
 

@@ -18,12 +18,20 @@ constexpr float kFingerBelowPicture = 40;
 /// Outwards from the speaker, away from the middle of the field.
 constexpr float kNoteOutwards = 50;
 
+/// A fallen general still holds his cell.
 std::optional<int> firstEnemyCell(const Roster& roster) {
     for (int location = 1; location <= kCellsPerCamp; ++location) {
-        const auto general = roster.getGeneralCard(Camp::Right, location);
-        if (general && !general->isDead()) return cell::number(Camp::Right, location);
+        if (roster.getGeneralCard(Camp::Right, location)) return cell::number(Camp::Right, location);
     }
     return std::nullopt;
+}
+
+/// The guide layer takes its z before the clock and the arrow come, since setting a node's z puts it over those that
+/// already have that z.
+gui::Ref<engine::Node> addGuideLayer(engine::Node& hud) {
+    const auto layer = hud.add<engine::Node>();
+    layer->setZ(hud::kGuideLayer);
+    return layer;
 }
 
 } // namespace
@@ -32,10 +40,9 @@ CardOffer::CardOffer(engine::Node& hud, const HudHost& host, Hand& hand)
     : m_hud(hud),
       m_host(host),
       m_hand(hand),
+      m_guideLayer(addGuideLayer(hud)),
       m_clock(hud),
-      m_drag(hud, host, [this](FightSkillCard& card, std::optional<int> cell) { play(card, cell); }),
-      m_guideLayer(hud.add<engine::Node>()) {
-    m_guideLayer->setZ(hud::kGuideLayer);
+      m_drag(hud, host, [this](FightSkillCard& card, std::optional<int> cell) { play(card, cell); }) {
     m_clock.skipButton().onClick([this] { pass(); });
 }
 
@@ -73,7 +80,7 @@ void CardOffer::showSkillCardGuide(const Step& step, Done done) {
             target = cell::number(actor->data().camp, actor->data().location);
         }
     }
-    showSkillGuild(*card, target, step.guideNote);
+    showSkillGuild(*card, target, step.guideNote, true);
 }
 
 void CardOffer::timekeeping(float seconds) {
@@ -92,13 +99,13 @@ bool CardOffer::leadInTutorial() {
     if (!lesson) return false;
     for (const Hand::Card& card : m_hand.cards()) {
         if (card->rules().id != lesson->cardId || !card->isPlayable()) continue;
-        showSkillGuild(*card, lesson->aimsAtEnemy ? firstEnemyCell(m_host.roster) : 1, lesson->talkId);
+        showSkillGuild(*card, lesson->aimsAtEnemy ? firstEnemyCell(m_host.roster) : 1, lesson->talkId, false);
         return true;
     }
     return false;
 }
 
-void CardOffer::showSkillGuild(const FightSkillCard& card, std::optional<int> cell, int talkId) {
+void CardOffer::showSkillGuild(const FightSkillCard& card, std::optional<int> cell, int talkId, bool isScripted) {
     m_guideCardId = card.id();
     m_guideLayer->removeAllChildren();
 
@@ -114,12 +121,12 @@ void CardOffer::showSkillGuild(const FightSkillCard& card, std::optional<int> ce
         act::sequence(act::moveTo(1.5f, to), act::fadeOut(0.2f), act::moveTo(0.1f, from), act::fadeIn(0.2f))));
     m_guideLayer->addChild(finger);
     // The words leave in sight where the card goes; the finger passes beneath them.
-    showGuideNote(talkId, engine::Rect::around(to, {kCellPitch, kCellPitch}));
+    showGuideNote(talkId, engine::Rect::around(to, {kCellPitch, kCellPitch}), isScripted);
 }
 
-void CardOffer::showGuideNote(int talkId, const engine::Rect& target) {
+void CardOffer::showGuideNote(int talkId, const engine::Rect& target, bool isScripted) {
     const tables::BattleDialogue* line = m_host.context.tables.fightDialogueDataInfo().find(talkId);
-    const auto speaker = line ? getTalkCard(m_host.roster, *line) : gui::Ref<Actor>{};
+    const auto speaker = line ? getGuideSpeaker(m_host.roster, *line, isScripted) : gui::Ref<Actor>{};
     if (!speaker) return;
     const Camp camp = speaker->data().camp;
     const engine::Vec2 beside =

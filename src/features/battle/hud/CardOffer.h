@@ -26,17 +26,19 @@ public:
 
 private:
     bool leadInTutorial();
-    void showSkillGuild(const FightSkillCard& card, std::optional<int> cell, int talkId);
-    void showGuideNote(int talkId, const engine::Rect& target);
+    /// A scripted battle's guide finds its speaker by unit id, the tutorial's by figure.
+    void showSkillGuild(const FightSkillCard& card, std::optional<int> cell, int talkId, bool isScripted);
+    void showGuideNote(int talkId, const engine::Rect& target, bool isScripted);
     void play(FightSkillCard& card, std::optional<int> cell);
     void pass();
 
     engine::Node& m_hud;
     const HudHost& m_host;
     Hand& m_hand;
+    /// Under the clock, the arrow and the hand.
+    gui::Ref<engine::Node> m_guideLayer;
     CardClock m_clock;
     CardDrag m_drag;
-    gui::Ref<engine::Node> m_guideLayer;
     std::optional<UnitId> m_guideCardId;
     Done m_onScriptedPlay;
 };

@@ -18,6 +18,7 @@ using engine::Vec2;
 
 constexpr int kNoCardsText = 6003185;
 constexpr gui::Tag kRowIcon{38111};
+constexpr const char* kRowPicture = "icon";
 constexpr gui::Tag kRowName{38121};
 constexpr gui::Tag kRowNote{46201};
 
@@ -34,7 +35,8 @@ constexpr float kRest = 0.1f;
 
 EnemyHand::EnemyHand(engine::Node& hud, const HudHost& host, gui::Widget& cardCase)
     : m_hud(hud), m_host(host), m_case(cardCase) {
-    widgets::showWhileHeld(m_case, m_enemySkillCardTips, [this] { return showEnemySkillCard(); });
+    widgets::showWhileHeld(
+        m_case, m_enemySkillCardTips, [this] { return showEnemySkillCard(); }, true);
 }
 
 float EnemyHand::comeOnStage_RightSkillCard() {
@@ -83,7 +85,7 @@ Vec2 EnemyHand::mouth() const {
 }
 
 void EnemyHand::showCount() {
-    m_case.setTextOf(hud::kCardCount, std::ranges::count(m_host.state.right.skillCardData, false, &HandCard::isUse));
+    m_case.setTextOf(hud::kCardNumLab, std::ranges::count(m_host.state.right.skillCardData, false, &HandCard::isUse));
     m_case.run(act::sequence(act::scaleTo(0.08f, 1.2f), act::scaleTo(0.15f, 1)));
 }
 
@@ -112,10 +114,12 @@ void EnemyHand::addRow(gui::Widget& list, const HandCard& card, int index) {
     row->setTextOf(kRowNote, noteOf(rules, card.grade));
     list.setSize(list.size().width, list.size().height + row->size().height);
 
-    const auto icon = row->get<gui::Image>(kRowIcon);
+    // A card that has been played greys its picture; its grade's frame keeps its colour.
+    const auto slot = row->get(kRowIcon);
+    const auto icon = slot->get<gui::Image>(kRowPicture);
     icon->setImage(rules.iconPath());
-    icon->addChild(widgets::getIconKuang(m_hud.engine(), card.grade));
     icon->setGrey(card.isUse);
+    slot->addChild(widgets::getIconKuang(m_hud.engine(), card.grade));
 }
 
 } // namespace battle

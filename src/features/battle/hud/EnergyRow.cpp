@@ -15,13 +15,12 @@ namespace act = engine::act;
 constexpr int kTiers = 5;
 constexpr float kBeat = 0.1f;
 
-gui::Ref<gui::Widget> light(gui::Widget& socket, int tier) {
-    const auto gem = socket.add<gui::Image>(fmt::format("battle/energy_{}.png", tier));
-    const auto glow = gem->add<engine::Particles>(tables::particlePath(fmt::format("ef_E{}", tier)));
+/// A lit pip is its tier's glow alone, a little below the socket's middle.
+engine::Ref<engine::Node> light(gui::Widget& socket, int tier) {
+    const auto glow = socket.add<engine::Particles>(tables::particlePath(fmt::format("ef_E{}", tier)));
     glow->setScale(0.6f);
     glow->setY(-3);
-    glow->setZ(-1);
-    return gem;
+    return glow;
 }
 
 } // namespace
@@ -46,7 +45,7 @@ void EnergyRow::show(int energy) {
     }
 }
 
-void EnergyRow::stamp(gui::Widget& socket, gui::Widget& glow, float delay) const {
+void EnergyRow::stamp(gui::Widget& socket, engine::Node& glow, float delay) const {
     glow.setVisible(false);
     glow.run(act::sequence(act::delay(delay + kBeat), act::show()));
 

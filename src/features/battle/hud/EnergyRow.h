@@ -23,7 +23,7 @@ private:
         int tier = 0; ///< 0 while it is dark.
     };
 
-    void stamp(gui::Widget& socket, gui::Widget& glow, float delay) const;
+    void stamp(gui::Widget& socket, engine::Node& glow, float delay) const;
 
     std::array<Pip, kPips> m_pips;
     Camp m_camp;

@@ -20,13 +20,11 @@ using engine::Vec2;
 constexpr float kRestScale = 0.34f;
 constexpr float kLiftScale = 0.42f;
 constexpr float kPlayScale = 0.5f;
-/// The glow is drawn for a card of 120 x 156.
-constexpr float kGlowScale = 2.5f;
 constexpr Vec2 kLift{0, 24};
 
 // The fan turns about a pivot far below the screen, but is flatter than a circle, to keep the outer names in sight.
-constexpr Vec2 kCrown{0, 68};
-constexpr Vec2 kRadius{1440, 600};
+constexpr Vec2 kCrown{0, 82};
+constexpr Vec2 kRadius{1440, 420};
 constexpr float kFanStep = 4.6f;
 
 // The deal.
@@ -90,11 +88,6 @@ void FightSkillCard::touchCancelled(const engine::Touch& touch) {
     m_isTouchCancelled = false;
 }
 
-bool FightSkillCard::hitTest(Vec2 world) const {
-    if (Widget::hitTest(world)) return true;
-    return m_bUse && m_glow && m_glow->isVisible() && m_glow->worldBounds().contains(world);
-}
-
 void FightSkillCard::lift() {
     stopAllActions();
     setSkew({});
@@ -132,15 +125,18 @@ void FightSkillCard::flyOut(Vec2 to, Done done) {
 }
 
 void FightSkillCard::setUseState(bool playable) {
-    m_bUse = playable;
     if (playable && !m_glow) {
         m_glow = widgets::createEffect(m_host.context, "CardGlow");
-        addChild(m_glow, -1);
+        if (m_glow) {
+            // The glow is drawn for the card as it rests in the hand, so it takes none of the card's scale.
+            m_glow->setScale(1 / scale().x);
+            m_glow->setBlend(engine::Blend::Additive);
+            addChild(m_glow, -1);
+        }
     }
-    if (!m_glow) return;
-    m_glow->setScale(kGlowScale);
-    m_glow->setBlend(engine::Blend::Additive);
-    m_glow->setVisible(playable);
+    m_bUse = playable && isAffordable();
+    updateGray();
+    if (m_glow) m_glow->setVisible(m_bUse);
 }
 
 void FightSkillCard::updateGray() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "features/battle/Done.h"
 #include "features/battle/hud/HudHost.h"
 #include "gui/Widget.h"
@@ -38,12 +40,12 @@ public:
     /// From its place in the hand, flies until its picture stands on a point of the parent, and fades.
     void flyOut(engine::Vec2 to, Done done);
 
-    /// A playable card glows.
+    /// A playable card glows. One that the player cannot pay for is never playable, and grey.
     void setUseState(bool playable);
     void updateGray();
 
-    /// A glowing card is taken by its glow too, which a player sees as its edge.
-    bool hitTest(engine::Vec2 world) const override;
+    /// When it was last pressed other than as the second tap of a double tap, in the hand's time.
+    float lastClickTime = -std::numeric_limits<float>::infinity();
 
 protected:
     void touchCancelled(const engine::Touch& touch) override;

@@ -11,7 +11,8 @@ namespace battle {
 
 Hand::Hand(engine::Node& hud, const HudHost& host)
     : m_hud(hud), m_host(host), m_panel(gui::styled(hud.engine(), "hud.hand")) {
-    hud.addChild(m_panel, hud::kHandLayer);
+    // Over the bottom bar, as a part of it.
+    hud.addChild(m_panel, hud::kBottomLayer);
 }
 
 Hand::Card Hand::find(UnitId id) const {
@@ -31,10 +32,7 @@ float Hand::deal() {
 }
 
 bool Hand::offer(const std::vector<UnitId>& ids) {
-    for (const Card& card : m_skillCardList) {
-        card->setUseState(card->isAffordable() && std::ranges::find(ids, card->id()) != ids.end());
-    }
-    updateGray();
+    for (const Card& card : m_skillCardList) card->setUseState(std::ranges::find(ids, card->id()) != ids.end());
     return std::ranges::any_of(m_skillCardList, [](const Card& card) { return card->isPlayable(); });
 }
 

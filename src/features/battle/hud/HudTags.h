@@ -27,18 +27,21 @@ constexpr gui::Tag kSkipButton{3164};
 constexpr gui::Tag kBubble{2585};
 constexpr gui::Tag kBubbleText{3312};
 
+constexpr const char* kCardNumLab = "cardNumLab";       ///< In `kCardCount`.
+constexpr const char* kFightSpeedLab = "fightSpeedLab"; ///< In `kSpeedStep`.
 constexpr const char* kHandCard = "handCard";
 constexpr const char* kFinger = "guideFinger";
 
-/// What lies over what in the HUD.
+/// What lies over what in the HUD. At equal z, what is added later lies on top.
 enum Layer {
     kHintLayer = -1,
+    kGuideLayer = 0,
+    kClockLayer = 0,
+    kArrowShadowLayer = 0,
     kBarLayer = 10,
+    kArrowLayer = 10,
     kFlightLayer = 20,
-    kClockLayer = 90,
-    kHandLayer = 95,
-    kArrowLayer = 99,
-    kGuideLayer = 100,
+    kBottomLayer = 99,
     kEffectLayer = 999,
     kPanelLayer = 1200,
     kDialogueLayer = 2000,
@@ -50,12 +53,12 @@ constexpr gui::LaidTag kLaidTags[]{
     {"newSource/fightUI_Top.json", kRoundSlot, gui::Kind::Panel},
     {"newSource/fightUI_Top.json", kInfoButton, gui::Kind::Button},
     {"newSource/fightUI_Top.json", kCardCase, gui::Kind::Image},
-    {"newSource/fightUI_Top.json", kCardCount, gui::Kind::BitmapLabel},
+    {"newSource/fightUI_Top.json", kCardCount, gui::Kind::Panel},
     {"newSource/fightUI_Top.json", kCaseMouth, gui::Kind::Panel},
     {"newSource/fightUI_Botton.json", kAutoButton, gui::Kind::Button},
     {"newSource/fightUI_Botton.json", kQuitButton, gui::Kind::Button},
     {"newSource/fightUI_Botton.json", kSpeedButton, gui::Kind::Button},
-    {"newSource/fightUI_Botton.json", kSpeedStep, gui::Kind::BitmapLabel},
+    {"newSource/fightUI_Botton.json", kSpeedStep, gui::Kind::Panel},
     {"newSource/clockPro.json", kClockBar, gui::Kind::Bar},
     {"newSource/clockPro.json", kClockPointer, gui::Kind::Image},
     {"newSource/clockPro.json", kSkipButton, gui::Kind::Button},

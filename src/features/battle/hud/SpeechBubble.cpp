@@ -27,6 +27,11 @@ gui::Ref<Actor> getTalkCard(const Roster& roster, const tables::BattleDialogue& 
     });
 }
 
+gui::Ref<Actor> getGuideSpeaker(const Roster& roster, const tables::BattleDialogue& line, bool isScripted) {
+    if (isScripted) return roster.getGeneralCardByID(line.generalId);
+    return roster.find([&line](const Unit& unit) { return unit.pic == line.generalPic; });
+}
+
 gui::Ref<gui::Widget> addSpeechBubble(engine::Node& parent, const std::string& text, const Roster& roster,
                                       const Actor& speaker, engine::Vec2 tail,
                                       std::span<const engine::Rect> alsoClear) {

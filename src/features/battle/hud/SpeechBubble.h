@@ -14,6 +14,9 @@ namespace battle {
 
 /// Who says the line; empty when that one is not on the field.
 gui::Ref<Actor> getTalkCard(const Roster& roster, const tables::BattleDialogue& line);
+/// Who says the line of a card guide: in a scripted battle the general of the line's unit id, whatever the line says
+/// of how to find it; in the tutorial's guides a general of the line's figure, on either side.
+gui::Ref<Actor> getGuideSpeaker(const Roster& roster, const tables::BattleDialogue& line, bool isScripted);
 
 /// Adds a bubble that fits its text and opens towards the middle of the field. Its tail is at `tail`, or as near as
 /// keeps the bubble on the screen and below the top bar. It rises from its tail, or hangs from it where that covers

@@ -12,20 +12,29 @@ namespace {
 namespace act = engine::act;
 
 constexpr const char* kRoundLabel = "roundLabel";
-constexpr const char* kNumber = "number";
+constexpr engine::Vec2 kBannerStart{0, -300};
+constexpr int kBannerZ = 3;
+constexpr int kEchoZ = 4;
 constexpr float kNameGap = 8;
+constexpr float kSmallestOneLineSize = 18;
 constexpr float kLargestTwoLineSize = 17;
 constexpr float kSmallestTwoLineSize = 14;
+constexpr float kTwoLineHeight = 1.1f;
 
 /// A name takes the room between its edge of the screen and the outer pip of its row. One that a line cannot hold at
-/// its own size takes two, a little smaller; only a name too long for those shrinks into one line.
+/// its own size shrinks a little; one still too long takes two lines, smaller; only a name too long for those
+/// shrinks into one line.
 void fitName(gui::Label& name, const gui::Widget& outerPip, Camp camp) {
     const engine::Rect pip = outerPip.boundsInParent();
     const float x = name.position().x;
     const float room = (camp == Camp::Left ? pip.x - x : x - pip.right()) - kNameGap;
-    if (name.textSize().width <= room) return;
     engine::TextStyle style = name.style();
+    for (; style.size >= kSmallestOneLineSize; --style.size) {
+        name.setStyle(style);
+        if (name.textSize().width <= room) return;
+    }
     style.align = camp == Camp::Left ? engine::Align::Left : engine::Align::Right;
+    style.lineHeight = kTwoLineHeight;
     name.setSize({room, 0});
     for (style.size = kLargestTwoLineSize; style.size >= kSmallestTwoLineSize; --style.size) {
         name.setStyle(style);
@@ -49,7 +58,8 @@ TopBar::TopBar(engine::Node& hud, const BattleState& state)
     fitName(*m_topWidget->get<gui::Label>(hud::kLeftName), *m_topWidget->get(gui::Tag{hud::kFirstLeftPip}), Camp::Left);
     fitName(*m_topWidget->get<gui::Label>(hud::kRightName), *m_topWidget->get(gui::Tag{hud::kFirstRightPip}),
             Camp::Right);
-    widgets::showWhileHeld(*m_topWidget->get(hud::kInfoButton), m_fightTipsInfoView, [this] { return showTipsInfo(); });
+    widgets::showWhileHeld(
+        *m_topWidget->get(hud::kInfoButton), m_fightTipsInfoView, [this] { return showTipsInfo(); }, true);
 }
 
 void TopBar::initShowE() {
@@ -67,7 +77,7 @@ void TopBar::updateRoundLabel(Done done) {
 }
 
 void TopBar::showBanner(std::int64_t round, Done done) {
-    const auto banner = addBanner(round);
+    const auto banner = addBanner(round, kBannerZ);
     banner->run(act::sequence(rise(), act::scaleTo(time(0.1f), 0.9f), act::scaleTo(time(0.1f), 1),
                               act::delay(time(0.3f)), act::scaleTo(time(0.2f), 0.2f), act::scaleTo(time(0.15f), 0.5f),
                               act::delay(time(0.3f)), act::removeSelf(), act::call([done = std::move(done)] {
@@ -77,7 +87,7 @@ void TopBar::showBanner(std::int64_t round, Done done) {
 }
 
 void TopBar::showEcho(std::int64_t round) {
-    const auto echo = addBanner(round);
+    const auto echo = addBanner(round, kEchoZ);
     echo->setOpacity(85);
     echo->run(act::sequence(
         rise(),
@@ -93,9 +103,13 @@ void TopBar::writeRound(std::int64_t round) {
                              act::fadeTo(0, 255)));
 }
 
-gui::Ref<gui::Widget> TopBar::addBanner(std::int64_t round) {
-    const auto banner = gui::loadInto(*m_topWidget->get(hud::kRoundSlot), "battle/roundBanner.json");
-    banner->setTextOf(kNumber, round);
+gui::Ref<gui::Widget> TopBar::addBanner(std::int64_t round, int z) {
+    const auto banner = gui::styled(m_hud.engine(), "hud.number").as<gui::BitmapLabel>();
+    banner->setText(std::to_string(round));
+    // It starts out of sight below the bar's number.
+    banner->setPosition(kBannerStart);
+    banner->setScale(0);
+    m_topWidget->get(hud::kRoundSlot)->addChild(banner, z);
     return banner;
 }
 

@@ -22,7 +22,7 @@ private:
     void showEcho(std::int64_t round);
     /// The bar's number changes when the banner reaches it.
     void writeRound(std::int64_t round);
-    gui::Ref<gui::Widget> addBanner(std::int64_t round);
+    gui::Ref<gui::Widget> addBanner(std::int64_t round, int z);
     engine::Action rise() const;
     float time(float seconds) const { return m_state.paced(seconds); }
     /// The panel that explains the field.

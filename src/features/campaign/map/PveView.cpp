@@ -15,11 +15,20 @@ namespace {
 
 constexpr gui::Tag kPagerHolder{3712}, kTitle{3714}, kStages{10}, kTimeLeft{1};
 constexpr gui::Size kPageSize{890, 500};
-constexpr float kDotsBelow = 20;
-constexpr float kArrowInset = 12;
+constexpr float kArrowGap = 20, kArrowInset = 12, kArrowReach = 25, kArrowTime = 1;
 constexpr int kLevelNeededText = 6003073;
 constexpr int kLitMovement = 1, kGreyMovement = 2;
 constexpr auto kBossStagePicture = "newSource/newSource/PVE/stageBoss.png";
+
+/// Outward while it fades out, and back while it fades in, for ever.
+void pulse(gui::Widget& arrow, float outward) {
+    namespace act = engine::act;
+    arrow.stopAllActions();
+    arrow.setOpacity(255);
+    arrow.run(
+        act::forever(act::sequence(act::parallel(act::moveBy(kArrowTime, {outward, 0}), act::fadeOut(kArrowTime)),
+                                   act::parallel(act::moveBy(kArrowTime, {-outward, 0}), act::fadeIn(kArrowTime)))));
+}
 
 std::string timeLeftText(double secondsLeft) {
     const auto seconds = static_cast<std::int64_t>(secondsLeft);
@@ -41,10 +50,8 @@ PveView::PveView(engine::Engine& engine, Progress& progress)
                     .count = chaptersReached(),
                     .childCreateFun = [this](int page) { return createMap(*m_context.tables.pveMap().find(page + 1)); },
                     .showCurPageFun = [this](int page) { showTitle(page); }});
-    m_pageView->setLittlePointPos(kDotsBelow);
-    // The narrowest screen has no room for the arrows beside the map.
-    m_pageView->controls().leftBtn()->setX(kArrowInset - kPageSize.width / 2);
-    m_pageView->controls().rightBtn()->setX(kPageSize.width / 2 - kArrowInset);
+    placeArrows();
+    showBuildings();
     m_pageView->gotoPage(progress.curIndex.value_or(defaultPage()));
     showTitle(m_pageView->curPageIndex());
     showTimesLeft();
@@ -95,11 +102,8 @@ void PveView::setUpStage(const gui::Ref<gui::Widget>& map, const tables::Chapter
     button->onClick([this, id = stage.id] { enterBtn(id); });
     button->setEnabled(isReached);
     button->setGrey(!isReached);
-    if (!stage.animation.empty()) {
-        const auto building = button->get("eff")->add<engine::Armature>(stage.path());
-        building->setTag(stage.id);
-        building->play(isReached ? kLitMovement : kGreyMovement);
-    }
+    // One button for each building: a later stage of the same building takes it over.
+    if (!stage.animation.empty()) m_commonBuild[stage.animation] = {button, &stage};
     if (stage.id != m_progress.info.maxPveId) return;
     const auto finger = gui::styled(engine(), "chapter.finger");
     finger->setName("arrow1");
@@ -108,8 +112,32 @@ void PveView::setUpStage(const gui::Ref<gui::Widget>& map, const tables::Chapter
     button->setZ(1);
 }
 
+/// Beside the map where the screen has room for them and their pulse; on the narrowest screen, inside its edges.
+void PveView::placeArrows() {
+    const widgets::PageControls& controls = m_pageView->controls();
+    const float beside = kPageSize.width / 2 + kArrowGap;
+    const float room = engine().screenSize().width / 2 - controls.rightBtn()->size().width / 2 - kArrowReach;
+    const float x = room >= beside ? beside : kPageSize.width / 2 - kArrowInset;
+    for (const auto& [arrow, side] : {std::pair{controls.leftBtn(), -1.f}, {controls.rightBtn(), 1.f}}) {
+        arrow->setX(side * x);
+        pulse(*arrow, side * kArrowReach);
+    }
+}
+
+void PveView::showBuildings() {
+    for (const auto& [animation, building] : m_commonBuild) {
+        const auto& [button, stage] = building;
+        const auto holder = button->get("eff");
+        holder->removeAllChildren();
+        const auto figure = holder->add<engine::Armature>(stage->path());
+        figure->setTag(stage->id);
+        figure->play(stage->id <= m_progress.info.maxPveId ? kLitMovement : kGreyMovement);
+    }
+}
+
 void PveView::addPortal(gui::Widget& stages, const tables::Chapter& chapter) {
     const auto portal = gui::styled(engine(), "chapter.portal");
+    portal->setName(std::to_string(chapter.id));
     stages.addChild(portal);
     portal->setPosition(chapter.portal.x, chapter.portal.y);
     portal->get("door")->run(turning());
@@ -133,7 +161,8 @@ void PveView::showTitle(int page) {
 
 void PveView::showTimesLeft() {
     for (const HiddenStage& hidden : m_progress.hideStageInfo) {
-        if (!isOpen(hidden) || !m_portals.contains(hidden.chapterId)) continue;
+        const bool isReached = hidden.chapterId <= m_progress.info.maxChapter;
+        if (!isReached || !isOpen(hidden) || !m_portals.contains(hidden.chapterId)) continue;
         m_portals.at(hidden.chapterId)->setTextOf(kTimeLeft, timeLeftText(m_progress.secondsLeft(hidden)));
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "features/campaign/Progress.h"
+#include "gui/Button.h"
+#include "tables/Stage.h"
 #include "widgets/Popup.h"
 
 namespace widgets {
@@ -28,6 +31,9 @@ private:
     int defaultPage() const;
     gui::Ref<gui::Widget> createMap(const tables::Chapter& chapter);
     void setUpStage(const gui::Ref<gui::Widget>& map, const tables::Chapter& chapter, int number);
+    void placeArrows();
+    /// The building animations, each on the button that took it last.
+    void showBuildings();
     void addPortal(gui::Widget& stages, const tables::Chapter& chapter);
     void enterBtn(int totalId);
     void showTitle(int page);
@@ -38,6 +44,11 @@ private:
     core::Context& m_context;
     gui::Ref<widgets::MyPageView> m_pageView;
     std::map<int, gui::Ref<gui::Widget>> m_portals; ///< By chapter.
+    struct Building {
+        gui::Ref<gui::Button> button;
+        const tables::Stage* stage;
+    };
+    std::map<std::string, Building> m_commonBuild; ///< By animation.
 };
 
 } // namespace campaign

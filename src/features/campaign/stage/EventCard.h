@@ -27,7 +27,11 @@ private:
     void buildMonster();
     void buildTreasure();
     void addStars();
-    gui::Ref<engine::Armature> addEffect(std::string_view name, float scale, bool removeWhenDone);
+    void addName();
+    void addSecondEffect(bool isMonster);
+    /// On the card's container, or in `holder`.
+    gui::Ref<engine::Armature> addEffect(std::string_view name, float scale, bool removeWhenDone,
+                                         engine::Node* holder = nullptr);
 
     core::Context& m_context;
     PveCard m_card;

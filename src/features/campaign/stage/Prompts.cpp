@@ -34,7 +34,7 @@ void flyIn(const gui::Ref<gui::Widget>& sweep, const gui::Widget& screen) {
 
 void showChapterCleared(gui::Widget& screen, const Progress& progress) {
     constexpr gui::Tag kLight{383}, kAwards{231};
-    constexpr float kIconStep = 104, kLightScale = 4;
+    constexpr float kIconStep = 104, kIconY = -10, kLightScale = 4;
     const auto panel = screen.parent()->add<widgets::Popup>("newSource/nextPage.json");
     if (const auto light = widgets::createEffect(progress.context, "ef_jiesuan_guang")) {
         light->setScale(kLightScale);
@@ -43,7 +43,7 @@ void showChapterCleared(gui::Widget& screen, const Progress& progress) {
     const auto& awards = progress.stage().throughAwards;
     for (int index = 0; const tables::Award& award : awards) {
         const auto icon = widgets::getTipsIconCard(progress.context, award);
-        if (icon) icon->setX((index - (std::ssize(awards) - 1) / 2.f) * kIconStep);
+        if (icon) icon->setPosition((index - (std::ssize(awards) - 1) / 2.f) * kIconStep, kIconY);
         panel->get(kAwards)->addChild(icon);
         ++index;
     }

@@ -56,7 +56,10 @@ PvePoints::PvePoints(engine::Engine& engine, Progress& progress, Neighbours neig
     showCurPointEff(*get("ambience"), progress.backdrop());
     get(tag::kNameFrame)->setVisible(!progress.stage().name.empty());
     setTextOf(tag::kName, progress.stage().name);
-    if (!progress.bossPic.empty()) setImageOf("bossPic", widgets::figurePicturePath(m_context, progress.bossPic));
+    // The boss's portrait, wings and caption only with a boss to show.
+    const bool hasBoss = !progress.bossPic.empty();
+    if (hasBoss) setImageOf("bossPic", widgets::figurePicturePath(m_context, progress.bossPic));
+    for (const char* part : {"bossPic", "bossWingLeft", "bossWingRight", "bossCaption"}) get(part)->setVisible(hasBoss);
     bindButtons();
 }
 
@@ -123,13 +126,15 @@ void PvePoints::showControls() {
     const bool isWalking = m_step == Step::Walking;
     const bool hasCard = m_step == Step::Revealing || m_step == Step::CardWaits;
     const bool isLive = m_step != Step::Opening;
+    // What a walk put away stays away while a detour is offered, until the next card.
+    const bool isAside = isWalking || m_step == Step::Offering;
     offer(*get(tag::kAdvance), !isWalking && !hasCard, isLive);
     offer(*get(tag::kSweep), !isWalking && !hasCard && maySweep(), isLive);
     offer(*get(tag::kBack), !isWalking && m_step != Step::Revealing, isLive);
     offer(*get(tag::kSkip), hasCard && maySkip());
-    get(tag::kExtras)->setVisible(!isWalking);
-    m_mainUI->setVisible(!isWalking);
-    m_drops.setTouchable(!isWalking);
+    get(tag::kExtras)->setVisible(!isAside);
+    m_mainUI->setVisible(!isAside);
+    m_drops.setTouchable(!isAside);
 }
 
 void PvePoints::showBossButton() {
@@ -140,7 +145,8 @@ void PvePoints::showBossButton() {
 /// While a detour is offered the stage's own pass flag decides; otherwise the furthest stage does. Never on the
 /// hidden stage.
 bool PvePoints::maySweep() const {
-    const bool isOffering = m_step == Step::Idle && m_progress.curPve && m_progress.curPve->isDetour();
+    const bool isOffering =
+        (m_step == Step::Idle || m_step == Step::Offering) && m_progress.curPve && m_progress.curPve->isDetour();
     if (isOffering) return m_progress.info.isPass && !m_progress.isHidden();
     return m_progress.isLeftBehind();
 }

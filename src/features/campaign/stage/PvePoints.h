@@ -49,6 +49,7 @@ private:
     enum class Step {
         Idle,
         Walking,
+        Offering, ///< A detour is offered after a walk: only the way on and out are back.
         Revealing,
         CardWaits,
         Opening, ///< Until the popup shows.

@@ -81,7 +81,7 @@ void PvePoints::stopWalking() {
 void PvePoints::showCard() {
     const auto& card = m_progress.curPve;
     if (!card || card->isDetour()) {
-        setStep(Step::Idle);
+        setStep(card && m_step == Step::Walking ? Step::Offering : Step::Idle);
         m_strip.showLight(false);
         if (card) offerDetour(m_progress, card->type);
         return;

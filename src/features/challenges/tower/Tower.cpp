@@ -44,9 +44,10 @@ Tower::Tower(core::Context& context, player::Player& player, battle::Battles& ba
     });
 }
 
+/// The climb and the loss of the last battle still show at the next opening, whoever has logged in meanwhile.
 void Tower::forget() {
     curFloor = maxFloor = resetCount = resetCost = sweepVipGrade = RankInfoId = 0;
-    resetCostType = isWinEff = isShowLose = false;
+    resetCostType = false;
     boxes.clear();
     explain.clear();
     boxID.reset();
@@ -88,10 +89,12 @@ void Tower::bindSideReplies() {
         if (view()) m_view->onEnterInit();
     });
     socket.bind<STCShowBox>(code::UNDER_TOWN_SHOW_BOX, [this](const STCShowBox& reply) {
-        if (view() && boxID) underTownAwardView(*this, reply);
+        if (!view() || !boxID || gui::whileRunning(boxView)) return;
+        boxView = underTownAwardView(*this, reply);
     });
     socket.bind<STCGetBox>(code::UNDER_TOWN_GET_BOX, [this](const STCGetBox& reply) {
-        std::erase(boxes, reply.boxid());
+        // One box of that floor is claimed; another of the same floor still waits.
+        if (const auto found = std::ranges::find(boxes, reply.boxid()); found != boxes.end()) boxes.erase(found);
         if (view()) m_view->initBox();
     });
     socket.bind<proto::undertown::STCShowSweep>(code::UNDER_TOWN_SHOW_SWEEP,
@@ -122,7 +125,6 @@ void Tower::STCGetInfo(const proto::undertown::STCGetInfo& reply) {
     resetCost = reply.resetcost();
     resetCostType = reply.resetcosttype();
     boxes.assign(reply.boxes().begin(), reply.boxes().end());
-    if (view()) m_view->initBox();
 }
 
 void Tower::STCGetMonster(const proto::undertown::STCGetMonster& reply) {
@@ -152,7 +154,7 @@ void Tower::STCShowSweep(const proto::undertown::STCShowSweep& reply) {
         if (offer.floor() >= 1 && offer.floor() <= maxFloor) offers[offer.floor()] = offer;
     }
     if (offers.empty()) return context.toasts.create("当前无层可跳");
-    if (view()) underTownShowSweepView(*this, offers);
+    if (view() && !gui::whileRunning(sweepView)) sweepView = underTownShowSweepView(*this, offers);
 }
 
 void Tower::leaveBattle() {

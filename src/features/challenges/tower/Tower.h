@@ -13,6 +13,9 @@
 #include "features/challenges/Neighbours.h"
 #include "protocol/award.pb.h"
 
+namespace gui {
+class Root;
+}
 namespace proto::undertown {
 class STCAttackResult;
 class STCGetInfo;
@@ -72,6 +75,9 @@ public:
     bool isShowLose = false;
     std::optional<int> boxID;
     int RankInfoId = 0;
+    /// Each opens once at a time.
+    engine::Ref<gui::Root> boxView;
+    engine::Ref<gui::Root> sweepView;
 
 private:
     void bindReplies();

@@ -24,6 +24,7 @@ using namespace proto::undertown;
 constexpr int kVipNeededText = 5000086;
 constexpr int kSweepRecord = 10;
 constexpr float kBoxStep = 85, kSweepRow = 50, kRankRow = 40;
+constexpr float kSweepWidth = 340, kSweepMarkerX = 30;
 constexpr int kMedals = 3;
 constexpr auto kMarker = "newSource/newSource/commonBtn/newBtn__1/selected_normal.png";
 
@@ -41,13 +42,13 @@ float listHeight(const gui::Widget& list, int rows, float rowHeight) {
 
 } // namespace
 
-void underTownAwardView(Tower& tower, const STCShowBox& box) {
+engine::Ref<gui::Root> underTownAwardView(Tower& tower, const STCShowBox& box) {
     core::Context& context = tower.context;
     const auto view = modal(tower, "newSource/underTownAwardView.json");
     const auto holder = view->get(ttag::kBoxAwards);
     const auto& items = box.award().awarditems();
     for (int index = 1; index <= items.size(); ++index) {
-        const auto icon = widgets::getTipsIconCard(context, widgets::toAward(items[index - 1]));
+        const auto icon = widgets::getTipsIconCard(context, widgets::toAward(items[index - 1]), true, true);
         if (!icon) continue;
         icon->setPosition(kBoxStep * index - kBoxStep * items.size() / 2 - kBoxStep / 2, 0);
         holder->addChild(icon);
@@ -67,6 +68,7 @@ void underTownAwardView(Tower& tower, const STCShowBox& box) {
     }
     view->get(ttag::kPopupClose)->onTap([view] { view->removeFromParent(); });
     core::backTaps(*view, {view->get(ttag::kPopupClose)});
+    return view;
 }
 
 void askToReset(Tower& tower) {
@@ -89,13 +91,13 @@ void askToSweep(Tower& tower) {
     tower.sendShowSweep();
 }
 
-void underTownShowSweepView(Tower& tower, const std::map<int, UnderTownSweepGPB>& offers) {
+engine::Ref<gui::Root> underTownShowSweepView(Tower& tower, const std::map<int, UnderTownSweepGPB>& offers) {
     core::Context& context = tower.context;
     const auto view = modal(tower, "newSource/underTownShowSweepView.json");
     view->setTextOf(ttag::kSweepTitle, fmt::format("当前最高记录:{}", tower.maxFloor));
     const auto list = view->get<gui::ScrollView>(ttag::kPopupList);
     const float height = listHeight(*list, static_cast<int>(offers.size()), kSweepRow);
-    list->setContentSize({list->size().width, height});
+    list->setContentSize({kSweepWidth, height});
     const auto marker = list->content()->add<gui::Image>(kMarker);
     marker->setScale(0.7f);
     marker->setZ(999);
@@ -104,7 +106,9 @@ void underTownShowSweepView(Tower& tower, const std::map<int, UnderTownSweepGPB>
     int index = 1;
     for (const auto& [floor, offer] : offers) {
         const auto row = gui::styled(context.engine, "tower.sweepOffer");
-        row->setPosition(list->size().width / 2, height - kSweepRow * static_cast<float>(index) + kSweepRow / 2);
+        const float rowBottom = height - kSweepRow * static_cast<float>(index);
+        // The row's plate is centred on the content, its labels where the content places them.
+        row->setPosition(kSweepWidth / 2, rowBottom + kSweepRow / 2);
         row->setTextOf("floor", fmt::format("跳转至{}层", floor));
         row->setTextOf("price", offer.costvalue());
         const auto currency = row->get<gui::Image>("currency");
@@ -114,11 +118,11 @@ void underTownShowSweepView(Tower& tower, const std::map<int, UnderTownSweepGPB>
         } else {
             currency->setVisible(false);
         }
-        row->onTouch([marker, chosen, row, floor](gui::Phase phase, const gui::Sender&) {
+        row->onTouch([marker, chosen, floor, rowBottom](gui::Phase phase, const gui::Sender&) {
             if (phase != gui::Phase::PushDown) return;
             *chosen = floor;
             marker->setVisible(true);
-            marker->setPosition(row->position() + gui::Vec2{-row->size().width / 2 + 24, 0});
+            marker->setPosition(kSweepMarkerX, rowBottom + kSweepRow / 2);
         });
         list->content()->addChild(row);
         ++index;
@@ -132,6 +136,7 @@ void underTownShowSweepView(Tower& tower, const std::map<int, UnderTownSweepGPB>
         context.socket.send(proto::code::UNDER_TOWN_SWEEP, request);
         view->removeFromParent();
     });
+    return view;
 }
 
 void underTownRankView(Tower& tower, const STCRank& ranks) {

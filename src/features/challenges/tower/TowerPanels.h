@@ -2,6 +2,11 @@
 
 #include <map>
 
+#include "engine/Ref.h"
+
+namespace gui {
+class Root;
+}
 namespace proto::undertown {
 class STCGetRankInfo;
 class STCRank;
@@ -14,12 +19,13 @@ namespace challenges {
 
 class Tower;
 
-void underTownAwardView(Tower& tower, const proto::undertown::STCShowBox& box);
+engine::Ref<gui::Root> underTownAwardView(Tower& tower, const proto::undertown::STCShowBox& box);
 /// Toasts instead when no reset is left.
 void askToReset(Tower& tower);
 /// Toasts instead while the record or the VIP level is short of it.
 void askToSweep(Tower& tower);
-void underTownShowSweepView(Tower& tower, const std::map<int, proto::undertown::UnderTownSweepGPB>& offers);
+engine::Ref<gui::Root> underTownShowSweepView(Tower& tower,
+                                              const std::map<int, proto::undertown::UnderTownSweepGPB>& offers);
 void underTownRankView(Tower& tower, const proto::undertown::STCRank& ranks);
 void showTownRanInfokView(Tower& tower, const proto::undertown::STCGetRankInfo& info);
 /// The floor that the defeat came after, over the whole screen until it is tapped.

@@ -28,6 +28,8 @@ namespace act = engine::act;
 namespace ttag = towerTag;
 
 constexpr int kRows = 13;
+constexpr int kCells = 9, kCampaignFormation = 1;
+constexpr float kBoxLabelSize = 24;
 constexpr float kFigureScale = 0.5f;
 constexpr float kAwardScale = 0.9f;
 constexpr auto kPlatform = "newSource/newSource/underTown/layerPoint.png";
@@ -143,11 +145,13 @@ gui::Ref<gui::Widget> UnderTownView::createRole(std::string_view figure) {
 void UnderTownView::initSelfRole() {
     if (const auto old = selfRole()) old->removeFromParent();
     std::string figure;
-    for (const auto& hero : m_tower.player.formations.placedHeroes(1)) {
-        if (const tables::HeroTemplate* kind = m_tower.context.tables.getGeneralDataByKey(hero->templateId)) {
+    // The first hero of the campaign formation in the order of its cells.
+    for (int cell = 1; cell <= kCells && figure.empty(); ++cell) {
+        const auto id = m_tower.player.formations.getUpLineGeneralId(cell, kCampaignFormation);
+        const auto hero = id ? m_tower.player.cards.heroes().find(*id) : nullptr;
+        if (!hero) continue;
+        if (const tables::HeroTemplate* kind = m_tower.context.tables.getGeneralDataByKey(hero->templateId))
             figure = kind->headPic;
-            break;
-        }
     }
     m_updateSelfRole = figure.empty();
     const auto role = createRole(figure);
@@ -206,7 +210,7 @@ void UnderTownView::updateMonsteraward(int floor) {
     holder->removeAllChildren();
     const auto& items = found->second.award.awarditems();
     for (int index = 0; index < items.size(); ++index) {
-        const auto icon = widgets::getTipsIconCard(m_tower.context, widgets::toAward(items[index]));
+        const auto icon = widgets::getTipsIconCard(m_tower.context, widgets::toAward(items[index]), true, true);
         if (!icon) continue;
         icon->setScale(kAwardScale);
         icon->setPosition(awardPlace(items.size(), index));
@@ -242,7 +246,8 @@ void UnderTownView::initBox() {
         box->setPosition(0, 55.f * index - 55);
         box->setName(std::to_string(floor));
         box->onClick([this, floor] { m_tower.showBox(floor); });
-        const auto label = holder->add<gui::Label>(fmt::format("{}层", floor));
+        const auto label =
+            holder->add<gui::Label>(fmt::format("{}层", floor), engine::TextStyle{.size = kBoxLabelSize});
         label->setAnchor({0, 0});
         label->setPosition(60, 55.f * index - 40);
     }

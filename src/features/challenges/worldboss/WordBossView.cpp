@@ -8,6 +8,8 @@
 #include "features/challenges/worldboss/WorldBossTags.h"
 #include "gui/Bar.h"
 #include "gui/CheckBox.h"
+#include "gui/ClickSound.h"
+#include "gui/Ellipsis.h"
 #include "gui/Gui.h"
 #include "gui/Label.h"
 #include "tables/AnimationPaths.h"
@@ -26,7 +28,7 @@ namespace btag = bossTag;
 constexpr auto kTransparent = "newSource/newSource/commonUIRes/alpha0.png";
 constexpr int kRankRows = 5;
 constexpr float kRowStep = 33, kDamageOffset = 123, kOwnRowOffset = 46;
-// A long name shrinks to keep clear of the damage beside it.
+// A long name shrinks, and is cut, to keep clear of the damage beside it.
 constexpr float kNameWidth = kDamageOffset - 8;
 constexpr float kFigureScale = 1.4f, kIconScale = 0.8f;
 
@@ -34,7 +36,7 @@ gui::Ref<gui::Widget> rankRow(engine::Engine& engine, const proto::worldBoss::Me
     const auto row = engine.make<gui::Widget>();
     const auto name = gui::styled(engine, "boss.rankText").as<gui::Label>();
     name->setText(entry.name());
-    name->setFitWidth(kNameWidth);
+    gui::fitOrCut(*name, kNameWidth);
     const auto damage = gui::styled(engine, "boss.rankText").as<gui::Label>();
     damage->setText(std::to_string(entry.harm()));
     damage->setPosition(kDamageOffset, 0);
@@ -69,7 +71,10 @@ void WordBossView::bindButtons() {
     get(btag::kClearCooldown)->onClick([this] { m_boss.clearCooldown(); });
     get(btag::kDiamondBoost)->onClick([this] { m_boss.boost(1); });
     get(btag::kGoldBoost)->onClick([this] { m_boss.boost(2); });
-    get<gui::CheckBox>(btag::kAutoClear)->onToggle([this](bool selected) { m_boss.setAutoClear(selected); });
+    get<gui::CheckBox>(btag::kAutoClear)->onToggle([this](bool selected) {
+        engine().service<gui::ClickSound>().due();
+        m_boss.setAutoClear(selected);
+    });
     get(btag::kClose)->onClick([this] { m_boss.close(); });
 }
 
@@ -83,9 +88,9 @@ void WordBossView::update() {
                                       : 0.f);
     showBoost();
     showRanking();
+    // A running countdown goes on from the new wait, which its next tick shows.
     m_boss.coolTime = info.cd();
     if (info.cd() > 0) m_boss.startCooldown();
-    showCooldown();
     showFigure();
     showAwards();
 }

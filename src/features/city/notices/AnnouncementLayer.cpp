@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kZ = 10000;
 constexpr float kSpeed = 140;
+constexpr double kCheckInterval = 0.05;
 constexpr float kCharacterWidth = 22;
 constexpr float kPartGap = 2;
 constexpr float kNoticeGap = 80;
@@ -22,6 +23,7 @@ constexpr float kStripX = 20;
 
 void AnnouncementLayer::addAnnouncement(NoticeText text) {
     if (!m_layer.isRunning()) create();
+    if (text.empty()) return;
     m_waiting.push_back(std::move(text));
     if (m_running.empty() || m_running.back().hasFollower) startNext();
 }
@@ -42,7 +44,8 @@ void AnnouncementLayer::create() {
     m_layer->setClipping(true);
     m_layer->setPosition(place());
     scene->addChild(m_layer, kZ);
-    m_layer->keep(m_engine.scheduler().everyFrame([this](float dt) { update(dt); }));
+    m_layer->keep(m_engine.scheduler().everyFrame([this](float dt) { move(dt); }));
+    m_layer->keep(m_engine.scheduler().every(kCheckInterval, [this] { check(); }));
     for (Running& notice : m_running) show(notice);
 }
 
@@ -110,23 +113,31 @@ void AnnouncementLayer::show(Running& notice) {
     }
 }
 
-void AnnouncementLayer::update(float dt) {
+void AnnouncementLayer::move(float dt) {
     if (m_running.empty()) return;
     m_layer->setPosition(place());
-    const float edge = this->edge();
     const float offset = this->offset();
     for (Running& notice : m_running) {
         notice.posX -= kSpeed * dt;
         notice.row->setX(notice.posX + offset);
     }
-    if (Running& newest = m_running.back(); !newest.hasFollower && newest.posX + newest.width + kNoticeGap < edge) {
-        newest.hasFollower = true;
-        startNext();
-    }
-    if (Running& oldest = m_running.front(); oldest.posX + oldest.width < -edge) {
-        oldest.row.remove();
-        m_running.pop_front();
-        m_layer->setVisible(!m_running.empty());
+}
+
+void AnnouncementLayer::check() {
+    const float edge = this->edge();
+    // Oldest first; one that starts here is looked at in the same pass.
+    for (std::size_t index = 0; index < m_running.size(); ++index) {
+        Running& notice = m_running[index];
+        if (notice.posX + notice.width < -edge) {
+            notice.row.remove();
+            m_running.erase(m_running.begin() + static_cast<std::ptrdiff_t>(index));
+            if (m_running.empty()) m_layer->setVisible(false);
+            return;
+        }
+        if (!notice.hasFollower && notice.posX + notice.width + kNoticeGap < edge) {
+            notice.hasFollower = true;
+            startNext();
+        }
     }
 }
 

@@ -21,6 +21,8 @@ public:
     AnnouncementLayer(engine::Engine& engine, float distanceFromTop, gui::Tag spot)
         : m_engine(engine), m_distanceFromTop(distanceFromTop), m_spot(spot) {}
 
+    /// Builds the line in the running scene if it has none, which sets the notices that stood still moving again;
+    /// an empty text is then dropped.
     void addAnnouncement(NoticeText text);
     void reset();
 
@@ -44,7 +46,10 @@ private:
     float offset() const;
     void startNext();
     void show(Running& notice);
-    void update(float dt);
+    /// Every frame.
+    void move(float dt);
+    /// Every 0.05 s: lets the oldest notice that has gone leave, or the next one follow.
+    void check();
 
     engine::Engine& m_engine;
     float m_distanceFromTop;

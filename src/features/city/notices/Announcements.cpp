@@ -24,9 +24,11 @@ Announcements::Announcements(core::Context& context)
 }
 
 void Announcements::msgCallback(const STCWorldNotice& notice) {
+    if (notice.type() < 1 || notice.type() > kSystemNotice) return;
     NoticeText text = wordingOf(notice, m_context.tables);
-    if (text.empty()) return;
+    // A notice about nothing is dropped by the line, once it stands in the running scene.
     if (notice.type() != kSystemNotice) return m_worldLine.addAnnouncement(std::move(text));
+    if (text.empty()) return;
     if (notice.id() > 1) {
         if (m_repeats.empty()) m_repeatTimer = m_context.engine.scheduler().every(1, [this] { countSecond(); });
         m_repeats.push_back({text, notice.id() - 1, notice.interval()});

@@ -45,7 +45,8 @@ MainUI::MainUI(engine::Engine& engine, core::Context& context, player::Player& p
     add<widgets::UpView>(context, player);
     for (const gui::Tag chat : {kChat, kChatBadge}) get(chat)->onClick([this] { m_context.navigator.go(Chat{}); });
     m_timingShopTime = get<gui::Label>(kTimingShopTime);
-    m_worldBossTime = get<gui::Label>(kWorldBossTime);
+    // The world boss writes its own countdown at its next tick.
+    setTextOf(kWorldBossTime, "30：00");
     bindTempButtons();
     addFeatureButtons();
     m_rightDown.updateRightButton();
@@ -105,7 +106,7 @@ void MainUI::bindTempButtons() {
     leadTo(kGiftBox, GiftBoxes{});
     leadTo(kFirstTopUp, FirstTopUp{});
     leadTo(kEquipmentStore, EquipmentStore{});
-    get(kTimingShop)->onClick([this] { m_context.navigator.go(ExplorationStore{}); });
+    get(kTimingShop)->onTap([this] { m_context.navigator.go(ExplorationStore{}); });
     get(kWorldBoss)->onTap([this] {
         if (!m_wasDragged()) m_doors.openWorldBoss();
     });
@@ -154,7 +155,6 @@ void MainUI::showTempBtn() {
 
 void MainUI::showClocks() {
     m_timingShopTime->setText(m_news.timingShopTime);
-    m_worldBossTime->setText(m_news.worldBossTime);
     if (m_onlineAwardTime)
         m_onlineAwardTime->setText(m_news.isOnlineAwardReady ? std::string() : m_news.onlineAwardTime);
 }
@@ -184,7 +184,7 @@ void MainUI::updateRedSpot() {
     };
     const bool heroes = badge(button::kHeroes, dots.isLit(player::kHeroDot));
     const bool cards = badge(button::kSkillCards, hasCardNews(dots));
-    const bool friends = badge(button::kFriends, m_news.hasFriendStamina);
+    const bool friends = badge(button::kFriends, m_news.friendStamina && m_news.friendStamina());
     widgets::createRedSpot(*m_rightDown.toggle())->setVisible(heroes || cards || friends);
 
     badge(button::kActivities, dots.isLit(kSignInDot) && (m_news.isSignInOpen || m_news.hasGrowFundPrize));

@@ -48,7 +48,6 @@ private:
     std::vector<int> m_column;                      ///< The function ids of the top right column, from the top.
     /// Held, so that a ticking countdown is redrawn without a search.
     gui::Ref<gui::Label> m_timingShopTime;
-    gui::Ref<gui::Label> m_worldBossTime;
     gui::Ref<gui::Label> m_onlineAwardTime;
 };
 

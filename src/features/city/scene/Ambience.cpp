@@ -63,13 +63,21 @@ void restBetweenPasses(core::Context& context, const gui::Ref<engine::Armature>&
 }
 
 void animate(core::Context& context, gui::Widget& city, const Animation& animation) {
+    constexpr int kBeneathZ = 1, kAboveZ = 20;
     const auto building = city.get(tagOf(animation.building));
-    const auto armature = building->add<engine::Armature>(tables::effectPath(animation.name));
-    armature->setPosition(animation.position);
+    const auto armature = context.engine.make<engine::Armature>(tables::effectPath(animation.name));
+    if (animation.manner == Manner::Beneath) {
+        // Beside the building on its parent, so that the building, raised above it, covers it.
+        building->parent()->addChild(armature, kBeneathZ);
+        building->setZ(kAboveZ);
+        armature->setPosition(building->position() + animation.position);
+    } else {
+        building->addChild(armature);
+        armature->setPosition(animation.position);
+    }
     armature->setRotation(animation.rotation);
     armature->setOpacity(building->opacity());
     armature->play();
-    if (animation.manner == Manner::Beneath) armature->setZ(-1);
     if (animation.manner == Manner::Flickering) {
         armature->setBlend(engine::Blend::Additive);
         restBetweenPasses(context, armature);

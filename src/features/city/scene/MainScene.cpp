@@ -10,6 +10,7 @@
 #include "features/city/overlay/MainUI.h"
 #include "features/city/scene/Ambience.h"
 #include "gui/Gui.h"
+#include "platform/WallClock.h"
 #include "player/Player.h"
 #include "widgets/Decorations.h"
 
@@ -56,7 +57,8 @@ MainScene::MainScene(engine::Engine& engine, core::Context& context, player::Pla
       m_news(news),
       m_doors(context, player),
       m_turntable({size().width / 2, -kPivotDepth}, angle) {
-    m_sky = add<engine::Layer>(m_turntable.skyColor());
+    // The sky takes the layout's own turn; it follows the restored turn only from the first drag.
+    m_sky = add<engine::Layer>(Turntable::skyColor(0));
     m_root = add<gui::Root>();
     m_root->onBackKey([this] { core::askToQuit(m_context, *m_root); });
     m_mainWidget = gui::loadInto(*m_root, "newSource/mainSceneNew.json");
@@ -66,7 +68,7 @@ MainScene::MainScene(engine::Engine& engine, core::Context& context, player::Pla
 
     for (const Plate& plate : kPlates) bindBuilding(plate.building);
     for (const Building always : {Building::Gate, Building::Mailbox, Building::TreasureBox}) bindBuilding(always);
-    showTurn();
+    turnLayers();
     // The box building stands only for the boxes of the first message after the login, while the city lasts.
     m_news.hasTreasureBox = false;
     updateRedSpot();
@@ -99,21 +101,25 @@ void MainScene::screenResized(engine::Size before) {
 
 void MainScene::setMainSceneRotation(float angle) {
     m_turntable.setAngle(angle);
-    showTurn();
+    turnLayers();
 }
 
 void MainScene::addDragLayer() {
     m_touchLayer = add<engine::TouchLayer>();
-    m_touchLayer->onBegan = [this](const engine::Touch& touch) {
-        m_turntable.grab(touch.point, engine().elapsed());
+    // The samples of a fling are timed by the processor time that the game has used.
+    const auto now = [&clock = m_context.platform.clock] {
+        return std::chrono::duration<double>(clock.processorTime()).count();
+    };
+    m_touchLayer->onBegan = [this, now](const engine::Touch& touch) {
+        m_turntable.grab(touch.point, now());
         return true;
     };
-    m_touchLayer->onMoved = [this](const engine::Touch& touch) {
-        m_turntable.drag(touch.point, engine().elapsed());
+    m_touchLayer->onMoved = [this, now](const engine::Touch& touch) {
+        m_turntable.drag(touch.point, now());
         showTurn();
     };
     m_touchLayer->onEnded =
-        m_touchLayer->onCancelled = [this](const engine::Touch&) { m_turntable.release(engine().elapsed()); };
+        m_touchLayer->onCancelled = [this, now](const engine::Touch&) { m_turntable.release(now()); };
 }
 
 void MainScene::bindBuilding(Building which) {
@@ -134,8 +140,12 @@ void MainScene::bindBuilding(Building which) {
 }
 
 void MainScene::showTurn() {
-    for (const auto& [layer, share] : kDepths) m_mainWidget->get(layer)->setRotation(m_turntable.angle() * share);
+    turnLayers();
     m_sky->setColor(m_turntable.skyColor());
+}
+
+void MainScene::turnLayers() {
+    for (const auto& [layer, share] : kDepths) m_mainWidget->get(layer)->setRotation(m_turntable.angle() * share);
 }
 
 void MainScene::updateRedSpot() {
@@ -148,7 +158,8 @@ void MainScene::updateRedSpot() {
     badge(Building::Altar, kAltarPlate, kOnPlate, m_player.redSpots.isLit(player::kFreeDrawDot));
     badge(Building::Store, kStorePlate, kOnPlate, m_news.isStoreRefreshed);
     badge(Building::Arena, kArenaPlate, kOnPlate, m_news.isArenaStoreRefreshed);
-    badge(Building::Mailbox, tagOf(Building::Mailbox), {100, 60}, m_player.redSpots.isLit(player::kMailDot));
+    // Our mailbox is drawn small: further out, its badge would run into the first top-up button.
+    badge(Building::Mailbox, tagOf(Building::Mailbox), {70, 42}, m_player.redSpots.isLit(player::kMailDot));
 
     for (const Plate& plate : kPlates) {
         const bool open = m_doors.isOpen(plate.building);

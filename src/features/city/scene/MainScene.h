@@ -34,7 +34,9 @@ protected:
 private:
     void addDragLayer();
     void bindBuilding(Building which);
+    /// The layers and the sky, after the finger or a coast.
     void showTurn();
+    void turnLayers();
     /// The badges, the lock looks and the treasure box.
     void updateRedSpot();
 

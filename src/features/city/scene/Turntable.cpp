@@ -22,11 +22,10 @@ constexpr engine::Color kMorningSky{78, 219, 251}, kEveningSky{114, 107, 203};
 void Turntable::setAngle(float angle) {
     if (std::abs(angle) >= kMaxAngle) return;
     m_oldRotation = m_angle = angle;
-    m_isCoasting = false;
 }
 
-engine::Color Turntable::skyColor() const {
-    const float evening = (kMaxAngle - m_angle) / (2 * kMaxAngle);
+engine::Color Turntable::skyColor(float angle) {
+    const float evening = (kMaxAngle - angle) / (2 * kMaxAngle);
     const auto mix = [evening](float from, float to) {
         return static_cast<std::uint8_t>(from + (to - from) * evening);
     };
@@ -34,7 +33,7 @@ engine::Color Turntable::skyColor() const {
 }
 
 void Turntable::grab(engine::Vec2 point, double now) {
-    m_startPos = m_grabPos = point;
+    m_startPos = point;
     m_oldRotation = m_angle;
     m_wasDragged = m_isCoasting = false;
     m_samples = {{point.x, now}};
@@ -48,7 +47,7 @@ void Turntable::drag(engine::Vec2 point, double now) {
         m_oldRotation = m_angle = std::copysign(kMaxAngle, m_angle);
         m_startPos = point;
     }
-    if (std::hypot(point.x - m_grabPos.x, point.y - m_grabPos.y) > core::MOVERANGE) m_wasDragged = true;
+    if (std::hypot(point.x - m_startPos.x, point.y - m_startPos.y) > core::MOVERANGE) m_wasDragged = true;
 }
 
 void Turntable::release(double now) {

@@ -53,7 +53,7 @@ Armory::Armory(core::Context& context, player::Player& player)
             m_player.cards.refreshGeneralFromService(
                 hero->id, [&](player::PlayerGeneralCard& record) { record.artifactId = wearing->weaponId; });
         }
-        changed(wearing->weaponId);
+        changed(wearing->weaponId, Change::Worn);
     });
     context.socket.bind<STCArtifactUpgrade>(proto::code::ARTIFACT_UPGRADE, [this](const STCArtifactUpgrade& reply) {
         player::PlayerHeroWeapon* weapon = find(m_player, reply.artifactid());
@@ -63,7 +63,7 @@ Armory::Armory(core::Context& context, player::Player& player)
         weapon->maxEXP = reply.mapexp();
         weapon->properties = propertiesOf(reply.properties());
         weapon->upgradeConsume = costsOf(reply.upgradeconsume());
-        changed(weapon->id);
+        changed(weapon->id, Change::Level);
     });
     context.socket.bind<STCSkillUpgrade>(proto::code::ARTIFACT_SKILL_UPGRADE, [this](const STCSkillUpgrade& reply) {
         if (player::PlayerHeroWeapon* weapon = find(m_player, reply.artifactid())) weapon->skillLevel = reply.level();
@@ -71,24 +71,23 @@ Armory::Armory(core::Context& context, player::Player& player)
         if (const auto consumed = std::exchange(m_consumed, std::nullopt)) {
             std::erase_if(m_player.weapons.heroWeaponList, [&](const auto& weapon) { return weapon.id == *consumed; });
         }
-        changed(reply.artifactid());
+        changed(reply.artifactid(), Change::SkillLevel);
     });
     bindRefining();
 }
 
 void Armory::bindRefining() {
-    const auto withProperties = [this](player::Id id, const auto& properties, base::Signal<player::Id>* then) {
+    const auto withProperties = [this](player::Id id, const auto& properties, Change change) {
         player::PlayerHeroWeapon* weapon = find(m_player, id);
         if (!weapon) return;
         weapon->properties = propertiesOf(properties);
-        changed(id);
-        if (then) (*then)(id);
+        changed(id, change);
     };
     m_context.socket.bind<STCPropertyBaptize>(proto::code::ARTIFACT_PROPERTY_BAPTIZE, [=](const auto& reply) {
-        withProperties(reply.artifactid(), reply.properties(), nullptr);
+        withProperties(reply.artifactid(), reply.properties(), Change::PropertiesRolled);
     });
-    m_context.socket.bind<STCPropertyReplace>(proto::code::ARTIFACT_PROPERTY_REPLACE, [=, this](const auto& reply) {
-        withProperties(reply.artifactid(), reply.properties(), &propertiesReplaced);
+    m_context.socket.bind<STCPropertyReplace>(proto::code::ARTIFACT_PROPERTY_REPLACE, [=](const auto& reply) {
+        withProperties(reply.artifactid(), reply.properties(), Change::PropertiesReplaced);
     });
     m_context.socket.bind<STCPropertyUpgrade>(proto::code::ARTIFACT_PROPERTY_UPGRADE, [this](const auto& reply) {
         player::PlayerHeroWeapon* weapon = find(m_player, reply.artifactid());
@@ -96,21 +95,20 @@ void Armory::bindRefining() {
         weapon->propertyLevel = reply.level();
         weapon->properties = propertiesOf(reply.properties());
         weapon->upgradePropertyConsume = costsOf(reply.upgradepropertyconsume());
-        changed(weapon->id);
+        changed(weapon->id, Change::PropertiesRaised);
     });
     m_context.socket.bind<STCSkillBaptize>(proto::code::ARTIFACT_SKILL_BAPTIZE, [this](const auto& reply) {
         player::PlayerHeroWeapon* weapon = find(m_player, reply.artifactid());
         if (!weapon) return;
         weapon->newSkill = {reply.newskillid(), reply.newskillname(), reply.newskilldescription(), reply.newskillpic()};
-        changed(weapon->id);
-        skillWashed(weapon->id);
+        changed(weapon->id, Change::SkillRolled);
     });
     m_context.socket.bind<STCSkillReplace>(proto::code::ARTIFACT_SKILL_REPLACE, [this](const auto& reply) {
         player::PlayerHeroWeapon* weapon = find(m_player, reply.artifactid());
         if (!weapon) return;
         weapon->skill = weapon->newSkill;
         weapon->newSkill.id = -1;
-        changed(weapon->id);
+        changed(weapon->id, Change::SkillReplaced);
     });
 }
 

@@ -36,12 +36,19 @@ public:
     void replaceSkill(player::Id weaponId);
     void upgradeProperties(player::Id weaponId);
 
-    /// A record has changed, or has gone.
-    base::Signal<player::Id> changed;
-    /// After `changed`, for the weapon whose skill has been rerolled.
-    base::Signal<player::Id> skillWashed;
-    /// After `changed`, for the weapon whose properties the roll has replaced.
-    base::Signal<player::Id> propertiesReplaced;
+    /// What a reply has changed in a weapon's record.
+    enum class Change {
+        Worn,
+        Level,
+        SkillLevel, ///< The twin consumed has gone from the list.
+        PropertiesRolled,
+        PropertiesReplaced,
+        SkillRolled,
+        SkillReplaced,
+        PropertiesRaised,
+    };
+    /// A record has changed, or the twin it consumed has gone.
+    base::Signal<player::Id, Change> changed;
 
 private:
     void bindRefining();

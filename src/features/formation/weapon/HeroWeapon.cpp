@@ -138,10 +138,8 @@ void HeroWeapon::sendOnClick(gui::Tag button, void (Armory::*request)(player::Id
 }
 
 void HeroWeapon::enterStage() {
-    keep(m_armory.changed.connect([this](player::Id) { afterChange(); }));
-    keep(m_player.weapons.lost.connect([this](player::Id) { afterChange(); }));
-    keep(m_armory.propertiesReplaced.connect([this](player::Id) { clickBack(); }));
-    keep(m_armory.skillWashed.connect([this](player::Id) { washSkillEffect(); }));
+    keep(m_armory.changed.connect([this](player::Id id, Armory::Change change) { afterChange(id, change); }));
+    keep(m_player.weapons.lost.connect([this](player::Id) { afterLoss(); }));
 }
 
 std::optional<player::Id> HeroWeapon::currentWeapon() const {
@@ -431,21 +429,53 @@ void HeroWeapon::clickBack() {
     }
 }
 
-void HeroWeapon::afterChange() {
+/// Each reply redraws what its record shows: the main panel, the layer that it answers, or both.
+void HeroWeapon::afterChange(player::Id id, Armory::Change change) {
+    using Change = Armory::Change;
+    const auto redraw = [this](gui::Tag layer, void (HeroWeapon::*draw)()) {
+        if (get(layer)->isVisible()) (this->*draw)();
+    };
+    switch (change) {
+        case Change::Worn:
+        case Change::Level: return updateByCurWeapon();
+        case Change::SkillLevel:
+            takeList();
+            if (m_consumed && !weapon(m_consumed)) m_consumed.reset();
+            redraw(kSkillUpgradeLayer, &HeroWeapon::updateSkillLvUpLayer);
+            return updateByCurWeapon();
+        case Change::PropertiesRolled: return redraw(kPropertyWashLayer, &HeroWeapon::updatePropertyWashLayer);
+        case Change::PropertiesReplaced:
+            redraw(kPropertyWashLayer, &HeroWeapon::updatePropertyWashLayer);
+            updateByCurWeapon();
+            return clickBack();
+        case Change::SkillRolled: redraw(kSkillWashLayer, &HeroWeapon::updateSkillWashLayer); return washSkillEffect();
+        case Change::SkillReplaced:
+            redraw(kSkillWashLayer, &HeroWeapon::updateSkillWashLayer);
+            if (currentWeapon() == id) updateByCurWeapon();
+            return;
+        case Change::PropertiesRaised:
+            updateByCurWeapon();
+            return redraw(kPropertyUpgradeLayer, &HeroWeapon::updatePropertyLvUpLayer);
+    }
+}
+
+void HeroWeapon::afterLoss() {
     takeList();
     if (m_consumed && !weapon(m_consumed)) m_consumed.reset();
     if (m_washed && !weapon(m_washed)) m_washed.reset();
     if (get(kSkillUpgradeLayer)->isVisible()) updateSkillLvUpLayer();
-    if (get(kPropertyWashLayer)->isVisible()) updatePropertyWashLayer();
     if (get(kSkillWashLayer)->isVisible()) updateSkillWashLayer();
-    if (get(kPropertyUpgradeLayer)->isVisible()) updatePropertyLvUpLayer();
-    if (!current()) return;
     updateByCurWeapon();
 }
 
 void HeroWeapon::takeList() {
+    auto list = m_player.weapons.getAllWeaponByheroTemplateID(m_heroTemplateId);
+    // Only a weapon that has left rebuilds the strip; any other reply leaves it on the picture swiped to.
+    const bool hasLeft = std::ranges::any_of(
+        m_curWeaponList, [&list](player::Id id) { return std::ranges::find(list, id) == list.end(); });
+    if (!hasLeft) return;
     const auto noted = currentWeapon();
-    m_curWeaponList = m_player.weapons.getAllWeaponByheroTemplateID(m_heroTemplateId);
+    m_curWeaponList = std::move(list);
     updateWeaponSpriteLayer();
     if (!noted) return;
     if (const auto found = std::ranges::find(m_curWeaponList, *noted); found != m_curWeaponList.end())

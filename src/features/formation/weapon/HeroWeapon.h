@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/armature/Armature.h"
+#include "features/formation/weapon/Armory.h"
 #include "player/HeroWeapons.h"
 #include "widgets/Popup.h"
 
@@ -17,8 +18,6 @@ class Player;
 }
 
 namespace formation {
-
-class Armory;
 
 /// The exclusive weapons of one hero: their pictures to swipe through, the one shown with its level, skill and
 /// properties, and the layer on which its skill is raised by consuming a twin. Every choice is held by weapon id, so
@@ -85,7 +84,10 @@ private:
     void replaceWashSkill();
     void openPropertyLvUpLayer();
     void updatePropertyLvUpLayer();
-    void afterChange();
+    void afterChange(player::Id id, Armory::Change change);
+    /// A weapon has gone from the player's list.
+    void afterLoss();
+    /// Again, and the strip, once a weapon has left it.
     void takeList();
     void holdToShow(gui::Tag button, gui::Tag shown);
 

@@ -26,13 +26,17 @@ constexpr const char* kThirdBadge = "newSource/newSource/guild/rank_3.png";
 
 GuildListView::GuildListView(engine::Engine& engine, Guild& guild)
     : Popup(engine, "newSource/GuildListView.json"), m_guild(guild) {
-    // The page is the server's, whatever number it sent.
+    // The page moves at once and is asked for; the screen shows it when it comes. The number is the server's,
+    // whatever it sent.
     get(kPrevious)->onClick([&guild] {
-        guild.sendGetGuildList(static_cast<int>(std::max<std::int64_t>(1, std::int64_t{guild.pages.currPage} - 1)));
+        GuildPages& pages = guild.pages;
+        pages.currPage = static_cast<int>(std::max<std::int64_t>(1, std::int64_t{pages.currPage} - 1));
+        guild.sendGetGuildList(pages.currPage);
     });
     get(kNext)->onClick([&guild] {
-        guild.sendGetGuildList(
-            static_cast<int>(std::min<std::int64_t>(guild.pages.countPage, std::int64_t{guild.pages.currPage} + 1)));
+        GuildPages& pages = guild.pages;
+        pages.currPage = static_cast<int>(std::min<std::int64_t>(pages.countPage, std::int64_t{pages.currPage} + 1));
+        guild.sendGetGuildList(pages.currPage);
     });
     get(kSearch)->onTap([this] { search(); });
     const auto create = get(kCreate);
@@ -50,9 +54,6 @@ void GuildListView::updateMenber() {
     panel->removeAllChildren();
     m_rows.clear();
     setTextOf(kPage, fmt::format("{}/{}", pages.currPage, pages.countPage));
-    // An arrow that would not turn the page is drawn dim; a press still asks for the page again.
-    get(kPrevious)->setBright(pages.currPage > 1);
-    get(kNext)->setBright(pages.currPage < pages.countPage);
     // A page of no size holds what came.
     const std::size_t shown = pages.numPage > 0
                                   ? std::min(pages.infoGuildList.size(), static_cast<std::size_t>(pages.numPage))

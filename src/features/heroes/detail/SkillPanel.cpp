@@ -117,7 +117,7 @@ void SkillPanel::RefreshBySkillList(const player::PlayerGeneralCard& hero) {
             widgets::initItem8(context, *rowWidget, values);
         }
         const bool open = player::isPassiveSkillOpen(m_heroes.player, hero, skill);
-        rowWidget->setTint(open ? engine::Color{} : kLockedTint);
+        rowWidget->get(row::kGround)->setTint(open ? engine::Color{} : kLockedTint);
         const auto icon = rowWidget->get(row::kSkillIcon);
         icon->setName(std::to_string(skill));
         icon->onClick([this, skill] { showBoard(skill); });

@@ -29,7 +29,8 @@ namespace tag = detail::tag;
 constexpr engine::Color kOwned{127, 255, 0}, kNotYet{121, 96, 74};
 constexpr engine::Color kCaption{255, 255, 0}, kEnough{20, 245, 15}, kShort{245, 20, 15};
 constexpr int kGoldText = 6003192, kLevelText = 6003193;
-constexpr float kLineStep = 28, kIconStep = 80, kIconScale = 0.8f, kActivationGap = 12;
+/// Six lines stand whole in the list; a seventh waits below its edge.
+constexpr float kLineStep = 25, kIconStep = 80, kIconScale = 0.8f, kActivationGap = 12;
 
 /// Brown stands on the parchment as it is; the bright colours need an outline.
 engine::TextStyle lineStyle(engine::Color color, float size = 17) {

@@ -178,9 +178,8 @@ void HeroUpStairsView::addCardLab(gui::Widget& icon, const tables::Award& materi
     const std::int64_t held = m_heroes.player.getByTypeAndKey(material.type, material.subValue);
     const bool enough = player::IsItemOK(m_heroes.player, material);
     const auto plate = icon.add<gui::Image>(kCountPlate);
-    const auto label =
-        plate->add<gui::Label>(fmt::format("{}/{}", held, material.value),
-                               engine::TextStyle{.size = 24, .color = enough ? kEnough : kShort, .outline = 2});
+    const auto label = plate->add<gui::Label>(fmt::format("{}/{}", held, material.value),
+                                              engine::TextStyle{.size = 24, .color = enough ? kEnough : kShort});
     plate->setTag(tag::kCount);
     plate->setSlices({10, 10, 10, 10});
     plate->setSize(label->size().width + 20, 40);

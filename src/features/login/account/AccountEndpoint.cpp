@@ -147,7 +147,7 @@ std::string AccountEndpoint::deviceOrSession() const {
 }
 
 std::string AccountEndpoint::serverId() const {
-    return m_accounts.server ? std::to_string(m_accounts.server->id) : "";
+    return m_accounts.server && m_accounts.server->id ? std::to_string(*m_accounts.server->id) : "";
 }
 
 } // namespace login

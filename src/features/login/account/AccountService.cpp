@@ -65,7 +65,8 @@ void AccountService::useServerList(std::vector<GameServer> servers) {
     chooseServer(isListed ? accounts.server->id : recommendedOf(serverList).id);
 }
 
-void AccountService::chooseServer(int id) {
+void AccountService::chooseServer(std::optional<int> id) {
+    if (!id) return;
     const auto listed = std::ranges::find(serverList, id, &GameServer::id);
     if (listed == serverList.end()) return;
     accounts.server = *listed;
@@ -96,7 +97,7 @@ void AccountService::checkAccount(Credentials account) {
 }
 
 void AccountService::accept(Credentials account, const Fields& reply) {
-    account.uuid = reply.text("uuid");
+    account.takeUuid(reply);
     accounts.adopt(account);
     accountAccepted();
     choiceChanged();
@@ -123,10 +124,13 @@ void AccountService::bindGuest(Credentials account, const std::string& email, co
         if (!body) return m_context.alerts.show("绑定失败");
         const Fields reply = readObject(*body).value_or(Fields());
         switch (reply.number("bindState").value_or(-1)) {
-            case 0:
+            case 0: {
                 m_context.alerts.show("绑定成功");
-                accounts.adoptForGuest({account.userName, account.passWord, reply.text("uuid")}, roleName);
+                Credentials bound{account.userName, account.passWord};
+                bound.takeUuid(reply);
+                accounts.adoptForGuest(bound, roleName);
                 return accountAccepted();
+            }
             case 1: return m_context.alerts.show("该游客已绑定账号:" + reply.text("uuid"));
             case 2: return m_context.alerts.show("服务器异常");
             case 3: return m_context.alerts.show("账号已存在");

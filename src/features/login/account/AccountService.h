@@ -28,8 +28,8 @@ public:
     /// Takes a new list, which is not empty, and makes the server used last the current one; failing that, the one
     /// that the statuses recommend.
     void useServerList(std::vector<GameServer> servers);
-    /// Nothing happens for a server that is not listed.
-    void chooseServer(int id);
+    /// Nothing happens for a server that is not listed, nor for an entry without an id.
+    void chooseServer(std::optional<int> id);
     void chooseAccount(const Credentials& account);
 
     void registerAccount(Credentials account, const std::string& email);

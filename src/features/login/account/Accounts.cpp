@@ -1,5 +1,6 @@
 #include "features/login/account/Accounts.h"
 
+#include "base/Text.h"
 #include "core/Context.h"
 #include "core/StorageText.h"
 #include "platform/KeyValueStore.h"
@@ -14,6 +15,16 @@ constexpr auto kUserData = "userData";
 constexpr auto kLastLoginData = "lastLoginData";
 constexpr std::string_view kKeyPrefix = "key";
 constexpr int kGuestLabel = 6000351;
+constexpr std::size_t kStoredDigits = 14;
+
+/// The id as it came: a number as a number, but for one longer than the store keeps exactly, which would be another
+/// account's when read back.
+StoredValue uuidOf(const Credentials& account) {
+    const auto number = base::parseInteger(account.uuid);
+    const bool fits = number && std::to_string(*number) == account.uuid &&
+                      account.uuid.size() - (account.uuid.front() == '-') <= kStoredDigits;
+    return account.isUuidNumber && fits ? StoredValue(static_cast<double>(*number)) : StoredValue(account.uuid);
+}
 
 } // namespace
 
@@ -52,7 +63,8 @@ void Accounts::readLastLoginData() {
     if (!stored || !stored->has("userName")) return;
     const StoredValue& record = *stored;
     current = readCredentials(record, kLastLoginData);
-    if (record.has("severId")) {
+    // No server chosen yet is stored as empty texts.
+    if (record["severId"].isNumber()) {
         server = {record["severId"].integer(), record["severName"].text(), record["serverip"].text(),
                   record["serverport"].integer(), record["status"].integer()};
     }
@@ -76,8 +88,10 @@ void Accounts::writeUserData() const {
 void Accounts::writeLastLoginData() const {
     StoredValue record = storeCredentials(current, kLastLoginData);
     if (server) {
-        record.set("severId", server->id).set("severName", server->name).set("status", server->status);
+        record.set("severId", server->id.value_or(0)).set("severName", server->name).set("status", server->status);
         record.set("serverip", server->ip).set("serverport", server->port);
+    } else {
+        for (const char* field : {"severId", "severName", "serverip", "serverport", "status"}) record.set(field, "");
     }
     m_context.platform.store.setString(kLastLoginData, T2S(record));
 }
@@ -117,10 +131,11 @@ StoredAccount Accounts::newGuest() const {
 
 Credentials Accounts::readCredentials(const StoredValue& record, const std::string& key) const {
     const StoredValue& uuid = record["uuid"];
-    // An old text may still hold its password, and its id as a number.
+    const bool isNumber = uuid.isNumber();
+    // An old text may still hold its password.
     return {record["userName"].text(),
             record.has("passWord") ? record["passWord"].text() : m_context.platform.credentials.read(key).value_or(""),
-            uuid.number() != 0 ? T2S(uuid) : uuid.text()};
+            isNumber ? T2S(uuid) : uuid.text(), isNumber};
 }
 
 StoredValue Accounts::storeCredentials(const Credentials& account, const std::string& key) const {
@@ -128,7 +143,7 @@ StoredValue Accounts::storeCredentials(const Credentials& account, const std::st
     if (passwords.read(key).value_or("") != account.passWord) {
         account.passWord.empty() ? passwords.remove(key) : passwords.write(key, account.passWord);
     }
-    return StoredValue().set("userName", account.userName).set("uuid", account.uuid);
+    return StoredValue().set("userName", account.userName).set("uuid", uuidOf(account));
 }
 
 } // namespace login

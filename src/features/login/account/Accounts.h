@@ -14,7 +14,14 @@ namespace login {
 struct Credentials {
     std::string userName;
     std::string passWord;
-    std::string uuid = "1"; ///< The account's id, once the endpoint has told it.
+    std::string uuid = "1";   ///< The account's id, once the endpoint has told it.
+    bool isUuidNumber = true; ///< The endpoint sent the id as a number, and it is stored as one.
+
+    /// The id of an endpoint's reply, as it came.
+    void takeUuid(const Fields& reply) {
+        uuid = reply.text("uuid");
+        isUuidNumber = reply.isNumber("uuid");
+    }
 };
 
 /// An account that has been used on this device, and the role last played on it.

@@ -25,7 +25,7 @@ Fields fieldsOf(const Json& object) {
     if (!object.is_object()) return fields;
     for (const auto& [name, value] : object.items()) {
         if (value.is_string()) fields.set(name, value.get<std::string>());
-        if (value.is_number()) fields.set(name, value.dump());
+        if (value.is_number()) fields.set(name, value.dump(), true);
     }
     return fields;
 }
@@ -43,10 +43,8 @@ ServerListReply serverListOf(const Json& reply, const Json& entries, const char*
     ServerListReply list;
     if (const Fields fields = fieldsOf(reply); fields.has("exp")) list.exp = fields.text("exp");
     for (const Fields& entry : elementsOf(entries)) {
-        const auto id = entry.number(idField);
-        if (!id) continue;
-        list.servers.push_back({*id, entry.text(nameField), entry.text("ip"), entry.number("port").value_or(0),
-                                entry.number("status").value_or(-1)});
+        list.servers.push_back({entry.number(idField), entry.text(nameField), entry.text("ip"),
+                                entry.number("port").value_or(0), entry.number("status").value_or(-1)});
     }
     return list;
 }
@@ -76,6 +74,7 @@ std::optional<std::vector<Fields>> readArray(std::string_view body) {
 ServerListReply readServerList(std::string_view body) {
     const Json reply = decode(body);
     ServerListReply list = serverListOf(reply, reply, "ServerID", "ServerName");
+    // An absent id orders below every number.
     std::ranges::stable_sort(list.servers, std::greater(), &GameServer::id);
     return list;
 }

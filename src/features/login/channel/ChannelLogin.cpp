@@ -43,8 +43,8 @@ void ChannelLogin::showSDKLogin() {
 void ChannelLogin::submitRole(bool atLogin) {
     const player::Member& member = m_login.player.member;
     const auto& server = m_login.service.accounts.server;
-    if (!m_context.channel.hasSdk() || member.name.empty() || !server) return;
-    m_context.channel.sdk->sdk_submitExtendData(member.name, member.grade, server->name, atLogin);
+    if (!m_context.channel.hasSdk() || member.name.empty()) return;
+    m_context.channel.sdk->sdk_submitExtendData(member.name, member.grade, server ? server->name : "", atLogin);
 }
 
 int ChannelLogin::mode() const {

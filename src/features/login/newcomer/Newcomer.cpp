@@ -13,6 +13,7 @@
 #include "tables/AnimationPaths.h"
 #include "tables/FigureFixes.h"
 #include "tables/OpeningBattle.h"
+#include "tables/SystemConfig.h"
 
 namespace login {
 
@@ -47,9 +48,11 @@ void Newcomer::begin() {
 
 void Newcomer::showClosingLines(std::vector<std::string> lines) {
     core::Context& context = m_login.context;
+    // After the battle's last boss has faded, the city comes through a loading scene.
+    const bool hadFinalBoss = context.tables.beginFightConfig().bosses.contains(tables::OpeningBattle::kFinalBoss);
     const auto prelude = context.engine.make<PreludeView>();
-    prelude->playLines(lines, [&context] {
-        context.navigator.go(core::route::City{core::route::CityEntry::AfterPrelude, true});
+    prelude->playLines(lines, [&context, hadFinalBoss] {
+        context.navigator.go(core::route::City{core::route::CityEntry::AfterPrelude, hadFinalBoss});
     });
     context.scenes.replaceScene(prelude);
 }
@@ -59,15 +62,32 @@ void Newcomer::closeNaming() {
 }
 
 std::vector<std::string> Newcomer::loadTable() const {
+    // The enemy's sixth placement is the boss, whose own file comes later.
+    constexpr int kBossPlacement = 5;
     const auto& record = m_login.context.tables.beginFightConfig().record;
-    std::vector<std::string> files = PreludeView::storyFiles();
-    for (const auto* side : {&record.one(), &record.two()}) {
-        for (const auto& placement : side->location()) {
-            files.push_back(tables::rolePath(tables::FigureFixes::baseName(placement.battlegeneral().pic())));
+    std::vector<std::string> files;
+    const auto addFigures = [&files](const auto& placements, int skipped) {
+        for (int index = 0; index < placements.size(); ++index) {
+            if (index == skipped) continue;
+            files.push_back(tables::rolePath(tables::FigureFixes::baseName(placements[index].battlegeneral().pic())));
         }
-    }
-    files.insert(files.end(), {tables::effectPath("bossArise"), tables::effectPath("suppereffect-ring")});
+    };
+    addFigures(record.one().location(), -1);
+    addFigures(record.two().location(), kBossPlacement);
+    files.insert(files.end(), {tables::effectPath("bossArise"), tables::effectPath("suppereffect-ring"),
+                               tables::rolePath("BOSS-zanyong")});
+    std::ranges::copy(PreludeView::storyFiles(), std::back_inserter(files));
     return files;
+}
+
+void Newcomer::getAward() const {
+    proto::member::CTSregister request;
+    request.set_role("600001");
+    request.set_account(m_login.service.accounts.current.userName);
+    request.set_clientversion(m_login.context.tables.systemConfig().verson);
+    request.set_clientos("OS");
+    request.set_canal(m_login.context.channel.canal());
+    m_login.context.socket.send(code::MEMBER_REGISTER, request);
 }
 
 void Newcomer::openNaming() {

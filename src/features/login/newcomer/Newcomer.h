@@ -36,8 +36,12 @@ public:
     /// The new member has taken a name: the launch activities may now be asked for.
     base::Signal<> named;
 
-private:
+    /// What the opening battle and the story need, in the order of loading.
     std::vector<std::string> loadTable() const;
+    /// Asks the server for the register record, which it pushes of its own accord: no control of the game asks.
+    void getAward() const;
+
+private:
     void openNaming();
     void setNameCallBack(const proto::member::STCIntitle& reply);
     void startFirstGuide();

@@ -2,6 +2,7 @@
 
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureCache.h"
 
 namespace login {
 namespace {
@@ -27,9 +28,22 @@ PreludeView::PreludeView(engine::Engine& engine)
     : Scene(engine), m_root(add<gui::Root>("newSource/juqingbofang.json")) {}
 
 void PreludeView::playStory(std::function<void()> onEnd) {
+    m_isFightOk = false;
+    m_callback = std::move(onEnd);
+    // The story is read again from its files, whatever the loader has just put into the cache.
+    auto& cache = engine().service<engine::ArmatureCache>();
+    cache.clear();
+    for (const std::string& file : storyFiles()) cache.load(file);
+    const auto stage = m_root->get("stage");
+    m_cgcc2 = stage->add<engine::Armature>(kBackdrop);
+    m_cgcc1 = stage->add<engine::Armature>(kCast);
+    m_cgBgMask = stage->add<engine::Armature>(kMask);
+    for (const auto& armature : {m_cgcc2, m_cgcc1, m_cgBgMask}) armature->setVisible(false);
+    m_isFightOk = true;
+
     m_root->get(kLine)->setVisible(false);
     m_root->get(kOpening)->run(act::sequence(act::delay(kHoldTime), act::fadeOut(kFadeTime), act::hide(),
-                                             act::call([this, onEnd] { showCGMove(onEnd); })));
+                                             act::call([this] { showCGMove(); })));
 }
 
 void PreludeView::playLines(const std::vector<std::string>& lines, std::function<void()> onEnd) {
@@ -46,20 +60,31 @@ void PreludeView::playLines(const std::vector<std::string>& lines, std::function
     m_root->get(kLine)->run(act::sequence(std::move(steps)));
 }
 
-void PreludeView::showCGMove(std::function<void()> onEnd) {
-    const auto stage = m_root->get("stage");
-    const auto backdrop = stage->add<engine::Armature>(kBackdrop);
-    const auto cast = stage->add<engine::Armature>(kCast);
-    const auto mask = stage->add<engine::Armature>(kMask);
-    cast->onMovementEnd([backdrop, cast, onEnd](auto, auto) {
-        backdrop->stop();
-        cast->stop();
-        onEnd();
+void PreludeView::revArmatureFileInfoAsyncByScript(float progress) {
+    if (progress < 1) return;
+    storyEnded();
+}
+
+void PreludeView::showCGMove() {
+    m_root->get(kLine)->setVisible(false);
+    for (const auto& armature : {m_cgcc2, m_cgcc1, m_cgBgMask}) armature->setVisible(true);
+    m_cgcc1->onMovementEnd([this](auto, auto) {
+        m_cgcc2->stop();
+        m_cgcc1->stop();
+        storyEnded();
     });
-    mask->onMovementEnd([mask](auto, auto) { mask->removeFromParent(); });
-    backdrop->play(0, kStoryTime);
-    cast->play(0, kStoryTime);
-    mask->play();
+    m_cgBgMask->onMovementEnd([mask = m_cgBgMask](auto, auto) { mask->removeFromParent(); });
+    m_cgcc2->play(0, kStoryTime);
+    m_cgcc1->play(0, kStoryTime);
+    m_cgBgMask->play();
+}
+
+void PreludeView::storyEnded() {
+    if (m_isFightOk && m_callback) {
+        engine().service<engine::ArmatureCache>().clear();
+        std::exchange(m_callback, nullptr)();
+    }
+    m_isFightOk = true;
 }
 
 } // namespace login

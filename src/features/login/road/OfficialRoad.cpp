@@ -37,10 +37,11 @@ void OfficialRoad::begin() {
 
 void OfficialRoad::getServerList() {
     m_login.service.ask(m_login.service.endpoint.serverList(), Look::Plain, [this](const auto& body) {
+        if (!acceptServerList(readServerList(body.value_or("")), kRequestFailedText, [this] { getServerList(); })) {
+            return;
+        }
         if (!m_login.service.endpoint.needUseOfficialLogin()) deriveStoreAccount();
-        const bool accepted =
-            acceptServerList(readServerList(body.value_or("")), kRequestFailedText, [this] { getServerList(); });
-        if (accepted) m_login.channel.afterServerList();
+        m_login.channel.afterServerList();
     });
 }
 
@@ -85,7 +86,7 @@ void OfficialRoad::loginCallBack(const std::optional<std::string>& body) {
     Accounts& accounts = m_login.service.accounts;
     if (body && accounts.server && m_context.channel.hasSdk()) {
         m_context.channel.sdk->setServerName(accounts.server->name);
-        m_context.channel.sdk->setServerID(accounts.server->id);
+        m_context.channel.sdk->setServerID(accounts.server->id.value_or(0));
     }
     const auto reply = readObject(body.value_or(""));
     if (body && !reply && m_loginNum < kMostResends) {
@@ -95,7 +96,7 @@ void OfficialRoad::loginCallBack(const std::optional<std::string>& body) {
     if (!reply) return offerReLogin(m_context.texts.getbyKey(kRequestFailedText));
     if (reply->number("loginState") != kAccepted) return showRefusal(*reply);
 
-    accounts.current.uuid = reply->text("uuid");
+    accounts.current.takeUuid(*reply);
     m_token = reply->text("token");
     m_context.spinner.showLoadingBar();
     keepConnecting();

@@ -22,8 +22,7 @@ void addLines(gui::ListView& list, const std::string& text, std::string_view sty
 } // namespace
 
 void Notice::sendHTTP() {
-    // The login scene waits for this to give the back key its use, also when there is nothing more to ask.
-    if (m_hasBeenShown) return answered();
+    if (m_hasBeenShown) return;
     m_service.ask(m_service.endpoint.announcements(), core::MyLoadingBar::Look::Hidden, [this](const auto& body) {
         answered();
         revHttp(body.value_or(""));

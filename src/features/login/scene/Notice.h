@@ -23,7 +23,7 @@ public:
     /// Opens the panel with those last received.
     void open();
 
-    /// Also after a failure, and at once when they are not asked for.
+    /// Also after a failure. Once they have been shown, they are not asked for again in this run.
     base::Signal<> answered;
 
 private:

@@ -73,7 +73,7 @@ void Settings::openGiftCodeForm() {
     form->get(kSendCode)->onClick([this, form, field] {
         form->removeFromParent();
         if (field->text().empty()) return;
-        m_login.redeemGiftCode(field->text());
+        m_login.redeemGiftCode(field->text(), core::MyLoadingBar::Look::Plain);
     });
 }
 

@@ -18,6 +18,8 @@ constexpr gui::Tag kRecipe{-10};
 constexpr gui::Tag kRecipeTarget{-11};
 constexpr gui::Tag kSources{-20};
 constexpr gui::Tag kMarker{-30};
+/// All of the viewer but its shade: what slides beside the tier-up material popup, and what its touches switch.
+constexpr auto kPanel = "content";
 /// Beside the trail, while it leaves room: how many of the thing looked at the player holds.
 constexpr auto kHeld = "held";
 

@@ -42,8 +42,6 @@ constexpr engine::Color kStageKind{0, 128, 0};
 constexpr engine::TextStyle kCountStyle{
     .size = 24, .color = {250, 250, 250}, .outline = 1, .outlineColor = {42, 42, 42}};
 constexpr engine::TextStyle kNoteStyle{.size = 24, .color = {250, 240, 220}};
-constexpr float kMarkerScale = 0.7f;
-constexpr float kMarkerDrop = -46; ///< Under the foot of the crumb, pointing up at it.
 constexpr auto kMarkerPicture = "newSource/newSource/synthesis/synImg0.png";
 /// By the number of materials: sockets for them and for what they make, joined.
 constexpr auto kBoardPicture = "newSource/newSource/synthesis/synImg{}.png";
@@ -90,7 +88,6 @@ IndAndSynView::IndAndSynView(engine::Engine& engine, Obtain& obtain) : Popup(eng
     const auto marker = engine.make<gui::Image>();
     marker->setImage(kMarkerPicture);
     marker->setTag(tag::kMarker.value);
-    marker->setScale(kMarkerScale);
     get(tag::kMarkerHolder)->addChild(marker);
     showTrail();
 }
@@ -122,7 +119,8 @@ void IndAndSynView::flush() {
     get(tag::kNoSource)->setVisible(false);
     get(tag::kContent)->removeAllChildren();
     const auto& list = m_obtain.showlist();
-    get(tag::kMarker)->setPosition(kCrumbStep * (std::max<int>(1, std::ssize(list)) - 1), kMarkerDrop);
+    // Over the top crumb.
+    get(tag::kMarker)->setPosition(kCrumbStep * (std::max<int>(1, std::ssize(list)) - 1), 0);
     get(tag::kMarker)->setVisible(bool(get(tag::kTrail)->childByTag(static_cast<int>(list.size()))));
     showHeld();
     if (list.empty()) {
@@ -253,9 +251,8 @@ void IndAndSynView::setBottom(int name, std::string text) {
 }
 
 void IndAndSynView::setTouch(bool enabled) {
-    const auto bottom = get<gui::Button>(tag::kBottom);
-    bottom->setEnabled(enabled && bottom->isBright());
-    get(tag::kClose)->setEnabled(enabled);
+    // The whole panel, the trail, the materials and the stages with the buttons; a dark compose keeps its own off.
+    get(tag::kPanel)->setTouchGateOpen(enabled);
 }
 
 void IndAndSynView::downBtn() {

@@ -39,6 +39,7 @@ constexpr float kLoseFade = 0.8f;
 constexpr float kPanelTime = 0.25f;
 constexpr float kPanelStartScale = 0.8f;
 constexpr float kButtonFade = 1;
+constexpr float kNextFrame = 1e-3f; ///< Any wait ends in a later frame.
 constexpr float kIconStep = 90;
 constexpr float kRowHeight = 100;
 constexpr float kIconY = 45;
@@ -48,13 +49,17 @@ constexpr float kHeroRowY = 2;
 
 } // namespace
 
-BattleResult::BattleResult(engine::Engine& engine, core::Context& context, Outcome outcome, const Buttons& buttons)
-    : Root(engine, "newSource/FightResult.json"), m_context(context), m_outcome(std::move(outcome)) {
+BattleResult::BattleResult(engine::Engine& engine, core::Context& context, Outcome outcome, Calls calls)
+    : Root(engine, "newSource/FightResult.json"),
+      m_context(context),
+      m_outcome(std::move(outcome)),
+      m_calls(std::move(calls)) {
     get("main_UI")->setVisible(m_outcome.isWin);
     get("main_UI_2")->setVisible(!m_outcome.isWin);
-    get(kOk)->onClick(buttons.ok);
+    // The way out makes its own sound, if any.
+    get(kOk)->onTap(m_calls.ok);
     core::backTaps(*this, {get(kOk)});
-    for (const auto& [tag, entry] : kShortcuts) get(tag)->onClick([go = buttons.shortcut, to = entry] { go(to); });
+    for (const auto& [tag, entry] : kShortcuts) get(tag)->onClick([this, to = entry] { m_calls.shortcut(to); });
     setButtonsTouchable(false);
 
     silenceMusic();
@@ -109,9 +114,10 @@ void BattleResult::showIcons(const std::vector<proto::award::AwardItemGPB>& item
 }
 
 void BattleResult::initGeneral() {
-    const float step = kHeroRowWidth / static_cast<float>(m_outcome.heroes.size() + 1);
+    const std::vector<HeroGain> gains = m_calls.takeGains();
+    const float step = kHeroRowWidth / static_cast<float>(gains.size() + 1);
     float x = kHeroRowStart;
-    for (const HeroGain& gain : m_outcome.heroes)
+    for (const HeroGain& gain : gains)
         get("ImageView_118115")->add<ExperienceCard>(m_context, gain)->setPosition(x += step, kHeroRowY);
 }
 
@@ -139,7 +145,14 @@ void BattleResult::showAnimationLose() {
     const auto banner = get("loseOrigin")->add<Armature>(kLosePath);
     banner->play(0, kLoseTime);
     banner->onMovementEnd([this, banner](Armature::End, std::string_view) {
-        banner->run(act::sequence(act::fadeOut(kLoseFade), act::call([this] { showPanel(); }), act::removeSelf()));
+        banner->run(act::sequence(act::fadeOut(kLoseFade), act::call([this, banner] {
+                                      showPanel();
+                                      banner->removeFromParent();
+                                      // The banner is gone at the end of the frame, and nothing holds its file then.
+                                      run(act::after(kNextFrame, [this] {
+                                          this->engine().service<engine::ArmatureCache>().unload(kLosePath);
+                                      }));
+                                  })));
         wakeButtons();
     });
 }

@@ -15,7 +15,6 @@ struct Outcome {
     bool isWin = false;
     battle::Kind isFightType = battle::Kind::Pve;
     proto::award::AwardEntryGPB award; ///< Empty when it has not come in time.
-    std::vector<HeroGain> heroes;
 };
 
 /// The overlay that ends a battle: a fanfare, then what was won or where to grow stronger. It changes no state.
@@ -23,12 +22,14 @@ class BattleResult : public gui::Root {
 public:
     static constexpr const char* kOk = "btn_OK";
 
-    struct Buttons {
+    struct Calls {
         std::function<void()> ok;
         std::function<void(core::route::CityEntry)> shortcut;
+        /// Of a victory, as its fanfare ends: what the battle has done for the heroes, now applied.
+        std::function<std::vector<HeroGain>()> takeGains;
     };
 
-    BattleResult(engine::Engine& engine, core::Context& context, Outcome outcome, const Buttons& buttons);
+    BattleResult(engine::Engine& engine, core::Context& context, Outcome outcome, Calls calls);
 
     battle::Kind isFightType() const { return m_outcome.isFightType; }
 
@@ -45,6 +46,7 @@ private:
 
     core::Context& m_context;
     Outcome m_outcome;
+    Calls m_calls;
 };
 
 } // namespace prebattle

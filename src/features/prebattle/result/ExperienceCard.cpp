@@ -50,34 +50,63 @@ ExperienceCard::ExperienceCard(engine::Engine& engine, core::Context& context, c
     m_earlier->setPercent(percentOf(tables, gain.before));
     if (!gains) return;
 
-    m_growing->setPercent(m_earlier->percent());
+    m_bar = m_earlier->percent();
+    m_growing->setPercent(m_bar);
     m_target = percentOf(tables, *gain.after);
-    m_levelsUp = m_mustWrap = gain.after->grade > gain.before.grade;
+    m_levelsUp = gain.after->grade > gain.before.grade;
     const std::int64_t reached = gain.after->exp + (m_levelsUp ? requirement(tables, gain.before) : 0);
     m_gain = reached - std::min(reached, std::max<std::int64_t>(gain.before.exp, 0));
     setUpdating(true);
 }
 
 void ExperienceCard::update(float /*dt*/) {
-    if (m_isGrowing) growBar();
-    m_counted = std::min(m_counted + kCountStep, m_gain);
-    setTextOf("lbl_expCount", fmt::format("EXP:+{}", m_counted));
-    setUpdating(m_isGrowing || m_counted < m_gain);
+    m_levelsUp ? levelUp() : growWithin();
 }
 
-void ExperienceCard::growBar() {
-    if (m_mustWrap && m_growing->percent() >= kFull) {
-        m_mustWrap = false;
-        m_growing->setPercent(0);
+void ExperienceCard::growWithin() {
+    if (m_isGrowing) {
+        m_growing->setPercent(m_bar);
+        m_isGrowing = m_growing->percent() < m_target;
+        if (m_isGrowing) {
+            ++m_bar;
+        } else {
+            m_growing->setPercent(m_target);
+        }
+    }
+    if (m_isCounting) {
+        m_counted += kCountStep;
+        m_isCounting = m_counted < m_gain;
+        showCount();
+    }
+    setUpdating(m_isGrowing || m_isCounting);
+}
+
+void ExperienceCard::levelUp() {
+    showCount();
+    m_growing->setPercent(m_bar);
+    // The old level fills first, and the bar starts again in the new one.
+    if (!m_hasWrapped && m_bar >= kFull) {
+        m_hasWrapped = true;
+        m_bar = 1;
+        m_earlier->setPercent(0);
         m_earlier->setVisible(false);
     }
-    m_growing->setPercent(std::min(m_growing->percent() + 1, m_mustWrap ? kFull : m_target));
-    m_isGrowing = m_mustWrap || m_growing->percent() < m_target;
-    if (!m_isGrowing && m_levelsUp) celebrate();
+    if (m_hasWrapped && m_bar >= m_target) {
+        m_growing->setPercent(m_target);
+        m_counted = m_gain;
+        showCount();
+        celebrate();
+        return setUpdating(false);
+    }
+    ++m_bar;
+    m_counted += kCountStep;
+}
+
+void ExperienceCard::showCount() {
+    setTextOf("lbl_expCount", fmt::format("EXP:+{}", std::min(m_counted, m_gain)));
 }
 
 void ExperienceCard::celebrate() {
-    m_counted = m_gain;
     const auto effect = widgets::createEffect(m_context, "shengJi", {.removeWhenDone = true});
     if (!effect) return;
     effect->setScale(kEffectScale);

@@ -23,7 +23,7 @@ struct HeroGain {
     std::optional<Standing> after; ///< Absent when the battle gave it nothing.
 };
 
-/// A hero on the result screen, whose experience bar grows by a percent a frame.
+/// A hero on the result screen, whose experience bar grows by a percent a frame and whose count of the gain by 4.
 class ExperienceCard : public gui::Widget {
 public:
     ExperienceCard(engine::Engine& engine, core::Context& context, const HeroGain& gain);
@@ -32,18 +32,22 @@ protected:
     void update(float dt) override;
 
 private:
-    void growBar();
+    void growWithin();
+    void levelUp();
+    void showCount();
     void celebrate();
 
     core::Context& m_context;
     gui::Ref<gui::Bar> m_earlier;
     gui::Ref<gui::Bar> m_growing;
+    float m_bar = 0; ///< What the growing bar shows next.
     float m_target = 0;
     std::int64_t m_gain = 0;
     std::int64_t m_counted = 0;
     bool m_levelsUp = false;
-    bool m_mustWrap = false;
+    bool m_hasWrapped = false;
     bool m_isGrowing = true;
+    bool m_isCounting = true;
 };
 
 } // namespace prebattle

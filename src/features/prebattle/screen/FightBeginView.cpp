@@ -24,7 +24,7 @@ constexpr int kChangeCardsText = 6002002;
 constexpr int kSlotCount = formulas::kCardSlotLevels.size();
 constexpr gui::Tag kSelectedMark{1};
 
-enum Tab { kAll, kWarriors, kMages, kArchers, kPriests, kTabCount };
+enum Tab { kAll, kWarriors, kMages, kArchers, kPriests };
 
 Tab tabOfClass(int soldierType) {
     constexpr Tab kTabs[]{kWarriors, kWarriors, kArchers, kMages, kMages, kPriests};
@@ -54,8 +54,8 @@ void FightBeginView::initEvent(std::function<void()> closeFun) {
     get(kBack)->onClick([this] { backFun(); });
     core::backTaps(*this, {get(kBack), get(kClose)});
     get(kAttack)->onClick([this] { attackFun(m_preparation); });
-    get(kChangeTeam)->onClick([this] { changeTeamFun(); });
-    get(kChangeCards)->onClick([this] { changeCardFun(); });
+    get(kChangeTeam)->onTap([this](const gui::Sender& sender) { changeTeamFun(sender); });
+    get(kChangeCards)->onTap([this](const gui::Sender& sender) { changeCardFun(sender); });
     for (int tab = kAll; tab < kTabCount; ++tab) get(kFirstTab + tab)->onClick([this, tab] { showHeroes(tab); });
 }
 
@@ -116,6 +116,18 @@ void FightBeginView::showCardCase() {
     relightLists();
 }
 
+void FightBeginView::initGeneral() {
+    auto heroes = m_preparation.player.cards.ownedHeroes();
+    std::ranges::stable_sort(heroes, player::formationSortRuleForHeor);
+    for (auto& list : m_heroesOfTab) list.clear();
+    for (const auto& hero : heroes) {
+        const int heroClass = m_preparation.context.tables.getGeneralDataByKey(hero->templateId)->soldierType;
+        m_heroesOfTab[kAll].push_back(hero);
+        if (const Tab tab = tabOfClass(heroClass); tab != kAll) m_heroesOfTab[tab].push_back(hero);
+    }
+    showHeroes(kAll);
+}
+
 void FightBeginView::showHeroes(int tab) {
     m_drag.finish();
     for (int other = kAll; other < kTabCount; ++other) {
@@ -124,12 +136,8 @@ void FightBeginView::showHeroes(int tab) {
         button->get(kSelectedMark)->setVisible(other == tab);
     }
 
-    auto heroes = m_preparation.player.cards.ownedHeroes();
-    std::ranges::stable_sort(heroes, player::formationSortRuleForHeor);
     std::vector<widgets::Row> rows;
-    for (const auto& hero : heroes) {
-        const int heroClass = m_preparation.context.tables.getGeneralDataByKey(hero->templateId)->soldierType;
-        if (tab != kAll && tab != tabOfClass(heroClass)) continue;
+    for (const auto& hero : m_heroesOfTab.at(tab)) {
         const widgets::Row& row = rows.emplace_back(addGeneral(m_preparation, *hero));
         if (row->isTouchable()) makeDraggable(row, hero, true);
     }
@@ -178,21 +186,25 @@ void FightBeginView::makeDraggable(const gui::Ref<gui::Widget>& widget, const pl
         .places = placesFrom(kSlots, placements.getOpenSkillCardNum()),
         .list = kSkillCardList,
         .makeCard = [this, card] { return widgets::smallSkillCard(m_preparation.context, *card); },
-        .drop = [this, card,
-                 &placements](int to) { return placements.dropSkillCard(m_preparation.type(), *card, to); }};
+        .drop = [this, card, &placements](int to) { return placements.dropSkillCard(m_preparation.type(), *card, to); },
+        .refuses = [this, card,
+                    &placements](int to) { return placements.compareCardCase(*card, m_preparation.type(), to); }};
     widget->onTouch([this, source](gui::Phase phase, const gui::Sender& sender) {
         if (m_curViewType == View::ChangeCards) m_drag.follow(phase, sender, source);
     });
 }
 
-void FightBeginView::changeTeamFun() {
+void FightBeginView::changeTeamFun(const gui::Sender& sender) {
     if (m_curViewType != View::FaceOff) return;
+    gui::Widget::playClick(sender);
     changeView(View::ChangeTeam, &ViewChanges::hideOtherTeam, &ViewChanges::showChangeTeam);
-    showHeroes(kAll);
+    initGeneral();
+    get(kCountCaption)->setVisible(true);
 }
 
-void FightBeginView::changeCardFun() {
+void FightBeginView::changeCardFun(const gui::Sender& sender) {
     if (m_curViewType != View::FaceOff) return;
+    gui::Widget::playClick(sender);
     changeView(View::ChangeCards, &ViewChanges::hideFightTeam, &ViewChanges::showChangeCard);
     showSkillCards();
 }
@@ -220,7 +232,6 @@ void FightBeginView::changeView(View view, Movement hide, Movement show) {
     (m_movements.*hide)([this, show, settle] {
         setEventBool(false);
         writeTitles();
-        get(kCountCaption)->setVisible(m_curViewType == View::ChangeTeam);
         (m_movements.*show)(settle);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -16,6 +17,7 @@ namespace prebattle {
 class FightBeginView : public gui::Root {
 public:
     enum class View { FaceOff = 1, ChangeTeam, ChangeCards };
+    static constexpr int kTabCount = 5;
 
     FightBeginView(engine::Engine& engine, const Preparation& preparation, std::function<void()> closeFun);
 
@@ -39,14 +41,15 @@ private:
 
     void showMyTeam();
     void showCardCase();
+    void initGeneral();
     void showHeroes(int tab);
     void showSkillCards();
     void relightLists();
     void makeDraggable(const gui::Ref<gui::Widget>& widget, const player::HeroPtr& hero, bool isRow);
     void makeDraggable(const gui::Ref<gui::Widget>& widget, const player::ArmingPtr& card, bool isRow);
 
-    void changeTeamFun();
-    void changeCardFun();
+    void changeTeamFun(const gui::Sender& sender);
+    void changeCardFun(const gui::Sender& sender);
     void backFun();
     void changeView(View view, Movement hide, Movement show);
     void writeTitles();
@@ -62,6 +65,8 @@ private:
     widgets::PlacementDrag m_drag;
     View m_curViewType = View::FaceOff;
     bool m_isAction = false;
+    /// Sorted once as the view opens: everyone, then each class tab's share.
+    std::array<std::vector<player::HeroPtr>, kTabCount> m_heroesOfTab;
 };
 
 } // namespace prebattle

@@ -1,6 +1,7 @@
 #include "features/prebattle/screen/SmallCards.h"
 
 #include "gui/Gui.h"
+#include "gui/Image.h"
 #include "widgets/Cards.h"
 #include "widgets/rows/FormationRowTags.h"
 #include "widgets/rows/FormationRows.h"
@@ -10,19 +11,24 @@ namespace prebattle {
 namespace {
 
 constexpr float kScale = 1.f / 3;
+constexpr const char* kFallen = "newSource/newSource/fightUI/yijingzhengwang.png";
+constexpr float kFallenScale = 2;
+constexpr int kOverAll = 25;
 
 void addBars(const gui::Ref<gui::Widget>& card, const ExpeditionState& state, bool isEnemy) {
     widgets::createGeneralItem(card, {state.hpPercent(), static_cast<float>(state.initMP), isEnemy});
 }
 
 void addE_HP(gui::Widget& row, const ExpeditionState& state) {
-    const auto bars = gui::loadInto(row, "newSource/formationItemBars.json");
+    const auto bars = gui::loadInto(*row.get(widgets::tag::formationRow::kIcon), "newSource/formationItemBars.json");
     bars->get<gui::Bar>("hp")->setPercent(state.hpPercent());
     bars->get<gui::Bar>("mp")->setPercent(static_cast<float>(state.initMP));
-    const bool hasFallen = state.hpPercent() <= 0;
-    bars->get("fallen")->setVisible(hasFallen);
-    row.get(widgets::tag::formationRow::kIcon)->setGrey(hasFallen);
-    row.setTouchable(!hasFallen);
+    if (state.hpPercent() > 0) return;
+    const auto mark = row.add<gui::Image>(kFallen);
+    mark->setPosition(row.size().width / 2, row.size().height / 2);
+    mark->setScale(kFallenScale);
+    mark->setZ(kOverAll);
+    row.setTouchable(false);
 }
 
 } // namespace

@@ -19,6 +19,10 @@ constexpr float kFoldTime = widgets::kFoldTime;
 constexpr float kLabelFade = 0.6f;
 constexpr float kSwollen = 1.1f;
 constexpr float kShrunk = 0.1f;
+/// How far the right panels run on past the edge before they come in.
+constexpr float kRunUp = 75;
+/// How far the back panel rises as it leaves the change-team view.
+constexpr float kBackRise = 27;
 
 } // namespace
 
@@ -49,7 +53,7 @@ void ViewChanges::showChangeTeam(Next next) {
 
 void ViewChanges::hideChangeTeam(Next next) {
     m_myHeroCard.slideOut();
-    m_backBtnPanel.slideOut();
+    m_backBtnPanel.slideOut(kBackRise);
     play(kLeftLabel, act::fadeTo(kLabelFade, 0));
     m_screen.run(act::after(kSlideTime, std::move(next)));
 }
@@ -68,7 +72,8 @@ void ViewChanges::hideFightTeam(Next next) {
 }
 
 void ViewChanges::showChangeCard(Next next) {
-    for (const Slider* slider : {&m_mySkillCard, &m_mySkillTeam, &m_backBtnPanel}) slider->slideIn();
+    for (const Slider* slider : {&m_mySkillCard, &m_backBtnPanel}) slider->slideIn();
+    m_mySkillTeam.slideInFromBeyond(kRunUp);
     unfold(kRightTitle, kRightLabel);
     m_screen.run(act::after(kSlideTime, std::move(next)));
 }
@@ -95,7 +100,7 @@ void ViewChanges::hideOpposition() {
 }
 
 void ViewChanges::showOpposition() {
-    m_otherTeam.slideIn();
+    m_otherTeam.slideInFromBeyond(kRunUp);
     m_attackBtnPanel.slideIn();
     unfold(kRightTitle, kRightLabel);
     play(kVs, act::sequence(act::parallel(act::scaleTo(kStep, kSwollen), act::fadeIn(kStep)), act::scaleTo(kStep, 1)));
