@@ -49,7 +49,8 @@ struct Features {
     Listed<formation::Formation> formation{index, context, player};
     Listed<obtain::Obtain> obtain{index, context, player, city, campaign, heroes};
     Listed<equipment::Equipment> equipment{index, context, player, heroes, obtain};
-    Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city, login};
+    Listed<carddraw::CardDraw> cardDraw{index, context, player};
+    Listed<inventory::Inventory> inventory{index, context, player, awardToasts, city, login, cardDraw};
     Listed<activities::Rewards> rewards{index, context, player, city, prebattle};
     Listed<activities::Activities> activities{index, context, player, city, login};
     Listed<activities::Bonuses> bonuses{index, context, player, city, rewards.gifts};
@@ -61,7 +62,6 @@ struct Features {
         prebattle,
         city,
         challenges::Arena::Neighbours{formation, inventory.stores.timingShop, city.news, rewards.tips}};
-    Listed<carddraw::CardDraw> cardDraw{index, context, player};
     Listed<skillcards::SkillCards> skillCards{index, context, player};
     Listed<tutorial::Tutorial> tutorial{index, context,
                                         tutorial::Screens{player, prebattle, city, login, campaign, heroes, skillCards,

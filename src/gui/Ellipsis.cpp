@@ -2,31 +2,19 @@
 
 #include <string>
 
+#include "base/Utf8.h"
+
 namespace gui {
-namespace {
-
-constexpr std::string_view kEllipsis = "…";
-
-bool isContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-} // namespace
 
 void fitOrCut(Label& label, float width, float smallest) {
     label.setFitWidth(0);
     const float room = width * label.style().size / smallest;
     if (label.textSize().width > room) {
-        const std::string whole = label.text();
-        std::size_t end = whole.size();
-        std::string cut;
+        std::u32string kept = base::utf8::decode(label.text());
         do {
-            do --end;
-            while (end > 0 && isContinuation(whole[end]));
-            cut = whole.substr(0, end);
-            cut += kEllipsis;
-            label.setText(cut);
-        } while (end > 0 && label.textSize().width > room);
+            kept.pop_back();
+            label.setText(base::utf8::encode(kept + U"…"));
+        } while (!kept.empty() && label.textSize().width > room);
     }
     label.setFitWidth(width);
 }

@@ -20,8 +20,13 @@ DrawCards::DrawCards(core::Context& context) : m_context(context) {
 }
 
 DrawRecord* DrawCards::find(int type) {
-    const auto found = std::ranges::find(gpb, type, &DrawRecord::type);
-    return found == gpb.end() ? nullptr : &*found;
+    const auto found = std::ranges::find_if(gpb, [type](const RecordPtr& record) { return record->type == type; });
+    return found == gpb.end() ? nullptr : found->get();
+}
+
+const DrawRecord* DrawCards::ofAltar(int type) const {
+    const auto found = gpbs.find(type);
+    return found == gpbs.end() ? nullptr : found->second.get();
 }
 
 const DrawRecord* DrawCards::find(int type) const {
@@ -41,8 +46,9 @@ bool DrawCards::isDiamondFree() const {
 void DrawCards::take(const draw::STCGetInfo& reply) {
     gpb.clear();
     for (const auto& record : reply.gpb()) {
-        if (find(record.type())) continue;
-        gpb.push_back({record.type(), drawSeconds(record.freetime()), record.count(), record.freecount()});
+        gpb.push_back(std::make_shared<DrawRecord>(
+            DrawRecord{record.type(), drawSeconds(record.freetime()), record.count(), record.freecount()}));
+        gpbs[record.type()] = gpb.back();
     }
     changed();
 }

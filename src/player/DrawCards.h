@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "base/Signal.h"
@@ -26,13 +28,21 @@ struct DrawRecord {
 /// again when a timer runs out.
 class DrawCards {
 public:
+    using RecordPtr = std::shared_ptr<DrawRecord>;
+
     explicit DrawCards(core::Context& context);
 
-    /// One a kind, in the order of the reply.
-    std::vector<DrawRecord> gpb;
+    /// The records of the last reply, in its order, forgotten at logout. The badges, the achievements and the draws
+    /// read the first of a kind.
+    std::vector<RecordPtr> gpb;
+    /// The altar's own table, the same records by kind: a later record of a kind in a reply wins, and a kind that a
+    /// reply leaves out keeps its record. It outlasts a logout.
+    std::map<int, RecordPtr> gpbs;
 
     DrawRecord* find(int type);
     const DrawRecord* find(int type) const;
+    /// The altar's record of that kind.
+    const DrawRecord* ofAltar(int type) const;
     /// A free one-draw of gold: its timer is out and a free draw is left.
     bool isGoldFree() const;
     /// A free one-draw of diamonds: its timer is out.
@@ -41,6 +51,7 @@ public:
     /// A draw of that kind has been answered: the free count drops, the diamond draws count on, and the timer takes
     /// the reply's milliseconds.
     void drawn(int type, std::int64_t freeTimeMs);
+    /// Forgets the player's records; the altar keeps its table.
     void clear();
 
     /// The records have changed: after an info reply and after a draw.

@@ -75,11 +75,12 @@ void RedSpots::updateRedSpotDataByDrawCard() {
     put(kFreeGoldDrawDot, draws.isGoldFree());
     set(kFreeDiamondDrawDot, draws.isDiamondFree());
 
-    const bool waits = std::ranges::any_of(draws.gpb, [](const DrawRecord& record) { return record.freeTime > 0; });
+    const bool waits =
+        std::ranges::any_of(draws.gpb, [](const DrawCards::RecordPtr& record) { return record->freeTime > 0; });
     if (!waits) return;
     m_context.ticker.addEvent({kFreeDrawCountdown, [this] {
-                                   for (DrawRecord& record : m_player.drawCards.gpb) {
-                                       if (record.freeTime <= 0 || --record.freeTime > 0) continue;
+                                   for (const DrawCards::RecordPtr& record : m_player.drawCards.gpb) {
+                                       if (record->freeTime <= 0 || --record->freeTime > 0) continue;
                                        m_context.socket.send(proto::code::CHOOSE_CARD_GET_INFO, draw::CTSGetInfo());
                                        return false;
                                    }

@@ -13,6 +13,8 @@ struct StoryLine {
     int id = 0;
     int nextId = 0;      ///< 0 ends the chain.
     std::string name;    ///< The speaker.
+    int dir = 1;         ///< The side of the speaker's picture, 1 or 2; the popup does not use it.
+    int isScale = 1;     ///< The mirror sign of the speaker's picture, 1 or -1; the popup does not use it.
     std::string general; ///< The speaker's figure.
     std::string msg;
 
@@ -20,6 +22,8 @@ struct StoryLine {
         StoryLine line;
         json.read("nextId", line.nextId);
         json.read("name", line.name);
+        json.read("dir", line.dir);
+        json.read("isScale", line.isScale);
         json.read("general", line.general);
         json.read("msg", line.msg);
         return line;

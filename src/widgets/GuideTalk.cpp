@@ -15,8 +15,6 @@ constexpr gui::Tag kFigureHolder{248}, kName{498}, kBubble{2585}, kNote{2588};
 /// to the right of the bubble's. Its rim and tail take 64 of its width beside the note's 290.
 constexpr float kBubbleWidth = 354, kBubbleHeight = 80, kNoteWidth = 290, kNoteRise = 50, kNoteShift = 9;
 constexpr float kHeroineScale = 1 / 0.65f, kFigureScale = 1.2f;
-constexpr float kTitleBand = 118;                        ///< The top bar and a screen's title plate.
-constexpr float kBandWeight = 4;                         ///< A title covered is worse than a little of a target.
 constexpr float kLowestBubble = -160, kLoweringStep = 4; ///< Beside the speaker, down to below her cloud.
 
 void aoutSize(gui::Widget& bubble, gui::Label& note) {
@@ -45,9 +43,9 @@ void place(gui::Widget& talk, const tables::GuideStep& step, float screenWidth) 
     for (const gui::Tag text : {kName, kNote}) talk.get(text)->setScaleX(-1);
 }
 
-/// The bubble's lowest place first: where it covers nothing, or else least.
-void lower(gui::Widget& talk, gui::Widget& bubble, engine::Size screen, std::span<const engine::Rect> keepClear) {
-    const engine::Rect band{0, screen.height - kTitleBand, screen.width, kTitleBand};
+/// A bubble that would cover what the step points at comes down beside the speaker, to where it covers nothing, or
+/// else least.
+void lower(gui::Widget& talk, gui::Widget& bubble, std::span<const engine::Rect> keepClear) {
     const auto covered = [&](float bottom) {
         const engine::Rect box = talk.transform().apply(
             engine::Rect{bubble.position().x, bottom, bubble.size().width, bubble.size().height});
@@ -56,8 +54,7 @@ void lower(gui::Widget& talk, gui::Widget& bubble, engine::Size screen, std::spa
             const engine::Rect shared = box.intersection(clear);
             area += shared.width * shared.height;
         }
-        const engine::Rect shared = box.intersection(band);
-        return area + shared.width * shared.height * kBandWeight;
+        return area;
     };
     const float highest = bubble.position().y;
     float best = highest;
@@ -78,7 +75,7 @@ gui::Ref<gui::Widget> createGuideTalk(core::Context& context, const tables::Guid
     write(*talk, kName, step.name);
     aoutSize(*talk->get(kBubble), *write(*talk, kNote, step.note));
     place(*talk, step, context.engine.screenSize().width);
-    lower(*talk, *talk->get(kBubble), context.engine.screenSize(), keepClear);
+    lower(*talk, *talk->get(kBubble), keepClear);
     popUp(*talk->get(kBubble));
     return talk;
 }

@@ -197,6 +197,20 @@ TEST_F(DailyScreenTest, TheVipGiftPagesByLevelAndSellsOnlyFromItsLevelOnceADay) 
     choose("每月签到");
     choose("VIP每日特惠");
     EXPECT_EQ(level(), "0") << "a new choice starts from the first gift";
+
+    // Without gifts, only the grounds and the arrows.
+    for (auto& entry : feature().huodongList) {
+        if (entry.kind == activities::Entry::kVipDailyGift) entry.rows.clear();
+    }
+    view().updateCurInfo();
+    frames(2);
+    for (const gui::Key shown : {gui::Key{"vipHeading"}, gui::Key{"listPriceRow"}, gui::Key{"priceRow"},
+                                 gui::Key{tag::kVipGiftNote}, gui::Key{tag::kVipGiftBuy}, gui::Key{"pageLevel"}}) {
+        EXPECT_FALSE(view().get(tag::kPage)->get(shown)->isShown());
+    }
+    EXPECT_TRUE(offers(tag::kVipPrevious));
+    EXPECT_TRUE(offers(tag::kVipNext));
+    EXPECT_TRUE(view().get(tag::kPage)->get(tag::kVipGiftAwards)->children().empty());
 }
 
 TEST_F(DailyScreenTest, TheSpringPoursOnlyAtMealTimesAndOncePerMeal) {

@@ -1,6 +1,7 @@
 #include "ActivitiesTest.h"
 
 #include "core/routes/Activities.h"
+#include "core/routes/Login.h"
 #include "features/activities/launch/LaunchEntries.h"
 #include "features/activities/launch/LaunchList.h"
 #include "gui/Button.h"
@@ -140,13 +141,72 @@ TEST_F(LaunchTest, ARunningListWhoseFirstActivityDoesNotRunStillGivesItsTimes) {
     first.set_endtime(now * 1000);
     socket().push(code::OPENSERVICE_ISONGOING, reply);
     frames(3);
-    EXPECT_THAT(names(), ElementsAre("第一天", "第二天", "第三天", "第四天", "第五天", "第六天", "第七天"));
+    EXPECT_THAT(names(), Not(Contains("冲级大赛")));
     EXPECT_EQ(state().timeInfo->first, 1'000'000'000'000);
     EXPECT_TRUE(city().news.is7DayHuodongOpen) << "an end at this very second is still open";
     first.set_endtime((now - 1) * 1000);
     socket().push(code::OPENSERVICE_ISONGOING, reply);
     frames(3);
     EXPECT_FALSE(city().news.is7DayHuodongOpen);
+}
+
+TEST_F(LaunchTest, ADailyKindListedAmongTheLaunchActivitiesGetsItsRowAndTheServersRowsOutlastALogout) {
+    logIn({.level = 20});
+    STCOServiceActivity reply;
+    for (const int kind : {int{CumulativeRecharge}, int{activities::Entry::kGeneralStore}}) {
+        auto& activity = *reply.add_activity();
+        activity.set_type(kind);
+        activity.set_day(1);
+    }
+    auto& conf = *reply.mutable_activity(0)->add_confs();
+    conf.set_firstcond(77);
+    socket().push(code::OPENSERVICE_ISONGOING, reply);
+    frames(3);
+    const auto listed = names();
+    ASSERT_GE(listed.size(), 2u);
+    EXPECT_THAT(std::vector(listed.end() - 2, listed.end()), ElementsAre("开服累充", "众神杂货铺"));
+    const auto topUps = [this] { return feature().launchRows.rowsOf(activities::Entry::kLaunchRecharge); };
+    ASSERT_THAT(topUps(), SizeIs(1));
+
+    context().session.releaseAll();
+    ASSERT_THAT(topUps(), SizeIs(1)) << "an ordinary logout keeps what the server described";
+    EXPECT_EQ(topUps()[0].needPay, 77);
+    context().navigator.go(core::route::ReturnToLogin{.rebuildsTables = true});
+    frames(3);
+    EXPECT_THAT(topUps(), IsEmpty());
+}
+
+TEST_F(LaunchTest, WhileTheScreenIsClosedEachMemberReplyAddsTheWelfareDaysAgain) {
+    logIn({.level = 20});
+    openLaunch();
+    STCMemberJoinMes reply;
+    const auto days = [this] {
+        return std::ranges::count(feature().huodongList, activities::Entry::kSevenDay, &activities::Entry::kind);
+    };
+    socket().push(code::OPENSERVICE_MEMBERINFO, reply);
+    frames(3);
+    EXPECT_EQ(days(), 7) << "the open screen has them once";
+    tap(tag::kExit);
+    frames(3);
+    for (const int expected : {7, 14}) {
+        socket().push(code::OPENSERVICE_MEMBERINFO, reply);
+        frames(3);
+        EXPECT_EQ(days(), expected);
+    }
+}
+
+TEST_F(LaunchTest, TheLaunchListsButtonGivesTheScreenItsTouches) {
+    logIn({.level = 20});
+    openLaunch();
+    feature().enableTouch(false);
+    EXPECT_FALSE(offers(tag::kExit));
+    context().navigator.go(core::route::Activities{});
+    frames(2);
+    EXPECT_TRUE(offers(tag::kExit));
+    tap(tag::kExit);
+    frames(2);
+    feature().enableTouch(true); // closed: nothing to switch
+    EXPECT_FALSE(feature().view());
 }
 
 TEST_F(LaunchTest, APushChangesEveryTaskOfItsIdAndALogoutForgetsTheWelfare) {

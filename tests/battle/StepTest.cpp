@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numbers>
 #include <set>
 
@@ -7,10 +8,12 @@
 #include "features/battle/actors/Bars.h"
 #include "features/battle/actors/Buffs.h"
 #include "features/battle/field/Signs.h"
+#include "features/battle/hud/SpeechBubble.h"
 #include "features/battle/model/Conversion.h"
 #include "gui/Label.h"
 #include "support/loopback/RandomArmy.h"
 #include "tables/AnimationPaths.h"
+#include "tables/BattleDialogue.h"
 #include "tables/BattleTalk.h"
 #include "tables/Table.h"
 #include "widgets/Figures.h"
@@ -43,6 +46,18 @@ protected:
             if (const auto found = saidBy(*child, line)) return found;
         }
         return {};
+    }
+
+    /// Whether `top` is drawn after `bottom`: where their branches part, its own stands further to the front.
+    static bool drawsOver(const engine::Node& top, const engine::Node& bottom) {
+        engine::Ref<engine::Node> fork = bottom.parent();
+        while (fork && !top.isWithin(*fork)) fork = fork->parent();
+        if (!fork) return false;
+        const auto branches = fork->children();
+        const auto branchOf = [&](const engine::Node& node) {
+            return std::ranges::find_if(branches, [&](const auto& branch) { return node.isWithin(*branch); });
+        };
+        return branchOf(top) > branchOf(bottom);
     }
 
     int revival() {
@@ -527,6 +542,22 @@ TEST_F(StepTest, ASpeechBubbleWrapsItsLineAndStandsAtHalfItsSize) {
     EXPECT_EQ(bubble.as<gui::Widget>()->size(), (engine::Size{330 + 40, label->size().height + 60}));
     EXPECT_FLOAT_EQ(std::abs(bubble->scale().x), 0.5f);
     EXPECT_FLOAT_EQ(bubble->scale().y, 0.5f);
+    const auto& bars = general(kMinotaur).bars();
+    EXPECT_TRUE(drawsOver(*label, bars)) << "the general's own bars hide none of its words";
+    EXPECT_FALSE(drawsOver(bars, *label));
+}
+
+TEST_F(StepTest, ACardGuidesSpeakerStandsOnEitherSideOrIsFoundByUnitIdWhenScripted) {
+    launchOnEmptyScene();
+    start({.kind = Kind::Guanzhan, .record = Skirmish().record});
+    const Roster& roster = fight().field().roster();
+    const Unit& minotaur = actor(kMinotaur)->data();
+    // A line that names the enemy's figure for the player's side.
+    tables::BattleDialogue line{.generalPic = minotaur.pic, .camp = -static_cast<int>(minotaur.camp)};
+    EXPECT_EQ(getGuideSpeaker(roster, line, false), actor(kMinotaur));
+    EXPECT_FALSE(getTalkCard(roster, line)) << "a dialogue's speaker keeps to its side";
+    line.generalId = kAthena;
+    EXPECT_EQ(getGuideSpeaker(roster, line, true), actor(kAthena)) << "by unit id, though the line is no npc's";
 }
 
 TEST_F(StepTest, AnAttackingGeneralGoesOnWithItsMovementAndStillTakesItsRage) {

@@ -57,6 +57,20 @@ TEST_F(ExplorationTest, AHiddenStageIsFoundClearedAndGone) {
     expectMirrored();
 }
 
+TEST_F(ExplorationTest, AClearedHiddenStageStaysListedAsPassedUntilTheCampaignAnswers) {
+    findHiddenStage();
+    tapText("确定");
+    waitUntil([&] { return sees("酒神私窖"); });
+    socket().ignore(code::PVE_GET_ALL_PVE);
+    socket().sent().clear();
+    explorer.clearStage();
+    waitUntil([&] { return bool(explorer.campaign().chapterMap()); });
+    EXPECT_EQ(socket().sent().count(code::PVE_GET_ALL_PVE), 1);
+    ASSERT_EQ(progress().hideStageInfo.size(), 1);
+    EXPECT_TRUE(progress().hideStageInfo.front().isPass);
+    EXPECT_FALSE(sees("剩余时间"));
+}
+
 TEST_F(ExplorationTest, ARefusedHiddenStageLeavesTheOldOneCurrent) {
     findHiddenStage();
     socket().refuse(code::PVE_ENTER, proto::error::PVE_HIDESTAGE_EXPIRED);
@@ -252,6 +266,21 @@ TEST_F(ExplorationTest, AnEntryThatAnswersNoRequestIsIgnoredAndACardsStarsAreBou
     socket().replace(code::PVE_EXPLORE, step);
     EXPECT_EQ(explorer.advance(), NORMALMONSTER);
     EXPECT_EQ(progress().curPve->eventStar, 10) << "a row of a billion stars would never be drawn";
+}
+
+TEST_F(ExplorationTest, TheBossButtonWearsItsPortraitWingsAndCaptionOnlyWithABossPicture) {
+    logInAt(5);
+    for (const bool withPicture : {false, true}) {
+        SCOPED_TRACE(withPicture);
+        if (!withPicture) socket().edit<STCPveEnter>(code::PVE_ENTER, [](auto& reply) { reply.clear_bosspic(); });
+        explorer.enter(4);
+        socket().restore(code::PVE_ENTER);
+        ASSERT_TRUE(shown(tag::kBoss)) << "a boss stage left behind";
+        for (const char* part : {"bossPic", "bossWingLeft", "bossWingRight", "bossCaption"}) {
+            EXPECT_EQ(static_cast<bool>(shown(part)), withPicture) << part;
+        }
+        EXPECT_TRUE(shown("bossTries"));
+    }
 }
 
 TEST_F(ExplorationTest, AMonsterCardStandsOnItsLowerLeftCorner) {

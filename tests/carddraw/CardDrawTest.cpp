@@ -376,6 +376,42 @@ TEST_F(CardDrawTest, TheHintAndTheFreeTimesFollowTheDrawState) {
     EXPECT_FALSE(altar().get(tag::kGoldOne)->get(widgets::kRedSpot)->isVisible());
 }
 
+TEST_F(CardDrawTest, TheAltarKeepsEachKindsLastRecordAcrossRepliesAndLogoutsWhileThePlayersRecordsAreReplacedWhole) {
+    logInWith(0, 0);
+    openAltar();
+    const auto info = [](std::initializer_list<std::pair<int, int>> records) {
+        draw::STCGetInfo reply;
+        for (const auto& [type, count] : records) {
+            auto& record = *reply.add_gpb();
+            record.set_type(type);
+            record.mutable_award()->set_awardid(0);
+            record.mutable_award()->set_type(0);
+            record.set_count(count);
+            record.set_freecount(0);
+            record.set_freetime(type == draw::gold_one ? 60000 : 0);
+        }
+        return reply;
+    };
+    const auto& draws = player().drawCards;
+    socket().push(proto::code::CHOOSE_CARD_GET_INFO,
+                  info({{draw::diamond_one, 5}, {draw::diamond_one, 15}, {draw::gold_one, 0}}));
+    frames(2);
+    EXPECT_EQ(draws.find(draw::diamond_one)->count, 5);
+    EXPECT_EQ(draws.ofAltar(draw::diamond_one)->count, 15);
+    EXPECT_EQ(textOf(tag::kCountHint), "4次后必得英雄");
+
+    socket().push(proto::code::CHOOSE_CARD_GET_INFO, info({{draw::gold_one, 0}}));
+    frames(2);
+    EXPECT_FALSE(draws.find(draw::diamond_one));
+    EXPECT_FALSE(player().redSpots.isLit(player::kFreeDiamondDrawDot));
+    EXPECT_EQ(textOf(tag::kCountHint), "4次后必得英雄") << "a kind left out keeps the altar's record";
+
+    context().session.releaseAll();
+    EXPECT_TRUE(draws.gpb.empty());
+    EXPECT_EQ(draws.ofAltar(draw::diamond_one)->count, 15);
+    EXPECT_EQ(draws.ofAltar(draw::gold_one)->freeTime, 60);
+}
+
 TEST_F(CardDrawTest, EveryPrizeIconCarriesItsNameLabel) {
     logInWith(0, 0);
     const int hero = context().tables.generalDataInfo().begin()->id;

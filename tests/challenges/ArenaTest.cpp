@@ -280,7 +280,7 @@ TEST_F(ArenaTest, ClosingTheFormationRedrawsTheHeadsAndTheForce) {
     EXPECT_NE(widget<gui::Label>(tag::kFightingForce)->text(), before);
 }
 
-TEST_F(ArenaTest, TheStoreBadgeShowsOnceTheStoresRefreshTimeHasPassed) {
+TEST_F(ArenaTest, TheStoreIsBadgedOnceItsRefreshTimeHasPassedAndTitledByItsTwoTexts) {
     enterArena();
     const auto badge = [&] { return arena().view()->get(tag::kStore)->childByTag(widgets::kRedSpot); };
     ASSERT_TRUE(badge());
@@ -295,6 +295,10 @@ TEST_F(ArenaTest, TheStoreBadgeShowsOnceTheStoresRefreshTimeHasPassed) {
     // A new list puts the next refresh ahead again.
     clock.setRedTime(proto::secreStore::pvpStore, inTwoSeconds + 3'600'000);
     EXPECT_FALSE(badge()->isVisible());
+
+    tap(tag::kStore);
+    frames(3);
+    EXPECT_TRUE(sees(context().texts.getbyKey(1000204) + context().texts.getbyKey(5000073)));
 }
 
 TEST_F(ArenaTest, ARankedPlayersCardShowsANegatedTemplateAndSkipsAnUnknownOne) {

@@ -12,9 +12,11 @@
 #include "features/challenges/tower/UnderTownView.h"
 #include "features/prebattle/Tags.h"
 #include "gui/BitmapLabel.h"
+#include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/ScrollView.h"
 #include "player/Player.h"
+#include "protocol/award.pb.h"
 #include "protocol/transcode.pb.h"
 #include "protocol/undertown.pb.h"
 #include "support/Explorer.h"
@@ -259,6 +261,54 @@ TEST_F(TowerTest, AnInfoReplyDrawsNothingAndTheLastBattlesMarksOutliveALogout) {
     context().session.loggedOut();
     EXPECT_TRUE(tower().isWinEff);
     EXPECT_TRUE(tower().isShowLose);
+}
+
+TEST_F(TowerTest, AHeroOrACardInAFloorsAwardOrAChestIsDrawnWholeWithoutAFragmentBadge) {
+    openTower(40, [](auto& record) {
+        record.set_curfloor(10);
+        record.set_maxfloor(10);
+        record.add_boxes(10);
+    });
+    // A hero and a skill card of the player's, given as three of their fragments would be.
+    const auto hero = player().cards.heroes().where([](const auto&) { return true; });
+    const auto card = player().cards.skillCards().where([](const auto&) { return true; });
+    ASSERT_TRUE(!hero.empty() && !card.empty());
+    proto::award::AwardEntryGPB award;
+    for (const auto& [kind, templateId] : {std::pair{proto::award::GENERAL, hero.front()->templateId},
+                                           std::pair{proto::award::ARMING, card.front()->templateId}}) {
+        auto& line = *award.add_awarditems();
+        line.set_type(kind);
+        line.set_subvalue(templateId);
+        line.set_value(3);
+    }
+    const auto badges = [](engine::Node& holder) {
+        int found = 0;
+        holder.visit([&](engine::Node& node) {
+            const auto* image = dynamic_cast<const gui::Image*>(&node);
+            found += image && image->imagePath().find("suipianIcon") != std::string_view::npos;
+        });
+        return found;
+    };
+    proto::undertown::STCGetMonster floor;
+    floor.add_floor(11);
+    floor.add_monster(tower().monsterlist.begin()->second.monster);
+    *floor.add_awards() = award;
+    socket().push(code::UNDER_TOWN_MONSTER, floor);
+    frames(3);
+    auto& shown = *tower().view()->get(tag::kAwardHolder);
+    EXPECT_EQ(shown.childCount(), 2u);
+    EXPECT_EQ(badges(shown), 0);
+
+    tapNode(tower().view()->get(tag::kBoxes)->get("10"));
+    waitUntil([&] { return offers(tag::kBoxClaim); });
+    proto::undertown::STCShowBox box;
+    *box.mutable_award() = award;
+    box.set_available(true);
+    tap(tag::kPopupClose);
+    tower().boxID = 10;
+    socket().push(code::UNDER_TOWN_SHOW_BOX, box);
+    waitUntil([&] { return offers(tag::kBoxClaim); });
+    EXPECT_EQ(badges(*widget(tag::kBoxAwards)), 0);
 }
 
 TEST_F(TowerTest, TheNextOpeningAfterADefeatShowsTheFloorReachedUntilTapped) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "devserver/Context.h"
+#include "features/carddraw/CardDraw.h"
+#include "features/carddraw/altar/DrawCardTags.h"
+#include "features/carddraw/altar/DrawCardView.h"
 #include "features/inventory/Inventory.h"
 #include "features/inventory/exchange/ExchangeTags.h"
 #include "gui/Label.h"
@@ -8,6 +11,7 @@
 #include "protocol/member.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
+#include "widgets/MyPanel.h"
 
 namespace {
 
@@ -73,6 +77,27 @@ TEST_F(ExchangeTest, NothingIsSentWithoutUsesOrDiamondsLeft) {
     const auto asked = socket().sent().count(proto::code::MEMBER_BUY_SILVER);
     errorsOf([&] { tap(laid::kBuy); });
     EXPECT_EQ(socket().sent().count(proto::code::MEMBER_BUY_SILVER), asked + 1);
+}
+
+TEST_F(ExchangeTest, GoldBoughtOverTheAltarIsWrittenIntoTheAltarsPlateWhichTheAltarLeavesEmpty) {
+    logIn({.level = 30});
+    context().navigator.go(route::CardDraw{});
+    const auto& cardDraw = game().feature<carddraw::CardDraw>();
+    waitUntil([&] { return static_cast<bool>(cardDraw.altar()); });
+    const auto plate = cardDraw.altar()->get<gui::Label>(carddraw::tag::kGold);
+    EXPECT_EQ(plate->text(), "");
+    EXPECT_FALSE(plate->parent()->isVisible());
+
+    for (const bool forGold : {false, true}) {
+        EXPECT_EQ(plate->text(), "");
+        context().navigator.go(route::Exchange{forGold});
+        frames(3);
+        tap(laid::kBuy);
+        exchange().panel()->close();
+        frames(2);
+    }
+    EXPECT_EQ(plate->text(), std::to_string(player().member.gold));
+    EXPECT_TRUE(plate->parent()->isVisible());
 }
 
 TEST_F(ExchangeTest, StaminaGivesFiftyAPurchase) {

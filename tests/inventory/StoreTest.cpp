@@ -16,11 +16,13 @@
 #include "gui/Label.h"
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
+#include "protocol/arming.pb.h"
 #include "protocol/award.pb.h"
 #include "protocol/error.pb.h"
 #include "protocol/functionType.pb.h"
 #include "protocol/secreStore.pb.h"
 #include "protocol/transcode.pb.h"
+#include "support/CardBooks.h"
 #include "support/GameTest.h"
 #include "tables/Equipment.h"
 #include "tables/Item.h"
@@ -147,17 +149,32 @@ TEST_F(StoreTest, ALostConnectionClosesTheStoreAndItsBuyWindow) {
     EXPECT_TRUE(sees("重新连接"));
 }
 
-TEST_F(StoreTest, TheBuyPopupDescribesGearSkillCardsAndItems) {
+TEST_F(StoreTest, TheBuyPopupDescribesGearSkillCardsAndItemsAndCountsWhatThePlayerHolds) {
     const auto& cards = tables().skillCardDataInfo();
     const int card = std::ranges::find_if(cards, [](const auto& card) { return !card.isNpcCard; })->id;
-    openStore({{.kind = proto::award::ARMING, .id = 10021}, {.kind = proto::award::ARMING, .id = card}, {.id = 201}});
+    openStore({{.kind = proto::award::ARMING, .id = 10021}, {.kind = proto::award::ARMING, .id = card}, {.id = 201}},
+              [card](devserver::state::Account& account) {
+                  // A card of the template held whole, and fragments of it, beside two unworn pieces of gear.
+                  support::addSkillCard(account, 990001, card, 7);
+                  account.mutable_armings(account.armings_size() - 1)->set_star(1);
+                  for (const int id : {990002, 990003}) {
+                      auto& piece = *account.add_armings();
+                      piece.set_id(id);
+                      piece.set_armingid(10021);
+                      piece.set_type(proto::arming::ARMING_CARD);
+                      piece.set_grade(1);
+                  }
+              });
     const std::string notes[]{tables().getArmingDataByKey(10021)->note,
                               tables().getSkillCardDataByKey(card)->Stairs.front().note,
                               tables().getItemDataByKey(201)->note};
+    const std::string owned[]{std::to_string(player().cards.unwornOfTemplate(10021).size()), "7", "0"};
+    EXPECT_GE(player().cards.unwornOfTemplate(10021).size(), 2u);
     for (int goods = 1; goods <= 3; ++goods) {
         tapGoods(goods);
         EXPECT_EQ(text(tag::store::kBuyNote), notes[goods - 1]);
         EXPECT_FALSE(notes[goods - 1].empty()) << goods;
+        EXPECT_EQ(text(tag::store::kBuyOwned), owned[goods - 1]) << goods;
         const auto name = shop().buyView()->curView()->get<gui::Label>(tag::store::kBuyName);
         EXPECT_NE(name->color(), engine::kWhite) << "on parchment, goods " << goods;
         shop().buyView()->close();

@@ -9,6 +9,7 @@
 #include "features/login/settings/PlayerInfoTags.h"
 #include "support/Fights.h"
 #include "support/Mirror.h"
+#include "tables/OpeningBattle.h"
 
 using namespace testing;
 using support::holdingsOf;
@@ -37,6 +38,23 @@ TEST_F(AccountsTest, NewcomerTapsOnceAndIsLedAsAGuestThroughThePreludeToTheCity)
     support::playScriptUntil(*this, [&] { return static_cast<bool>(scene().as<login::PreludeView>()); });
     waitUntil([&] { return entry.has_value(); });
     EXPECT_EQ(entry, core::route::CityEntry::AfterPrelude);
+}
+
+TEST_F(AccountsTest, TheClosingLinesLeadThroughALoadingSceneOnlyAfterTheFinalBoss) {
+    start();
+    auto& bosses = const_cast<tables::OpeningBattle&>(context().tables.beginFightConfig()).bosses;
+    ASSERT_TRUE(bosses.contains(tables::OpeningBattle::kFinalBoss)) << "the shipped battle ends on it";
+    for (const bool withBoss : {true, false}) {
+        SCOPED_TRACE(withBoss);
+        if (!withBoss) bosses.erase(tables::OpeningBattle::kFinalBoss);
+        std::optional<core::route::City> city;
+        context().navigator.standIn<core::route::City>([&](const core::route::City& route) { city = route; });
+        login().newcomer.showClosingLines({"line"});
+        waitUntil([&] { return city.has_value(); });
+        EXPECT_EQ(city->needOpenUiId, core::route::CityEntry::AfterPrelude);
+        EXPECT_EQ(city->throughLoadingScene, withBoss);
+    }
+    bosses.insert(tables::OpeningBattle::kFinalBoss);
 }
 
 TEST_F(AccountsTest, ThePreludeLoadsTheBattleFirstAndTheStoryLastAndCanAskForTheRegisterRecord) {

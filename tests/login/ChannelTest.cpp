@@ -37,6 +37,38 @@ TEST_F(ChannelTest, EveryModeLogsInAndAsksAgainAfterALogout) {
     }
 }
 
+TEST_F(ChannelTest, ANamedRoleIsReportedAlsoWithoutACurrentServer) {
+    struct Role {
+        std::string name, serverName;
+        int level;
+        bool atLogin;
+    };
+    struct RecordingSdk : platform::CSdkManager {
+        void sdk_submitExtendData(const std::string& role, int level, const std::string& server,
+                                  bool atLogin) override {
+            roles.push_back({role, server, level, atLogin});
+        }
+        std::vector<Role> roles;
+    };
+    start({.sdkMode = 3});
+    enterAs("jason");
+    auto recording = std::make_unique<RecordingSdk>();
+    const auto& roles = recording->roles;
+    context().channel.sdk = std::move(recording);
+
+    login().service.accounts.server.reset();
+    login().channel.submitRole(false);
+    ASSERT_EQ(roles.size(), 1u);
+    EXPECT_EQ(roles[0].name, player().member.name);
+    EXPECT_EQ(roles[0].level, player().member.grade);
+    EXPECT_EQ(roles[0].serverName, "");
+    EXPECT_FALSE(roles[0].atLogin);
+
+    player().member.name.clear();
+    login().channel.submitRole(true);
+    EXPECT_EQ(roles.size(), 1u) << "a role without a name is not reported";
+}
+
 TEST_F(ChannelTest, ChangeOfUserDuringPlayLeadsIntoTheNewAccount) {
     start({.sdkMode = 3});
     enterAs("jason");

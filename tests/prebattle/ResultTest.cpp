@@ -133,6 +133,15 @@ TEST_F(ResultTest, ALevelUpFillsTheOldLevelAndStartsTheNewAfresh) {
         EXPECT_EQ(card->get<gui::Label>("lbl_expCount")->text(), firstCount);
         card->removeFromParent();
     }
+    // A new level reached in full ends full, once.
+    const auto full = scene()->add<ExperienceCard>(context(), HeroGain{kAthena, before, {{16, share(16, 100)}}});
+    frames(200);
+    const auto fullBar = full->get<gui::Bar>("LoadingBar_addexp");
+    for (int frame = 0; frame < 120; ++frame) {
+        frames();
+        ASSERT_EQ(fullBar->percent(), 100) << "frame " << frame;
+    }
+    full->removeFromParent();
     feature().receiveResult({}, {generalExp(athena->id, 16, share(16, 8))});
     feature().showResult(true);
     std::vector<float> shown;

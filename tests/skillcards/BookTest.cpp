@@ -90,14 +90,8 @@ TEST_F(SkillCardsTest, AGradeAtEitherEndOfTheRangeHasNoGradeAboveIt) {
 }
 
 TEST_F(SkillCardsTest, CardsHeldAsFragmentsShowTheirProgressAndGlowWhenEnough) {
-    logInWith(20, 1, 0, 0, [](devserver::state::Account& account) {
-        auto& missing = *account.add_armings();
-        missing.set_id(990001);
-        missing.set_armingid(kMissing);
-        missing.set_type(proto::arming::SKILL_CARD);
-        missing.set_grade(1);
-        missing.set_patch(5);
-    });
+    logInWith(20, 1, 0, 0,
+              [](devserver::state::Account& account) { support::addSkillCard(account, 990001, kMissing, 5); });
     books.openBook();
     const auto& kind = kindOf(kCard);
     const auto tile = cards().book()->tile(cardId());

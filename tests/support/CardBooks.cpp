@@ -3,14 +3,25 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "devserver/state.pb.h"
 #include "features/skillcards/SkillCards.h"
 #include "features/skillcards/SkillCardsGuide.h"
 #include "features/skillcards/book/SkillCardView.h"
 #include "features/skillcards/popup/SkillCardCompoudLayer.h"
 #include "features/skillcards/popup/SkillCardTags.h"
+#include "protocol/arming.pb.h"
 #include "widgets/BookPages.h"
 
 namespace support {
+
+void addSkillCard(devserver::state::Account& account, std::int64_t id, int templateId, int patch) {
+    auto& card = *account.add_armings();
+    card.set_id(id);
+    card.set_armingid(templateId);
+    card.set_type(proto::arming::SKILL_CARD);
+    card.set_grade(1);
+    card.set_patch(patch);
+}
 namespace {
 
 constexpr gui::Tag kCardButton{4}, kToggle{994};

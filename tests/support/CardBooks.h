@@ -8,6 +8,9 @@ class SkillCards;
 
 namespace support {
 
+/// Gives the account a skill card of grade 1 and no star with so many fragments, under that record id.
+void addSkillCard(devserver::state::Account& account, std::int64_t id, int templateId, int patch);
+
 /// Opens the skill-card book and the popup of a card by touch.
 class CardBooks {
 public:

@@ -86,6 +86,24 @@ TEST_F(GuideManagerTest, ATriggerIsAskedItsConditionEvenWhileAGuideRunsAndStarts
     EXPECT_EQ(guide().curGuide, kOther);
 }
 
+TEST_F(GuideManagerTest, ATargetSwitchedOffAnswersOnlyTheHighlightUntilTheScreensAreThePlayersAgain) {
+    manager().addGuide(kGuide, {{1, [this] { return manager().createGuideSwitchedOff(widget("left")); }},
+                                {2, tapOn("right")},
+                                {3, tapOn("right")}});
+    guide().starGuide(kGuide);
+    EXPECT_FALSE(widget("left")->isTouchable());
+    tapAt(kLeft);
+    EXPECT_FALSE(widget("left")->isTouchable()) << "the guide still runs";
+    EXPECT_TRUE(widget("right")->isTouchable()) << "a target tapped as it is keeps its touch";
+
+    tapAt(kRight);
+    tapAt(kRight);
+    EXPECT_FALSE(guide().running());
+    EXPECT_TRUE(widget("left")->isTouchable());
+    tap("left");
+    EXPECT_THAT(m_taps, ElementsAre("left", "right", "right", "left"));
+}
+
 TEST_F(GuideManagerTest, UnknownGuideChangesNothing) {
     guide().starGuide(kUnknown);
     EXPECT_FALSE(guide().running());

@@ -4,6 +4,7 @@
 #include "features/city/Doors.h"
 #include "features/login/Login.h"
 #include "features/prebattle/Tags.h"
+#include "features/tutorial/Tutorial.h"
 #include "player/Player.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
@@ -64,6 +65,23 @@ TEST_F(JourneyTest, NewcomerPlaysTheOpeningAndFindsItAllAgain) {
     EXPECT_EQ(player().member.name, name);
     EXPECT_EQ(player().pveInfo.maxPveId, firstStage + 1);
     EXPECT_EQ(holdingsOf(player()), holdings);
+}
+
+TEST_F(JourneyTest, TheFirstGuideTakesItsTargetsTouchAndTheSecondWaitsForItsFaceOff) {
+    m_newbie.startGame();
+    for (const auto& [step, target] : {std::pair{2, kAdvance}, std::pair{4, kAttack}}) {
+        m_newbie.playUntilStep(kFirstBattle, step);
+        EXPECT_FALSE(shown(target)->isTouchable()) << "step " << step;
+    }
+    m_newbie.playUntilStep(kSecondBattle, 15);
+    EXPECT_TRUE(shown(kAdvance)->isTouchable()) << "the second battle's steps leave it its touch";
+
+    // The attack's highlight comes up from the step that leads past the unused ones: the screen's next rest redraws
+    // it.
+    const auto& manager = game().feature<tutorial::Tutorial>().guideManager;
+    m_newbie.playUntil([&] { return manager.curStep() == 20 && shown("guideShade"); });
+    EXPECT_FALSE(context().guide.isFindWidget);
+    EXPECT_TRUE(shown(kAttack)->isTouchable());
 }
 
 TEST_F(JourneyTest, QuittingAtEveryStepNeverLocksTheGame) {

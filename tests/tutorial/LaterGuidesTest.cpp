@@ -23,6 +23,7 @@
 #include "features/heroes/HeroesGuide.h"
 #include "features/prebattle/Tags.h"
 #include "features/tutorial/Tutorial.h"
+#include "gui/Image.h"
 #include "player/Player.h"
 #include "protocol/chooseCard.pb.h"
 #include "protocol/error.pb.h"
@@ -239,6 +240,7 @@ TEST_F(LaterGuidesTest, OnStageTwoTheDrawnHeroIsDraggedIntoTheFormationBeforeThe
     ASSERT_TRUE(frame);
     const auto middle = cell->worldBounds().center();
     EXPECT_LT((frame->toWorld() - middle).length(), 1) << frame->toWorld().x << "," << frame->toWorld().y;
+    EXPECT_EQ(frame.as<gui::Image>()->picture().slices, engine::Insets::all(20)) << "the picture's rim stays whole";
     m_newbie.playUntilStep(kSecondHero, 4);
     EXPECT_FALSE(shown(prebattle::tag::kOwnCells + 8)->childByTag(-999));
     const auto& points = account().lineups().at(1).point();

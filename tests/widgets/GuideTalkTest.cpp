@@ -9,7 +9,6 @@ namespace widgets {
 namespace {
 
 constexpr gui::Tag kBubble{2585};
-constexpr float kTitleBand = 118; // the top bar and a screen's title plate
 
 class GuideTalkTest : public support::GameTest {
 protected:
@@ -26,12 +25,11 @@ protected:
     }
 };
 
-TEST_F(GuideTalkTest, ABubbleLeavesTheTitlesInSightAndWhatItPointsAtAsFarAsItCan) {
+TEST_F(GuideTalkTest, ATalkStandsWhereItsStepSaysAndItsBubbleLeavesWhatItPointsAtInSight) {
     for (const int width : {960, 1136}) {
         setScreenWidth(width);
         launchOnEmptyScene();
         const engine::Size screen = engine().screenSize();
-        const engine::Rect band{0, screen.height - kTitleBand, screen.width, kTitleBand};
         const auto talks = allTalks();
         ASSERT_GT(talks.size(), 10u);
         for (const tables::GuideStep& step : talks) {
@@ -39,8 +37,11 @@ TEST_F(GuideTalkTest, ABubbleLeavesTheTitlesInSightAndWhatItPointsAtAsFarAsItCan
             scene()->addChild(talk);
             frames(30);
             const engine::Rect bubble = talk->get(kBubble)->worldBounds();
-            EXPECT_TRUE(bubble.intersection(band).isEmpty()) << step.note << " at " << width;
-            EXPECT_TRUE(bubble.x >= 0 && bubble.right() <= screen.width && bubble.y >= 0) << step.note;
+            const tables::Point place = step.position(screen.width);
+            EXPECT_EQ(talk->position(), (engine::Vec2{place.x, place.y})) << step.note << " at " << width;
+            EXPECT_TRUE(bubble.x >= 0 && bubble.right() <= screen.width && bubble.y >= 0 &&
+                        bubble.top() <= screen.height)
+                << step.note << " at " << width;
             talk->removeFromParent();
         }
     }

@@ -13,9 +13,10 @@ from .cast import BOSS, FIGHTERS
 _LARGEST_CARD_ZOOM = 1.62
 _CARD_FEET = 116  # below the middle, just behind the top of the card's ribbon
 _AVATAR_ALIASES = {"taiyangshen": "mushi"}
+GIFT_CODE_GODDESS = "zhaoshen"
 
 
-def card_picture(name, puppet):
+def card_picture(name, puppet, folder="newGeneral"):
     """Faces left, as the figures do; a card mirrors it by default."""
     still = puppet.still()
     left, top, right, bottom = still.bounds()
@@ -24,7 +25,7 @@ def card_picture(name, puppet):
     middle = (left + right) / 2 * zoom
     figure = still.at(middle, _CARD_FEET, size=zoom, stretch=-1)
     body = [svg.glow(0, 0, width / 2, puppet.aura, 0.8), svg.shadow(middle, _CARD_FEET, 70, 14), figure.markup]
-    return Picture.centred(f"{UI}/newGeneral/{name}.png", FACE, body)
+    return Picture.centred(f"{UI}/{folder}/{name}.png", FACE, body)
 
 
 def _vivid(colour, lightness, hue_shift=0.0):
@@ -48,6 +49,8 @@ def outputs():
     for name, puppet in puppets.items():
         yield card_picture(name, puppet)
         yield Picture.centred(f"{UI}/newGeneral/{name}_icon.png", ICON, icons[name])
+    # The goddess who asks for a gift code on the activities screen.
+    yield card_picture(GIFT_CODE_GODDESS, puppets[GIFT_CODE_GODDESS], "huodong")
     for avatar in [*icons, *_AVATAR_ALIASES]:
         icon = icons[_AVATAR_ALIASES.get(avatar, avatar)]
         yield Picture.centred(f"{UI}/upViewsrc/pic_{avatar}.png", ICON, icon)

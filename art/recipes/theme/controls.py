@@ -10,6 +10,7 @@ from kit.plates import button, inset, medallion
 BUTTON = (160, 62)
 TAB = (140, 52)
 SIDE_TAB = (220, 72)
+PAGE_TAB = (128, 88)
 ROUND = (60, 60)
 AMBER = Ramp("#ffe680", "#f7a422", "#c8601a")
 BARS = f"{UI}/commonUIPro"
@@ -71,9 +72,9 @@ def tab(colours, rim, top):
     return [svg.path(shape(1.5), metal(rim), 2), svg.path(shape(5.5), colours, 1.2), gloss]
 
 
-def side_tab(colours, rim):
-    jewels = svg.mirrored(lozenge(17, SIDE_TAB[1] / 2 - 3, 4.5, 7, rim, 1), about=SIDE_TAB[0] / 2)
-    return [button(SIDE_TAB, colours, rim=rim), jewels]
+def side_tab(colours, rim, size=SIDE_TAB):
+    jewels = svg.mirrored(lozenge(17, size[1] / 2 - 3, 4.5, 7, rim, 1), about=size[0] / 2)
+    return [button(size, colours, rim=rim), jewels]
 
 
 def tabs():
@@ -82,6 +83,9 @@ def tabs():
     yield Picture("theme/tab_selected.png", TAB, tab(AMBER, GOLD, 0))
     yield Picture(f"{NEW_BUTTONS}/new_btn_2.png", SIDE_TAB, side_tab(idle, BRONZE))
     yield Picture(f"{NEW_BUTTONS}/new_btn_2_dark.png", SIDE_TAB, side_tab(CRIMSON, GOLD))
+    # The page buttons on the side of a panel: taller, for a short title.
+    yield Picture(f"{NEW_BUTTONS}/new_btn_4.png", PAGE_TAB, side_tab(idle, BRONZE, PAGE_TAB))
+    yield Picture(f"{NEW_BUTTONS}/new_btn_4_dark.png", PAGE_TAB, side_tab(CRIMSON, GOLD, PAGE_TAB))
 
 
 def track(size):

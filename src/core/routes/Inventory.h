@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 /// The bag, the treasure boxes, the stores, the exchange and the card draw.
 namespace core::route {
@@ -14,8 +15,8 @@ struct CardDraw {};
 
 /// The store panel over the running scene. Its kinds are those of proto::secreStore::StoreType.
 struct Store {
-    int kind = 1;      ///< 1 is the city's store.
-    int titleText = 0; ///< The text of the title; 0 is the kind's usual one.
+    int kind = 1;                ///< 1 is the city's store.
+    std::vector<int> titleTexts; ///< The texts of the title, one after the other; none for the kind's usual ones.
     /// How much of the store's currency the player holds; empty for the kind's usual currency.
     std::function<std::int64_t()> currency;
     int currencyAward = 0; ///< The award kind whose icon shows the currency; 0 for the kind's usual one.

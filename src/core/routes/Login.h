@@ -7,7 +7,10 @@ namespace core::route {
 struct Login {};
 
 /// The one way back to the login scene: releases the login, closes the socket and shows a new login scene.
-struct ReturnToLogin {};
+struct ReturnToLogin {
+    /// After a battle whose results never came, the game starts afresh from its tables (`login::Login::tablesRebuilt`).
+    bool rebuildsTables = false;
+};
 
 /// The panel in which a new player chooses a name.
 struct FirstNaming {};

@@ -35,7 +35,11 @@ SignInRecord recordOf(const Record& message) {
 
 Activities::Activities(core::Context& context, player::Player& player, city::City& city, login::Login& login)
     : context(context), player(player), city(city), login(login), launch(context, player, city, *this) {
-    context.navigator.on<core::route::Activities>([this](const auto& route) { create(route.daily); });
+    context.navigator.on<core::route::Activities>([this](const auto& route) {
+        create(route.daily);
+        // The launch list's button, the only opener of that list, also gives the screen its touches.
+        if (!route.daily) enableTouch(true);
+    });
     context.socket.bind<STCGetAllRoutineTask>(code::ROUTINETASK_GETALL,
                                               [this](const auto& reply) { requestNormalHuodongCall(reply); });
     context.socket.bind<STCReceiveRoutineAward>(code::ROUTINETASK_RECAWARD,
@@ -50,6 +54,7 @@ Activities::Activities(core::Context& context, player::Player& player, city::Cit
         takeSignIn(recordOf(reply));
     });
     m_onLogout = context.session.loggedOut.connect([this] { reset(); });
+    m_onTablesRebuilt = login.tablesRebuilt.connect([this] { launchRows.clear(); });
     m_onNamed = login.newcomer.named.connect([this] {
         launch.requestOpenerverWelfareMES();
         launch.requestOpen7DayHuodong();
@@ -75,6 +80,10 @@ void Activities::create(bool daily) {
         launch.requestOpenerverWelfareMES();
         launch.requestOpen7DayHuodong();
     }
+}
+
+void Activities::enableTouch(bool enable) {
+    if (const auto open = view()) open->enableTouch(enable);
 }
 
 void Activities::closed() {

@@ -62,6 +62,8 @@ public:
 
     /// Opens the screen, or leaves the open one as it is.
     void create(bool isNormal);
+    /// Switches the touches of the open screen; nothing while it is closed.
+    void enableTouch(bool enable);
     void sendRegistration();
     /// Asks for the monthly sign-in once a login.
     void fetchSignInOnce();
@@ -110,6 +112,7 @@ private:
         int boxId = 0;
     } m_pending;
     base::Connection m_onLogout;
+    base::Connection m_onTablesRebuilt;
     base::Connection m_onNamed;
 };
 

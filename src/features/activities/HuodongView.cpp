@@ -404,8 +404,9 @@ void HuodongView::updateVipDayPrize(const Entry& entry) {
         updateCurInfo();
     });
     const bool hasGift = m_showVipPrizeIdx >= 1 && m_showVipPrizeIdx <= static_cast<int>(entry.rows.size());
-    for (const gui::Tag part :
-         {kVipGiftLevel, kVipGiftListPrice, kVipGiftPrice, kVipGiftNote, kVipGiftBuy, kVipPageLevel}) {
+    // Without a gift only the grounds and the arrows show.
+    for (const gui::Key part : {gui::Key{"vipHeading"}, gui::Key{"listPriceRow"}, gui::Key{"priceRow"},
+                                gui::Key{kVipGiftNote}, gui::Key{kVipGiftBuy}, gui::Key{"pageLevel"}}) {
         page->get(part)->setVisible(hasGift);
     }
     if (hasGift) {

@@ -39,6 +39,9 @@ public:
     /// None while nothing is chosen.
     const Entry* selected() const;
 
+    /// Switches the touches of the whole screen.
+    void enableTouch(bool enable) { setTouchGateOpen(enable); }
+
     /// Runs once the screen has left its scene, however it left.
     void onExit(std::function<void()> handler) { m_onExit = std::move(handler); }
 

@@ -133,6 +133,10 @@ void Progress::takeWin(const STCAttackResult& result) {
     if (isHidden()) {
         takeStars(info, result.stagehinfo());
         info.progress = result.stagehinfo().progress();
+        // Its entry in the list says so at once: the chapter map may open before the campaign's summary comes.
+        for (HiddenStage& hidden : hideStageInfo) {
+            if (hidden.chapterId == info.curChapter) hidden.isPass = hidden.isPass || info.isPass;
+        }
     } else {
         info.maxPveId = context.tables.pveMap().chapterStageToTotalStage(furthest).value_or(info.maxPveId);
         takeStars(info, result.stageninfo());

@@ -85,8 +85,6 @@ void StageBattles::exitFight() {
     }
     if (m_progress.isHidden() && info.isPass) {
         m_prebattle.applyPendingAward();
-        std::erase_if(m_progress.hideStageInfo,
-                      [&](const auto& hidden) { return hidden.chapterId == info.curChapter; });
         m_context.socket.send(code::PVE_GET_ALL_PVE, CTSGetAllPve());
         navigator.go(route::City{route::CityEntry::ChapterMap});
         return;

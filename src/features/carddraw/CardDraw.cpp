@@ -60,7 +60,7 @@ void CardDraw::open() {
 
 void CardDraw::ChooseCrad(int kind) {
     const tables::DrawPrices& prices = context.tables.commonalityConfig().drawCard;
-    const player::DrawRecord* record = player.drawCards.find(kind);
+    const player::DrawRecord* record = player.drawCards.ofAltar(kind);
     // A one-draw without its record is not free.
     const bool isTimed = !record || record->freeTime > 0;
     const std::int64_t diamonds = player.member.getDiamond();

@@ -10,7 +10,7 @@ namespace challenges {
 void openSparStore(core::Context& context, const player::Player& player) {
     constexpr int kExpeditionStore = 4, kStoreTitle = 6003084;
     context.navigator.go(core::route::Store{.kind = kExpeditionStore,
-                                            .titleText = kStoreTitle,
+                                            .titleTexts = {kStoreTitle},
                                             .currency = [&player] { return player.member.soul; },
                                             .currencyAward = proto::award::SPAR});
 }

@@ -19,10 +19,10 @@ constexpr int kStoreRefreshText = 1004;
 } // namespace
 
 Inventory::Inventory(core::Context& context, player::Player& player, widgets::AwardToasts& toasts, city::City& city,
-                     login::Login& login)
+                     login::Login& login, carddraw::CardDraw& cardDraw)
     : bag(context, player, toasts),
       stores(context, player, toasts, city.news),
-      exchange(context, player),
+      exchange(context, player, cardDraw),
       boxes(context, player, city),
       m_onReminders(login.settings.storeReminderWanted.connect([this, &context] { remindOfStoreRefresh(context); })) {}
 

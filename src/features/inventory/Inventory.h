@@ -6,6 +6,9 @@
 #include "features/inventory/exchange/Exchange.h"
 #include "features/inventory/store/Stores.h"
 
+namespace carddraw {
+class CardDraw;
+}
 namespace login {
 class Login;
 }
@@ -16,7 +19,7 @@ namespace inventory {
 class Inventory {
 public:
     Inventory(core::Context& context, player::Player& player, widgets::AwardToasts& toasts, city::City& city,
-              login::Login& login);
+              login::Login& login, carddraw::CardDraw& cardDraw);
 
     Bag bag;
     Stores stores;

@@ -35,7 +35,10 @@ Login::Login(core::Context& context, player::Player& player, Newcomer::OpeningBa
     context.channel.sdk = std::make_unique<LocalSdk>(context);
     context.channel.store = std::make_unique<LocalStore>(context);
     context.navigator.on<core::route::Login>([this] { showLoginScene(); });
-    context.navigator.on<core::route::ReturnToLogin>([this] { backToLoginScene(); });
+    context.navigator.on<core::route::ReturnToLogin>([this](const core::route::ReturnToLogin& route) {
+        backToLoginScene();
+        if (route.rebuildsTables) tablesRebuilt();
+    });
     m_subscriptions.push_back(player.memberCopied.connect(
         [this](bool atLogin) { storeRoleSummary(atLogin ? Summary::Whole : Summary::PictureAndName); }));
     m_subscriptions.push_back(player.portraitChanged.connect([this] { storeRoleSummary(Summary::PictureAndName); }));

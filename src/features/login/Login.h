@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/Signal.h"
 #include "features/login/account/AccountService.h"
 #include "features/login/channel/ChannelLogin.h"
 #include "features/login/newcomer/Newcomer.h"
@@ -36,6 +37,9 @@ public:
     bool isInLoginScene() const;
     /// Releases the login, hangs up and shows a new login scene.
     void backToLoginScene();
+    /// After a return to login from which the game starts afresh from its tables: what the server rewrote of them is
+    /// forgotten.
+    base::Signal<> tablesRebuilt;
     /// Opens the channel store's login view.
     void startStoreLogin(std::function<void(const std::string& token)> onToken);
     /// Redeems a gift code at the account endpoint. When the request fails on its way, the alert's button logs in

@@ -3,7 +3,6 @@
 #include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/routes/Story.h"
-#include "engine/Actions.h"
 #include "features/tutorial/Stacking.h"
 #include "tables/Guide.h"
 #include "tables/StoryLine.h"
@@ -26,7 +25,6 @@ DialogueView::DialogueView(core::Context& context) : m_context(context) {
 }
 
 void DialogueView::create(int lineId, std::function<void()> callback) {
-    namespace act = engine::act;
     m_root.remove();
     const tables::StoryLine* line = m_context.tables.dialogueDataInfo().find(lineId);
     if (!line) {
@@ -35,7 +33,6 @@ void DialogueView::create(int lineId, std::function<void()> callback) {
     }
     m_root = m_context.engine.make<gui::Root>("newSource/dialogueView.json");
     m_root->addChild(widgets::createGuideTalk(m_context, talkOf(*line)));
-    m_root->get("hint")->run(act::forever(act::sequence(act::fadeTo(0.7f, 110), act::fadeTo(0.7f, 255))));
     m_root->layout()->onTap([this, nextId = line->nextId, callback] { create(nextId, callback); });
     // The story leads to the name, which the player has to give: the key waits for it.
     core::backTaps(*m_root, {});

@@ -16,6 +16,9 @@ GuideManager::GuideManager(core::Context& context, DialogueView& dialogue)
         m_guide.releaseAll();
     });
     m_onRefusal = context.alerts.requestRefused.connect([this](int) { afterRefusal(); });
+    m_onGates = m_guide.addGate([this](bool open) {
+        if (open) giveTouchBack();
+    });
 }
 
 GuideManager::~GuideManager() {
@@ -79,6 +82,20 @@ void GuideManager::gotoNextGuide() {
 bool GuideManager::createGuide(const Target& widget) {
     if (widget) highlight(widget, {});
     return static_cast<bool>(widget);
+}
+
+bool GuideManager::createGuideSwitchedOff(const Target& widget) {
+    if (widget && widget->isTouchable()) {
+        widget->setTouchable(false);
+        m_switchedOff.push_back(widget);
+    }
+    return createGuide(widget);
+}
+
+void GuideManager::giveTouchBack() {
+    for (const Target& widget : std::exchange(m_switchedOff, {})) {
+        if (widget) widget->setTouchable(true);
+    }
 }
 
 bool GuideManager::createGuide(const Target& widget, const Target& destination) {

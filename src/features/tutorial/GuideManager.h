@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "core/Guide.h"
 #include "features/tutorial/DialogueView.h"
@@ -42,6 +43,9 @@ public:
 
     /// Has the player tap the widget; waits when there is none. The finger is on its middle, or on its "guideSpot".
     bool createGuide(const Target& widget);
+    /// The same, with the widget's own touch off first, so that only the highlight fires it. It comes back when the
+    /// screens are given back to the player.
+    bool createGuideSwitchedOff(const Target& widget);
     /// Has the player drag one widget onto the other; the screen ends the step when the server confirms the drop.
     bool createGuide(const Target& widget, const Target& destination);
     /// Runs another step in place of the current one.
@@ -60,6 +64,7 @@ private:
     void talk(int lineId);
     void clear();
     void afterRefusal();
+    void giveTouchBack();
 
     core::Context& m_context;
     core::Guide& m_guide;
@@ -72,8 +77,10 @@ private:
     Target m_widget;
     gui::Rect m_curRect;
     gui::Ref<GuideOverlay> m_overlay;
+    std::vector<Target> m_switchedOff; ///< Targets whose own touch the guide has taken.
     base::Connection m_onLogout;
     base::Connection m_onRefusal;
+    base::Connection m_onGates;
 };
 
 } // namespace tutorial

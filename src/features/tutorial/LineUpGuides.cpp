@@ -23,6 +23,8 @@ constexpr int kSecondStage = 2;
 constexpr int kFirstCell = 8, kOtherCell = 2;
 constexpr int kFrameTag = -999;
 constexpr std::string_view kFrame = "newSource/newSource/commonUIRes/BgImg36.png";
+/// The picture's rim, the same all round: only the middle of the frame stretches.
+constexpr float kFrameRim = 20;
 
 } // namespace
 
@@ -73,7 +75,7 @@ bool LineUpGuides::dragSecondHero() {
     m_frame.remove();
     m_frame = target->add<gui::Image>(kFrame);
     const auto frame = m_frame.as<gui::Image>();
-    frame->setSlices({20, 20, 10, 10});
+    frame->setSlices(engine::Insets::all(kFrameRim));
     frame->setSize(108, 131);
     // On the cell's middle, wherever the cell keeps its origin.
     frame->setPosition(target->toLocal(target->worldBounds().center()));

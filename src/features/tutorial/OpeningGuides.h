@@ -19,13 +19,18 @@ private:
     Script guideAttackFirstBoss();
 
     using Target = GuideManager::Target;
+    /// Whether a step takes its target's own touch, so that only the highlight fires it.
+    enum class OwnTouch { Stays, Off };
 
     template <class Feature>
-    Step tapOn(Target (*target)(const Feature&), const Feature& feature);
-    Step skipTo(int step);
+    Step tapOn(Target (*target)(const Feature&), const Feature& feature, OwnTouch ownTouch);
+    /// Leads past steps that are never shown, once the screen of the next has shown itself.
+    Step skipTo(int step, bool (*isReady)(const OpeningGuides&));
     /// These two go on to the next step by themselves when the player is already past them.
-    Step enterStage();
-    Step explore();
+    Step enterStage(OwnTouch ownTouch);
+    Step explore(OwnTouch ownTouch);
+    bool tap(const Target& target, OwnTouch ownTouch);
+    bool tapGate(OwnTouch ownTouch);
 
     bool leaveNaming();
     bool openCardCase();
@@ -34,6 +39,7 @@ private:
 
     Target campaignBuilding() const;
     Target exploreButton() const;
+    Target teamButton() const;
 
     GuideManager& m_manager;
     Screens m_screens;

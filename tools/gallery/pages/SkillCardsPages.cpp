@@ -22,12 +22,7 @@ void grow(devserver::state::Account& account) {
     card.set_grade(2);
     card.set_star(2);
     card.set_patch(45);
-    auto& missing = *account.add_armings();
-    missing.set_id(990001);
-    missing.set_armingid(kMissing);
-    missing.set_type(proto::arming::SKILL_CARD);
-    missing.set_grade(1);
-    missing.set_patch(12);
+    support::addSkillCard(account, 990001, kMissing, 12);
     auto& items = *account.mutable_items();
     items[10001] = 40;
     items[10002] = 20;

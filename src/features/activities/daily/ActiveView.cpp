@@ -19,7 +19,8 @@ constexpr float kPanelWidth = 830;
 constexpr float kBoardWidth = 810, kBoardHeight = 520;
 // The page buttons stand above the panel's own tab, which holds the strip's lowest place.
 constexpr float kButtonStep = 100, kFirstButtonY = 240;
-constexpr gui::Tag kButtonTitle{1336};
+constexpr const char* kPageButton = "panel.pageButton";
+constexpr float kBadgeX = 80, kBadgeY = 30;
 constexpr int kSelectedZ = 1;
 
 } // namespace
@@ -49,8 +50,9 @@ void ActiveView::initAchievementFun(gui::Widget& view) {
 }
 
 gui::Ref<gui::Widget> ActiveView::createBtn(int titleText, int page) {
-    const auto button = gui::loadInto(*get(kSideStrip), "newSource/TableNormal.json");
-    button->setTextOf(kButtonTitle, m_daily.context.texts.getbyKey(titleText));
+    const auto button = gui::styled(m_daily.context.engine, kPageButton).as<gui::Button>();
+    get(kSideStrip)->addChild(button);
+    button->setText(m_daily.context.texts.getbyKey(titleText));
     button->setName(std::to_string(page));
     button->setTag(gui::Tag{kPageButtonTag + page});
     button->setY(kFirstButtonY - kButtonStep * static_cast<float>(m_btnArr.size()));
@@ -87,6 +89,9 @@ void ActiveView::updateRedSpot() {
     const player::RedDot dots[]{player::kActivityChestDot, player::kAchievementDot};
     for (std::size_t index = 0; index < m_btnArr.size() && index < std::size(dots); ++index) {
         const auto badge = widgets::createRedSpot(*m_btnArr[index]);
+        // From the button's lower left corner.
+        const gui::Rect bounds = m_btnArr[index]->bounds();
+        badge->setPosition(bounds.x + kBadgeX, bounds.y + kBadgeY);
         badge->setVisible(m_daily.player.redSpots.isLit(dots[index]));
     }
 }

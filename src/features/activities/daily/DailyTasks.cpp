@@ -94,6 +94,8 @@ void DailyTasks::getLevelConfirm() {
 
 void DailyTasks::revSTCGetActives(const STCGetActives& reply) {
     m_activeInfo.emplace(reply.activeinfo().begin(), reply.activeinfo().end());
+    // The day's first list would begin the day's tasks in the analytics, which are switched off.
+    player.isFirstLoginToday = false;
     ActiveGiftLevel = reply.activegiftlevel();
     activesChanged();
     if (!context.guide.isFindWidget) context.guide.continueGuide();

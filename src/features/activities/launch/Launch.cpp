@@ -54,8 +54,8 @@ void Launch::requestOpen7DayHuodong() {
 
 void Launch::addDays() {
     if (!seveDayInfo || isInit7DayLayer) return;
+    // While the screen is closed nothing marks them as added: each call adds them again.
     auto& list = m_feature.huodongList;
-    std::erase_if(list, [](const Entry& entry) { return entry.kind == Entry::kSevenDay; });
     const auto days = launch::create7DayBaseData(static_cast<int>(seveDayInfo->size()));
     list.insert(list.begin(), days.begin(), days.end());
     if (m_feature.view()) isInit7DayLayer = true;

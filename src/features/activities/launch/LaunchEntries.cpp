@@ -105,7 +105,12 @@ std::vector<Entry> create7DayBaseData(int days) {
 }
 
 std::optional<Entry> createLaunchEntry(const tables::Tables& tables, const LaunchRows& rows, int kind) {
-    if (kind < Entry::kLevelRanking || kind > Entry::kBattlePower) return std::nullopt;
+    if (kind < Entry::kLevelRanking || kind > Entry::kBattlePower) {
+        // A daily kind that the server lists among them is built as the daily list builds it.
+        std::vector<Entry> daily = createHuodongBaseData(tables, kind);
+        if (daily.empty()) return std::nullopt;
+        return std::move(daily.front());
+    }
     const tables::Activity* settings = tables.huodongConfig().find(kind);
     if (!settings) return std::nullopt;
     Entry entry;

@@ -25,7 +25,7 @@ namespace activities::launch {
 std::optional<tables::AwardType> awardKindOf(int launchCode);
 
 /// The reward rows of the launch activities as the server last described them, by kind; they serve every later entry
-/// of that kind.
+/// of that kind, in this login and the next, until the tables are read anew.
 class LaunchRows {
 public:
     void rewriteOpen7DayConfig(
@@ -39,8 +39,8 @@ private:
 
 /// One entry a day, named "第一天" to "第七天" (later days by their number).
 std::vector<Entry> create7DayBaseData(int days);
-/// A launch activity of kind 3 to 6 with the rows that the server described; none for another kind or a kind that
-/// the settings do not name.
+/// A launch activity of kind 3 to 6 with the rows that the server described, or a daily kind as the settings give it;
+/// none for another kind or a kind that the settings do not name.
 std::optional<Entry> createLaunchEntry(const tables::Tables& tables, const LaunchRows& rows, int kind);
 
 /// Orders entries by kind, or by day; nothing orders a list with them.

@@ -72,7 +72,8 @@ void FightGeneralCard::addIdleTalk() {
     const int generalId = data().generalId;
     if (generalId == std::numeric_limits<int>::min()) return;
     if (const auto* talk = m_field.context.tables.battleTalk().find(std::abs(generalId))) {
-        m_cardSprite->add<IdleTalk>(this, *talk);
+        // Beside the card, not in it, so that the bars over the card hide none of the words.
+        m_body->add<IdleTalk>(this, *talk);
     }
 }
 

@@ -32,7 +32,7 @@ constexpr float kTopBarHeight = 64;
 IdleTalk::IdleTalk(engine::Engine& engine, engine::Ref<Actor> speaker, const tables::BattleTalk& talk)
     : Node(engine), m_speaker(std::move(speaker)), m_talkTable(talk.lines.begin(), talk.lines.end()) {
     const Unit& unit = m_speaker->data();
-    // It rides on the card, so it goes where the general goes. Over the top row it would run under the bar at the
+    // It rides with the card, so it goes where the general goes. Over the top row it would run under the bar at the
     // screen's top: there it stands beside the card, towards the middle of the field, which the card faces.
     m_place = rowOf(unit.location) == 0 ? kBesideTopRow : kAboveCard;
     setPosition(m_place);

@@ -165,7 +165,7 @@ void Exchange::giveUp() {
     Battles& battles = m_fight.battles;
     battles.context.alerts.insist(battles.context.texts.getbyKey(kServerSilentText), [&battles] {
         battles.preferences = {};
-        battles.context.navigator.go(core::route::ReturnToLogin{});
+        battles.context.navigator.go(core::route::ReturnToLogin{.rebuildsTables = true});
     });
 }
 

@@ -35,6 +35,7 @@ constexpr float kOkFontSize = 26;
 constexpr double kNoReplyTime = 24.5; // the spinner gives up after 24 s
 constexpr int kSpendText = 6003118;
 constexpr int kFreeAfterText = 6000255;
+constexpr const char* kGoldPlate = "goldPlate";
 constexpr int kFreeNowText = 1000201;
 
 struct BookPlace {
@@ -101,6 +102,8 @@ DrawCardView::DrawCardView(engine::Engine& engine, CardDraw& owner) : Root(engin
     m_diamondSpot = widgets::createRedSpot(*get(tag::kDiamondOne));
     m_diamondSpot->setPosition(70, 45);
 
+    // The plate stands empty until an exchange has written the gold into it.
+    get(kGoldPlate)->setVisible(false);
     core::backTaps(*this, {get(tag::kClose), m_ok});
     updateLab();
     m_goldFreeTime = get<gui::Label>(tag::kGoldFreeTime);
@@ -120,12 +123,16 @@ void DrawCardView::entered() {
     m_owner.player.redSpots.updateRedSpotDataByDrawCard();
     updateRedSpot();
     keep(context.engine.scheduler().every(1, [this] { showTimeLab(); }));
-    keep(m_owner.player.memberChanged.connect([this] { setTextOf(tag::kGold, m_owner.player.member.gold); }));
     onExit([this] {
         // The award of a reveal cut short is applied all the same.
         m_owner.altarLeft();
         m_isRevealing = false;
     });
+}
+
+void DrawCardView::showGold(std::int64_t gold) {
+    setTextOf(tag::kGold, gold);
+    get(kGoldPlate)->setVisible(true);
 }
 
 gui::Ref<gui::Widget> DrawCardView::book(int kind) const {
@@ -143,9 +150,8 @@ void DrawCardView::updateLab() {
     get(tag::kGoldTenBoard)->setTextOf(tag::kPrice, prices.g_ten);
     get(tag::kDiamondOneBoard)->setTextOf(tag::kPrice, prices.d_one);
     get(tag::kDiamondTenBoard)->setTextOf(tag::kPrice, prices.d_ten);
-    setTextOf(tag::kGold, m_owner.player.member.gold);
 
-    const player::DrawRecord* diamond = m_owner.player.drawCards.find(draw::diamond_one);
+    const player::DrawRecord* diamond = m_owner.player.drawCards.ofAltar(draw::diamond_one);
     std::string hint;
     if (diamond) {
         const auto& texts = context.texts;
@@ -164,8 +170,8 @@ void DrawCardView::updateLab() {
 
 void DrawCardView::showTimeLab() {
     const player::DrawCards& draws = m_owner.player.drawCards;
-    const player::DrawRecord* goldRecord = draws.find(draw::gold_one);
-    const player::DrawRecord* diamondRecord = draws.find(draw::diamond_one);
+    const player::DrawRecord* goldRecord = draws.ofAltar(draw::gold_one);
+    const player::DrawRecord* diamondRecord = draws.ofAltar(draw::diamond_one);
     // Redrawn only when they change, so that a standing altar makes no new texts.
     const std::array<std::int64_t, 5> shown{
         goldRecord ? goldRecord->freeTime : 0, goldRecord ? goldRecord->freeCount : 0,

@@ -34,6 +34,8 @@ public:
 
     /// The count hint and the prices.
     void updateLab();
+    /// The gold coins that an exchange has brought.
+    void showGold(std::int64_t gold);
     /// The free times of the two one-draws.
     void showTimeLab();
     void updateRedSpot();

@@ -29,7 +29,7 @@ namespace {
 constexpr int kResetText = 6003151, kRefreshText = 6003144, kClearText = 6003143, kResetQuestion = 6003127;
 constexpr int kSpend = 5000025, kDiamonds = 1000023, kClearChallenge = 5000074, kQuestionMark = 5000075,
               kClearNote = 5000076, kAfter = 4000730;
-constexpr int kArenaStore = 2, kStoreTitle = 1000204;
+constexpr int kArenaStore = 2, kStoreTitle = 1000204, kStoreTitleEnd = 5000073;
 constexpr int kHeads = 5, kMostChallenges = 10;
 constexpr float kHeadScale = 0.78f;
 constexpr auto kMusic = "music/mainSceneMusic.mp3";
@@ -74,9 +74,8 @@ void ArenaView::bindButtons() {
 }
 
 void ArenaView::openStore() {
-    // The title is two texts, which the store takes as one.
     m_arena.context.navigator.go(core::route::Store{.kind = kArenaStore,
-                                                    .titleText = kStoreTitle,
+                                                    .titleTexts = {kStoreTitle, kStoreTitleEnd},
                                                     .currency = [this] { return m_arena.player.member.integral; },
                                                     .currencyAward = proto::award::INTEGRAL});
 }

@@ -28,7 +28,6 @@ namespace act = engine::act;
 namespace ttag = towerTag;
 
 constexpr int kRows = 13;
-constexpr int kCells = 9, kCampaignFormation = 1;
 constexpr float kBoxLabelSize = 24;
 constexpr float kFigureScale = 0.5f;
 constexpr float kAwardScale = 0.9f;
@@ -146,8 +145,8 @@ void UnderTownView::initSelfRole() {
     if (const auto old = selfRole()) old->removeFromParent();
     std::string figure;
     // The first hero of the campaign formation in the order of its cells.
-    for (int cell = 1; cell <= kCells && figure.empty(); ++cell) {
-        const auto id = m_tower.player.formations.getUpLineGeneralId(cell, kCampaignFormation);
+    for (int cell = 1; cell <= player::Placements::kCells && figure.empty(); ++cell) {
+        const auto id = m_tower.player.formations.getUpLineGeneralId(cell, player::kPveFormation);
         const auto hero = id ? m_tower.player.cards.heroes().find(*id) : nullptr;
         if (!hero) continue;
         if (const tables::HeroTemplate* kind = m_tower.context.tables.getGeneralDataByKey(hero->templateId))

@@ -438,11 +438,7 @@ void HeroWeapon::afterChange(player::Id id, Armory::Change change) {
     switch (change) {
         case Change::Worn:
         case Change::Level: return updateByCurWeapon();
-        case Change::SkillLevel:
-            takeList();
-            if (m_consumed && !weapon(m_consumed)) m_consumed.reset();
-            redraw(kSkillUpgradeLayer, &HeroWeapon::updateSkillLvUpLayer);
-            return updateByCurWeapon();
+        case Change::SkillLevel: return afterLoss();
         case Change::PropertiesRolled: return redraw(kPropertyWashLayer, &HeroWeapon::updatePropertyWashLayer);
         case Change::PropertiesReplaced:
             redraw(kPropertyWashLayer, &HeroWeapon::updatePropertyWashLayer);

@@ -85,7 +85,7 @@ private:
     void openPropertyLvUpLayer();
     void updatePropertyLvUpLayer();
     void afterChange(player::Id id, Armory::Change change);
-    /// A weapon has gone from the player's list.
+    /// A weapon has gone from the player's list: lost, or consumed as the twin of a skill level-up.
     void afterLoss();
     /// Again, and the strip, once a weapon has left it.
     void takeList();

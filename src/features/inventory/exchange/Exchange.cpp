@@ -8,6 +8,8 @@
 
 #include "core/Context.h"
 #include "engine/Scene.h"
+#include "features/carddraw/CardDraw.h"
+#include "features/carddraw/altar/DrawCardView.h"
 #include "features/inventory/exchange/ExchangeTags.h"
 #include "gui/Gui.h"
 #include "gui/WhileRunning.h"
@@ -36,16 +38,31 @@ int functionOf(bool forGold) {
 
 } // namespace
 
-Exchange::Exchange(core::Context& context, player::Player& player) : m_context(context), m_player(player) {
+Exchange::Exchange(core::Context& context, player::Player& player, carddraw::CardDraw& cardDraw)
+    : m_context(context), m_player(player), m_cardDraw(cardDraw) {
     context.navigator.on<core::route::Exchange>([this](const core::route::Exchange& route) { create(route); });
     const auto counted = [this](bool forGold, int count) {
         m_player.vip[functionOf(forGold)].usedCount = count;
         if (panel() && m_showBool == forGold) flushAll();
+        if (forGold) showGoldOnAltar();
     };
     context.socket.bind<member::STCBuySilver>(code::MEMBER_BUY_SILVER,
                                               [counted](const auto& reply) { counted(true, reply.count()); });
     context.socket.bind<member::STCBuyAttackToken>(code::MEMBER_BUY_ATTACK_TOKEN,
                                                    [counted](const auto& reply) { counted(false, reply.count()); });
+}
+
+/// The coins bought come with the award that follows the reply: the altar is shown them once they are there.
+void Exchange::showGoldOnAltar() {
+    const auto show = [this] {
+        if (const auto altar = m_cardDraw.altar()) altar->showGold(m_player.member.gold);
+    };
+    if (!m_cardDraw.altar()) return;
+    show();
+    m_goldArrives = m_player.memberChanged.connect([this, show] {
+        show();
+        m_goldArrives.disconnect();
+    });
 }
 
 engine::Ref<widgets::MyPanel> Exchange::panel() const {

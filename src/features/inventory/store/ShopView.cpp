@@ -31,7 +31,7 @@ using namespace proto::award;
 namespace goods = widgets::tag::goodsRows;
 
 constexpr int kColumns = 3;
-constexpr float kCellStep = 200, kRowStep = 214, kPriceHeight = 40;
+constexpr float kCellStep = 300, kRowStep = 214, kPriceHeight = 40;
 constexpr int kMysteryCaption = 6003047;
 constexpr std::int64_t kRenewalPrice = 50;
 constexpr std::int64_t kNothingShown = -2;
@@ -113,11 +113,8 @@ void ShopView::fullInfo() {
     const auto view = curView();
     if (!view) return;
     std::string title;
-    if (m_route.titleText != 0) {
-        title = m_context.texts.getbyKey(m_route.titleText);
-    } else {
-        for (const int text : kindOf(m_route.kind).title) title += m_context.texts.getbyKey(text);
-    }
+    const std::vector<int>& texts = m_route.titleTexts.empty() ? kindOf(m_route.kind).title : m_route.titleTexts;
+    for (const int text : texts) title += m_context.texts.getbyKey(text);
     view->setTextOf(tag::store::kStoreTitle, title);
     view->setTextOf(tag::store::kStoreDiamonds, m_player.member.getDiamond());
     view->setTextOf(tag::store::kStoreCurrency, m_route.currency());
@@ -239,7 +236,10 @@ std::int64_t ShopView::owned(const StoreItem& commodity) const {
             if (m_context.tables.getArmingDataByKey(commodity.itemid())) {
                 return static_cast<std::int64_t>(m_player.cards.unwornOfTemplate(commodity.itemid()).size());
             }
-            return m_player.getByTypeAndKey(ARMING, commodity.itemid());
+            if (const auto cards = m_player.cards.skillCards().ofTemplate(commodity.itemid()); !cards.empty()) {
+                return cards.front()->patch;
+            }
+            return 0;
         case ARTIFACT: return m_player.weapons.getWeaponCountByID(commodity.itemid());
         default: return m_player.getByTypeAndKey(commodity.itemtype(), commodity.itemid());
     }
