@@ -7,10 +7,10 @@
 #include "devserver/Session.h"
 #include "devserver/account/Grant.h"
 #include "devserver/account/Holdings.h"
+#include "formulas/Gear.h"
 #include "protocol/award.pb.h"
 #include "protocol/error.pb.h"
 #include "protocol/transcode.pb.h"
-#include "tables/EquipGrow.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Tables.h"
@@ -114,9 +114,7 @@ void Outfits::strengthen(Session& session, const arming::CTSStrengthen& request)
 
     // Five steps stop at the top; the gold is that of the steps taken.
     const int steps = std::min(request.count(), top - piece->grade());
-    std::int64_t gold = 0;
-    for (int step = 0; step < steps; ++step)
-        gold += m_context.tables.equipGrow().getUpGold(kind->character, piece->grade() + step);
+    const std::int64_t gold = formulas::strengthenCost(m_context.tables, {piece->armingid(), piece->grade()}, steps);
     Grant(m_context, account).charge(proto::award::SILVER, gold).push(session);
     piece->set_grade(piece->grade() + steps);
 

@@ -124,7 +124,7 @@ void Stores::trade(Session& session, const secreStore::CTSTrade& request) {
     reply.set_id(request.id());
     reply.set_type(request.type());
     session.reply(reply);
-    grant.push(session);
+    grant.push(session, 0, award::BUYFROMSTORE);
 }
 
 void Stores::renew(Session& session, const secreStore::CTSRefresh& request) {
@@ -139,8 +139,8 @@ void Stores::renew(Session& session, const secreStore::CTSRefresh& request) {
         grant.charge(award::GOLD, kRenewalPrice);
     }
     fill(account, list, request.type());
-    session.push(code::SECRE_STORE_GET_SECRE_STORE, describe(list, request.type()));
-    grant.push(session);
+    session.reply(describe(list, request.type()));
+    grant.push(session, 0, award::STOREREFRESH);
 }
 
 void Stores::openMysteriousStore(Session& session) {

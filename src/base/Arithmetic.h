@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace base {
 
@@ -11,6 +12,16 @@ constexpr std::int64_t saturatingSum(std::int64_t first, std::int64_t second) {
     constexpr std::int64_t kLimit = std::int64_t{1} << 60;
     const auto limited = [](std::int64_t amount) { return std::clamp(amount, -kLimit, std::int64_t{kLimit}); };
     return limited(limited(first) + limited(second));
+}
+
+/// Wide enough for sums and products of a few 64-bit amounts.
+using Wide = __int128;
+
+/// A wide amount held at the ends of the 64-bit range.
+constexpr std::int64_t saturated(Wide amount) {
+    constexpr Wide kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr Wide kLeast = std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(std::clamp(amount, kLeast, kMost));
 }
 
 } // namespace base

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Url.h"
+#include "base/Text.h"
 #include "core/Context.h"
 #include "core/routes/Login.h"
 #include "gui/Bar.h"
@@ -70,7 +70,7 @@ std::string AssestScene::checkAddress() const {
 void AssestScene::serverVerCallBack(bool success, const std::string& body) {
     // Slow replies overlap: once one has been acted on, those of earlier checks mean nothing.
     if (!success || !m_resend.connected()) return;
-    if (body.find("http://") != body.npos || base::isWebAddress(trimmed(body))) return offerNewPackage(body);
+    if (body.find("http://") != body.npos) return offerNewPackage(body);
 
     m_resend.disconnect();
     if (body == "ok") {

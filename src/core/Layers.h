@@ -8,7 +8,8 @@ constexpr int kModalZ = 99999;
 constexpr int kLoadingViewZ = 999999;
 /// Alerts and confirm panels take touches before anything else.
 constexpr int kAlertTouchPriority = -1024;
-/// The spinner and the loading view come next, ahead of every window and of the tutorial's shade.
+/// The loading view comes next, ahead of every window and of the tutorial's shade. The spinner keeps the default: a
+/// guide's layer still answers over it.
 constexpr int kBusyTouchPriority = -1000;
 
 } // namespace core

@@ -12,7 +12,6 @@ using namespace tag;
 LoadingView::LoadingView(engine::Engine& engine, Context& context) : Root(engine, "newSource/loadingInfoView.json") {
     setTouchPriority(kBusyTouchPriority);
     setTextOf(kLoadingTip, context.tables.loadingConfig().pick(context.random));
-    setPercent(AssetLoad::kLeastPercent);
 }
 
 void LoadingView::setPercent(int percent) {

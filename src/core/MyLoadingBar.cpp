@@ -21,7 +21,6 @@ void MyLoadingBar::showLoadingBar(Look look) {
 
     const auto root = scene->add<gui::Root>("newSource/WaitingSpinner.json");
     root->setZ(kModalZ);
-    root->setTouchPriority(kBusyTouchPriority);
     root->get("spinner")->setVisible(look != Look::Hidden);
     root->get("loggingIn")->setVisible(look == Look::LoggingIn);
     root->get("waiting")->setVisible(look == Look::Plain);

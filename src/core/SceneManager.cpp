@@ -26,6 +26,7 @@ void SceneManager::createNewLoadingScene(std::vector<std::string> files, std::fu
                                          bool isRemoveCache) {
     const auto scene = m_context.engine.make<engine::Scene>();
     const auto view = scene->add<LoadingView>(m_context);
+    view->setPercent(AssetLoad::kLeastPercent);
     m_load.start({.files = std::move(files),
                   .emptyCachesFirst = isRemoveCache,
                   .onProgress =

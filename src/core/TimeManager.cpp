@@ -1,12 +1,29 @@
 #include "core/TimeManager.h"
 
+#include <cmath>
+
 #include "base/Guarded.h"
 #include "core/Context.h"
+#include "platform/WallClock.h"
 
 namespace core {
 
+namespace {
+
+constexpr double kSecondsPerDay = 24 * 3600;
+
+/// The local time of day at the epoch's instant 0.
+double offsetOfDay(const platform::WallClock& clock) {
+    const double offset = static_cast<double>(clock.utcOffset(platform::WallClock::Time{}).count());
+    return offset - std::floor(offset / kSecondsPerDay) * kSecondsPerDay;
+}
+
+} // namespace
+
 TimeManager::TimeManager(Context& context)
-    : m_context(context), m_onLogout(context.session.loggedOut.connect([this] { endSchedule(); })) {}
+    : m_context(context),
+      m_offH(offsetOfDay(context.platform.clock)),
+      m_onLogout(context.session.loggedOut.connect([this] { endSchedule(); })) {}
 
 void TimeManager::startSchedule() {
     m_ticks = m_context.engine.scheduler().every(1, [this] { doTimeEvent(); });
@@ -34,7 +51,7 @@ void TimeManager::doTimeEvent() {
     for (const auto& handle : due) {
         const auto event = handle.lock();
         if (!event || !event->isDo) continue;
-        event->isDo = false;
+        // Each event answers for itself: one that fails stays due, and the others still run.
         base::guarded(m_context.log, [&] { event->isDo = event->fun(); });
     }
     std::erase_if(m_eventTable, [](const auto& entry) { return !entry.second->isDo && !entry.second->aoutDet; });
@@ -42,7 +59,8 @@ void TimeManager::doTimeEvent() {
 }
 
 void TimeManager::checkDailyWindows() const {
-    const double now = m_context.clock.localTimeOfDay();
+    const double local = m_context.clock.serverTime() + m_offH;
+    const double now = local - std::floor(local / kSecondsPerDay) * kSecondsPerDay;
     for (const DailyWindow& window : timeConfig) {
         if (window.time < now && now < window.time + window.duration) return window.dofun();
         window.doEndfun();

@@ -49,6 +49,8 @@ private:
     void checkDailyWindows() const;
 
     Context& m_context;
+    /// The device's offset from universal time, taken once.
+    double m_offH = 0;
     std::map<std::string, std::shared_ptr<TimeManagerEvent>> m_eventTable;
     std::vector<std::weak_ptr<TimeManagerEvent>> m_due; ///< Of the tick that runs.
     base::Connection m_ticks;

@@ -24,7 +24,9 @@ bool isMet(const tables::CardBond& bond, const Company& company) {
 std::map<int, bool> isSkillOpenFetter(const tables::SkillCard& card, int star, const Company& company) {
     std::map<int, bool> states;
     if (star < 1) return states;
-    for (int index = 1; index < std::ssize(card.Star); ++index) states[index] = isMet(card.Star[index], company);
+    for (int index = 1; index < std::ssize(card.Star); ++index) {
+        if (card.Star[index].isListed) states[index] = isMet(card.Star[index], company);
+    }
     return states;
 }
 

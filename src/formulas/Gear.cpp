@@ -37,17 +37,14 @@ std::vector<Bonus> getUpArmingAbilities(const tables::Tables& tables, Piece piec
 std::int64_t strengthenCost(const tables::Tables& tables, Piece piece, int steps) {
     const Equipment* equipment = tables.getArmingDataByKey(piece.templateId);
     if (!equipment) return 0;
-    std::int64_t cost = 0;
-    for (int step = 0; step < steps; ++step) {
-        cost += tables.equipGrow().getUpGold(equipment->character, piece.grade + step);
-    }
-    return cost;
+    return base::saturated(tables.equipGrow().getUpGold(equipment->character, piece.grade, steps));
 }
 
 std::int64_t saleValue(const tables::Tables& tables, Piece piece) {
     const Equipment* equipment = tables.getArmingDataByKey(piece.templateId);
     if (!equipment) return 0;
-    return equipment->price + strengthenCost(tables, {piece.templateId, 0}, piece.grade) * 4 / 5;
+    const base::Wide spent = tables.equipGrow().getUpGold(equipment->character, 0, piece.grade);
+    return base::saturated(equipment->price + spent * 4 / 5);
 }
 
 bool isBetterGear(const Equipment& candidate, const Equipment& worn, int heroGrade, int heroClass) {

@@ -19,7 +19,8 @@ std::vector<tables::Bonus> getArmingAbilities(const tables::Tables& tables, int 
 /// The same with the strengthening added to the amounts; the texts stay those of the template.
 std::vector<tables::Bonus> getUpArmingAbilities(const tables::Tables& tables, Piece piece);
 
-/// The gold coins for strengthening a piece so many times. Like `saleValue`, 0 for an unknown template.
+/// The gold coins for strengthening a piece so many times. Like `saleValue`, 0 for an unknown template, and held at
+/// the largest amount where it would pass it.
 std::int64_t strengthenCost(const tables::Tables& tables, Piece piece, int steps);
 /// The template's price and four fifths of the gold coins that went into the piece.
 std::int64_t saleValue(const tables::Tables& tables, Piece piece);

@@ -64,12 +64,13 @@ public:
 
     /// Replaces a record of the same id. A handle to the one replaced follows the new record only while both have
     /// their template, or both lack it; otherwise it keeps the old record, as after a removal.
-    void store(Record record, bool hasTemplate) {
+    Ptr store(Record record, bool hasTemplate) {
         auto& into = hasTemplate ? m_records : m_unknown;
         (hasTemplate ? m_unknown : m_records).erase(record.id);
         auto& slot = into[record.id];
         if (!slot) slot = std::make_shared<Record>();
         *slot = std::move(record);
+        return slot;
     }
     void remove(Id id) {
         m_records.erase(id);

@@ -78,20 +78,25 @@ std::vector<ArmingPtr> Collections::unwornOfTemplate(int templateId) const {
         [=](const PlayerEquipmentCard& piece) { return piece.state == Card::kFree && piece.templateId == templateId; });
 }
 
-void Collections::createGeneralFromService(const proto::general::GeneralGPB& record) {
-    m_heroes.store(PlayerGeneralCard::from(record),
-                   isKnown(m_context.tables.getGeneralDataByKey(record.generalid()), record.generalid()));
+HeroPtr Collections::createGeneralFromService(const proto::general::GeneralGPB& record) {
+    return m_heroes.store(PlayerGeneralCard::from(record),
+                          isKnown(m_context.tables.getGeneralDataByKey(record.generalid()), record.generalid()));
 }
 
-void Collections::createArmingFromService(const proto::arming::ArmingGPB& record) {
-    if (record.type() != proto::arming::ARMING_CARD) return addPlayerSkillCard(PlayerSkillCard::from(record));
-    m_equipment.store(PlayerEquipmentCard::from(record),
-                      isKnown(m_context.tables.getArmingDataByKey(record.armingid()), record.armingid()));
+ArmingPtr Collections::createArmingFromService(const proto::arming::ArmingGPB& record) {
+    if (record.type() != proto::arming::ARMING_CARD) return createSkillCard(PlayerSkillCard::from(record));
+    return m_equipment.store(PlayerEquipmentCard::from(record),
+                             isKnown(m_context.tables.getArmingDataByKey(record.armingid()), record.armingid()));
+}
+
+ArmingPtr Collections::createSkillCard(PlayerSkillCard card) {
+    updateSkillPatch(card.templateId, card.patch);
+    const bool known = isKnown(m_context.tables.getSkillCardDataByKey(card.templateId), card.templateId);
+    return m_skillCards.store(std::move(card), known);
 }
 
 void Collections::addPlayerSkillCard(PlayerSkillCard card) {
     const bool known = isKnown(m_context.tables.getSkillCardDataByKey(card.templateId), card.templateId);
-    updateSkillPatch(card.templateId, card.patch);
     m_skillCards.store(std::move(card), known);
 }
 
@@ -109,13 +114,15 @@ void Collections::refreshArmingFromService(Id id, const std::function<void(Playe
 void Collections::refreshSkilCardFromService(Id id, const std::function<void(PlayerSkillCard&)>& change) {
     const auto card = m_skillCards.edit(id);
     if (!card) return;
+    const int patch = card->patch;
     change(*card);
-    updateSkillPatch(card->templateId, card->patch);
+    if (card->patch != patch) updateSkillPatch(card->templateId, card->patch);
     changed(Change::SkillCards);
 }
 
 void Collections::refreshItemFromService(int templateId, std::int64_t change) {
-    if ((m_items[templateId] = base::saturatingSum(m_items[templateId], change)) == 0) m_items.erase(templateId);
+    const auto [held, isNew] = m_items.try_emplace(templateId, base::saturatingSum(0, change));
+    if (!isNew && (held->second = base::saturatingSum(held->second, change)) == 0) m_items.erase(held);
     changed(Change::Heroes);
 }
 

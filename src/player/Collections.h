@@ -45,18 +45,21 @@ public:
     /// The same, for a caller that has counted the unworn pieces it lists.
     void warnOfFullBag(std::size_t unworn) const;
 
-    // Whole records from the server. They replace those of the same id and raise no signal.
-    void createGeneralFromService(const proto::general::GeneralGPB& record);
-    /// A piece or a skill card, as the record's type says.
-    void createArmingFromService(const proto::arming::ArmingGPB& record);
-    /// Its fragment count becomes that of every card of its template.
+    // Whole records from the server. They replace those of the same id, raise no signal and return what they stored.
+    HeroPtr createGeneralFromService(const proto::general::GeneralGPB& record);
+    /// A piece or a skill card, as the record's type says. A skill card's fragment count becomes that of every card
+    /// of its template.
+    ArmingPtr createArmingFromService(const proto::arming::ArmingGPB& record);
+    ArmingPtr createSkillCard(PlayerSkillCard card);
+    /// Stores a card as it is, touching no other card.
     void addPlayerSkillCard(PlayerSkillCard card);
 
     // Changes to one record; nothing happens for an unknown id.
     void refreshGeneralFromService(Id id, const std::function<void(PlayerGeneralCard&)>& change);
     void refreshArmingFromService(Id id, const std::function<void(PlayerEquipmentCard&)>& change);
+    /// A fragment count that the change sets anew becomes that of every card of the template.
     void refreshSkilCardFromService(Id id, const std::function<void(PlayerSkillCard&)>& change);
-    /// Only a count of exactly 0 removes the item.
+    /// Only a count of exactly 0 removes the item; an item not held takes the change as its count, even 0.
     void refreshItemFromService(int templateId, std::int64_t change);
 
     void removeGeneral(Id id) { m_heroes.remove(id); }

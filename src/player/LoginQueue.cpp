@@ -51,7 +51,6 @@ void LoginQueue::start() {
 
 void LoginQueue::cancel() {
     m_entries.clear();
-    m_watchdog.disconnect();
     m_context.session.loginQueueRuns = false;
 }
 
@@ -110,12 +109,15 @@ void LoginQueue::proceed() {
 }
 
 void LoginQueue::resend() {
+    // A queue that has ended or been dropped leaves the watchdog to stop at its next tick.
+    if (m_entries.empty()) return m_watchdog.disconnect();
     if (m_curSendCount++ == kMostResends) return fail();
     m_entries.front().transSend();
 }
 
 void LoginQueue::finish() {
     cancel();
+    m_watchdog.disconnect();
     m_context.spinner.hideLoadingBar();
     if (m_context.session.cityEntered) return finishedInCity();
 
@@ -125,6 +127,7 @@ void LoginQueue::finish() {
 }
 
 void LoginQueue::fail() {
+    m_watchdog.disconnect();
     const bool hasLeftLoginScene = m_context.session.cityEntered;
     m_context.spinner.hideLoadingBar();
     m_context.session.releaseAll();

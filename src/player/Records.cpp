@@ -20,10 +20,12 @@ std::map<int, int> valuesByType(const Props& props) {
     return values;
 }
 
-template <class Props>
-std::map<Id, Card::RolledProp> rolledById(const Props& props) {
+template <class Props, class Owner>
+std::map<Id, Card::RolledProp> rolledById(const Props& props, Owner ownerOf) {
     std::map<Id, Card::RolledProp> rolled;
-    for (const auto& prop : props) rolled[prop.id()] = {prop.type(), prop.value(), prop.quality(), prop.islock()};
+    for (const auto& prop : props) {
+        rolled[prop.id()] = {prop.id(), prop.type(), prop.value(), prop.quality(), prop.islock(), ownerOf(prop)};
+    }
     return rolled;
 }
 
@@ -42,14 +44,15 @@ PlayerGeneralCard PlayerGeneralCard::from(const proto::general::GeneralGPB& reco
     hero.artifactId = record.artifactid();
     hero.abilities = valuesByType(record.abilities());
     for (const auto& skill : record.lev()) hero.skills[skill.id()] = skill.lev();
-    hero.starProp = rolledById(record.generalprop());
+    hero.starProp = rolledById(record.generalprop(), [](const auto& prop) { return prop.generalid(); });
     hero.armings = slotsOf(record.arming());
     hero.newArmings = slotsOf(record.newarming());
     return hero;
 }
 
 PlayerArming PlayerArming::from(const proto::arming::ArmingGPB& record) {
-    return {cardOf(record, record.armingid()), valuesByType(record.prop()), rolledById(record.starprop())};
+    return {cardOf(record, record.armingid()), valuesByType(record.prop()),
+            rolledById(record.starprop(), [](const auto& prop) { return prop.armingid(); })};
 }
 
 } // namespace player

@@ -31,11 +31,14 @@ struct Card {
     static constexpr int kTemporary = 3;
 
     /// An attribute rolled by the server.
+    /// As the server sent it.
     struct RolledProp {
+        Id id = 0;
         int type = 0;
         int value = 0;
         int quality = 0;
         bool isLock = false;
+        std::int64_t ownerId = 0; ///< `generalId` of a hero's, `armingId` of a card's.
     };
 
     Id id = 0;

@@ -1,6 +1,7 @@
 #include "tables/Avatars.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace tables {
 
@@ -29,8 +30,11 @@ std::string Avatars::getHeadPic(std::string_view value) const {
 
 std::string Avatars::pictureName(std::string_view value) const {
     if (!isUsable(value)) return m_avatars.at(kDefault).res;
-    for (const Avatar& avatar : m_avatars) {
-        if (std::to_string(avatar.id) == value) return avatar.res;
+    // Avatar ids are compared as numbers; any other value names a picture of its own.
+    int id = 0;
+    const char* end = value.data() + value.size();
+    if (const auto [last, error] = std::from_chars(value.data(), end, id); error == std::errc{} && last == end) {
+        if (const Avatar* avatar = m_avatars.find(id)) return avatar->res;
     }
     return std::string(value);
 }

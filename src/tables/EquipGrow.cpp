@@ -15,8 +15,18 @@ EquipGrow EquipGrow::read(const Json& json) {
 }
 
 std::int64_t EquipGrow::getUpGold(int quality, int level) const {
-    const std::int64_t levelFactor = quality * (m_levelFactor + m_levelFactorPerQuality * quality);
-    return m_base + m_perQuality * quality + level * levelFactor * m_perLevel;
+    return base::saturated(getUpGold(quality, level, 1));
+}
+
+base::Wide EquipGrow::getUpGold(int quality, int level, int steps) const {
+    if (steps <= 0) return 0;
+    // Each step costs `first + level * perLevel`, so the sum over the steps is worked out at once: a level sent near
+    // the end of the number range would otherwise take billions of additions.
+    using base::Wide;
+    const Wide first = m_base + m_perQuality * quality;
+    const Wide perLevel = Wide{quality} * (m_levelFactor + m_levelFactorPerQuality * quality) * m_perLevel;
+    const Wide levels = Wide{steps} * level + Wide{steps} * (steps - 1) / 2;
+    return steps * first + perLevel * levels;
 }
 
 int EquipGrow::getUpPorp(int quality, PropertyType type) const {

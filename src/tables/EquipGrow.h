@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Arithmetic.h"
 #include "tables/Property.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@ public:
 
     /// The gold coins for the step from a strengthening level to the next.
     std::int64_t getUpGold(int quality, int level) const;
+    /// The gold coins for so many steps up from a level, exactly: no level or count of steps can overflow it.
+    base::Wide getUpGold(int quality, int level, int steps) const;
     /// What one level adds to an attribute; 0 for a quality or attribute that does not grow.
     int getUpPorp(int quality, PropertyType type) const;
 

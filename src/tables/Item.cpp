@@ -21,6 +21,7 @@ Item readItem(int id, const Json& json) {
     json.readOptional("isUse", item.isUse);
     json.readOptional("isSell", item.isSell);
     json.readOptional("isCompound", item.isCompound);
+    item.hasCompoundMark = json.has("isCompound");
     json.read("price", item.price);
     json.readOptional("value", item.value);
     json.readOptional("synthesis", item.synthesis);
@@ -38,7 +39,7 @@ Item ownPartOf(const Equipment& piece, const Json& rule) {
     part.quite = piece.character;
     part.sbType = "Debris1";
     part.isSell = true;
-    part.isCompound = true;
+    part.isCompound = part.hasCompoundMark = true;
     part.price = piece.price / rule["priceDivisor"].between(1, std::numeric_limits<int>::max());
     return part;
 }

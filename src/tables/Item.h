@@ -32,7 +32,8 @@ struct Item {
     int useType = 0;
     bool isUse = false;
     bool isSell = false;
-    bool isCompound = false;      ///< It is a part of equipment.
+    bool isCompound = false;      ///< It is a part of equipment: the bag composes it.
+    bool hasCompoundMark = false; ///< The record names `isCompound` at all, as every part does: it shows as a fragment.
     std::int64_t price = 0;       ///< In gold coins.
     std::int64_t value = 0;       ///< The amount of its effect: experience, stamina or gold coins.
     std::vector<Award> synthesis; ///< The ingredients; empty when it cannot be made.

@@ -65,7 +65,7 @@ CardStarStep CardStarStep::read(const Json& json) {
 
 CardBond CardBond::read(const Json& json) {
     return {json.get<std::string>("note"), readPartners(json, "hero_fetter"), readPartners(json, "skil_fetter"),
-            json.get("bonus", 0)};
+            json.get("bonus", 0), true};
 }
 
 bool SkillCard::accepts(Cell cell, bool isOwnSide) const {

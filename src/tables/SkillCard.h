@@ -30,7 +30,8 @@ struct CardBond {
     std::string note; ///< An empty one is not shown.
     std::vector<Partner> hero_fetter;
     std::vector<Partner> skil_fetter;
-    int bonus = 0; ///< The percent that it adds to the card's amount.
+    int bonus = 0;         ///< The percent that it adds to the card's amount.
+    bool isListed = false; ///< The template has this bond; the others stand empty.
 
     static CardBond read(const Json& json);
 };

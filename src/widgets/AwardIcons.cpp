@@ -83,11 +83,13 @@ Look lookOf(const tables::Tables& tables, const tables::Award& award, bool frame
             return {};
         case ITEM:
             if (const auto* item = tables.getItemDataByKey(id))
-                return {item->iconPath(), item->quite, false, item->isCompound};
+                return {item->iconPath(), item->quite, false, item->hasCompoundMark};
             return {};
-        case ARTIFACT:
-            if (const auto* weapon = tables.shenqiConfig().find(id)) return {weapon->iconPath(), weapon->quality};
-            return {};
+        case ARTIFACT: {
+            // A weapon that the table lacks, and so our art, stands in the frame of quality 0.
+            const auto* weapon = tables.shenqiConfig().find(id);
+            return weapon ? Look{weapon->iconPath(), weapon->quality} : Look{{}, 0};
+        }
         default: return lookOfResource(award.type, framed);
     }
 }

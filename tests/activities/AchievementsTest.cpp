@@ -94,6 +94,17 @@ TEST_F(AchievementsTest, AClaimedTierGivesItsAwardAndTheNextTierTakesItsRow) {
     EXPECT_FALSE(canTap(claimOf(3, 10))) << "tier 3 needs level 20";
 }
 
+TEST_F(AchievementsTest, AClaimedRowGoesToTheFirstFurtherTierInTheServersList) {
+    logIn({.level = 12});
+    openAchievements();
+    // A server that lists a further tier of the kind before the next one.
+    auto& tasks = *gifts().AchievementGift;
+    tasks.insert(tasks.begin(), taskOf(10, 3, 0));
+    tapNode(claimOf(1, 10));
+    waitUntil([this] { return static_cast<bool>(claimOf(3, 10)); });
+    EXPECT_FALSE(claimOf(2, 10));
+}
+
 TEST_F(AchievementsTest, ToastsWaitForTheBattleAndShowEachReachedTaskOnceStackedUp) {
     logIn({.level = 1});
     waitUntil([this] { return gifts().AchievementGift.has_value(); });

@@ -72,13 +72,21 @@ TEST_F(DailyListTest, ProgressAndClaimsFillTheRowsOfTheirOwnActivity) {
     EXPECT_FALSE(hasPrizeToGet(find(Entry::kGrowthFund), 99)) << "nothing is due before the fund is bought";
 }
 
-TEST_F(DailyListTest, ADrinkMarksTheSpringOfItsOwnMealWhenBothRun) {
+TEST_F(DailyListTest, TheSpringIsOneWhicheverOfItsActivitiesIsClaimed) {
     auto list = dailyList(tables(), runningOf({11, 12}));
     const auto spring = [&](int activity) { return *std::ranges::find(list, activity, &Entry::activityID); };
     EXPECT_EQ(spring(12).boxID, 1201);
     ASSERT_TRUE(applyClaim(list, 12, 1201));
     EXPECT_TRUE(spring(12).isDrink);
-    EXPECT_FALSE(spring(11).isDrink);
+    EXPECT_TRUE(spring(11).isDrink);
+
+    // A box of the other activity claimed earlier means the spring is taken.
+    auto reply = runningOf({12});
+    auto& claim = *reply.add_receiveinfos();
+    claim.set_activityid(11);
+    claim.set_awardboxid(1101);
+    const auto taken = dailyList(tables(), reply);
+    EXPECT_TRUE(std::ranges::find(taken, 12, &Entry::activityID)->isDrink);
 }
 
 TEST_F(DailyListTest, AStorePurchaseLowersWhatIsLeftAndAClaimMarksOnlyItsRow) {

@@ -47,6 +47,14 @@ TEST_F(LaunchTest, TheLaunchListHoldsTheWelfareDaysAndTheRunningActivitiesAndAGo
     logIn({.level = 20});
     EXPECT_TRUE(city().news.is7DayHuodongOpen);
     EXPECT_TRUE(city().news.hasOpenServerPrize) << "the first day's login waits";
+    // A logout leaves it to the next login's replies, and keeps the rows built from the server's settings.
+    context().session.releaseAll();
+    EXPECT_TRUE(city().news.is7DayHuodongOpen);
+    EXPECT_FALSE(city().news.hasOpenServerPrize);
+    for (const int kind : {activities::Entry::kLaunchRecharge, activities::Entry::kBattlePower}) {
+        EXPECT_THAT(feature().launchRows.rowsOf(kind), Not(IsEmpty())) << kind;
+    }
+    logIn({.level = 20});
     openLaunch();
     EXPECT_THAT(names(), ElementsAre("第一天", "第二天", "第三天", "第四天", "第五天", "第六天", "第七天", "冲级大赛",
                                      "开服累充", "竞技争霸", "战力飙升"));

@@ -179,6 +179,20 @@ TEST_F(ExchangeTest, AnOfferIsPolledMoreSlowlyAndInAGuidedBattleNotAtAll) {
     EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 1);
 }
 
+TEST_F(ExchangeTest, EveryStepShownStopsThePoll) {
+    startUnanswered();
+    battles().preferences.isAuto = false;
+    Skirmish long_;
+    for (int step = 0; step < 30; ++step) long_.act(kAthena, kPlainMelee).on(kMinotaur, 1);
+    socket().push(code::BATTLE_BATTLE_STEP, long_.steps);
+    frames(2);
+    offerCard();
+    const int ready = sent(code::BATTLE_READY);
+    wait(20);
+    ASSERT_EQ(sent(code::BATTLE_READY), ready) << "the list takes longer than an offer's poll";
+    EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 0);
+}
+
 TEST_F(ExchangeTest, AnOfferWithNothingToPlayIsPassedAtOnce) {
     startUnanswered();
     socket().push(code::BATTLE_USEFUL_CARD, wire::STCUsefulCard());

@@ -271,6 +271,12 @@ TEST_F(OpeningBattleTest, TheTestSceneDemonstratesABattleInSilence) {
     waitUntil([&] { return !closingLines.empty(); }, 60);
     EXPECT_THAT(closingLines, ElementsAre("演示结束了"));
     EXPECT_EQ(actor(20001)->hp(), 26000);
+
+    // From now on the demonstration stands in the opening battle's place, at the speed it set.
+    battles().playOpeningBattle([] {});
+    frames();
+    EXPECT_EQ(fight().state().defSpeed, 0.5f);
+    EXPECT_EQ(fight().state().left.roleID, 100001);
 }
 
 } // namespace

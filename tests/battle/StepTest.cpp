@@ -595,14 +595,15 @@ TEST_F(StepTest, TheAssetListNamesEffectsOnceAndFiguresByTheirBaseName) {
     wire::BattleGPB record = Skirmish().record;
     for (const int skillImg : {kPlainMelee, 987654, kPlainMelee}) record.add_pics(skillImg);
     record.mutable_one()->mutable_location(0)->mutable_battlegeneral()->set_pic("luxifaLV3");
+    record.mutable_two()->mutable_location(0)->mutable_battlegeneral()->set_pic("nosuchfigure");
     record.mutable_one()->mutable_skillcard(0)->set_cardid(508);
     std::vector<std::string> files;
     insertbattleGpbPicPath(context(), files, record);
     frames(10);
 
     EXPECT_THAT(files, Contains(tables::effectPath("pugong-wulihit")).Times(1));
-    EXPECT_THAT(files, testing::IsSupersetOf(
-                           {tables::rolePath("luxifa"), tables::rolePath("shiguai"), tables::rolePath("kulou")}));
+    EXPECT_THAT(files, testing::IsSupersetOf({tables::rolePath("luxifa"), tables::rolePath("shiguai"),
+                                              tables::rolePath("nosuchfigure"), tables::rolePath("kulou")}));
     EXPECT_EQ(files.back(), tables::effectPath("cardDisappear"));
     EXPECT_TRUE(sees("战斗特效为空：987654"));
 }

@@ -227,6 +227,9 @@ TEST_F(ExplorationTest, AWinThatArrivesOnTheStageScreenFreesTheWay) {
     socket().delay(code::PVE_ATTACK_RESULT, std::chrono::seconds(60));
     tap(tag::kCard);
     explorer.fight();
+    const auto& info = player().pveInfo;
+    EXPECT_EQ(context().analytics.levelName(),
+              "pve" + std::to_string(info.curChapter) + "-" + std::to_string(info.curStasge) + "normal");
     waitFor(tag::kSkip);
     waitFor(tag::kAdvance, 60);
     EXPECT_FALSE(shown(tag::kCard) || shown(tag::kSkip));

@@ -68,6 +68,7 @@ TEST_F(InstancesTest, ABattleCostsStaminaAndAnAttemptAndComesBackToThePicker) {
     const auto stamina = account().member().attacktoken();
     tap(kFirstEnter);
     explorer.fight();
+    EXPECT_EQ(context().analytics.levelName(), "pveActive_1_difficulty_1");
     // The defenders fight under the orchard's name.
     EXPECT_EQ(socket().received().last<proto::activeEctype::STCAtack>(code::ACTIVE_ECTYPE_ATTACK).battle().two().name(),
               "金苹果园守卫");
@@ -144,6 +145,15 @@ TEST_F(InstancesTest, TheDropsShowWhileThePictureIsHeldAndAMoveKeepsThem) {
     picture->fire(gui::Phase::PushDown);
     picture->fire(gui::Phase::ReleaseUp);
     EXPECT_FALSE(drops());
+}
+
+TEST_F(InstancesTest, TheFirstRecordIsTheLeftInstanceWhateverItsId) {
+    openPopup();
+    instances().data_ActiveInfo[0].set_id(2);
+    instances().data_ActiveInfo[0].set_count(0);
+    instances().data_ActiveInfo[1].set_id(1);
+    openPicker("left_btn");
+    EXPECT_EQ(widget<gui::Label>(kCount)->text(), "今日次数已用完");
 }
 
 TEST_F(InstancesTest, EachInstanceKeepsItsOwnAttempts) {

@@ -64,6 +64,23 @@ TEST_F(ClocksTest, DailyWindowsGoByLocalTimeAndTheFirstMatchEndsTheTick) {
     context().ticker.startSchedule();
     wait(1.1);
     EXPECT_EQ(calls, "aB");
+
+    // The offset is the device's when the game started.
+    world().clock.setUtcOffset(std::chrono::hours(0));
+    wait(1);
+    EXPECT_EQ(calls, "aBaB");
+}
+
+TEST_F(ClocksTest, AFailingEventStaysDueAndTheOthersStillRun) {
+    auto& ticker = context().ticker;
+    int failures = 0, ticks = 0;
+    ticker.addEvent({"failing", [&]() -> bool { throw std::runtime_error(std::to_string(++failures)); }});
+    ticker.addEvent({"counting", [&] { return ++ticks < 10; }});
+    ticker.startSchedule();
+    const auto errors = errorsOf([&] { wait(3.5); });
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(errors.size(), 3);
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(ClocksTest, CountingLabelStopsAtZero) {

@@ -83,6 +83,14 @@ TEST_F(StartUpTest, OutdatedBuildIsSentToAWellFormedAddressOnly) {
     EXPECT_EQ(logins, 0);
 }
 
+TEST_F(StartUpTest, OnlyAPlainWebAddressMarksABuildOutdatedAnyOtherAnswerUpdates) {
+    endpoint().setOutdated("https://example.com/zarno");
+    start();
+    wait(1);
+    EXPECT_THAT(visibleTexts(), Not(Contains("客户端版本已过期,请下载新版本进行游戏")));
+    EXPECT_TRUE(shown("bar"));
+}
+
 TEST_F(StartUpTest, UpdateTakesEffectAtOnceAndAtTheNextStart) {
     offerSettingsOfVersion("9.9.9");
     start();

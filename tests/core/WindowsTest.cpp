@@ -2,6 +2,8 @@
 #include "core/WindowTags.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/audio/Audio.h"
+#include "gui/Gui.h"
+#include "gui/Root.h"
 #include "tables/AnimationPaths.h"
 
 using namespace testing;
@@ -78,6 +80,43 @@ TEST_F(WindowsTest, LoadingSceneLoadsAFileAFrameAndOnlyTheLatestEnds) {
     wait(1);
     EXPECT_THAT(calls, ElementsAre("loaded"));
     EXPECT_TRUE(engine().service<engine::ArmatureCache>().contains(files[1]));
+}
+
+TEST_F(WindowsTest, TheLoadingOverlayShowsItsLayoutUntilTheFirstStep) {
+    context().loader.showLoadingBar();
+    EXPECT_EQ(widget(kPercent)->shownText(), "0%");
+    context().loader.loadingAsset({tables::rolePath("yadianna"), tables::rolePath("shiguai")}, note("loaded"));
+    frames();
+    EXPECT_EQ(widget(kPercent)->shownText(), "50%");
+}
+
+TEST_F(WindowsTest, ALogoutEndsBothLoadsWithoutTheirEnds) {
+    const std::vector files{tables::rolePath("yadianna"), tables::rolePath("shiguai")};
+    context().scenes.createNewLoadingScene(files, note("scene"));
+    context().loader.loadingAsset(files, note("asset"));
+    frames();
+    context().session.releaseAll();
+    frames(5);
+    EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(WindowsTest, TheSpinnerKeepsWindowsFromTouchesButNotTheLayerOfAGuide) {
+    for (const int priority : {0, -129}) {
+        SCOPED_TRACE(priority);
+        int taps = 0;
+        auto window = scene()->add<gui::Root>();
+        window->setTouchPriority(priority);
+        window->setZ(50);
+        const auto button = gui::styled(engine(), "button.gold");
+        button->setPosition({300, 100});
+        button->onTap([&taps] { ++taps; });
+        window->addChild(button);
+        context().spinner.showLoadingBar();
+        tapAt({300, 100});
+        EXPECT_EQ(taps, priority < 0 ? 1 : 0);
+        context().spinner.hideLoadingBar();
+        window.remove();
+    }
 }
 
 TEST_F(WindowsTest, MusicAskedForWhileOffPlaysWhenSwitchedOn) {

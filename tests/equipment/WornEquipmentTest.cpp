@@ -217,6 +217,26 @@ TEST_F(WornEquipmentTest, TheLevelsAReplyGainedPickTheStrikesWhateverLevelsTheSe
     }
 }
 
+TEST_F(WornEquipmentTest, APieceAtTheTopLevelShowsItsNextLevelAndCostsWhole) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::vector<int> templates{gear(4, true, true)};
+    logInWith(templates, 0);
+    player().cards.refreshArmingFromService(ids[0], [](auto& piece) { piece.grade = kMost; });
+    open(4);
+    tap(worn::kStrengthenWorn);
+    ASSERT_TRUE(feature().strengthenView());
+    const int quality = tables().getArmingDataByKey(templates[0])->character;
+    const auto& grow = tables().equipGrow();
+    const auto cost = [&](std::int64_t level) {
+        return grow.getUpGold(quality, 0) + level * (grow.getUpGold(quality, 1) - grow.getUpGold(quality, 0));
+    };
+    std::int64_t five = 0;
+    for (std::int64_t level = kMost; level < std::int64_t{kMost} + 5; ++level) five += cost(level);
+    EXPECT_EQ(widget<gui::Label>(strengthen::kNextLevelNumber)->text(), "2147483648");
+    EXPECT_EQ(widget<gui::Label>(strengthen::kOneStepGold)->text(), std::to_string(cost(kMost)));
+    EXPECT_EQ(widget<gui::Label>(strengthen::kFiveStepGold)->text(), std::to_string(five));
+}
+
 TEST_F(WornEquipmentTest, StrengtheningNamesEachAttributeWithItsValueAndGainOnCentredLinesInTheirOrder) {
     // A ring has three attributes.
     const std::vector<int> templates{gear(4, true, true)};

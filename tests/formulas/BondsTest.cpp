@@ -19,10 +19,11 @@ TEST(Bonds, EveryPartnerMustBePresentWithEnoughStars) {
     for (const auto& [wanted, present, isMet] : cases) EXPECT_EQ(isGeneralOneFetter(wanted, present), isMet);
 }
 
-TEST(Bonds, AComposedCardReportsAllFiveOfItsBonds) {
+TEST(Bonds, AComposedCardReportsTheBondsOfItsTemplateOnly) {
     const tables::SkillCard& sheep = *support::packagedTables().getSkillCardDataByKey(500022);
     const Company withZeus{{{600032, 1}}, {}};
-    const std::map<int, bool> expected{{1, true}, {2, false}, {3, true}, {4, true}, {5, false}};
+    // The sheep's card has no bonds 1 and 4.
+    const std::map<int, bool> expected{{2, false}, {3, true}, {5, false}};
     EXPECT_EQ(isSkillOpenFetter(sheep, 1, withZeus), expected);
     EXPECT_THAT(isSkillOpenFetter(sheep, 0, withZeus), testing::IsEmpty());
 }

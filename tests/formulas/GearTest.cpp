@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace formulas {
 namespace {
 
@@ -32,6 +34,18 @@ TEST(Gear, CostsRiseByLevelAndFourFifthsComeBackOnSale) {
     EXPECT_EQ(strengthenCost(packagedTables(), {kRedSword, 1}, 1), 205 + 1120);
     EXPECT_EQ(saleValue(packagedTables(), {kWhiteSword, 0}), 1000);
     EXPECT_EQ(saleValue(packagedTables(), {kWhiteSword, 1}), 1092);
+}
+
+TEST(Gear, SumsForLevelsAtTheEndsOfTheRangeAreWholeOrHeldAtTheLargestAmount) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    // A white piece's step from level L costs 115 + 280 L.
+    constexpr std::int64_t kTopStep = 115 + 280 * std::int64_t{kMost};
+    EXPECT_EQ(strengthenCost(packagedTables(), {kWhiteSword, kMost}, 1), kTopStep);
+    EXPECT_EQ(strengthenCost(packagedTables(), {kWhiteSword, kMost}, 5), 5 * kTopStep + 280 * (1 + 2 + 3 + 4));
+    // 115 g + 140 g (g - 1) spent on g levels, four fifths of it back.
+    EXPECT_EQ(saleValue(packagedTables(), {kWhiteSword, 100'000'000}), 1000 + 1'119'999'998'000'000'000);
+    EXPECT_EQ(saleValue(packagedTables(), {kWhiteSword, kMost}), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(saleValue(packagedTables(), {kWhiteSword, kLeast}), 1000);
 }
 
 TEST(Gear, ABetterPieceFitsTheSameSlotClassAndLevel) {

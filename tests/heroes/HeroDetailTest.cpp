@@ -316,6 +316,13 @@ TEST_F(HeroDetailTest, AReplyForAClosedDetailStillTakesTheNewLevel) {
     reply.set_id(id);
     reply.set_grade(9);
     reply.set_exp(5);
+    // Each attribute sent overwrites its own; the others stay.
+    player().cards.refreshGeneralFromService(id, [](player::PlayerGeneralCard& record) {
+        record.abilities = {{proto::property::PHY_ATK, 10}, {proto::property::SOLIDER, 20}};
+    });
+    auto& attack = *reply.add_abilities();
+    attack.set_type(proto::property::PHY_ATK);
+    attack.set_value(30);
     socket().session().push(proto::code::GENERAL_UPGARDE, reply);
     proto::general::STCUpSkillLev skill;
     skill.set_id(id);
@@ -326,6 +333,9 @@ TEST_F(HeroDetailTest, AReplyForAClosedDetailStillTakesTheNewLevel) {
     EXPECT_EQ(player().cards.heroes().find(id)->grade, 9);
     EXPECT_EQ(player().cards.heroes().find(id)->exp, 5);
     EXPECT_EQ(player().cards.heroes().find(id)->skillLevel(12), 4);
+    EXPECT_THAT(
+        player().cards.heroes().find(id)->abilities,
+        testing::ElementsAre(testing::Pair(proto::property::PHY_ATK, 30), testing::Pair(proto::property::SOLIDER, 20)));
 }
 
 } // namespace

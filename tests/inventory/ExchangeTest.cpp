@@ -9,6 +9,7 @@
 #include "gui/Label.h"
 #include "player/Player.h"
 #include "protocol/member.pb.h"
+#include "protocol/transcode.pb.h"
 #include "support/GameTest.h"
 #include "widgets/MyPanel.h"
 
@@ -70,6 +71,12 @@ TEST_F(ExchangeTest, NothingIsSentWithoutUsesOrDiamondsLeft) {
     EXPECT_EQ(text(laid::kPrice), "100");
     tap(laid::kBuy);
     EXPECT_EQ(sentSinceLogin().size(), sent);
+
+    // Only a counter at its top holds a purchase back: past it, the server answers.
+    open(true, 12);
+    const auto asked = socket().sent().count(proto::code::MEMBER_BUY_SILVER);
+    errorsOf([&] { tap(laid::kBuy); });
+    EXPECT_EQ(socket().sent().count(proto::code::MEMBER_BUY_SILVER), asked + 1);
 }
 
 TEST_F(ExchangeTest, GoldBoughtOverTheAltarIsWrittenIntoTheAltarsPlateWhichTheAltarLeavesEmpty) {

@@ -17,8 +17,10 @@
 #include "gui/WhileRunning.h"
 #include "player/Player.h"
 #include "protocol/arming.pb.h"
+#include "protocol/award.pb.h"
 #include "protocol/error.pb.h"
 #include "protocol/functionType.pb.h"
+#include "protocol/secreStore.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/CardBooks.h"
 #include "support/GameTest.h"
@@ -119,11 +121,20 @@ TEST_F(StoreTest, BuyingABundleChargesItsPriceUntilTheGoodsIsSoldOut) {
         EXPECT_EQ(player().cards.itemCount(201), bought);
     }
     EXPECT_EQ(player().member.gold, gold - 2000);
+    EXPECT_EQ(socket().received().last<proto::award::AwardRes>(proto::code::AWARD).source(),
+              proto::award::BUYFROMSTORE);
     EXPECT_EQ(context().analytics.buyuseCurrencyType, "gold");
     EXPECT_EQ(context().analytics.buyuseCurrency, 1000);
     const auto cell = shop().curView()->get(tag::store::kStoreGoods)->findByTag(1).as<gui::Widget>();
     EXPECT_TRUE(cell->get(widgets::tag::goodsRows::kSoldMark)->isShown());
     EXPECT_FALSE(offers("1"));
+
+    // A reply that leaves its store unnamed still counts in the open panel's.
+    proto::secreStore::STCTrade reply;
+    reply.set_id(2);
+    socket().push(proto::code::SECRE_STORE_TRADE, reply);
+    frames(2);
+    EXPECT_EQ(stores().productData(store)->items(1).buytimes(), 1);
 }
 
 TEST_F(StoreTest, ALostConnectionClosesTheStoreAndItsBuyWindow) {
@@ -196,6 +207,9 @@ TEST_F(StoreTest, ARenewalCostsFiftyDiamondsUnlessOneIsFree) {
     EXPECT_TRUE(sees("是否花费50钻石刷新商品？"));
     tap(core::tag::kConfirmOk);
     EXPECT_EQ(player().member.getDiamond(), diamonds - 50);
+    EXPECT_EQ(socket().received().count(proto::code::SECRE_STORE_REFRESH), 1);
+    EXPECT_EQ(socket().received().last<proto::award::AwardRes>(proto::code::AWARD).source(),
+              proto::award::STOREREFRESH);
     EXPECT_THAT(stores().productData(store)->items(), SizeIs(6)) << "as many as the screen shows";
     EXPECT_NE(stores().productData(store)->items(0).instanceid(), 1);
 
@@ -268,11 +282,17 @@ TEST_F(StoreTest, TheMysteriousStoreShowsItsTimeOnTheCityAndShutsWhenItRunsOut) 
 }
 
 TEST_F(StoreTest, AMysteriousStoreThatIsShutSaysSo) {
-    logIn({.level = 30});
-    context().navigator.go(route::ExplorationStore{});
-    frames(3);
-    EXPECT_TRUE(sees("神秘商人行踪不定"));
-    EXPECT_EQ(text(tag::store::kStoreTime), "");
+    // Never there, or a closing time below 0.
+    for (const std::int64_t closing : {std::int64_t{0}, std::int64_t{-5000}}) {
+        SCOPED_TRACE(closing);
+        logIn({.level = 30, .edit = [&](auto& account) {
+                   (*account.mutable_inventory()->mutable_stores())[pveStore].set_refreshtime(closing);
+               }});
+        context().navigator.go(route::ExplorationStore{});
+        frames(3);
+        EXPECT_TRUE(sees("神秘商人行踪不定"));
+        EXPECT_EQ(text(tag::store::kStoreTime), "");
+    }
 }
 
 TEST_F(StoreTest, TheCityStoreGetsItsBadgeWhenNewGoodsAreDue) {

@@ -175,6 +175,23 @@ TEST_F(RoadTest, ConnectionLostWhileTheAccountIsReadStillEndsLoggedIn) {
     EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
 }
 
+TEST_F(RoadTest, AReconnectBeforeTheAccountWasEverReadTakesTheWholeLoginRoad) {
+    start();
+    socket().ignore(code::MEMBER_LOGIN);
+    press(kEnter);
+    wait(1);
+    ASSERT_FALSE(context().ticker.running());
+    socket().restore(code::MEMBER_LOGIN);
+    socket().cut();
+    frames(2);
+    ASSERT_TRUE(sees(kReconnect));
+    tap(kAlertOk);
+    wait(10);
+    EXPECT_TRUE(context().ticker.running());
+    EXPECT_FALSE(context().session.loginQueueRuns);
+    EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
+}
+
 TEST_F(RoadTest, MissingServerListCanBeAskedForAgain) {
     world().http.fail("cmd=1002");
     start();

@@ -1,6 +1,7 @@
 #include "PlayerTest.h"
 #include "player/HeroStats.h"
 #include "player/Upgrades.h"
+#include "protocol/arming.pb.h"
 #include "protocol/artifact.pb.h"
 #include "protocol/cd.pb.h"
 #include "protocol/chooseCard.pb.h"
@@ -128,10 +129,32 @@ TEST_F(HoldingsTest, FreeDrawLightsItsDotAndTheNextIsAskedForWhenDue) {
     EXPECT_EQ(socket().sent().count(code::CHOOSE_CARD_GET_INFO), 1);
 }
 
-TEST_F(HoldingsTest, CardsOfOneTemplateShareTheirFragments) {
-    const auto held = player().cards.skillCards().all().front();
-    player().cards.addPlayerSkillCard({{.id = kUnknown, .templateId = held->templateId, .patch = 25}});
+TEST_F(HoldingsTest, CardsOfOneTemplateShareTheirFragmentsUnlessACardIsStoredAsItIs) {
+    auto& cards = player().cards;
+    const auto held = cards.skillCards().all().front();
+    proto::arming::ArmingGPB record;
+    record.set_id(kUnknown);
+    record.set_armingid(held->templateId);
+    record.set_type(proto::arming::SKILL_CARD);
+    record.set_patch(25);
+    EXPECT_EQ(cards.createArmingFromService(record)->patch, 25);
     EXPECT_EQ(held->patch, 25);
+
+    // A card of the auction house or the mail.
+    cards.addPlayerSkillCard({{.id = kUnknown + 1, .templateId = held->templateId, .patch = 3}});
+    EXPECT_EQ(held->patch, 25);
+    cards.refreshSkilCardFromService(kUnknown + 1, [](auto& card) { card.grade = 2; });
+    EXPECT_EQ(held->patch, 25);
+    cards.refreshSkilCardFromService(kUnknown + 1, [](auto& card) { card.patch = 4; });
+    EXPECT_EQ(held->patch, 4);
+
+    // An item not held takes the change as its count, even 0, and leaves only at exactly 0.
+    constexpr int kNotHeld = 109;
+    ASSERT_EQ(cards.itemCount(kNotHeld), 0);
+    cards.refreshItemFromService(kNotHeld, 0);
+    EXPECT_TRUE(cards.items().contains(kNotHeld));
+    cards.refreshItemFromService(kNotHeld, 0);
+    EXPECT_FALSE(cards.items().contains(kNotHeld));
 }
 
 TEST_F(HoldingsTest, MailCooldownsAndWeaponsFollowTheServerUntilTheLogout) {

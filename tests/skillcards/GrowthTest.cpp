@@ -1,4 +1,6 @@
 #include "SkillCardsTest.h"
+#include "core/WindowTags.h"
+#include "protocol/error.pb.h"
 
 namespace {
 
@@ -33,6 +35,19 @@ TEST_F(SkillCardsTest, AGradeUpWaitsForThePlayersLevelAndRedrawsBothPopups) {
     skillcards::guide::removeRoot(cards());
     frames(2);
     EXPECT_EQ(std::ranges::find(list(), cardId(), &player::SkillCardBookInfo::id)->grade, 3);
+}
+
+TEST_F(SkillCardsTest, ARefusedGradeUpCanBeAskedForAgain) {
+    logInWith(20, 2, 1);
+    socket().refuse(proto::code::ARMING_UP_GRADE, proto::error::PARAM);
+    books.openPopup(cardId());
+    books.openGradeUp();
+    tap(grade::kUpGrade);
+    // The press holds touches back for two seconds.
+    wait(2.5);
+    tap(core::tag::kAlertOk);
+    tap(grade::kUpGrade);
+    EXPECT_EQ(sent(proto::code::ARMING_UP_GRADE), 2);
 }
 
 TEST_F(SkillCardsTest, AtTheTopGradeOrAGradeWithoutALevelNothingIsOffered) {

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace tables {
 namespace {
 
@@ -38,6 +40,26 @@ TEST(Chapters, AChapterWithoutItsStagesIsRefused) {
     const Table<Stage> stages({{.id = 0}, {.id = 2}, {.id = 10000}});
     EXPECT_THROW(Chapters::read(file, stages), TableError);
     EXPECT_NO_THROW(Chapters::read(file, packagedTables().pveLevelInfo()));
+}
+
+// Rows that would stall a scripted battle, which has no watchdog, or make a stage collide with the one past the last.
+TEST(CampaignTables, RowsThatTheGameCouldNotFollowAreRefusedAtLoad) {
+    const auto chapters = [](const char* rows) {
+        return [rows] { Chapters::read(Json::parse(rows, "map"), packagedTables().pveLevelInfo()); };
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a hidden stage below 11",
+         chapters(R"({"key_1": {"json": "a", "name": "b", "minPoint": 2, "hideStageId": 10, "portal": [0, 0]}})")},
+        {"a chapter after a gap",
+         chapters(R"({"key_1": {"json": "a", "name": "b", "minPoint": 2, "hideStageId": 11, "portal": [0, 0]},
+                      "key_3": {"json": "a", "name": "b", "minPoint": 11, "hideStageId": 11, "portal": [0, 0]}})")},
+        {"an unknown drop code", [] { Json::parse(R"({"1": {"2": [["NOPE", 7]]}})", "drops").as<StageDrops>(); }},
+        {"a dialogue condition without its fields",
+         [] {
+             Json::parse(R"({"key_2_0": [{"isNpc": true, "dialogueId": 1}]})", "conditions").as<DialogueConditions>();
+         }},
+    };
+    for (const auto& [what, read] : cases) EXPECT_THROW(read(), TableError) << what;
 }
 
 TEST(StageDrops, ListsEachThingOnceAndFindsItOnlyOnTheMap) {

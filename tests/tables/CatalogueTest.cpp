@@ -91,7 +91,15 @@ TEST_F(CatalogueTest, RecipesLeadFromPartsToPiecesAndBack) {
     EXPECT_EQ(pieceMadeFrom(m_tables.equipDataInfo(), 20124), &piece(10124));
     for (const Item& item : m_tables.itemDataInfo()) {
         EXPECT_EQ(pieceMadeFrom(m_tables.equipDataInfo(), item.id) != nullptr, item.isCompound) << item.id;
+        EXPECT_EQ(item.hasCompoundMark, item.isCompound) << item.id;
     }
+    // A record that names the mark, even as false, shows as a fragment without being composed.
+    const auto items = readItems(Json::parse(R"({"items": {"key_9": {"name": "a", "note": "b", "icon": "c", "quite": 1,
+        "sbType": "Debris1", "price": 1, "isCompound": false}}})",
+                                             "items"),
+                                 Table<Equipment>(std::vector<Equipment>{}));
+    EXPECT_TRUE(items.at(9).hasCompoundMark);
+    EXPECT_FALSE(items.at(9).isCompound);
 }
 
 TEST_F(CatalogueTest, RecipesAndNotesNameOnlyWhatExists) {

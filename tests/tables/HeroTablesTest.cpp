@@ -61,6 +61,10 @@ TEST(HeroTemplate, TheSkillTipGrowsWithItsLevelAndKeepsOneDecimal) {
     EXPECT_DOUBLE_EQ(hero(600007).uniqueSkillTip.amount(3), 161.2);
     EXPECT_EQ(hero(600020).uniqueSkillTip.text(1), hero(600020).uniqueSkillTip.text(9));
     EXPECT_EQ(Json::parse(R"("50%d")", "tip").as<SkillTip>().text(3), "50%d");
+    // A tip of another form would leave the skill without its text.
+    for (const char* other : {"5", R"([[100]])", R"([{"a": 1}])"}) {
+        EXPECT_THROW(Json::parse(other, "tip").as<SkillTip>(), TableError) << other;
+    }
 }
 
 TEST(HeroTemplate, TierAdvancesFollowTheClassAndTheLadder) {

@@ -104,8 +104,9 @@ TEST(SystemConfig, ADownloadedOneCountsOnlyWhenRequestsCanBeBuiltFromIt) {
 
 TEST(Avatars, AValueFromAnotherPlayerCannotLeaveThePictureFolder) {
     const std::pair<const char*, std::string> cases[] = {
-        {"600004", "panduola"},   {"abc_d-1", "abc_d-1"}, {"600007", "600007"}, {"", "yasewang"},
-        {"houyiLV3", "yasewang"}, {"/../x", "yasewang"},  {"a\\b", "yasewang"}, {"a.b", "yasewang"}};
+        {"600004", "panduola"}, {"abc_d-1", "abc_d-1"},   {"600007", "600007"},
+        {"", "yasewang"},       {"houyiLV3", "yasewang"}, {"/../x", "yasewang"},
+        {"a\\b", "yasewang"},   {"a.b", "yasewang"},      {"0600004", "panduola"}};
     for (const auto& [value, name] : cases) {
         EXPECT_EQ(packagedTables().headportraitCofig().getHeadPic(value),
                   "newSource/newSource/upViewsrc/pic_" + name + ".png");

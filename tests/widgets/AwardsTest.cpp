@@ -10,6 +10,7 @@
 #include "tables/SkillCard.h"
 #include "widgets/AwardIcons.h"
 #include "widgets/AwardToasts.h"
+#include "widgets/Decorations.h"
 
 namespace widgets {
 namespace {
@@ -56,6 +57,10 @@ TEST_F(AwardsTest, WhatIsUnknownHasNeitherAndIsNoError) {
         EXPECT_EQ(static_cast<bool>(getTipsIconCard(context(), award)), kind != GENERAL);
         EXPECT_THAT(toastsOf({award}), IsEmpty());
     }
+    // An unknown weapon still has its frame, that of quality 0.
+    const auto weapon = getLooKAwardIcon(context(), {ARTIFACT, kUnknown, 1});
+    ASSERT_EQ(weapon->children().size(), 1u);
+    EXPECT_EQ(weapon->children().front().as<gui::Image>()->imagePath(), qualityFramePath(0));
 }
 
 TEST_F(AwardsTest, TheCountPlateIsSquareForOneCharacterAndReadsOnASmallIcon) {

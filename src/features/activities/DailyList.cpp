@@ -47,6 +47,14 @@ Reward* rowOf(Entry& entry, int boxId) {
     return row == entry.rows.end() ? nullptr : &*row;
 }
 
+/// The two activities of the life spring are one spring: a claim of either takes it.
+bool isOneActivity(int first, int second) {
+    const auto isSpring = [](int id) {
+        return std::ranges::count(kSpringBoxes, id, [](const auto& pair) { return pair[0]; }) > 0;
+    };
+    return first == second || (isSpring(first) && isSpring(second));
+}
+
 void fill(Entry& entry, int activityId, const std::vector<const MemberRoutineConfition*>& conditions,
           const std::vector<const MemberRoutineRecAward*>& claims) {
     for (const MemberRoutineConfition* condition : conditions) {
@@ -98,7 +106,7 @@ std::vector<Entry> dailyList(const tables::Tables& tables, const STCGetAllRoutin
         }
         std::vector<const MemberRoutineRecAward*> claims;
         for (const auto& claim : reply.receiveinfos()) {
-            if (claim.activityid() == activity.activityid()) claims.push_back(&claim);
+            if (isOneActivity(claim.activityid(), activity.activityid())) claims.push_back(&claim);
         }
         for (Entry& entry : createHuodongBaseData(tables, kind->kind)) {
             fill(entry, activity.activityid(), conditions, claims);
@@ -119,8 +127,7 @@ bool applyClaim(std::vector<Entry>& list, int activityId, int boxId) {
     for (Entry& entry : list) {
         if (entry.kind != kind->kind) continue;
         if (entry.kind == Entry::kLifeSpring) {
-            // Both springs may run at once: the one claimed is the one of that activity.
-            if (entry.activityID != activityId) continue;
+            // The spring is one, whichever of its activities runs.
             entry.isDrink = applied = true;
             continue;
         }

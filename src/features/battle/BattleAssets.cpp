@@ -7,9 +7,9 @@
 #include "protocol/battle.pb.h"
 #include "tables/AnimatedFaces.h"
 #include "tables/AnimationPaths.h"
+#include "tables/FigureFixes.h"
 #include "tables/SkillCard.h"
 #include "tables/SkillPresentation.h"
-#include "widgets/Figures.h"
 
 namespace battle {
 namespace {
@@ -30,7 +30,9 @@ void addEffects(core::Context& context, Paths& paths, int skillImg) {
 
 void addSide(core::Context& context, Paths& paths, const proto::battle::BattleLineupGPB& side) {
     for (const auto& entry : side.location()) {
-        paths.push_back(tables::rolePath(widgets::figureNameOf(context, entry.battlegeneral().pic())));
+        // A name that would lead out of the figures' folder has no path.
+        std::string path = tables::rolePath(tables::FigureFixes::baseName(entry.battlegeneral().pic()));
+        if (!path.empty()) paths.push_back(std::move(path));
     }
     for (const auto& held : side.skillcard()) {
         const auto* card = context.tables.getSkillCardDataByKey(held.cardid());

@@ -64,11 +64,20 @@ void Battles::addSpectatedChunk(proto::battle::STCBattleStep chunk) {
 }
 
 void Battles::playOpeningBattle(Done onEnd) {
-    playScript(context.tables.beginFightConfig(), context.tables.commonalityConfig().defSpeed, std::move(onEnd));
+    const tables::OpeningBattle& script = m_openingBattle ? *m_openingBattle : context.tables.beginFightConfig();
+    playScript(script, defSpeed(), std::move(onEnd));
 }
 
 void Battles::playScript(const tables::OpeningBattle& script, float defSpeed, Done onEnd) {
     context.scenes.replaceScene(context.engine.make<FightScene>(*this, script, defSpeed, std::move(onEnd)));
+}
+
+void Battles::replaceOpeningBattle(tables::OpeningBattle script) {
+    m_openingBattle = std::make_shared<const tables::OpeningBattle>(std::move(script));
+}
+
+float Battles::defSpeed() const {
+    return m_defSpeed.value_or(context.tables.commonalityConfig().defSpeed);
 }
 
 engine::Ref<FightScene> Battles::fightScene() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <memory>
+#include <optional>
 
 #include "base/Connection.h"
 #include "engine/Ref.h"
@@ -39,6 +41,11 @@ public:
     void playOpeningBattle(Done onEnd);
     /// The same for any script; `defSpeed` replaces the base of the battle speed.
     void playScript(const tables::OpeningBattle& script, float defSpeed, Done onEnd);
+    /// The script that the opening battle plays from now on, in place of the table's.
+    void replaceOpeningBattle(tables::OpeningBattle script);
+    /// The base of the battle speed factor: the settings' unless it has been set.
+    float defSpeed() const;
+    void setDefSpeed(float speed) { m_defSpeed = speed; }
 
     /// The battle on screen, scripted or not; empty when there is none.
     engine::Ref<FightScene> fightScene() const;
@@ -56,6 +63,8 @@ public:
 
 private:
     void bindExchange();
+    std::shared_ptr<const tables::OpeningBattle> m_openingBattle;
+    std::optional<float> m_defSpeed;
     void releaseAll();
 
     base::Connection m_onLogout;

@@ -16,7 +16,7 @@ FightScene::FightScene(engine::Engine& engine, Battles& battles, Setup setup)
       m_battles(battles),
       m_state(conversionServerInfo(setup.record, {}, engine.log())),
       m_assets(battles.context) {
-    const Fight fight = build(setup, battles.context.tables.commonalityConfig().defSpeed);
+    const Fight fight = build(setup, battles.defSpeed());
     m_director = std::make_unique<Exchange>(fight, std::move(setup));
 }
 

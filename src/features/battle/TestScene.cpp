@@ -103,10 +103,13 @@ TestScene::TestScene(engine::Engine& engine, Battles& battles, OnEnd onEnd)
 void TestScene::dofightScene() {
     m_battles.player.member.grade = kLevel;
     m_battles.player.memberChanged();
+    m_battles.setDefSpeed(kSlowSpeed);
     m_battles.context.sound.stopBgMusic();
     m_battles.context.sound.stopSoundEffect();
-    const tables::OpeningBattle script = demonstration();
-    m_battles.playScript(script, kSlowSpeed, [onEnd = m_onEnd, lines = script.result] { onEnd(lines); });
+    tables::OpeningBattle script = demonstration();
+    auto lines = script.result;
+    m_battles.replaceOpeningBattle(std::move(script));
+    m_battles.playOpeningBattle([onEnd = m_onEnd, lines = std::move(lines)] { onEnd(lines); });
 }
 
 } // namespace battle

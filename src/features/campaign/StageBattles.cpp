@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "core/Context.h"
 #include "core/routes/Campaign.h"
 #include "core/routes/City.h"
 #include "features/battle/Battles.h"
 #include "features/prebattle/Prebattle.h"
+#include "platform/Analytics.h"
 #include "protocol/transcode.pb.h"
 #include "tables/Backdrop.h"
 
@@ -27,9 +31,22 @@ StageBattles::StageBattles(Progress& progress, battle::Battles& battles, prebatt
     core::Socket& socket = m_context.socket;
     socket.bind<STCBattleInfo>(code::PVE_BATTLE_INFO, [this](const auto& reply) { prepare(Kind::Pve, reply); });
     socket.bind<STCBattleInfo>(code::PVE_CHALLENGE_BOSS, [this](const auto& reply) { prepare(Kind::PveBoss, reply); });
-    for (const int attack : {code::PVE_ATACK, code::PVE_CHALLENGE_BOSS_ATTACK}) {
-        socket.bind<STCAttack>(attack, [this](const auto& reply) { start(reply); });
-    }
+    socket.bind<STCAttack>(code::PVE_ATACK, [this](const auto& reply) {
+        nameLevel();
+        start(reply);
+    });
+    socket.bind<STCAttack>(code::PVE_CHALLENGE_BOSS_ATTACK, [this](const auto& reply) { start(reply); });
+}
+
+void StageBattles::nameLevel() {
+    using enum proto::pve::PVEEVENTTYPE;
+    core::AnalyticsUseData& analytics = m_context.analytics;
+    const auto type = m_progress.curPve ? m_progress.curPve->type : NORMALMONSTER;
+    analytics.nameLevel("pve", fmt::format("{}-{}", m_progress.info.curChapter, m_progress.info.curStasge),
+                        type == ELITEMONSTER ? "hero"
+                        : type == BOSSWAR    ? "boss"
+                                             : "normal");
+    if (analytics.useAnalytics) m_context.platform.analytics.levelBegin(analytics.levelName());
 }
 
 void StageBattles::prepare(Kind kind, const STCBattleInfo& reply) {

@@ -23,6 +23,8 @@ public:
 private:
     void prepare(battle::Kind kind, const proto::pve::STCBattleInfo& reply);
     void start(const proto::pve::STCAttack& reply);
+    /// The names under which analytics would report the battle begun.
+    void nameLevel();
     void exitFight();
 
     Progress& m_progress;

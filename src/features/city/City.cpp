@@ -25,7 +25,10 @@ City::City(core::Context& context, player::Player& player)
     : levelUps(context, player), m_context(context), m_player(player), m_announcements(context) {
     context.navigator.on<core::route::City>([this](const core::route::City& route) { show(route); });
     m_onLogout = context.session.loggedOut.connect([this] {
+        // Whether the launch activities run is the next login's to say.
+        const bool launchRuns = news.is7DayHuodongOpen;
         static_cast<News&>(news) = {};
+        news.is7DayHuodongOpen = launchRuns;
         m_oldRotation = 0;
     });
 }

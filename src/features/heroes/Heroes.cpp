@@ -100,7 +100,6 @@ void Heroes::revSTCGeneralBlend(const proto::general::STCGeneralBlend& reply) {
     player.cards.refreshGeneralFromService(reply.generalid(), [&](player::PlayerGeneralCard& record) {
         record.star = reply.star();
         record.patch = reply.patch();
-        if (reply.abilities_size() > 0) record.abilities.clear();
         for (const auto& prop : reply.abilities()) record.abilities[prop.type()] = prop.value();
     });
     if (summon()) return m_summon->summoned(reply.generalid());
@@ -114,7 +113,6 @@ void Heroes::generalUpgradeCallback(const proto::general::STCGeneralUPGrade& rep
     player.cards.refreshGeneralFromService(reply.id(), [&](player::PlayerGeneralCard& record) {
         record.grade = reply.grade();
         record.exp = reply.exp();
-        record.abilities.clear();
         for (const auto& prop : reply.abilities()) record.abilities[prop.type()] = prop.value();
     });
     if (detail()) m_detail->showLevelUp(before);
@@ -209,7 +207,6 @@ void Heroes::revUpGeneral(const proto::general::STCgeneralUpQuarity& reply) {
     player.cards.refreshGeneralFromService(reply.general(), [&](player::PlayerGeneralCard& record) {
         record.armings.clear();
         record.soldiersGrade = reply.quarity();
-        if (reply.abilities_size() > 0) record.abilities.clear();
         for (const auto& prop : reply.abilities()) record.abilities[prop.type()] = prop.value();
     });
     if (tierUp()) m_tierUp->closeEvent();

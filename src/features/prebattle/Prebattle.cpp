@@ -123,9 +123,9 @@ void Prebattle::reportOutcome(bool isWin, Kind kind) {
     constexpr Kind kLevels[]{Kind::Pve, Kind::PveBoss, Kind::PveDungeons, Kind::PveActive, Kind::PveHeroTrial};
     if (!m_context.analytics.useAnalytics || std::ranges::count(kLevels, kind) == 0) return;
     if (isWin) {
-        m_context.platform.analytics.levelComplete(m_context.analytics.fightStage);
+        m_context.platform.analytics.levelComplete(m_context.analytics.levelName());
     } else {
-        m_context.platform.analytics.levelFail(m_context.analytics.fightStage);
+        m_context.platform.analytics.levelFail(m_context.analytics.levelName());
     }
 }
 

@@ -121,7 +121,7 @@ void SkillCards::revSTCCompound(const STCCompound& reply) {
         if (!reply.has_arming()) return;
         player::PlayerSkillCard card = player::PlayerSkillCard::from(reply.arming());
         card.patch = reply.patch();
-        player.cards.addPlayerSkillCard(card);
+        player.cards.createSkillCard(card);
         player.cards.refreshSkilCardFromService(card.id,
                                                 [&](player::PlayerSkillCard& record) { record.patch = reply.patch(); });
         if (book()) m_book->refreshPatchFun();

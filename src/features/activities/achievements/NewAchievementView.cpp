@@ -142,14 +142,12 @@ void NewAchievementView::revItem(int taskId, int type, int state) {
 }
 
 const TaskGPB* NewAchievementView::getDate(int taskId, int type) const {
-    // The next tier held, not merely any higher one, so that no tier is skipped.
+    // The first of the server's list that is of the kind and further on.
     if (!m_gifts.AchievementGift) return nullptr;
-    const TaskGPB* next = nullptr;
     for (const TaskGPB& task : *m_gifts.AchievementGift) {
-        if (task.type() != type || task.taskid() <= taskId) continue;
-        if (!next || task.taskid() < next->taskid()) next = &task;
+        if (task.type() == type && task.taskid() > taskId) return &task;
     }
-    return next;
+    return nullptr;
 }
 
 void NewAchievementView::highlight(gui::Widget& row) {

@@ -164,6 +164,7 @@ void Launch::reset() {
     seveDayInfo.reset();
     timeInfo.reset();
     m_feature.startTime = m_feature.endTime = 0;
+    // The rows built from the server's settings stay until its next list replaces them.
     m_feature.getPrizeType = {};
     isHaveNogetAward = false;
 }

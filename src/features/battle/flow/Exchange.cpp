@@ -49,7 +49,9 @@ void sendUseCard(core::Context& context, UnitId card, std::optional<int> cell) {
 }
 
 Exchange::Exchange(const Fight& fight, Setup setup)
-    : Director(fight), m_setup(std::move(setup)), m_poll(fight, [this] { giveUp(); }) {}
+    : Director(fight), m_setup(std::move(setup)), m_poll(fight, [this] { giveUp(); }) {
+    m_machine.onStepShown = [this] { m_poll.cancel(); };
+}
 
 void Exchange::begin() {
     m_phase = Phase::Fighting;

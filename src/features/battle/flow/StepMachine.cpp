@@ -84,6 +84,7 @@ void StepMachine::beginAtk() {
     m_attack = m_fight.field.add<Attack>(m_fight, std::move(m_battleStepList.front()), [this] { endStep(); });
     m_battleStepList.pop_front();
     m_isConditionChecked = false;
+    if (onStepShown) onStepShown();
     if (!m_fight.state.isBeginFight) {
         m_attack->run(act::forever(act::after(kFightKillOverTime, [this] { defenseKillOver(); })));
     }

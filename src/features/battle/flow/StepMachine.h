@@ -25,6 +25,9 @@ public:
     /// down: they do only when a round begins in the middle of a list.
     bool enterRound(int roundIndex);
 
+    /// Called as each step begins to show.
+    Done onStepShown;
+
     /// The attack on the field; empty between two steps.
     engine::Ref<Attack> attack() const { return m_attack; }
 

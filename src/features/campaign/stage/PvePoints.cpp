@@ -76,7 +76,8 @@ void PvePoints::bindButtons() {
 void PvePoints::entered() {
     Root::entered();
     keep(m_context.guide.addGate([this](bool open) { setTouchGateOpen(open); }));
-    keep(m_context.alerts.requestRefused.connect([this](int) { showControls(); }));
+    // Whatever the server refused, the way on is open again.
+    keep(m_context.alerts.requestRefused.connect([this](int) { get(tag::kAdvance)->setTouchable(true); }));
     keep(m_progress.player.awards.lineApplied.connect([this](const player::AwardLine& line) {
         if (line.type == proto::award::ATTACK_TOKEN && line.value < 0) showStaminaSpent(line.value);
     }));

@@ -130,6 +130,7 @@ void Expedition::revSTCGetNpcInfo(const STCGetNpcInfo& reply) {
 void Expedition::revSTCAttack(const STCAttack& reply) {
     m_prebattle.applyPendingAward();
     m_prebattle.closeFun();
+    context.analytics.nameLevel("pveDungeons", fmt::format("Level_{}", progress), "");
     m_battles.start({.kind = Kind::PveDungeons,
                      .record = reply.battle(),
                      .onFinish = [this](bool won) { m_prebattle.showResult(won); },

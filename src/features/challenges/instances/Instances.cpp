@@ -1,5 +1,7 @@
 #include "features/challenges/instances/Instances.h"
 
+#include <fmt/format.h>
+
 #include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/routes/Challenges.h"
@@ -12,6 +14,7 @@
 #include "gui/Gui.h"
 #include "gui/Label.h"
 #include "gui/WhileRunning.h"
+#include "platform/Analytics.h"
 #include "player/Player.h"
 #include "protocol/transcode.pb.h"
 #include "tables/ActivityInstances.h"
@@ -31,6 +34,7 @@ using namespace difficultyTag;
 constexpr gui::Tag kLeftPicture{3}, kRightPicture{4}, kLeftStatus{495}, kRightStatus{496};
 constexpr int kExhaustedText = 6003065, kCoolingText = 6003145;
 constexpr int kLeftDropsText = 6003085, kRightDropsText = 6003086;
+constexpr int kShownDrops = 3;
 constexpr float kDropStep = 85;
 /// From the preview's bottom-left corner.
 constexpr gui::Vec2 kFirstDrop{100, 70};
@@ -81,10 +85,9 @@ engine::Ref<widgets::MyPanel> Instances::picker() const {
 }
 
 const ActiveEctypeGPB* Instances::record(int id) const {
-    for (const auto& entry : data_ActiveInfo) {
-        if (entry.id() == id) return &entry;
-    }
-    return nullptr;
+    // The server lists the left instance first and the right one second.
+    const auto index = static_cast<std::size_t>(id - kLeft);
+    return index < data_ActiveInfo.size() ? &data_ActiveInfo[index] : nullptr;
 }
 
 double Instances::cooldownLeft(int id) const {
@@ -109,6 +112,9 @@ void Instances::bindReplies() {
     });
     socket.bind<STCAtack>(code::ACTIVE_ECTYPE_ATTACK, [this](const STCAtack& reply) {
         m_prebattle.closeFun();
+        const int difficulty = data_Active ? data_Active->difficulty : 0;
+        context.analytics.nameLevel("pveActive", fmt::format("_{}", side), fmt::format("_difficulty_{}", difficulty));
+        if (context.analytics.useAnalytics) context.platform.analytics.levelBegin(context.analytics.levelName());
         m_battles.start({.kind = Kind::PveActive, .record = reply.battle(), .onFinish = [this](bool won) {
                              m_prebattle.showResult(won);
                          }});
@@ -200,11 +206,13 @@ void Instances::showDrops(int id, bool shown) {
     preview->setName("drops");
     preview->setZ(11);
     preview->setTextOf("info_lbl", context.texts.getbyKey(id == kLeft ? kLeftDropsText : kRightDropsText));
+    // Icon n is drop n of difficulty n.
     const auto& levels = levelsOf(context, id);
-    const auto& drops =
-        levels.empty() ? std::vector<tables::Drop>{} : levels[std::min<std::size_t>(2, levels.size() - 1)].drops;
-    for (int index = 0; index < std::ssize(drops); ++index) {
-        const auto icon = widgets::getIconCard(context, {drops[index].type, drops[index].id, 1}, {.counted = false});
+    for (int index = 0; index < std::min(kShownDrops, static_cast<int>(std::ssize(levels))); ++index) {
+        const auto& drops = levels[index].drops;
+        if (index >= std::ssize(drops)) continue;
+        const tables::Drop& drop = drops[index];
+        const auto icon = widgets::getIconCard(context, {drop.type, drop.id, 1}, {.counted = false});
         if (!icon) continue;
         icon->setPosition(static_cast<float>(index) * kDropStep + kFirstDrop.x, kFirstDrop.y);
         preview->get("icons")->addChild(icon);

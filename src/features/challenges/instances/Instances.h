@@ -37,7 +37,8 @@ public:
     engine::Ref<gui::Root> popup() const;
     engine::Ref<widgets::MyPanel> picker() const;
 
-    /// Null before the list has come, and for an id that it lacks.
+    /// That of a side: the list's first record is the left instance's, the second the right one's. Null before the
+    /// list has come, and for a side that it lacks.
     const proto::activeEctype::ActiveEctypeGPB* record(int id) const;
 
     core::Context& context;

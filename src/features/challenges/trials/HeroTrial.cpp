@@ -101,10 +101,9 @@ void HeroTrial::bindReplies() {
     socket.bind<STCAtack>(code::TRIAL_ATTACK, [this](const STCAtack& reply) {
         isFight = true;
         m_prebattle.closeFun();
-        if (context.analytics.useAnalytics) {
-            context.analytics.fightStage = fmt::format("pveHeroTrial_{}_difficulty_{}", type, difficulty);
-            context.platform.analytics.levelBegin(context.analytics.fightStage);
-        }
+        context.analytics.nameLevel("pveHeroTrial", fmt::format("_{}", type),
+                                    fmt::format("_difficulty_{}", difficulty));
+        if (context.analytics.useAnalytics) context.platform.analytics.levelBegin(context.analytics.levelName());
         m_battles.start({.kind = Kind::PveHeroTrial, .record = reply.battle(), .onFinish = [this](bool won) {
                              m_prebattle.showResult(won);
                          }});

@@ -12,6 +12,8 @@
 #include "gui/Ellipsis.h"
 #include "gui/Gui.h"
 #include "gui/Label.h"
+#include "tables/AnimationPaths.h"
+#include "tables/FigureFixes.h"
 #include "tables/HeroTemplate.h"
 #include "tables/Tables.h"
 #include "widgets/AwardIcons.h"
@@ -130,8 +132,12 @@ void WordBossView::showFigure() {
     const auto holder = get<gui::Image>(btag::kFigure);
     holder->setImage(kTransparent);
     holder->removeAllChildren();
-    const auto figure = widgets::createFigure(m_boss.context, pic);
-    figure->setScale(figure->scale().x * kFigureScale, figure->scale().y * kFigureScale);
+    // The boss's figure goes by its name as sent; its display fixes scale and mirror the holder.
+    const tables::FigureFixes& fixes = m_boss.context.tables.figureFixes();
+    const float scale = fixes.generalScale(pic);
+    holder->setScale(fixes.generalFlip(pic) ? -scale : scale, scale);
+    const auto figure = m_boss.context.engine.make<engine::Armature>(tables::rolePath(pic));
+    figure->setScale(kFigureScale);
     // A looping movement goes on by itself; one that has ended starts again.
     figure->onMovementEnd([figure = figure.get()](engine::Armature::End end, auto) {
         if (end == engine::Armature::End::Complete) figure->play(widgets::GENERAL_ANIMATION_WAIT);

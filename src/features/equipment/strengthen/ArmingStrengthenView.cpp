@@ -63,7 +63,7 @@ void ArmingStrengthenView::updateFull() {
     name->setColor(widgets::getColorForStar(kind->character));
     setTextOf(kOneStepGold, formulas::strengthenCost(m_context.tables, {piece->templateId, level}, 1));
     setTextOf(kFiveStepGold, formulas::strengthenCost(m_context.tables, {piece->templateId, level}, 5));
-    setTextOf(kNextLevelNumber, level + 1);
+    setTextOf(kNextLevelNumber, std::int64_t{level} + 1);
     setTextOf(kLevel, "强化等级:" + std::to_string(level));
 
     const auto once = get(kOneStepLines);

@@ -23,8 +23,8 @@ struct SaleOffer {
     player::Id pieceId = 0; ///< 0 for an item.
     engine::Color color;
     int quality = 0;
-    bool isCompound = false;
-    int grade = 0; ///< A piece's strengthening level.
+    bool isCompound = false; ///< Shown as a fragment.
+    int grade = 0;           ///< A piece's strengthening level.
 };
 
 /// How many of an item to sell, or whether to sell a piece. It stays open, waiting, once confirmed.

@@ -28,7 +28,7 @@ BagPopView::BagPopView(engine::Engine& engine, core::Context& context, player::P
         m_offer.name = item->name;
         m_offer.picture = item->iconPath();
         m_offer.quality = item->quite;
-        m_offer.isCompound = item->isCompound;
+        m_offer.isCompound = item->hasCompoundMark;
         m_offer.unitPrice = item->price;
         m_offer.color = widgets::getColorForStar(item->quite);
     }

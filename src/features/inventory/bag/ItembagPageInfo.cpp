@@ -83,7 +83,7 @@ void ItembagPageInfo::show(const BagEntry& entry) {
     picture->removeAllChildren();
     const auto frame = widgets::getIconKuang(picture->engine(), m_offer.quality);
     picture->addChild(frame);
-    if (m_isCompound) widgets::addIconSuipian(*frame);
+    if (m_offer.isCompound) widgets::addIconSuipian(*frame);
     if (m_isArming) {
         const auto piece = m_player.cards.equipment().find(entry.serverId);
         widgets::addArmingGradeIcon(*frame, piece ? piece->grade : 0);
@@ -128,7 +128,8 @@ void ItembagPageInfo::showItem(const BagEntry& entry) {
     m_offer.name = item->name;
     m_offer.picture = item->iconPath();
     m_offer.quality = item->quite;
-    m_offer.isCompound = m_isCompound = item->isCompound;
+    m_offer.isCompound = item->hasCompoundMark;
+    m_isCompound = item->isCompound;
     m_count = m_player.cards.itemCount(entry.id);
     m_gold = item->price;
     m_view->setTextOf(tag::bag::kAttributes, item->name);

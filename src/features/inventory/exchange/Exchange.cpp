@@ -117,7 +117,10 @@ void Exchange::flushAll() {
 }
 
 void Exchange::buyEvent() {
-    if (usesLeft() <= 0 || m_player.member.getDiamond() < price(m_showBool)) return;
+    // Only a counter that has reached its top holds the purchase back; past it, the server has the last word.
+    const auto found = m_player.vip.find(functionOf(m_showBool));
+    const bool isUsedUp = found == m_player.vip.end() || found->second.usedCount == found->second.maxCount;
+    if (isUsedUp || m_player.member.getDiamond() < price(m_showBool)) return;
     m_context.socket.send(m_showBool ? code::MEMBER_BUY_SILVER : code::MEMBER_BUY_ATTACK_TOKEN, sys::CTSBeat());
 }
 

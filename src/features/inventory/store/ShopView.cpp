@@ -137,7 +137,8 @@ void ShopView::showTime() {
     const STCGetSecreStore* list = m_stores.productData(m_route.kind);
     if (!m_time || !list) return;
     const bool isMysterious = m_route.kind == pveStore;
-    const bool isOpen = !isMysterious || m_stores.timingShop.secretTime() != 0;
+    // A closing time of 0 or less: the mysterious store is not there.
+    const bool isOpen = !isMysterious || m_stores.timingShop.secretTime() > 0;
     const double left =
         std::floor(isMysterious ? m_stores.timingShop.left()
                                 : static_cast<double>(list->refreshtime()) / 1000 - m_context.clock.serverTime());
@@ -289,7 +290,6 @@ void ShopView::buyProduct(const StoreItemInfo& goods, const tables::Award& price
         return;
     }
     if (price.type == SILVER || price.type == GOLD) {
-        m_context.analytics.setReason("商店购买");
         m_context.analytics.buyuseCurrencyType = price.type == SILVER ? "gold" : "diamond";
         m_context.analytics.buyuseCurrency = price.value;
     }

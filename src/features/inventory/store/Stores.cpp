@@ -108,7 +108,9 @@ void Stores::revSecreStore(const STCGetSecreStore& reply) {
 }
 
 void Stores::buySecreStore(const STCTrade& reply) {
-    const auto found = m_lists.find(reply.type());
+    // The purchase counts in the open panel's store; the reply's own `type` is not read.
+    const auto panel = this->panel();
+    const auto found = panel ? m_lists.find(panel->shoptype()) : m_lists.end();
     if (found != m_lists.end()) {
         for (StoreItemInfo& goods : *found->second.mutable_items()) {
             if (goods.instanceid() == reply.id() &&
@@ -116,7 +118,7 @@ void Stores::buySecreStore(const STCTrade& reply) {
                 goods.set_buytimes(goods.buytimes() + 1);
         }
     }
-    if (const auto panel = this->panel()) panel->traded();
+    if (panel) panel->traded();
     m_context.sound.playSoundEffect(kTradeSound);
 }
 
