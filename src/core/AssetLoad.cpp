@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureCache.h"
 
@@ -22,7 +23,9 @@ void AssetLoad::step() {
     if (std::exchange(m_job.emptyCachesFirst, false)) return m_engine.purge();
 
     if (m_loaded < m_job.files.size()) {
-        m_engine.service<engine::ArmatureCache>().load(m_job.files[m_loaded++]);
+        // A listed file that this build lacks (a figure the server names and we do not have) is passed over.
+        const std::string& file = m_job.files[m_loaded++];
+        if (m_engine.assets().exists(file)) m_engine.service<engine::ArmatureCache>().load(file);
         const double share = static_cast<double>(m_loaded) / static_cast<double>(m_job.files.size());
         return m_job.onProgress(std::max(kLeastPercent, static_cast<int>(std::ceil(share * 100))));
     }

@@ -1,6 +1,7 @@
 #include "features/battle/FightScene.h"
 
 #include "core/Context.h"
+#include "engine/Assets.h"
 #include "features/battle/Battles.h"
 #include "features/battle/field/Field.h"
 #include "features/battle/flow/Exchange.h"
@@ -41,7 +42,9 @@ Fight FightScene::build(const Setup& setup, float defSpeed) {
     // What the loading scene has loaded would not survive the change of scene unless it were held.
     std::vector<std::string> files;
     insertbattleGpbPicPath(context, files, setup.record);
-    for (const std::string& file : files) m_assets.load(file);
+    for (const std::string& file : files) {
+        if (context.engine.assets().exists(file)) m_assets.load(file);
+    }
 
     m_field = add<Field>(context, m_state, setup.fightBg);
     m_hud = add<Hud>(

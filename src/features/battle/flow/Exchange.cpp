@@ -129,7 +129,9 @@ void Exchange::finish() {
     halt(Phase::AwaitingAward);
     if (m_fight.battles.award.curBattleAward) return showResult();
     m_battleResultTime = kBattleResultTime;
-    m_fight.context.ticker.addEvent({.key = kAwardWaitKey, .fun = [this] { return awaitAward(); }});
+    m_fight.context.ticker.addEvent({.key = kAwardWaitKey, .fun = [this, alive = std::weak_ptr(m_alive)] {
+                                         return !alive.expired() && awaitAward();
+                                     }});
 }
 
 bool Exchange::awaitAward() {
@@ -154,10 +156,6 @@ void Exchange::leave() {
     if (std::exchange(m_phase, Phase::Over) != Phase::AwaitingAward) return;
     award.setLate(!award.curBattleAward);
     m_fight.context.ticker.deleteEvent(kAwardWaitKey);
-}
-
-Exchange::~Exchange() {
-    if (m_phase == Phase::AwaitingAward) m_fight.context.ticker.deleteEvent(kAwardWaitKey);
 }
 
 void Exchange::giveUp() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "features/battle/Setup.h"
 #include "features/battle/flow/Director.h"
 #include "features/battle/flow/ResultPoll.h"
@@ -11,7 +13,6 @@ namespace battle {
 class Exchange : public Director {
 public:
     Exchange(const Fight& fight, Setup setup);
-    ~Exchange() override;
 
     void leave() override;
 
@@ -43,6 +44,9 @@ private:
     Camp m_winner = Camp::Other;
     int m_battleResultTime = 0; ///< Ticks of the award wait still to go, less one.
     ResultPoll m_poll;
+    /// The award wait's tick holds this weakly: the game's teardown may end the ticker before the battle, so the
+    /// battle never reaches into the ticker once it is gone, and a tick after the battle does nothing.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 /// The client is ready for the next round, or leaves an open offer to the server.

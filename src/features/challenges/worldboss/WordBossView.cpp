@@ -4,6 +4,7 @@
 
 #include "core/BackKey.h"
 #include "core/Context.h"
+#include "engine/Assets.h"
 #include "features/challenges/worldboss/WorldBoss.h"
 #include "features/challenges/worldboss/WorldBossTags.h"
 #include "gui/Bar.h"
@@ -132,11 +133,14 @@ void WordBossView::showFigure() {
     const auto holder = get<gui::Image>(btag::kFigure);
     holder->setImage(kTransparent);
     holder->removeAllChildren();
-    // The boss's figure goes by its name as sent; its display fixes scale and mirror the holder.
+    // The boss's figure goes by its name as sent; a name this build has no figure of shows none.
+    const std::string path = tables::rolePath(pic);
+    if (path.empty() || !m_boss.context.engine.assets().exists(path)) return;
+    // Its display fixes scale and mirror the holder.
     const tables::FigureFixes& fixes = m_boss.context.tables.figureFixes();
     const float scale = fixes.generalScale(pic);
     holder->setScale(fixes.generalFlip(pic) ? -scale : scale, scale);
-    const auto figure = m_boss.context.engine.make<engine::Armature>(tables::rolePath(pic));
+    const auto figure = m_boss.context.engine.make<engine::Armature>(path);
     figure->setScale(kFigureScale);
     // A looping movement goes on by itself; one that has ended starts again.
     figure->onMovementEnd([figure = figure.get()](engine::Armature::End end, auto) {
