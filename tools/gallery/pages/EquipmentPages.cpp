@@ -58,7 +58,10 @@ void chooseSecond(Driver& driver) {
 
 /// Two pieces of class gear come in one award; the second waits while the first is offered, with its heroes listed.
 void offerGear(Driver& driver, bool onStage) {
-    driver.logIn({.level = 20});
+    // Heroes at the player's level, so that the gear fits them.
+    driver.logIn({.level = 20, .edit = [](devserver::state::Account& account) {
+                      for (auto& hero : *account.mutable_heroes()) hero.set_grade(20);
+                  }});
     if (onStage) {
         driver.context().navigator.go(core::route::EnterStage{1, 1});
         driver.waitUntil([&driver] { return driver.sees("前进"); });

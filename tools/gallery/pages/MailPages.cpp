@@ -12,7 +12,7 @@ namespace {
 using support::Driver;
 
 void openMailbox(Driver& driver) {
-    driver.logIn({.level = 20});
+    driver.logIn({.level = 40}); // With the auction house open, so that its parcel is in the box.
     driver.tap(city::tagOf(city::Building::Mailbox));
     driver.wait(1);
 }
