@@ -111,12 +111,12 @@ void Collections::refreshArmingFromService(Id id, const std::function<void(Playe
     if (const auto piece = m_equipment.edit(id)) change(*piece);
 }
 
-void Collections::refreshSkilCardFromService(Id id, const std::function<void(PlayerSkillCard&)>& change) {
+void Collections::refreshSkilCardFromService(Id id, const std::function<void(PlayerSkillCard&)>& change,
+                                             std::optional<int> patch) {
     const auto card = m_skillCards.edit(id);
     if (!card) return;
-    const int patch = card->patch;
-    change(*card);
-    if (card->patch != patch) updateSkillPatch(card->templateId, card->patch);
+    if (change) change(*card);
+    if (patch) updateSkillPatch(card->templateId, *patch);
     changed(Change::SkillCards);
 }
 

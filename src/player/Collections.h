@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "base/Signal.h"
 #include "player/CardMap.h"
@@ -57,8 +58,10 @@ public:
     // Changes to one record; nothing happens for an unknown id.
     void refreshGeneralFromService(Id id, const std::function<void(PlayerGeneralCard&)>& change);
     void refreshArmingFromService(Id id, const std::function<void(PlayerEquipmentCard&)>& change);
-    /// A fragment count that the change sets anew becomes that of every card of the template.
-    void refreshSkilCardFromService(Id id, const std::function<void(PlayerSkillCard&)>& change);
+    /// A fragment count given becomes that of the card and of every card of its template, even when the card held it
+    /// already; the change itself touches no other card.
+    void refreshSkilCardFromService(Id id, const std::function<void(PlayerSkillCard&)>& change,
+                                    std::optional<int> patch = std::nullopt);
     /// Only a count of exactly 0 removes the item; an item not held takes the change as its count, even 0.
     void refreshItemFromService(int templateId, std::int64_t change);
 

@@ -142,10 +142,14 @@ TEST_F(HoldingsTest, CardsOfOneTemplateShareTheirFragmentsUnlessACardIsStoredAsI
 
     // A card of the auction house or the mail.
     cards.addPlayerSkillCard({{.id = kUnknown + 1, .templateId = held->templateId, .patch = 3}});
+    const auto stored = cards.skillCards().find(kUnknown + 1);
     EXPECT_EQ(held->patch, 25);
     cards.refreshSkilCardFromService(kUnknown + 1, [](auto& card) { card.grade = 2; });
     EXPECT_EQ(held->patch, 25);
-    cards.refreshSkilCardFromService(kUnknown + 1, [](auto& card) { card.patch = 4; });
+    // A count given is shared, even one that the card held already.
+    cards.refreshSkilCardFromService(held->id, {}, 25);
+    EXPECT_EQ(stored->patch, 25);
+    cards.refreshSkilCardFromService(kUnknown + 1, {}, 4);
     EXPECT_EQ(held->patch, 4);
 
     // An item not held takes the change as its count, even 0, and leaves only at exactly 0.

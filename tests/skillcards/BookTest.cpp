@@ -100,7 +100,7 @@ TEST_F(SkillCardsTest, CardsHeldAsFragmentsShowTheirProgressAndGlowWhenEnough) {
     EXPECT_FALSE(tile->get(skillcards::book::tag::kTileFragmentBar)->childByTag(skillcards::book::tag::kTileGlow));
 
     books.cards().book()->removeFromParent();
-    player().cards.refreshSkilCardFromService(cardId(), [&](auto& card) { card.patch = kind.patch; });
+    player().cards.refreshSkilCardFromService(cardId(), {}, kind.patch);
     books.openBook();
     const auto full = cards().book()->tile(cardId());
     EXPECT_TRUE(full->get(skillcards::book::tag::kTileFragmentBar)->childByTag(skillcards::book::tag::kTileGlow));

@@ -7,7 +7,7 @@ namespace tag = skillcards::popup::tag;
 TEST_F(SkillCardsTest, ACardHeldAsFragmentsIsComposedAndTheBookRebuiltOnClosing) {
     logInWith(20, 1, 0, 0);
     const int needed = kindOf(kCard).patch;
-    player().cards.refreshSkilCardFromService(cardId(), [&](auto& card) { card.patch = needed + 2; });
+    player().cards.refreshSkilCardFromService(cardId(), {}, needed + 2);
     account().mutable_armings(0)->set_patch(needed + 2);
     books.openPopup(cardId());
     EXPECT_FALSE(shown(tag::kGradeUp));

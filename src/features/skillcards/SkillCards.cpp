@@ -122,17 +122,14 @@ void SkillCards::revSTCCompound(const STCCompound& reply) {
         player::PlayerSkillCard card = player::PlayerSkillCard::from(reply.arming());
         card.patch = reply.patch();
         player.cards.createSkillCard(card);
-        player.cards.refreshSkilCardFromService(card.id,
-                                                [&](player::PlayerSkillCard& record) { record.patch = reply.patch(); });
+        player.cards.refreshSkilCardFromService(card.id, {}, reply.patch());
         if (book()) m_book->refreshPatchFun();
         if (popup()) m_popup->copyMade();
         return;
     }
     if (!player.cards.skillCards().find(reply.mianarmingid())) return;
-    player.cards.refreshSkilCardFromService(reply.mianarmingid(), [&](player::PlayerSkillCard& record) {
-        record.star = reply.star();
-        record.patch = reply.patch();
-    });
+    player.cards.refreshSkilCardFromService(
+        reply.mianarmingid(), [&](player::PlayerSkillCard& record) { record.star = reply.star(); }, reply.patch());
     mianArmingId = reply.mianarmingid();
     if (popup()) m_popup->composed(starUp());
 }
