@@ -1,5 +1,8 @@
 #include "ActivitiesTest.h"
 
+#include <filesystem>
+
+#include "base/Package.h"
 #include "core/routes/Activities.h"
 #include "core/routes/Login.h"
 #include "features/activities/launch/LaunchEntries.h"
@@ -8,6 +11,9 @@
 #include "gui/Gui.h"
 #include "protocol/openServiceActivities.pb.h"
 #include "protocol/transcode.pb.h"
+#include "tables/Activity.h"
+#include "tables/Table.h"
+#include "tables/Tables.h"
 #include "widgets/Decorations.h"
 
 using namespace testing;
@@ -193,6 +199,27 @@ TEST_F(LaunchTest, WhileTheScreenIsClosedEachMemberReplyAddsTheWelfareDaysAgain)
         frames(3);
         EXPECT_EQ(days(), expected);
     }
+}
+
+TEST_F(LaunchTest, SettingsWithoutTheWelfaresEntryListNoDayOfIt) {
+    // Settings that came with an update and name no welfare.
+    std::string settings = *base::package::config().read("open7DayConfig.json");
+    const std::string welfare = R"("key_1": {"name": "七日福利"},)";
+    ASSERT_NE(settings.find(welfare), std::string::npos);
+    settings.erase(settings.find(welfare), welfare.size());
+    std::filesystem::create_directories(world().downloads.path() / "current/config");
+    world().downloads.write("current/config/open7DayConfig.json", settings);
+    logIn({.level = 20});
+    ASSERT_FALSE(context().tables.huodongConfig().find(activities::Entry::kSevenDay));
+    const auto days = [this] {
+        return std::ranges::count(feature().huodongList, activities::Entry::kSevenDay, &activities::Entry::kind);
+    };
+    socket().push(code::OPENSERVICE_MEMBERINFO, STCMemberJoinMes());
+    frames(3);
+    EXPECT_EQ(days(), 0) << "while the screen is closed";
+    openLaunch();
+    EXPECT_EQ(days(), 0);
+    EXPECT_THAT(names(), Contains("冲级大赛"));
 }
 
 TEST_F(LaunchTest, TheLaunchListsButtonGivesTheScreenItsTouches) {

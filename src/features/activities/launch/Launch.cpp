@@ -53,7 +53,7 @@ void Launch::requestOpen7DayHuodong() {
 }
 
 void Launch::addDays() {
-    if (!seveDayInfo || isInit7DayLayer) return;
+    if (!seveDayInfo || isInit7DayLayer || !launch::listsWelfareDays(m_context.tables)) return;
     // While the screen is closed nothing marks them as added: each call adds them again.
     auto& list = m_feature.huodongList;
     const auto days = launch::create7DayBaseData(static_cast<int>(seveDayInfo->size()));

@@ -104,6 +104,10 @@ std::vector<Entry> create7DayBaseData(int days) {
     return entries;
 }
 
+bool listsWelfareDays(const tables::Tables& tables) {
+    return tables.huodongConfig().find(Entry::kSevenDay) != nullptr;
+}
+
 std::optional<Entry> createLaunchEntry(const tables::Tables& tables, const LaunchRows& rows, int kind) {
     if (kind < Entry::kLevelRanking || kind > Entry::kBattlePower) {
         // A daily kind that the server lists among them is built as the daily list builds it.

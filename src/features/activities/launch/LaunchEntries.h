@@ -39,6 +39,8 @@ private:
 
 /// One entry a day, named "第一天" to "第七天" (later days by their number).
 std::vector<Entry> create7DayBaseData(int days);
+/// The welfare's days are listed only while the activities' settings have an entry of their type.
+bool listsWelfareDays(const tables::Tables& tables);
 /// A launch activity of kind 3 to 6 with the rows that the server described, or a daily kind as the settings give it;
 /// none for another kind or a kind that the settings do not name.
 std::optional<Entry> createLaunchEntry(const tables::Tables& tables, const LaunchRows& rows, int kind);

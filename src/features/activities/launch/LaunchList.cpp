@@ -4,9 +4,6 @@
 
 #include "features/activities/launch/LaunchEntries.h"
 #include "player/Player.h"
-#include "tables/Activity.h"
-#include "tables/Table.h"
-#include "tables/Tables.h"
 
 namespace activities::launch {
 namespace {
@@ -28,8 +25,7 @@ void forEachTask(Welfare& welfare, int itemId, const Each& each) {
 
 std::vector<Entry> launchList(const tables::Tables& tables, LaunchRows& rows, const STCOServiceActivity& reply,
                               const std::optional<Welfare>& welfare) {
-    // The welfare's days are listed only while the activities' settings have an entry of their type.
-    const bool listsDays = welfare && tables.huodongConfig().find(Entry::kSevenDay);
+    const bool listsDays = welfare && listsWelfareDays(tables);
     const auto days = [&] { return create7DayBaseData(static_cast<int>(welfare->size())); };
     std::vector<Entry> list = listsDays ? days() : std::vector<Entry>{};
     for (const Activity& activity : reply.activity()) {
