@@ -3,7 +3,9 @@
 #include "core/routes/Login.h"
 #include "devserver/Features.h"
 #include "support/GameTest.h"
+#include "tables/ExclusiveWeapon.h"
 #include "tables/SystemConfig.h"
+#include "tables/Table.h"
 
 using namespace testing;
 
@@ -27,11 +29,13 @@ protected:
                                      [](const auto& url) { return url.find("check?") != url.npos; });
     }
 
-    void offerSettingsOfVersion(const std::string& version) {
+    /// The settings of that version, and any other files.
+    void offerSettingsOfVersion(const std::string& version, devserver::UpdateEndpoint::Files files = {}) {
         std::string settings = *base::package::config().read("systemConfig.json");
         const std::string& packaged = tables().systemConfig().verson;
         settings.replace(settings.find(packaged), packaged.size(), version);
-        endpoint().offerUpdate({{"config/systemConfig.json", settings}});
+        files["config/systemConfig.json"] = settings;
+        endpoint().offerUpdate(files);
     }
 
     int logins = 0;
@@ -92,12 +96,18 @@ TEST_F(StartUpTest, OnlyAPlainWebAddressMarksABuildOutdatedAnyOtherAnswerUpdates
 }
 
 TEST_F(StartUpTest, UpdateTakesEffectAtOnceAndAtTheNextStart) {
-    offerSettingsOfVersion("9.9.9");
+    // Every table that came with the update is read again, not the settings alone.
+    std::string weapons = *base::package::config().read("shenqiConfig.json");
+    const std::string name = tables().shenqiConfig().at(1).name;
+    weapons.replace(weapons.find(name), name.size(), "新盾");
+    offerSettingsOfVersion("9.9.9", {{"config/shenqiConfig.json", weapons}});
     start();
     waitUntil([&] { return logins == 1; });
     EXPECT_EQ(context().tables.systemConfig().verson, "9.9.9");
+    EXPECT_EQ(context().tables.shenqiConfig().at(1).name, "新盾");
     launchOnEmptyScene();
     EXPECT_EQ(context().tables.systemConfig().verson, "9.9.9");
+    EXPECT_EQ(context().tables.shenqiConfig().at(1).name, "新盾");
 }
 
 TEST_F(StartUpTest, CorruptUpdateSaysSoAndIsTriedAgain) {
