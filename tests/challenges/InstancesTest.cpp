@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "core/routes/City.h"
 #include "features/challenges/Challenges.h"
+#include "gui/Image.h"
 #include "gui/Label.h"
 #include "player/Player.h"
 #include "protocol/activeEctype.pb.h"
@@ -10,6 +11,9 @@
 #include "support/Cooldowns.h"
 #include "support/Explorer.h"
 #include "support/GameTest.h"
+#include "tables/Item.h"
+#include "tables/Table.h"
+#include "tables/Tables.h"
 #include "widgets/MyPanel.h"
 
 namespace {
@@ -138,6 +142,13 @@ TEST_F(InstancesTest, TheDropsShowWhileThePictureIsHeldAndAMoveKeepsThem) {
     const auto drops = [&] { return static_cast<bool>(instances().popup()->find("drops")); };
     picture->fire(gui::Phase::PushDown);
     EXPECT_TRUE(drops());
+    // Icon n is drop n of difficulty n.
+    std::vector<std::string> shown;
+    for (const auto& icon : instances().popup()->find("drops")->find("icons")->children()) {
+        shown.emplace_back(icon->children().front().as<gui::Image>()->imagePath());
+    }
+    const auto iconOf = [&](int item) { return tables().itemDataInfo().at(item).iconPath(); };
+    EXPECT_THAT(shown, testing::ElementsAre(iconOf(101), iconOf(102), iconOf(103)));
     picture->fire(gui::Phase::Move);
     EXPECT_TRUE(drops());
     picture->fire(gui::Phase::CancelUp);
