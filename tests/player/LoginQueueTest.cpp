@@ -64,6 +64,16 @@ TEST_F(LoginQueueTest, FailureWaitsForTheOpenAlertAndTheNextLoginWorks) {
     EXPECT_EQ(support::mirrorOf(*this), support::holdingsOf(account()));
 }
 
+TEST_F(LoginQueueTest, AQueueDroppedByALogoutIsNeitherSentAgainNorFailed) {
+    socket().ignore(code::GENERAL_GET_MEMBER_GENERALS);
+    tapEnter();
+    waitUntil([&] { return socket().sent().count(code::GENERAL_GET_MEMBER_GENERALS) == 1; }, 3);
+    context().session.releaseAll();
+    wait(17);
+    EXPECT_EQ(socket().sent().count(code::GENERAL_GET_MEMBER_GENERALS), 1);
+    EXPECT_FALSE(context().alerts.hasAlert());
+}
+
 TEST_F(LoginQueueTest, ReconnectKeepsTheVipLevel) {
     logIn({.level = 5, .edit = [](auto& account) {
                account.mutable_member()->set_vipgrad(4);
