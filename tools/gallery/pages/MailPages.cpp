@@ -52,6 +52,14 @@ void addMailPages(Pages& pages) {
             driver.wait(1);
         };
     }
+    // The attachments taken: what they brought is shown over the mail.
+    pages["mail-claim"] = [](Driver& driver) {
+        openMailbox(driver);
+        driver.tapNode(rowOf(driver, "远征补给"));
+        driver.wait(1);
+        driver.tap(mail::show::tag::kTake);
+        driver.wait(0.6);
+    };
     pages["mail-full"] = [](Driver& driver) {
         driver.logIn({.level = 20});
         for (int letter = 1; letter <= 30; ++letter) {
