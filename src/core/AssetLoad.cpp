@@ -23,7 +23,8 @@ void AssetLoad::step() {
     if (std::exchange(m_job.emptyCachesFirst, false)) return m_engine.purge();
 
     if (m_loaded < m_job.files.size()) {
-        // A listed file that this build lacks (a figure the server names and we do not have) is passed over.
+        // A listed file that this build lacks (a figure the server names and we do not have) is passed over in its own
+        // frame, so the bar counts every file listed.
         const std::string& file = m_job.files[m_loaded++];
         if (m_engine.assets().exists(file)) m_engine.service<engine::ArmatureCache>().load(file);
         const double share = static_cast<double>(m_loaded) / static_cast<double>(m_job.files.size());

@@ -9,6 +9,11 @@ bool Assets::exists(std::string_view path) const {
     return m_searchPath.find(path).has_value();
 }
 
+std::vector<std::string> Assets::present(std::vector<std::string> paths) const {
+    std::erase_if(paths, [this](const std::string& path) { return !exists(path); });
+    return paths;
+}
+
 std::optional<std::string> Assets::locate(std::string_view path) {
     if (const auto file = m_searchPath.find(path)) return file->string();
     report(path, fmt::format("missing asset \"{}\"", path));

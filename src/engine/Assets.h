@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
 class Log;
@@ -19,6 +20,8 @@ public:
 
     /// Asks without reporting.
     bool exists(std::string_view path) const;
+    /// Those of the paths that this build has, in their order; asks without reporting.
+    std::vector<std::string> present(std::vector<std::string> paths) const;
     /// The file behind a resource path.
     std::optional<std::string> locate(std::string_view path);
     std::optional<std::string> read(std::string_view path);

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -70,7 +69,7 @@ Display::Display(const std::string& title, PixelSize size)
       m_window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
     // Without a display server SDL falls back to its off-screen driver, and the game would run unseen.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && sdl::videoDriverIs("offscreen")) {
         throw base::Failure("cannot open a window: there is no display");
     }
     fitToDisplay();
@@ -83,7 +82,7 @@ void Display::fitToDisplay() {
     SDL_Rect usable;
     if (!window || SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return;
     std::optional<Insets> frame;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") {
+    if (!sdl::videoDriverIs("wayland")) {
         int top = 0, left = 0, bottom = 0, right = 0;
         if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
         frame = Insets{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
@@ -100,7 +99,7 @@ void Display::fitToDisplay() {
 
 void Display::followFrame() {
     SDL_Window* window = this->window();
-    if (!window || m_isFramed || std::string_view(SDL_GetCurrentVideoDriver()) == "wayland") return;
+    if (!window || m_isFramed || sdl::videoDriverIs("wayland")) return;
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
     if (top > 0 || left > 0 || bottom > 0 || right > 0) fitToDisplay();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 /// Owning handles for SDL's objects; for the engine's source files only.
 namespace engine::sdl {
@@ -22,6 +23,12 @@ using Owned = std::unique_ptr<T, Destroy>;
 
 [[noreturn]] inline void fail(const std::string& what) {
     throw base::Failure(what + ": " + SDL_GetError());
+}
+
+/// Whether the video driver in use has that name; false before one is chosen.
+inline bool videoDriverIs(std::string_view name) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && driver == name;
 }
 
 } // namespace engine::sdl

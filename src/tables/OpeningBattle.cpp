@@ -1,6 +1,7 @@
 #include "tables/OpeningBattle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 namespace tables {
@@ -49,6 +50,17 @@ BATTLEBEHAVTYPE readBehaviour(const Json& json) {
     return behaviour;
 }
 
+/// The number n of a key "round_" + n, from 1.
+int roundNumber(std::string_view key, const Json& row) {
+    constexpr std::string_view kPrefix = "round_";
+    int number = 0;
+    const char* const end = key.data() + key.size();
+    const bool isRound = key.starts_with(kPrefix) && key.size() > kPrefix.size() &&
+                         std::from_chars(key.data() + kPrefix.size(), end, number).ptr == end && number >= 1;
+    row.require(isRound, "expected a key \"round_\" and a round number from 1");
+    return number;
+}
+
 /// Reads the script and fills in what follows from it: sides, round indexes and the hit points after each step.
 class ScriptReader {
 public:
@@ -60,6 +72,12 @@ public:
         m_battle.generalBeginDialogueId = dialogue(json, "generalBeginDialogueId");
         m_battle.skillcardBeginDialogueId = dialogue(json, "skillcardBeginDialogueId");
         for (const Json& round : json["rounds"].items()) m_battle.rounds.push_back(readRound(round));
+        if (json.has("roundDialogue")) {
+            for (const auto& [key, row] : json["roundDialogue"].fields()) {
+                m_battle.roundDialogue[roundNumber(key, row)] = {dialogue(row, "beginDialogue"),
+                                                                 dialogue(row, "endDialogue")};
+            }
+        }
         json.read("result", m_battle.result);
         json.require(!m_battle.rounds.empty() && !m_battle.result.empty(), "expected rounds and closing lines");
         return std::move(m_battle);
@@ -95,14 +113,13 @@ private:
     }
 
     ScriptedRound readRound(const Json& json) {
-        ScriptedRound round{.beginDialogue = dialogue(json, "beginDialogue")};
+        ScriptedRound round;
         json.readOptional("bossComeIn", round.bossComeIn);
         json.require(!round.bossComeIn || m_battle.bosses.contains(*round.bossComeIn), "\"bossComeIn\" is no boss");
         for (const Json& step : json["steps"].items()) {
             round.steps.push_back({readStep(step), dialogue(step, "dialogueId"), dialogue(step, "skillDialogueId")});
         }
         json.require(!round.steps.empty(), "expected at least one step");
-        round.endDialogue = dialogue(json, "endDialogue");
         return round;
     }
 
@@ -159,6 +176,11 @@ private:
 };
 
 } // namespace
+
+RoundDialogue OpeningBattle::dialoguesOf(int number) const {
+    const auto found = roundDialogue.find(number);
+    return found != roundDialogue.end() ? found->second : RoundDialogue{};
+}
 
 OpeningBattle OpeningBattle::read(const Json& json, const Table<BattleDialogue>& dialogues) {
     return ScriptReader(dialogues).read(json);

@@ -16,6 +16,7 @@ namespace battle {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 /// The part of a picture drawn in `rect` that shows more than a faint edge, in the same space.
 engine::Rect opaqueArea(const engine::Texture& texture, const engine::Rect& rect) {
@@ -251,13 +252,26 @@ TEST_F(OpeningBattleTest, GoesOnWhenNoSpeakerAndNoBossIsOnTheField) {
         .record = skirmish.record,
         .generalBeginDialogueId = 1,
         .skillcardBeginDialogueId = 3,
-        .rounds = {{.beginDialogue = 6, .steps = {{skirmish.steps.step(0), 4}}, .endDialogue = 9},
-                   {.bossComeIn = kMinotaur, .steps = {{skirmish.steps.step(1), 12}}}}};
+        .rounds = {{.steps = {{skirmish.steps.step(0), 4}}},
+                   {.bossComeIn = kMinotaur, .steps = {{skirmish.steps.step(1), 12}}}},
+        .roundDialogue = {{1, {.beginDialogue = 6, .endDialogue = 9}}, {3, {.beginDialogue = 2}}}};
     int ends = 0;
     battles().playScript(script, 1, [&] { ++ends; });
     wait(20);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(actor(kMinotaur)->hp(), 980);
+}
+
+TEST_F(OpeningBattleTest, AfterARoundComeItsEndDialogueAndTheNextOnesBeginDialogueEvenWithoutSteps) {
+    launchOnEmptyScene();
+    tables::OpeningBattle script = tables().beginFightConfig();
+    script.skillcardBeginDialogueId = 0;
+    script.rounds.resize(1);
+    script.roundDialogue = {{1, {.endDialogue = 3}}, {2, {.beginDialogue = 6}}};
+    battles().replaceOpeningBattle(script);
+    const auto lines = playByTouch();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_THAT(std::vector(lines.end() - 3, lines.end()), ElementsAre(3, 6, 7));
 }
 
 TEST_F(OpeningBattleTest, TheTestSceneDemonstratesABattleInSilence) {
@@ -268,9 +282,24 @@ TEST_F(OpeningBattleTest, TheTestSceneDemonstratesABattleInSilence) {
     tapText("演播战斗");
     EXPECT_EQ(fight().state().nowSpeed, 0.5f);
     EXPECT_FALSE(context().sound.isOpenSoundEffect());
-    waitUntil([&] { return !closingLines.empty(); }, 60);
+    std::vector<std::string> said;
+    support::playScriptUntil(*this, [&] {
+        const auto text = scene()->findByTag(hud::kBubbleText).as<gui::Label>();
+        if (text && (said.empty() || said.back() != text->text())) said.push_back(text->text());
+        return !closingLines.empty();
+    });
     EXPECT_THAT(closingLines, ElementsAre("演示结束了"));
     EXPECT_EQ(actor(20001)->hp(), 26000);
+    // Its steps count as the second round, so the third round's dialogue, which has no steps, closes it.
+    EXPECT_THAT(said, ElementsAre(tables().fightDialogueDataInfo().at(6).msg));
+
+    const tables::OpeningBattle& record = battles().openingBattle();
+    EXPECT_THAT(record.roundDialogue, ElementsAre(Pair(1, tables::RoundDialogue{}), Pair(2, tables::RoundDialogue{}),
+                                                  Pair(3, tables::RoundDialogue{.beginDialogue = 6})));
+    ASSERT_EQ(record.rounds.size(), 1u);
+    EXPECT_EQ(record.rounds[0].steps.size(), 8u);
+    EXPECT_EQ(record.record.two().location_size(), 3);
+    EXPECT_THAT(record.result, ElementsAre("演示结束了"));
 
     // From now on the demonstration stands in the opening battle's place, at the speed it set.
     battles().playOpeningBattle([] {});

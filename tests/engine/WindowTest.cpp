@@ -1,5 +1,7 @@
 #include "EngineTest.h"
+#include "engine/Display.h"
 #include "engine/Input.h"
+#include "engine/Sdl.h"
 #include "engine/TouchLayer.h"
 
 #include <SDL.h>
@@ -54,6 +56,14 @@ TEST_F(WindowTest, LoopRunsNoFasterThanSixtyFramesASecond) {
     });
     engine.run();
     EXPECT_GE(engine.elapsed(), 0.199);
+}
+
+TEST(VideoDriverTest, NoDriverHasANameUntilVideoStarts) {
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    EXPECT_FALSE(sdl::videoDriverIs("wayland"));
+    const Display display;
+    EXPECT_TRUE(sdl::videoDriverIs("offscreen"));
+    EXPECT_FALSE(sdl::videoDriverIs("wayland"));
 }
 
 } // namespace

@@ -29,6 +29,7 @@ public:
     void play() {
         say(m_battle.generalBeginDialogueId);
         say(m_battle.skillcardBeginDialogueId);
+        say(m_battle.dialoguesOf(1).beginDialogue);
         for (const ScriptedRound& round : m_battle.rounds) play(round);
     }
 
@@ -37,7 +38,6 @@ public:
 
 private:
     void play(const ScriptedRound& round) {
-        say(round.beginDialogue);
         if (round.bossComeIn) {
             for (const auto& enemy : m_battle.record.two().location()) m_standing.erase(enemy.battlegeneral().id());
             m_standing.insert(*round.bossComeIn);
@@ -49,8 +49,9 @@ private:
             say(dialogueId);
             act(step);
         }
-        say(round.endDialogue);
         ++m_roundIndex;
+        say(m_battle.dialoguesOf(m_roundIndex).endDialogue);
+        say(m_battle.dialoguesOf(m_roundIndex + 1).beginDialogue);
     }
 
     void act(const BattleStepGPB& step) {
@@ -107,7 +108,9 @@ TEST(OpeningBattle, AScriptThatNamesSomethingUnknownIsRefused) {
         {R"("attackerId": 30001)", R"("attackerId": 1)", "rounds[0].steps[0].attackerId: names no general"},
         {R"("id": 30002)", R"("id": 10002)", "another general or card has this id"},
         {R"("bossComeIn": 20006)", R"("bossComeIn": 20005)", "is no boss"},
-        {R"("beginDialogue": 6)", R"("beginDialogue": 8)", "names no battle dialogue"}};
+        {R"("beginDialogue": 6)", R"("beginDialogue": 8)", "round_3.beginDialogue: names no battle dialogue"},
+        {R"("round_3")", R"("round_0")", "round_0: expected a key \"round_\" and a round number from 1"},
+        {R"("round_2")", R"("second")", "second: expected a key"}};
     for (const auto& [sound, broken, message] : faults) {
         std::string script = base::package::config().read("beginFightConfig.json").value();
         script.replace(script.find(sound), sound.size(), broken);

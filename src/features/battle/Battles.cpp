@@ -64,8 +64,7 @@ void Battles::addSpectatedChunk(proto::battle::STCBattleStep chunk) {
 }
 
 void Battles::playOpeningBattle(Done onEnd) {
-    const tables::OpeningBattle& script = m_openingBattle ? *m_openingBattle : context.tables.beginFightConfig();
-    playScript(script, defSpeed(), std::move(onEnd));
+    playScript(openingBattle(), defSpeed(), std::move(onEnd));
 }
 
 void Battles::playScript(const tables::OpeningBattle& script, float defSpeed, Done onEnd) {
@@ -74,6 +73,10 @@ void Battles::playScript(const tables::OpeningBattle& script, float defSpeed, Do
 
 void Battles::replaceOpeningBattle(tables::OpeningBattle script) {
     m_openingBattle = std::make_shared<const tables::OpeningBattle>(std::move(script));
+}
+
+const tables::OpeningBattle& Battles::openingBattle() const {
+    return m_openingBattle ? *m_openingBattle : context.tables.beginFightConfig();
 }
 
 float Battles::defSpeed() const {

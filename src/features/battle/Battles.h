@@ -43,6 +43,8 @@ public:
     void playScript(const tables::OpeningBattle& script, float defSpeed, Done onEnd);
     /// The script that the opening battle plays from now on, in place of the table's.
     void replaceOpeningBattle(tables::OpeningBattle script);
+    /// The script that the opening battle plays: the table's unless it has been replaced.
+    const tables::OpeningBattle& openingBattle() const;
     /// The base of the battle speed factor: the settings' unless it has been set.
     float defSpeed() const;
     void setDefSpeed(float speed) { m_defSpeed = speed; }

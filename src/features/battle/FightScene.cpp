@@ -42,9 +42,7 @@ Fight FightScene::build(const Setup& setup, float defSpeed) {
     // What the loading scene has loaded would not survive the change of scene unless it were held.
     std::vector<std::string> files;
     insertbattleGpbPicPath(context, files, setup.record);
-    for (const std::string& file : files) {
-        if (context.engine.assets().exists(file)) m_assets.load(file);
-    }
+    for (const std::string& file : context.engine.assets().present(std::move(files))) m_assets.load(file);
 
     m_field = add<Field>(context, m_state, setup.fightBg);
     m_hud = add<Hud>(

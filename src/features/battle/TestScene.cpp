@@ -17,6 +17,7 @@ constexpr int kHitPoints = 20000;
 constexpr int kFullRage = 100;
 constexpr int kThunderstorm = 114;
 constexpr int kStepCount = 8;
+constexpr int kSurrender = 6; ///< The hero's call on the enemy to give in.
 constexpr int kStars = 5;
 constexpr int kPhysical = 1;
 constexpr int kClass = 1;
@@ -87,9 +88,10 @@ tables::OpeningBattle demonstration() {
     addGeneral(two, 9, kVictim, 0);
     addGeneral(two, 7, 2000111, 0);
     addGeneral(two, 8, 200011, 0);
-    // The record's own rounds 2 and 3 (the latter opening with dialogue 6) are never reached: it has steps for the
-    // first round only, after which the battle ends as the opening battle does.
+    // Its steps name round index 1, the one a battle starts in, so they play without a round label and count as the
+    // second round: after them comes the third round's dialogue, and then the end, as no steps follow.
     script.rounds.push_back({.steps = std::vector(kStepCount, tables::ScriptedStep{thunderstorm()})});
+    script.roundDialogue = {{1, {}}, {2, {}}, {3, {.beginDialogue = kSurrender}}};
     return script;
 }
 

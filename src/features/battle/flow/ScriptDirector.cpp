@@ -20,30 +20,40 @@ int ScriptDirector::openingDialogue() const {
 }
 
 void ScriptDirector::begin() {
-    talk(m_script.skillcardBeginDialogueId, [this] { openRound(0); });
+    talk(m_script.skillcardBeginDialogueId, [this] { openFirstRound(); });
 }
 
-void ScriptDirector::openRound(std::size_t index) {
-    if (index == m_script.rounds.size()) return end();
-    talk(m_script.rounds[index].beginDialogue, [this, index] { bossComeIn(index); });
+// The first round's dialogue belongs to its label, which shows only when its steps open a round. It has no boss.
+void ScriptDirector::openFirstRound() {
+    if (m_script.rounds.empty()) return end();
+    const auto& steps = m_script.rounds.front().steps;
+    const bool opensRound = !steps.empty() && steps.front().step.roundindex() != m_fight.state.roundNum;
+    talk(opensRound ? m_script.dialoguesOf(1).beginDialogue : 0, [this] { playRound(1); });
 }
 
-void ScriptDirector::bossComeIn(std::size_t index) {
-    const std::optional<UnitId> id = m_script.rounds[index].bossComeIn;
-    const auto boss = id && index > 0 ? m_fight.field.roster().getGeneralCardByID(*id).as<FightBoss>() : nullptr;
-    boss ? boss->comeIn([this, index] { playRound(index); }) : playRound(index);
-}
-
-void ScriptDirector::playRound(std::size_t index) {
+void ScriptDirector::playRound(int number) {
     std::vector<Step> steps;
-    for (const tables::ScriptedStep& scripted : m_script.rounds[index].steps) {
+    for (const tables::ScriptedStep& scripted : m_script.rounds.at(number - 1).steps) {
         Step& step = steps.emplace_back(conversionStep(scripted.step, m_fight.state, m_fight.context.log));
         step.dialogueId = scripted.dialogueId;
         step.guideNote = scripted.skillDialogueId;
     }
-    m_machine.play(std::move(steps), [this, index] {
-        talk(m_script.rounds[index].endDialogue, [this, index] { openRound(index + 1); });
+    m_machine.play(std::move(steps), [this] { closeRound(); });
+}
+
+// The round just played is the one its last step named. The next one's dialogue shows even when it has no steps.
+void ScriptDirector::closeRound() {
+    const int played = m_fight.state.roundNum + 1;
+    talk(m_script.dialoguesOf(played).endDialogue, [this, next = played + 1] {
+        talk(m_script.dialoguesOf(next).beginDialogue, [this, next] { openRound(next); });
     });
+}
+
+void ScriptDirector::openRound(int number) {
+    if (number > std::ssize(m_script.rounds)) return end();
+    const std::optional<UnitId> id = m_script.rounds.at(number - 1).bossComeIn;
+    const auto boss = id ? m_fight.field.roster().getGeneralCardByID(*id).as<FightBoss>() : nullptr;
+    boss ? boss->comeIn([this, number] { playRound(number); }) : playRound(number);
 }
 
 void ScriptDirector::end() {

@@ -13,9 +13,11 @@ public:
 private:
     int openingDialogue() const override;
     void begin() override;
-    void openRound(std::size_t index);
-    void bossComeIn(std::size_t index);
-    void playRound(std::size_t index);
+    void openFirstRound();
+    void playRound(int number);
+    void closeRound();
+    /// A round after the first: the arrival of its boss, then its steps; the end when it has none.
+    void openRound(int number);
     void end();
 
     tables::OpeningBattle m_script;
