@@ -212,6 +212,20 @@ TEST_F(ExplorationTest, AChestPaysWhenItsPopupClosesAndStaysGoneAfterARematch) {
     expectMirrored();
 }
 
+TEST_F(ExplorationTest, ARefusalFreesTheAdvanceThatAnOpeningChestHoldsBack) {
+    logInAt(6);
+    explorer.enterAt(4, ITEMBOX);
+    tap(tag::kCard);
+    const auto advance = widget(tag::kAdvance);
+    ASSERT_TRUE(shown(tag::kAdvance));
+    ASSERT_FALSE(advance->isTouchable());
+    proto::error::ExceptionRes report;
+    report.set_type(proto::error::PARAM);
+    socket().push(code::EXCEPTION_MSG, report);
+    frames(2);
+    EXPECT_TRUE(advance->isTouchable());
+}
+
 TEST_F(ExplorationTest, LeavingWhileAChestOpensKeepsItsAward) {
     logInAt(6);
     explorer.enterAt(4, ITEMBOX);
