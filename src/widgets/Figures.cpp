@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "engine/Assets.h"
+#include "engine/armature/ArmatureCache.h"
 #include "tables/AnimationPaths.h"
 #include "tables/FigureFixes.h"
 #include "tables/HeroTemplate.h"
@@ -29,6 +30,10 @@ std::string figureNameOf(core::Context& context, std::string_view pic) {
     if (context.engine.assets().exists(tables::rolePath(name))) return name;
     context.log.warning("there is no figure \"{}\"", pic);
     return kCommonSoldier;
+}
+
+void preloadFigure(core::Context& context, const std::string& path) {
+    if (context.engine.assets().exists(path)) context.engine.service<engine::ArmatureCache>().load(path);
 }
 
 gui::Ref<engine::Armature> createFigure(core::Context& context, std::string_view pic) {

@@ -21,6 +21,10 @@ constexpr gui::Tag kFigure{7803};
 /// a name that is no figure's.
 std::string figureNameOf(core::Context& context, std::string_view pic);
 
+/// Reads a figure's file ahead of its showing. A figure this build lacks, which a server or table may name, is passed
+/// over without a report.
+void preloadFigure(core::Context& context, const std::string& path);
+
 /// A figure at its proper size, facing left and not yet playing.
 gui::Ref<engine::Armature> createFigure(core::Context& context, std::string_view pic);
 

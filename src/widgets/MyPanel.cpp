@@ -15,6 +15,8 @@ constexpr gui::Tag kPressedLabel{1335};
 constexpr gui::Tag kNormalLabel{1336};
 constexpr int kPressedTagOffset = 10;
 
+/// The page of a "dialog" frame lies this far inside its top and its bottom edge.
+constexpr float kPageTop = 45, kPageBottom = 21;
 constexpr float kTabStep = 100;
 constexpr float kSlideTime = 0.2f;
 constexpr float kPauseAfterHiding = 0.1f;
@@ -72,6 +74,11 @@ void MyPanel::setFocusIndex(int number) {
 void MyPanel::fitToView(gui::Widget& view) {
     m_holder->setSize(view.size());
     view.setPosition(view.position() - view.boundsInParent().center());
+}
+
+void MyPanel::fitPageTo(gui::Widget& view, float pageHeight) {
+    view.setSize(view.size().width, pageHeight + kPageTop + kPageBottom);
+    fitToView(view);
 }
 
 void MyPanel::close() {

@@ -46,6 +46,8 @@ public:
     gui::Ref<gui::Widget> curView() const { return m_tabs.view(); }
     /// The frame takes the size of the view shown again, after its init step has resized it.
     void fitToView(gui::Widget& view);
+    /// Makes a view framed as a "dialog" just tall enough for a page of this height, then fits the frame to it.
+    void fitPageTo(gui::Widget& view, float pageHeight);
 
     /// What the close button does: the hide function, the close function, then the removal.
     void close();

@@ -55,6 +55,15 @@ TEST_F(GiftBoxesTest, TheStaminaGiftComesFirstAndEachClaimTakesItsRowUntilTheCit
     const int rank = static_cast<int>(std::ranges::find(ladder, account().id()) - ladder.begin()) + 1;
     EXPECT_TRUE(sees("竞技场排名" + std::to_string(rank) + "奖励")) << "the arena's daily box, worded from its rank";
     EXPECT_EQ(rows()[0]->position().y - rows()[1]->position().y, 160);
+    // Three rows show whole, inside the board's gilt rim.
+    const gui::Rect inside = rewards().giftBoxes.view()->find(gui::Tag{2788})->worldBounds().expanded(-7);
+    for (const auto& row : rows()) {
+        const gui::Rect bounds = row->worldBounds();
+        EXPECT_TRUE(inside.contains(bounds.origin()) && inside.contains({bounds.right(), bounds.top()}))
+            << "row " << row->name() << " from " << bounds.y << " to " << bounds.top() << ", the rim's inside from "
+            << inside.y << " to " << inside.top();
+        EXPECT_EQ(row->shownBounds(), bounds) << "row " << row->name() << " is cut";
+    }
 
     const std::int64_t stamina = player().member.attackToken;
     tapNode(rows()[0]->get(widgets::tag::claimRows::kTaskClaim.button));

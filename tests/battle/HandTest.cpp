@@ -455,7 +455,7 @@ TEST_F(HandTest, TheTutorialLeadsToOneCardAndWaitsForIt) {
     }
 }
 
-TEST_F(HandTest, TheHandLiesOverTheClockTheArrowAndTheGuidesFinger) {
+TEST_F(HandTest, TheHandLiesOverTheClockTheArrowTheMarksAndTheGuidesFinger) {
     deal();
     context().guide.curGuide = core::Guide::kFirstBattle;
     offerAll();
@@ -465,12 +465,12 @@ TEST_F(HandTest, TheHandLiesOverTheClockTheArrowAndTheGuidesFinger) {
         const std::string name = node.tag() == hud::kClockPointer ? "clock"
                                  : node.tag() == hud::kAutoButton ? "bottom bar"
                                                                   : std::string(node.name());
-        const bool isWatched = name == hud::kFinger || name == "clock" || name == "hud.arrow.shadow" ||
-                               name == "hud.arrow" || name == "bottom bar" || name == hud::kHandCard;
+        const bool isWatched = name == hud::kFinger || name.starts_with("hud.") || name == "clock" ||
+                               name == "bottom bar" || name == hud::kHandCard;
         if (isWatched && std::ranges::find(order, name) == order.end()) order.push_back(name);
     });
-    EXPECT_THAT(order,
-                ElementsAre(hud::kFinger, "clock", "hud.arrow.shadow", "hud.arrow", "bottom bar", hud::kHandCard));
+    EXPECT_THAT(order, ElementsAre(hud::kFinger, "hud.area", "hud.target", "hud.cell", "clock", "hud.arrow.shadow",
+                                   "hud.arrow", "bottom bar", hud::kHandCard));
 }
 
 TEST_F(HandTest, AScriptedPlaySendsNothingAndIsPaidForLikeAnyOther) {

@@ -1,6 +1,8 @@
 #include "CampaignTest.h"
+#include "engine/armature/ArmatureCache.h"
 #include "features/campaign/map/PveView.h"
 #include "support/Awards.h"
+#include "tables/AnimationPaths.h"
 #include "widgets/UpView.h"
 
 namespace {
@@ -210,6 +212,20 @@ TEST_F(ExplorationTest, AChestPaysWhenItsPopupClosesAndStaysGoneAfterARematch) {
     expectMirrored();
 }
 
+TEST_F(ExplorationTest, ARefusalFreesTheAdvanceThatAnOpeningChestHoldsBack) {
+    logInAt(6);
+    explorer.enterAt(4, ITEMBOX);
+    tap(tag::kCard);
+    const auto advance = widget(tag::kAdvance);
+    ASSERT_TRUE(shown(tag::kAdvance));
+    ASSERT_FALSE(advance->isTouchable());
+    proto::error::ExceptionRes report;
+    report.set_type(proto::error::PARAM);
+    socket().push(code::EXCEPTION_MSG, report);
+    frames(2);
+    EXPECT_TRUE(advance->isTouchable());
+}
+
 TEST_F(ExplorationTest, LeavingWhileAChestOpensKeepsItsAward) {
     logInAt(6);
     explorer.enterAt(4, ITEMBOX);
@@ -281,6 +297,34 @@ TEST_F(ExplorationTest, AnEntryThatAnswersNoRequestIsIgnoredAndACardsStarsAreBou
     socket().replace(code::PVE_EXPLORE, step);
     EXPECT_EQ(explorer.advance(), NORMALMONSTER);
     EXPECT_EQ(progress().curPve->eventStar, 10) << "a row of a billion stars would never be drawn";
+}
+
+TEST_F(ExplorationTest, AMonstersFigureIsReadByItsNameAsTheStepArrivesAndOneThisBuildLacksIsPassedOver) {
+    const std::string soldier = tables::rolePath("xiaobing");
+    const struct {
+        const char* pic;
+        const char* figure;
+        bool isRead;
+    } cases[] = {
+        {"kulougongshouLV2", "kulougongshou", true},
+        {"wumingshi", "wumingshi", false},
+    };
+    for (const auto& monster : cases) {
+        SCOPED_TRACE(monster.pic);
+        logInAt(3);
+        explorer.enter(3);
+        const auto& figures = context().engine.service<engine::ArmatureCache>();
+        ASSERT_FALSE(figures.contains(soldier));
+        STCExplore step;
+        step.set_type(NORMALMONSTER);
+        step.set_pic(monster.pic);
+        socket().replace(code::PVE_EXPLORE, step);
+        explorer.tapWhenPossible(tag::kAdvance);
+        waitUntil([&] { return progress().curPve && progress().curPve->pic == monster.pic; });
+        EXPECT_EQ(figures.contains(tables::rolePath(monster.figure)), monster.isRead);
+        EXPECT_FALSE(figures.contains(soldier));
+        waitUntil([&] { return offers(tag::kCard); });
+    }
 }
 
 TEST_F(ExplorationTest, TheBossButtonWearsItsPortraitWingsAndCaptionOnlyWithABossPicture) {

@@ -119,24 +119,33 @@ TEST_F(CardDrawTest, AFreeOneDrawAsksNothingAndAppliesItsPrizeOnceWhenTheRevealE
 }
 
 TEST_F(CardDrawTest, AWholeHerosFigureIsReadAsTheReplyComesBeforeItsCardRises) {
-    logInWith(0, 0);
-    openAltar();
-    // A hero that the player does not have, whose figure nothing has shown yet.
-    const tables::HeroTemplate& hero = *std::prev(context().tables.generalDataInfo().end());
-    const std::string figure = tables::rolePath(widgets::figureNameOf(context(), hero.headPic));
-    auto& figures = context().engine.service<engine::ArmatureCache>();
-    ASSERT_FALSE(figures.contains(figure));
-    socket().edit<draw::STCChoose>(proto::code::CHOOSE_CARD_CHOOSE, [&](draw::STCChoose& reply) {
-        auto& prize = *reply.mutable_award()->add_awarditems();
-        prize.set_type(proto::award::GENERAL);
-        prize.set_subvalue(hero.id);
-        prize.set_value(0);
-    });
-    tapNode(altar().get(tag::kDiamondOne));
-    waitUntil([&] { return socket().received().count(proto::code::CHOOSE_CARD_CHOOSE) > 0; });
-    EXPECT_TRUE(figures.contains(figure));
-    EXPECT_FALSE(altar().find(tag::kPrize));
-    waitForTheReveal();
+    const std::string soldier = tables::rolePath("xiaobing");
+    // A hero that the player does not have, whose figure nothing has shown yet; then one whose figure this build lacks.
+    for (const bool isShipped : {true, false}) {
+        SCOPED_TRACE(isShipped);
+        logInWith(0, 0);
+        openAltar();
+        auto& hero = const_cast<tables::HeroTemplate&>(*std::prev(context().tables.generalDataInfo().end()));
+        const std::string shipped = hero.headPic;
+        if (!isShipped) hero.headPic = "wumingshi";
+        const std::string figure = tables::rolePath(hero.headPic);
+        const auto& figures = context().engine.service<engine::ArmatureCache>();
+        ASSERT_FALSE(figures.contains(figure));
+        ASSERT_FALSE(figures.contains(soldier));
+        socket().edit<draw::STCChoose>(proto::code::CHOOSE_CARD_CHOOSE, [&](draw::STCChoose& reply) {
+            auto& prize = *reply.mutable_award()->add_awarditems();
+            prize.set_type(proto::award::GENERAL);
+            prize.set_subvalue(hero.id);
+            prize.set_value(0);
+        });
+        tapNode(altar().get(tag::kDiamondOne));
+        waitUntil([&] { return socket().received().count(proto::code::CHOOSE_CARD_CHOOSE) > 0; });
+        EXPECT_EQ(figures.contains(figure), isShipped);
+        EXPECT_FALSE(figures.contains(soldier));
+        EXPECT_FALSE(altar().find(tag::kPrize));
+        waitForTheReveal();
+        hero.headPic = shipped;
+    }
 }
 
 TEST_F(CardDrawTest, ATenDrawIsConfirmedPaidOnceAndLaysOutTenPrizes) {

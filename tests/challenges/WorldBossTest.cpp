@@ -6,6 +6,7 @@
 #include "devserver/Context.h"
 #include "devserver/Server.h"
 #include "devserver/challenges/WorldBoss.h"
+#include "engine/Assets.h"
 #include "features/battle/Battles.h"
 #include "features/challenges/Challenges.h"
 #include "features/challenges/worldboss/WordBossView.h"
@@ -26,6 +27,7 @@
 #include "protocol/transcode.pb.h"
 #include "support/Clicks.h"
 #include "support/GameTest.h"
+#include "tables/AnimationPaths.h"
 
 namespace {
 
@@ -91,6 +93,33 @@ TEST_F(WorldBossTest, TheButtonOpensTheScreenOnceTheBossIsKnownAndItsRowsAndAwar
     for (int slot = 0; slot < btag::kAwardSlots; ++slot) {
         EXPECT_EQ(boss().view()->get(btag::kFirstAward + slot)->children().size(), 1u) << slot;
     }
+}
+
+TEST_F(WorldBossTest, TheBossFigureGoesByItsNameAsSentAndItsHolderTakesTheFixes) {
+    openBoss();
+    // A large-card name is not cut down to the figure it stands for.
+    ASSERT_TRUE(context().engine.assets().exists(tables::rolePath("luxifa")));
+    const auto holder = boss().view()->get(btag::kFigure);
+    const struct {
+        const char* pic;
+        float scaleX, scaleY;
+        bool hasFigure;
+    } cases[]{{"meidusha", -0.42f, 0.42f, true}, {"huoshen", -1, 1, true}, {"luxifaLV3", 0, 0, false}};
+    for (const auto& [pic, scaleX, scaleY, hasFigure] : cases) {
+        SCOPED_TRACE(pic);
+        boss().bossInfo->set_pic(pic);
+        boss().view()->update();
+        ASSERT_EQ(holder->children().size(), hasFigure ? 1u : 0u);
+        if (!hasFigure) continue;
+        EXPECT_FLOAT_EQ(holder->scale().x, scaleX);
+        EXPECT_FLOAT_EQ(holder->scale().y, scaleY);
+    }
+    // The same figure again is not built anew.
+    boss().bossInfo->set_pic("huoshen");
+    boss().view()->update();
+    const auto figure = holder->children().front();
+    boss().view()->update();
+    EXPECT_EQ(holder->children().front(), figure);
 }
 
 TEST_F(WorldBossTest, NoNameInTheRankingRunsIntoItsDamage) {

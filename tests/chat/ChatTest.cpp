@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/Utf8.h"
+#include "core/WindowTags.h"
 #include "core/routes/Login.h"
 #include "devserver/Context.h"
 #include "devserver/Features.h"
@@ -308,6 +309,24 @@ TEST_F(ChatTest, TheServerRefusesAWorldLineTooSoonAndTheCooldownStartsAnyway) {
     if (offers("btn_OK")) tap("btn_OK");
     EXPECT_EQ(feature().cd_outTime > 25, true);
     EXPECT_THAT(texts(feature().wordChannel), ElementsAre("第一句"));
+}
+
+TEST_F(ChatTest, ARefusedLineLeavesTheNextOwnCopyToThePartnerItWasSentTo) {
+    logInAs("雅典娜");
+    const std::string partner = residentName(0);
+    openChat();
+    feature().privateChatName("查无此人");
+    write("你在吗");
+    tap(core::tag::kAlertOk);
+    feature().privateChatName(partner);
+    write("悄悄话");
+    wait(3);
+    const auto* conversation = feature().conversationWith(partner);
+    ASSERT_TRUE(conversation);
+    ASSERT_FALSE(conversation->msgArr.empty());
+    EXPECT_EQ(conversation->msgArr.front().msg, "悄悄话");
+    const auto* nobody = feature().conversationWith("查无此人");
+    EXPECT_TRUE(nobody == nullptr || nobody->msgArr.empty());
 }
 
 TEST_F(ChatTest, TheWorldHistoryKeepsTheLatestTwentyWhileTheOpenListGrows) {

@@ -9,6 +9,7 @@
 #include "gui/Bar.h"
 #include "gui/Label.h"
 #include "protocol/awardType.pb.h"
+#include "protocol/error.pb.h"
 #include "protocol/expedition.pb.h"
 #include "support/Awards.h"
 #include "support/Clicks.h"
@@ -271,6 +272,17 @@ TEST_F(ResultTest, TheExpeditionsResultStaysUntilItsRequestIsAnswered) {
     socket().push(proto::code::EXPEDITION_GET_INFO, reply);
     frames(2);
     EXPECT_FALSE(feature().battleResult());
+}
+
+TEST_F(ResultTest, TheExpeditionsResultAsksAgainAfterARefusal) {
+    show(true, Kind::PveDungeons);
+    socket().refuse(proto::code::EXPEDITION_GET_INFO, proto::error::SYSTEM);
+    tap(BattleResult::kOk);
+    wait(0.5);
+    ASSERT_TRUE(feature().battleResult());
+    socket().restore(proto::code::EXPEDITION_GET_INFO);
+    feature().battleResult()->get(BattleResult::kOk)->fire();
+    EXPECT_EQ(socket().sent().count(proto::code::EXPEDITION_GET_INFO), 2);
 }
 
 TEST_F(ResultTest, TheShortcutsOfADefeatApplyTheAwardAndLeaveMusicThatWasOffOff) {

@@ -25,15 +25,20 @@ engine::Ref<gui::Widget> rowOf(Driver& driver, std::string_view title) {
     return {};
 }
 
+/// The mail so titled, opened from the mailbox.
+void openMail(Driver& driver, std::string_view title) {
+    openMailbox(driver);
+    driver.tapNode(rowOf(driver, title));
+    driver.wait(1);
+}
+
 } // namespace
 
 namespace {
 
 void addMailPages(Pages& pages) {
     pages["mail-list"] = [](Driver& driver) {
-        openMailbox(driver);
-        driver.tapNode(rowOf(driver, "德尔斐的神谕"));
-        driver.wait(0.5);
+        openMail(driver, "德尔斐的神谕");
         driver.tap(mail::show::tag::kClose);
         driver.wait(0.5);
     };
@@ -46,12 +51,14 @@ void addMailPages(Pages& pages) {
     for (const auto& [page, title] : {std::pair{"mail-detail", "欢迎来到奥林匹斯"},
                                       {"mail-detail-card", "拍卖行的包裹"},
                                       {"mail-detail-items", "远征补给"}}) {
-        pages[page] = [title](Driver& driver) {
-            openMailbox(driver);
-            driver.tapNode(rowOf(driver, title));
-            driver.wait(1);
-        };
+        pages[page] = [title](Driver& driver) { openMail(driver, title); };
     }
+    // The attachments taken: what they brought is shown over the mail.
+    pages["mail-claim"] = [](Driver& driver) {
+        openMail(driver, "远征补给");
+        driver.tap(mail::show::tag::kTake);
+        driver.wait(0.6);
+    };
     pages["mail-full"] = [](Driver& driver) {
         driver.logIn({.level = 20});
         for (int letter = 1; letter <= 30; ++letter) {

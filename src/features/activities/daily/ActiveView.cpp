@@ -38,6 +38,8 @@ void ActiveView::initAchievementFun(gui::Widget& view) {
     view.get(kList)->removeFromParent();
     const auto board = view.get(kBoard);
     board->setSize(kBoardWidth, kBoardHeight);
+    // The board is the page: none of the page's ground shows above or below it.
+    fitPageTo(view, kBoardHeight);
     core::Context& context = m_daily.context;
     m_page1 = board->add<ActiveAwardLayer>(m_daily);
     createBtn(kActivityTitle, kActivityPage);

@@ -24,8 +24,8 @@ constexpr float kBoardWidth = 787, kBoardHeight = 473;
 /// The board's rim and rounded corners keep their thickness however far it stretches.
 constexpr float kBoardSlice = 24;
 constexpr float kPanelWidth = 800;
-/// The board, 4 from the page's top and bottom, which lie 45 and 21 from the frame's.
-constexpr float kViewHeight = kBoardHeight + 74;
+/// Between the board and the page's top and bottom.
+constexpr float kBoardMargin = 4;
 
 } // namespace
 
@@ -38,8 +38,7 @@ GiftBoxView::GiftBoxView(engine::Engine& engine, core::Context& context, GiftInf
 void GiftBoxView::initFun(gui::Widget& view) {
     // The page is as tall as the board with a narrow margin, and the board covers its holder whole, so that no
     // bare band of the page nor rim of the holder shows round it.
-    view.setSize(view.size().width, kViewHeight);
-    fitToView(view);
+    fitPageTo(view, kBoardHeight + 2 * kBoardMargin);
     const auto holder = view.get(tag::daily::kBoard);
     holder->setSize(kBoardWidth, kBoardHeight);
     const auto board = holder->add<gui::Image>(kBoardPicture);

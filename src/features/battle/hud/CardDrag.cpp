@@ -25,8 +25,8 @@ bool isStrictlyInside(const engine::Rect& area, engine::Vec2 point) {
 
 } // namespace
 
-CardDrag::CardDrag(engine::Node& hud, const HudHost& host, OnPlay onPlay)
-    : m_hud(hud), m_host(host), m_onPlay(std::move(onPlay)), m_hints(hud, host.roster), m_arrow(hud) {}
+CardDrag::CardDrag(engine::Node& hud, const HudHost& host, TargetHints& hints, OnPlay onPlay)
+    : m_hud(hud), m_host(host), m_onPlay(std::move(onPlay)), m_hints(hints), m_arrow(hud) {}
 
 void CardDrag::onSelectSkill(FightSkillCard& card, Phase phase, bool inPlayWindow) {
     if (!card.isRunning()) return;

@@ -14,7 +14,7 @@ class CardDrag {
 public:
     using OnPlay = std::function<void(FightSkillCard& card, std::optional<int> cell)>;
 
-    CardDrag(engine::Node& hud, const HudHost& host, OnPlay onPlay);
+    CardDrag(engine::Node& hud, const HudHost& host, TargetHints& hints, OnPlay onPlay);
 
     /// A card that is not `inPlayWindow` only shows its tips while it is held.
     void onSelectSkill(FightSkillCard& card, gui::Phase phase, bool inPlayWindow);
@@ -36,7 +36,7 @@ private:
     engine::Node& m_hud;
     const HudHost& m_host;
     OnPlay m_onPlay;
-    TargetHints m_hints;
+    TargetHints& m_hints;
     SkillArrow m_arrow;
     gui::Ref<FightSkillCard> m_lifted;
     /// The touch under way began as the second tap of a double tap.

@@ -26,8 +26,8 @@ std::optional<int> firstEnemyCell(const Roster& roster) {
     return std::nullopt;
 }
 
-/// The guide layer takes its z before the clock and the arrow come, since setting a node's z puts it over those that
-/// already have that z.
+/// The guide layer takes its z before the marks, the clock and the arrow come, since setting a node's z puts it over
+/// those that already have that z.
 gui::Ref<engine::Node> addGuideLayer(engine::Node& hud) {
     const auto layer = hud.add<engine::Node>();
     layer->setZ(hud::kGuideLayer);
@@ -41,8 +41,9 @@ CardOffer::CardOffer(engine::Node& hud, const HudHost& host, Hand& hand)
       m_host(host),
       m_hand(hand),
       m_guideLayer(addGuideLayer(hud)),
+      m_hints(hud, host.roster),
       m_clock(hud),
-      m_drag(hud, host, [this](FightSkillCard& card, std::optional<int> cell) { play(card, cell); }) {
+      m_drag(hud, host, m_hints, [this](FightSkillCard& card, std::optional<int> cell) { play(card, cell); }) {
     m_clock.skipButton().onClick([this] { pass(); });
 }
 

@@ -35,8 +35,10 @@ private:
     engine::Node& m_hud;
     const HudHost& m_host;
     Hand& m_hand;
-    /// Under the clock, the arrow and the hand.
+    /// Under the marks of the cells, the clock, the arrow and the hand.
     gui::Ref<engine::Node> m_guideLayer;
+    /// Over the guide's finger, under the clock.
+    TargetHints m_hints;
     CardClock m_clock;
     CardDrag m_drag;
     std::optional<UnitId> m_guideCardId;

@@ -34,8 +34,8 @@ constexpr const char* kFinger = "guideFinger";
 
 /// What lies over what in the HUD. At equal z, what is added later lies on top.
 enum Layer {
-    kHintLayer = -1,
     kGuideLayer = 0,
+    kHintLayer = 0,
     kClockLayer = 0,
     kArrowShadowLayer = 0,
     kBarLayer = 10,

@@ -15,6 +15,7 @@
 #include "tables/AnimationPaths.h"
 #include "tables/Backdrop.h"
 #include "tables/ExplorationEvent.h"
+#include "tables/FigureFixes.h"
 #include "tables/MusicConfig.h"
 #include "widgets/Effects.h"
 #include "widgets/Figures.h"
@@ -37,11 +38,11 @@ engine::Action walking(float sway, float lift) {
         act::sequence(stride(sway, lift), stride(sway, -lift), stride(-sway, lift), stride(-sway, -lift)), 2);
 }
 
-void preloadFigure(core::Context& context, const PveCard& card) {
-    auto& cache = context.engine.service<engine::ArmatureCache>();
+void preloadArmature(core::Context& context, const PveCard& card) {
     const tables::EventCard* row = context.tables.pveEventInfo().find(card.subType());
-    if (card.isMonster()) cache.load(tables::rolePath(widgets::figureNameOf(context, card.pic)));
-    if (card.isTreasure() && row && !row->npcEff.empty()) cache.load(tables::effectPath(row->npcEff));
+    if (card.isMonster()) widgets::preloadFigure(context, tables::rolePath(tables::FigureFixes::baseName(card.pic)));
+    if (card.isTreasure() && row && !row->npcEff.empty())
+        context.engine.service<engine::ArmatureCache>().load(tables::effectPath(row->npcEff));
 }
 
 } // namespace
@@ -49,7 +50,7 @@ void preloadFigure(core::Context& context, const PveCard& card) {
 void PvePoints::advanceEff() {
     removeCard();
     if (const auto& card = m_progress.curPve) {
-        preloadFigure(m_context, *card);
+        preloadArmature(m_context, *card);
         if (card->type == ELITEMONSTER) m_context.toasts.create("你遇到了精英怪");
         if (card->type == BOSSWAR && (m_progress.isHidden() || m_progress.info.curStasge % kStagesPerBoss == 0)) {
             const auto arrival = widgets::createEffect(m_context, "bosslaixi");

@@ -6,7 +6,6 @@
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureCache.h"
 #include "features/carddraw/CardDraw.h"
 #include "features/carddraw/altar/DrawCardTags.h"
 #include "features/carddraw/altar/DrawCardView.h"
@@ -181,10 +180,7 @@ bool isCard(core::Context& context, const proto::award::AwardItemGPB& prize) {
         const auto* hero = context.tables.getGeneralDataByKey(templateId);
         const bool isWhole = hero && (prize.value() == 0 || prize.value() >= hero->patch);
         // Its figure rises with the large card, and is read now so that the reveal does not wait for it.
-        if (isWhole) {
-            context.engine.service<engine::ArmatureCache>().load(
-                tables::rolePath(widgets::figureNameOf(context, hero->headPic)));
-        }
+        if (isWhole) widgets::preloadFigure(context, tables::rolePath(hero->headPic));
         return isWhole;
     }
     // Skill cards come as armings; the kind of skill-card icons never brings a whole one.
