@@ -114,15 +114,18 @@ const tables::Tables& Player::tables() const {
 void Player::releaseAll() {
     loginQueue.cancel();
     dueGuides.clear();
-    member = {};
+    // The month card, the weapons and where the campaign was last entered stay: the next login's member record and
+    // queue renew them before any screen reads them.
+    member = {.hasMonthCard = member.hasMonthCard};
     cards.clear();
     formations.lineUp.clear();
     formations.cardCase.clear();
-    weapons.heroWeaponList.clear();
     functions.clear();
     cooldowns.clear();
     emails.clear();
-    pveInfo = {};
+    pveInfo.maxPveId = 0;
+    pveInfo.progress = 0;
+    pveInfo.pveID = 0;
     drawCards.clear();
     vip.clear();
 }

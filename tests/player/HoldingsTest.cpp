@@ -161,7 +161,7 @@ TEST_F(HoldingsTest, CardsOfOneTemplateShareTheirFragmentsUnlessACardIsStoredAsI
     EXPECT_FALSE(cards.items().contains(kNotHeld));
 }
 
-TEST_F(HoldingsTest, MailCooldownsAndWeaponsFollowTheServerUntilTheLogout) {
+TEST_F(HoldingsTest, MailCooldownsAndWeaponsFollowTheServer) {
     proto::email::STCGetEmails mails;
     mails.add_emails()->set_id(7);
     push(code::EMAIL_GET_EMAILS, mails);
@@ -176,8 +176,9 @@ TEST_F(HoldingsTest, MailCooldownsAndWeaponsFollowTheServerUntilTheLogout) {
     weapon.set_isget(false);
     weapon.set_artifactid(1);
     push(code::ARTIFACT_GET_OR_LOSE, weapon);
-    EXPECT_THAT(player().weapons.heroWeaponList, AllOf(Contains(Field(&player::PlayerHeroWeapon::id, 2)),
-                                                       Not(Contains(Field(&player::PlayerHeroWeapon::id, 1)))));
+    const auto gainedAndLost = AllOf(Contains(Field(&player::PlayerHeroWeapon::id, 2)),
+                                     Not(Contains(Field(&player::PlayerHeroWeapon::id, 1))));
+    EXPECT_THAT(player().weapons.heroWeaponList, gainedAndLost);
 
     proto::cd::STCUpdateCD cooldown;
     cooldown.mutable_cd()->set_id(player::Cooldowns::kArena);
@@ -189,7 +190,8 @@ TEST_F(HoldingsTest, MailCooldownsAndWeaponsFollowTheServerUntilTheLogout) {
     context().session.releaseAll();
     EXPECT_FALSE(isLit(player::kMailDot) || player().emails.getIsHaveUnReadMail());
     EXPECT_FALSE(player().cooldowns.getCDByKye(player::Cooldowns::kArena));
-    EXPECT_THAT(player().weapons.heroWeaponList, IsEmpty());
+    // The weapons wait for the next login's list.
+    EXPECT_THAT(player().weapons.heroWeaponList, gainedAndLost);
 }
 
 } // namespace

@@ -51,7 +51,10 @@ Progress::Progress(core::Context& context, player::Player& player, battle::Cache
       player(player),
       caches(caches),
       info(player.pveInfo),
-      m_onLogout(context.session.loggedOut.connect([this] { static_cast<ProgressState&>(*this) = {}; })) {}
+      m_onLogout(context.session.loggedOut.connect([this] {
+          // The hidden stages stay with the rest of the campaign's record until the next login's summary.
+          static_cast<ProgressState&>(*this) = {.hideStageInfo = std::move(hideStageInfo)};
+      })) {}
 
 const tables::Stage& Progress::stage() const {
     return context.tables.pveLevelInfo().at(info.pveID);
