@@ -1,7 +1,6 @@
 #include "core/LoadingView.h"
 
 #include "core/Context.h"
-#include "core/Layers.h"
 #include "core/WindowTags.h"
 #include "gui/Bar.h"
 #include "tables/TextPool.h"
@@ -10,7 +9,6 @@ namespace core {
 using namespace tag;
 
 LoadingView::LoadingView(engine::Engine& engine, Context& context) : Root(engine, "newSource/loadingInfoView.json") {
-    setTouchPriority(kBusyTouchPriority);
     setTextOf(kLoadingTip, context.tables.loadingConfig().pick(context.random));
 }
 

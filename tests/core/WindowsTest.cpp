@@ -21,6 +21,23 @@ protected:
         return [this, what] { calls.push_back(what); };
     }
 
+    /// Whether a tap reaches a window of this touch priority that `cover` has put something over.
+    bool tapReachesWindowUnder(int priority, const std::function<void()>& cover) {
+        cover();
+        frames();
+        int taps = 0;
+        auto window = scene()->add<gui::Root>();
+        window->setTouchPriority(priority);
+        window->setZ(-1);
+        const auto button = gui::styled(engine(), "button.gold");
+        button->setPosition({300, 100});
+        button->onTap([&taps] { ++taps; });
+        window->addChild(button);
+        tapAt({300, 100});
+        window.remove();
+        return taps > 0;
+    }
+
     std::vector<std::string> calls;
 };
 
@@ -103,19 +120,23 @@ TEST_F(WindowsTest, ALogoutEndsBothLoadsWithoutTheirEnds) {
 TEST_F(WindowsTest, TheSpinnerKeepsWindowsFromTouchesButNotTheLayerOfAGuide) {
     for (const int priority : {0, -129}) {
         SCOPED_TRACE(priority);
-        int taps = 0;
-        auto window = scene()->add<gui::Root>();
-        window->setTouchPriority(priority);
-        window->setZ(50);
-        const auto button = gui::styled(engine(), "button.gold");
-        button->setPosition({300, 100});
-        button->onTap([&taps] { ++taps; });
-        window->addChild(button);
-        context().spinner.showLoadingBar();
-        tapAt({300, 100});
-        EXPECT_EQ(taps, priority < 0 ? 1 : 0);
+        EXPECT_EQ(tapReachesWindowUnder(priority, [this] { context().spinner.showLoadingBar(); }), priority < 0);
         context().spinner.hideLoadingBar();
-        window.remove();
+    }
+}
+
+TEST_F(WindowsTest, BothLoadingViewsKeepWindowsFromTouchesButNotTheLayerOfAGuide) {
+    const std::vector files{tables::rolePath("yadianna")};
+    const std::pair<const char*, std::function<void()>> covers[]{
+        {"overlay", [this] { context().loader.showLoadingBar(); }},
+        {"scene", [this, files] { context().scenes.createNewLoadingScene(files, {}); }},
+    };
+    for (const auto& [name, cover] : covers) {
+        for (const int priority : {0, -129}) {
+            SCOPED_TRACE(testing::Message() << name << " " << priority);
+            EXPECT_EQ(tapReachesWindowUnder(priority, cover), priority < 0);
+            context().loader.hideLoadingBar();
+        }
     }
 }
 
