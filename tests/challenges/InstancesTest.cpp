@@ -72,7 +72,8 @@ TEST_F(InstancesTest, ABattleCostsStaminaAndAnAttemptAndComesBackToThePicker) {
     const auto stamina = account().member().attacktoken();
     tap(kFirstEnter);
     explorer.fight();
-    EXPECT_EQ(context().analytics.levelName(), "pveActive_1_difficulty_1");
+    // Named by the tag of the button that opened the picker.
+    EXPECT_EQ(context().analytics.levelName(), "pveActive_497_difficulty_1");
     // The defenders fight under the orchard's name.
     EXPECT_EQ(socket().received().last<proto::activeEctype::STCAtack>(code::ACTIVE_ECTYPE_ATTACK).battle().two().name(),
               "金苹果园守卫");

@@ -65,7 +65,7 @@ Instances::Instances(core::Context& context, player::Player& player, battle::Bat
                      prebattle::Prebattle& prebattle)
     : context(context), player(player), m_battles(battles), m_prebattle(prebattle) {
     context.navigator.on<core::route::ActivityInstances>([this] { openPopup(); });
-    context.navigator.on<core::route::InstanceDifficulty>([this] { openPicker(); });
+    context.navigator.on<core::route::InstanceDifficulty>([this] { openPicker(std::nullopt); });
     bindReplies();
     m_onLogout = context.session.loggedOut.connect([this] {
         m_popup.remove();
@@ -113,7 +113,8 @@ void Instances::bindReplies() {
     socket.bind<STCAtack>(code::ACTIVE_ECTYPE_ATTACK, [this](const STCAtack& reply) {
         m_prebattle.closeFun();
         const int difficulty = data_Active ? data_Active->difficulty : 0;
-        context.analytics.nameLevel("pveActive", fmt::format("_{}", side), fmt::format("_difficulty_{}", difficulty));
+        const std::string button = monsterType ? std::to_string(*monsterType) : "";
+        context.analytics.nameLevel("pveActive", "_" + button, fmt::format("_difficulty_{}", difficulty));
         if (context.analytics.useAnalytics) context.platform.analytics.levelBegin(context.analytics.levelName());
         m_battles.start({.kind = Kind::PveActive, .record = reply.battle(), .onFinish = [this](bool won) {
                              m_prebattle.showResult(won);
@@ -148,9 +149,9 @@ void Instances::wireSide(int id) {
     const std::string name = sideName(id);
     const auto button = m_popup->get(name + "_btn");
     const auto picture = m_popup->get(name + "_image");
-    button->onClick([this, id] {
+    button->onClick([this, id, tag = button->tag()] {
         side = id;
-        openPicker();
+        openPicker(tag);
     });
     picture->onTouch([this, id](gui::Phase phase, const gui::Sender&) {
         if (phase == gui::Phase::PushDown) showDrops(id, true);
@@ -226,7 +227,8 @@ void Instances::showDrops(int id, bool shown) {
     m_popup->addChild(preview);
 }
 
-void Instances::openPicker() {
+void Instances::openPicker(std::optional<int> button) {
+    monsterType = button;
     m_popup.remove();
     m_picker.remove();
     m_prebattle.applyPendingAward("活动副本");

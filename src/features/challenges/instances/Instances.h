@@ -48,6 +48,9 @@ public:
     std::vector<proto::activeEctype::ActiveEctypeGPB> data_ActiveInfo;
     /// The side chosen last.
     int side = kLeft;
+    /// The tag of the popup's button that opened the picker, which names the battle's level for the reports; none
+    /// when the hub opened it.
+    std::optional<int> monsterType;
     std::optional<Target> data_Active;
 
 private:
@@ -61,7 +64,7 @@ private:
     void showStatus();
     void showExhausted();
     void showDrops(int id, bool shown);
-    void openPicker();
+    void openPicker(std::optional<int> button);
     void fillPicker();
     void choose(int difficulty);
     double cooldownLeft(int id) const;
