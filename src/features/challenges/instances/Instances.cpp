@@ -72,7 +72,6 @@ Instances::Instances(core::Context& context, player::Player& player, battle::Bat
         m_picker.remove();
         data_ActiveInfo.clear();
         data_Active.reset();
-        side = kLeft;
     });
 }
 

@@ -46,7 +46,7 @@ public:
 
     /// As the server last said: the left instance first.
     std::vector<proto::activeEctype::ActiveEctypeGPB> data_ActiveInfo;
-    /// The side chosen last.
+    /// The side chosen last; a logout leaves it.
     int side = kLeft;
     /// The tag of the popup's button that opened the picker, which names the battle's level for the reports; none
     /// when the hub opened it.
