@@ -306,7 +306,7 @@ TEST_F(ChatTest, TheServerRefusesAWorldLineTooSoonAndTheCooldownStartsAnyway) {
     write("第一句");
     feature().cd_outTime = 0;
     write("第二句");
-    if (offers("btn_OK")) tap("btn_OK");
+    tap(core::tag::kAlertOk);
     EXPECT_EQ(feature().cd_outTime > 25, true);
     EXPECT_THAT(texts(feature().wordChannel), ElementsAre("第一句"));
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/WindowTags.h"
 #include "devserver/Features.h"
 #include "devserver/Server.h"
 #include "features/city/Doors.h"
@@ -368,7 +369,7 @@ TEST_F(MailTest, ARefusedRemovalKeepsItsMail) {
     account().mutable_mailbox()->mutable_mails()->DeleteSubrange(0, 1);
     tap(kConfirmDelete);
     wait(1);
-    if (offers("btn_OK")) tap("btn_OK");
+    tap(core::tag::kAlertOk);
     EXPECT_THAT(titles(), ElementsAre("甲"));
     EXPECT_FALSE(panel()->isChooseDel());
 }
