@@ -157,6 +157,8 @@ gui::Ref<gui::Widget> creatCardMov(core::Context& context, const CardFace& face,
     card->setTextOf(kName, stars > 0 ? "" : face.name);
     card->get(kRibbon)->setVisible(stars > 0 || !face.name.empty());
 
+    // A figure this build lacks leaves the frame empty.
+    if (!hasFigure(context, face.pic)) return card;
     const auto figure = createFigure(context, face.pic);
     const auto [x, y] = context.tables.figureFixes().generalPoint(figureNameOf(context, face.pic));
     figure->setPosition(x, y);

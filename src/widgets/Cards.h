@@ -58,7 +58,7 @@ gui::Ref<gui::Widget> createCardTemplate(core::Context& context, const MaybeFace
 void refreshCardTemplate(core::Context& context, gui::Widget& card, const CardFace& face);
 
 /// The small card, 130 x 172, on which the animated figure (kFigure of widgets/Figures.h) stands facing left. The
-/// figure is not yet playing. A fight card has no base.
+/// figure is not yet playing; a card for a figure this build lacks has none. A fight card has no base.
 gui::Ref<gui::Widget> creatCardMov(core::Context& context, const CardFace& face, bool isFightCard = false);
 
 } // namespace widgets

@@ -10,7 +10,6 @@
 namespace widgets {
 namespace {
 
-constexpr auto kCommonSoldier = "xiaobing";
 constexpr int kFigureZ = 10;
 
 /// A figure's portraits are those of the hero whose `headPic` it is.
@@ -26,10 +25,13 @@ std::string portraitPath(core::Context& context, std::string_view pic, bool icon
 } // namespace
 
 std::string figureNameOf(core::Context& context, std::string_view pic) {
-    std::string name = tables::FigureFixes::baseName(pic);
-    if (context.engine.assets().exists(tables::rolePath(name))) return name;
+    if (hasFigure(context, pic)) return tables::FigureFixes::baseName(pic);
     context.log.warning("there is no figure \"{}\"", pic);
     return kCommonSoldier;
+}
+
+bool hasFigure(core::Context& context, std::string_view pic) {
+    return context.engine.assets().exists(tables::rolePath(tables::FigureFixes::baseName(pic)));
 }
 
 void preloadFigure(core::Context& context, const std::string& path) {

@@ -21,6 +21,13 @@ constexpr gui::Tag kFigure{7803};
 /// a name that is no figure's.
 std::string figureNameOf(core::Context& context, std::string_view pic);
 
+/// Whether this build has the figure that a `pic` names, without its level suffix. A server or table may name one it
+/// lacks.
+bool hasFigure(core::Context& context, std::string_view pic);
+
+/// The figure that stands in for one this build lacks where something must act.
+constexpr auto kCommonSoldier = "xiaobing";
+
 /// Reads a figure's file ahead of its showing. A figure this build lacks, which a server or table may name, is passed
 /// over without a report.
 void preloadFigure(core::Context& context, const std::string& path);

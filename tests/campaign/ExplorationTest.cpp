@@ -3,6 +3,7 @@
 #include "features/campaign/map/PveView.h"
 #include "support/Awards.h"
 #include "tables/AnimationPaths.h"
+#include "widgets/Figures.h"
 #include "widgets/UpView.h"
 
 namespace {
@@ -324,6 +325,10 @@ TEST_F(ExplorationTest, AMonstersFigureIsReadByItsNameAsTheStepArrivesAndOneThis
         EXPECT_EQ(figures.contains(tables::rolePath(monster.figure)), monster.isRead);
         EXPECT_FALSE(figures.contains(soldier));
         waitUntil([&] { return offers(tag::kCard); });
+        // The card shows the figure it names, or none at all; never the common soldier in its place.
+        const auto figure = widget(tag::kCard)->findByTag(widgets::kFigure).as<engine::Armature>();
+        EXPECT_EQ(figure ? figure->path() : "", monster.isRead ? tables::rolePath(monster.figure) : "");
+        EXPECT_FALSE(figures.contains(soldier));
     }
 }
 

@@ -43,7 +43,8 @@ constexpr float kBlowSignHeight = 100;
 FightGeneralCard::FightGeneralCard(engine::Engine& engine, Field& field, const Unit& unit)
     : Actor(engine, unit), m_field(field), m_body(add<engine::Node>()), m_isDoomed(unit.currHP <= 0) {
     core::Context& context = field.context;
-    const widgets::CardFace face{.pic = unit.pic,
+    // A general acts through its figure, so one this build lacks is played by the common soldier.
+    const widgets::CardFace face{.pic = widgets::hasFigure(context, unit.pic) ? unit.pic : widgets::kCommonSoldier,
                                  .starType = unit.initstar,
                                  .quality = context.tables.getGeneralUpQuarityDataInfoColorId(unit.soldiersGrade),
                                  .bossLV = unit.bossLV};
