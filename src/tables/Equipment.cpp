@@ -1,6 +1,5 @@
 #include "tables/Equipment.h"
 
-#include "base/Text.h"
 #include "tables/HeroClass.h"
 
 #include <fmt/format.h>
@@ -42,9 +41,6 @@ public:
 
     Equipment wornGear(int quality) const {
         Equipment piece = common(quality, "wornSeries", "worn");
-        const std::string series = seriesOf("wornSeries", quality), noun = nounOf();
-        piece.note = piece.primarys.empty() ? base::fillText(note("wornPlain"), series, noun)
-                                            : base::fillText(note("worn"), series, noun, statsOf(piece));
         const int digits = 10 * (quality - 1) + m_slot.gearDigit;
         piece.id = 10000 + 100 * (m_class - 1) + digits;
         piece.arming = Equipment::Generation::WornGear;
@@ -64,7 +60,6 @@ public:
         piece.arming = Equipment::Generation::TierMaterial;
         piece.type = m_slot.tierType;
         piece.openGrade = 1;
-        piece.note = piece.primarys.empty() ? note("tierPlain") : base::fillText(note("tier"), statsOf(piece));
         if (quality > 1) {
             const int nextClass = m_class % HeroClass::kCount + 1;
             piece.synthesis = {{proto::award::ARMING, tierMaterialId(m_class, quality - 1, piece.type), 1},
@@ -74,18 +69,11 @@ public:
     }
 
 private:
-    std::string note(std::string_view kind) const { return m_file["notes"].get<std::string>(kind); }
     /// A piece's name is its series and the slot's noun.
     std::string seriesOf(std::string_view series, int quality) const {
         return m_classJson[series].at(quality - 1).as<std::string>();
     }
     std::string nounOf() const { return m_slotJson.get<std::string>("noun"); }
-
-    static std::string statsOf(const Equipment& piece) {
-        std::string stats;
-        for (const Bonus& bonus : piece.primarys) stats += (stats.empty() ? "" : "，") + bonus.text;
-        return stats;
-    }
 
     Equipment common(int quality, std::string_view series, std::string_view stats) const {
         Equipment piece;

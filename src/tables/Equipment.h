@@ -29,7 +29,7 @@ struct Equipment {
     int type = 0;        ///< The slot.
     int openGrade = 0;   ///< The lowest hero level that may wear it.
     int character = 0;   ///< The quality, 1 to 7.
-    std::string note;
+    std::string note;    ///< Empty: a piece is described by its stat lines.
     std::string pic;
     std::vector<Award> synthesis; ///< The ingredients; empty when it cannot be made.
     std::int64_t price = 0;       ///< In gold coins, unstrengthened.

@@ -282,12 +282,12 @@ TEST_F(BagTest, TheOlderItemPopupSellsTheCountTypedWithinWhatIsHeldAndUsesOne) {
     EXPECT_EQ(player().cards.itemCount(kStaminaBottle), account().items().at(kStaminaBottle));
 }
 
-TEST_F(BagTest, APiecesLinesGiveTheValuesThatItsNoteWords) {
+TEST_F(BagTest, APieceShowsItsValuesInItsLinesAndHasNoDescriptionOfItsOwn) {
     constexpr int kRing = 10006;
     openBag({}, {{602, kRing}});
     tapCell(kRing);
     EXPECT_EQ(widget<gui::Label>(tag::bag::kAttributes)->text(), "反击:9\n格挡:9\n暴击:6\n");
-    EXPECT_THAT(widget<gui::Label>(tag::bag::kDescription)->text(), HasSubstr("反击增加9，格挡增加9，暴击增加6"));
+    EXPECT_EQ(widget<gui::Label>(tag::bag::kDescription)->text(), "");
 }
 
 TEST_F(BagTest, SellingAStrengthenedPieceGivesTheTemplatePriceAndFourFifthsOfItsStrengthening) {

@@ -173,7 +173,8 @@ TEST_F(StoreTest, TheBuyPopupDescribesGearSkillCardsAndItemsAndCountsWhatThePlay
     for (int goods = 1; goods <= 3; ++goods) {
         tapGoods(goods);
         EXPECT_EQ(text(tag::store::kBuyNote), notes[goods - 1]);
-        EXPECT_FALSE(notes[goods - 1].empty()) << goods;
+        // Equipment carries no description of its own; the card and the item do.
+        EXPECT_EQ(notes[goods - 1].empty(), goods == 1) << goods;
         EXPECT_EQ(text(tag::store::kBuyOwned), owned[goods - 1]) << goods;
         const auto name = shop().buyView()->curView()->get<gui::Label>(tag::store::kBuyName);
         EXPECT_NE(name->color(), engine::kWhite) << "on parchment, goods " << goods;

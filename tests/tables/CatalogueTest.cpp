@@ -79,8 +79,7 @@ TEST_F(CatalogueTest, EquipmentIsExpandedForEveryClassSlotAndQuality) {
     EXPECT_THAT(piece(40113).primarys,
                 ElementsAre(Field(&Bonus::text, "血量增加441"), Field(&Bonus::text, "魔法防御增加15")));
     EXPECT_TRUE(piece(10566).primarys.empty());
-    EXPECT_EQ(piece(10001).note, "苍穹系列锁甲，穿戴后物理防御增加165。");
-    EXPECT_EQ(piece(10566).note, "大祭司系列之戒，可强化后穿戴。") << "the series, then the noun as the name has it";
+    for (const int id : {10001, 10566, 40101}) EXPECT_EQ(piece(id).note, "") << id;
 }
 
 TEST_F(CatalogueTest, RecipesLeadFromPartsToPiecesAndBack) {
