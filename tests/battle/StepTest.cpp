@@ -579,6 +579,8 @@ TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {
     record.mutable_two()->mutable_location(1)->set_location(2);
     record.mutable_one()->mutable_location(0)->set_location(10);
     *record.mutable_one()->add_skillcard() = record.one().skillcard(0);
+    record.mutable_one()->mutable_skillcard()->rbegin()->set_star(5);
+    record.mutable_one()->mutable_location(1)->mutable_battlegeneral()->set_maxhp(0);
     const BattleState state = conversionServerInfo(record, {}, base::Log([](auto, auto) {}));
 
     EXPECT_EQ(state.left.roleID, 7777);
@@ -587,7 +589,9 @@ TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {
     ASSERT_EQ(state.left.campList.size(), 1);
     EXPECT_EQ(state.left.campList.at(2).id, kSkeleton);
     EXPECT_EQ(state.right.campList.size(), 1);
-    EXPECT_EQ(state.right.skillCardData.size(), 1);
+    ASSERT_EQ(state.right.skillCardData.size(), 1);
+    EXPECT_EQ(state.right.skillCardData.front().star, 5);
+    EXPECT_EQ(state.right.campList.begin()->second.maxHP, 1);
 }
 
 TEST_F(StepTest, TheAssetListNamesEffectsOnceAndFiguresByTheirBaseName) {
