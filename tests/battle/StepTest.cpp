@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "features/battle/actors/Bars.h"
 #include "features/battle/actors/Buffs.h"
+#include "features/battle/effects/FightArrow.h"
 #include "features/battle/field/Signs.h"
 #include "features/battle/hud/SpeechBubble.h"
 #include "features/battle/model/Conversion.h"
@@ -456,6 +458,15 @@ TEST_F(StepTest, ABeamReachesItsTargetOnEitherSide) {
         EXPECT_NEAR(end.x, actor(target)->position().x, 1);
         EXPECT_NEAR(end.y, actor(target)->position().y - 5, 1);
     }
+}
+
+TEST(Heading, AMissileFacesWhereItFliesWhoeverShootsIt) {
+    // Clockwise positive. A shot at the shooter's own ranks, or by neither camp, still flies nose first.
+    const struct {
+        engine::Vec2 to;
+        float heading;
+    } cases[] = {{{100, 0}, 0}, {{-100, 0}, 180}, {{0, 100}, -90}, {{100, -100}, 45}, {{20, 120}, -80.54f}};
+    for (const auto& [to, heading] : cases) EXPECT_NEAR(std::remainder(headingOf({}, to) - heading, 360.f), 0, 0.01);
 }
 
 TEST_F(StepTest, BuffsCountDownOnlyWhenARoundBeginsInTheMiddleOfAList) {
