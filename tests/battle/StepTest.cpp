@@ -379,16 +379,25 @@ TEST_F(StepTest, ABuffWithoutRoundsComesAndGoesAndItsNameShowsOnceAtATime) {
 }
 
 TEST_F(StepTest, ARevivalAlreadyUnderWayIsNotCalledUpAgain) {
-    const std::string& sound = tables().getbattleEffectDataByKey(revival())->hurtEffect.music;
-    ASSERT_FALSE(sound.empty());
+    const std::string effect = tables::effectPath(tables().getbattleEffectDataByKey(revival())->hurtEffect.name);
     Skirmish skirmish;
     skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
     skirmish.act(kOwnCard, revival()).on(kAthena, -300).on(kAthena, 0);
     launchOnEmptyScene();
+    // Each call shows its own effect on the general.
     int calls = 0;
-    const auto counting = engine().audio().effectPlayed.connect([&](std::string_view path) { calls += path == sound; });
-    start(skirmish.whole());
-    playToTheEnd();
+    int shown = 0;
+    startAwarded(skirmish.whole());
+    waitUntil(
+        [&] {
+            const int now = static_cast<int>(std::ranges::count_if(actor(kAthena)->children(), [&](const auto& child) {
+                const auto armature = child.template as<engine::Armature>();
+                return armature && armature->path() == effect;
+            }));
+            calls += std::max(now - std::exchange(shown, now), 0);
+            return !m_outcomes.empty();
+        },
+        60);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(actor(kAthena)->isDead());
 }
@@ -398,6 +407,12 @@ TEST_F(StepTest, AGeneralWhoRevivesAnotherCallsUpTheEffectAndStandsStill) {
     skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
     skirmish.act(kArcher, revival()).on(kAthena, -300);
     launchOnEmptyScene();
+    // The calling up makes no sound of its own.
+    const std::string& music = tables().getbattleEffectDataByKey(revival())->hurtEffect.music;
+    ASSERT_FALSE(music.empty());
+    int sounds = 0;
+    const auto counting =
+        engine().audio().effectPlayed.connect([&](std::string_view path) { sounds += path == music; });
     startAwarded(skirmish.whole());
     waitUntil([this] { return actor(kAthena)->isDead(); });
     std::set<int> movements;
@@ -408,6 +423,7 @@ TEST_F(StepTest, AGeneralWhoRevivesAnotherCallsUpTheEffectAndStandsStill) {
     EXPECT_THAT(movements, ElementsAre(widgets::GENERAL_ANIMATION_WAIT));
     waitUntil([this] { return !m_outcomes.empty(); });
     EXPECT_EQ(actor(kAthena)->hp(), 300);
+    EXPECT_EQ(sounds, 0);
 }
 
 TEST_F(StepTest, AVolleySoundsWithItsFirstTargetsShot) {
