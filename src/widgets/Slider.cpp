@@ -29,8 +29,7 @@ gui::Vec2 Slider::outOfSight() const {
 
 void Slider::slideIn() const {
     panel->stopAllActions();
-    panel->run(act::sequence(act::eased(act::moveTo(kStep, rest - outward * kOvershoot), engine::ease::sineOut()),
-                             act::moveTo(kStep, rest)));
+    panel->run(act::sequence(act::moveTo(kStep, rest - outward * kOvershoot), act::moveTo(kStep, rest)));
 }
 
 void Slider::slideInFromBeyond(float further) const {
@@ -40,8 +39,7 @@ void Slider::slideInFromBeyond(float further) const {
 
 void Slider::slideOut(float lead) const {
     panel->stopAllActions();
-    panel->run(act::sequence(act::moveTo(kStep, rest - outward * lead),
-                             act::eased(act::moveTo(kStep, outOfSight()), engine::ease::sineIn())));
+    panel->run(act::sequence(act::moveTo(kStep, rest - outward * lead), act::moveTo(kStep, outOfSight())));
 }
 
 void fold(gui::Widget& ribbon, gui::Widget& label) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "features/battle/actors/Bars.h"
 #include "features/battle/actors/Buffs.h"
+#include "features/battle/effects/FightArrow.h"
 #include "features/battle/field/Signs.h"
 #include "features/battle/hud/SpeechBubble.h"
 #include "features/battle/model/Conversion.h"
@@ -377,16 +379,25 @@ TEST_F(StepTest, ABuffWithoutRoundsComesAndGoesAndItsNameShowsOnceAtATime) {
 }
 
 TEST_F(StepTest, ARevivalAlreadyUnderWayIsNotCalledUpAgain) {
-    const std::string& sound = tables().getbattleEffectDataByKey(revival())->hurtEffect.music;
-    ASSERT_FALSE(sound.empty());
+    const std::string effect = tables::effectPath(tables().getbattleEffectDataByKey(revival())->hurtEffect.name);
     Skirmish skirmish;
     skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
     skirmish.act(kOwnCard, revival()).on(kAthena, -300).on(kAthena, 0);
     launchOnEmptyScene();
+    // Each call shows its own effect on the general.
     int calls = 0;
-    const auto counting = engine().audio().effectPlayed.connect([&](std::string_view path) { calls += path == sound; });
-    start(skirmish.whole());
-    playToTheEnd();
+    int shown = 0;
+    startAwarded(skirmish.whole());
+    waitUntil(
+        [&] {
+            const int now = static_cast<int>(std::ranges::count_if(actor(kAthena)->children(), [&](const auto& child) {
+                const auto armature = child.template as<engine::Armature>();
+                return armature && armature->path() == effect;
+            }));
+            calls += std::max(now - std::exchange(shown, now), 0);
+            return !m_outcomes.empty();
+        },
+        60);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(actor(kAthena)->isDead());
 }
@@ -396,6 +407,12 @@ TEST_F(StepTest, AGeneralWhoRevivesAnotherCallsUpTheEffectAndStandsStill) {
     skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
     skirmish.act(kArcher, revival()).on(kAthena, -300);
     launchOnEmptyScene();
+    // The calling up makes no sound of its own.
+    const std::string& music = tables().getbattleEffectDataByKey(revival())->hurtEffect.music;
+    ASSERT_FALSE(music.empty());
+    int sounds = 0;
+    const auto counting =
+        engine().audio().effectPlayed.connect([&](std::string_view path) { sounds += path == music; });
     startAwarded(skirmish.whole());
     waitUntil([this] { return actor(kAthena)->isDead(); });
     std::set<int> movements;
@@ -406,6 +423,7 @@ TEST_F(StepTest, AGeneralWhoRevivesAnotherCallsUpTheEffectAndStandsStill) {
     EXPECT_THAT(movements, ElementsAre(widgets::GENERAL_ANIMATION_WAIT));
     waitUntil([this] { return !m_outcomes.empty(); });
     EXPECT_EQ(actor(kAthena)->hp(), 300);
+    EXPECT_EQ(sounds, 0);
 }
 
 TEST_F(StepTest, AVolleySoundsWithItsFirstTargetsShot) {
@@ -456,6 +474,15 @@ TEST_F(StepTest, ABeamReachesItsTargetOnEitherSide) {
         EXPECT_NEAR(end.x, actor(target)->position().x, 1);
         EXPECT_NEAR(end.y, actor(target)->position().y - 5, 1);
     }
+}
+
+TEST(Heading, AMissileFacesWhereItFliesWhoeverShootsIt) {
+    // Clockwise positive. A shot at the shooter's own ranks, or by neither camp, still flies nose first.
+    const struct {
+        engine::Vec2 to;
+        float heading;
+    } cases[] = {{{100, 0}, 0}, {{-100, 0}, 180}, {{0, 100}, -90}, {{100, -100}, 45}, {{20, 120}, -80.54f}};
+    for (const auto& [to, heading] : cases) EXPECT_NEAR(std::remainder(headingOf({}, to) - heading, 360.f), 0, 0.01);
 }
 
 TEST_F(StepTest, BuffsCountDownOnlyWhenARoundBeginsInTheMiddleOfAList) {
@@ -579,6 +606,8 @@ TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {
     record.mutable_two()->mutable_location(1)->set_location(2);
     record.mutable_one()->mutable_location(0)->set_location(10);
     *record.mutable_one()->add_skillcard() = record.one().skillcard(0);
+    record.mutable_one()->mutable_skillcard()->rbegin()->set_star(5);
+    record.mutable_one()->mutable_location(1)->mutable_battlegeneral()->set_maxhp(0);
     const BattleState state = conversionServerInfo(record, {}, base::Log([](auto, auto) {}));
 
     EXPECT_EQ(state.left.roleID, 7777);
@@ -587,7 +616,9 @@ TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {
     ASSERT_EQ(state.left.campList.size(), 1);
     EXPECT_EQ(state.left.campList.at(2).id, kSkeleton);
     EXPECT_EQ(state.right.campList.size(), 1);
-    EXPECT_EQ(state.right.skillCardData.size(), 1);
+    ASSERT_EQ(state.right.skillCardData.size(), 1);
+    EXPECT_EQ(state.right.skillCardData.front().star, 5);
+    EXPECT_EQ(state.right.campList.begin()->second.maxHP, 1);
 }
 
 TEST_F(StepTest, TheAssetListNamesEffectsOnceAndFiguresByTheirBaseName) {

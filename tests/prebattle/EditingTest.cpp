@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "PrebattleTest.h"
 #include "devserver/account/Holdings.h"
 #include "engine/Input.h"
@@ -265,14 +268,21 @@ TEST_F(EditingTest, TheViewsChangeWithTheirOwnMovesAndClicks) {
     const float backRest = back->position().y, enemyRest = 85;
     const float outOfSight = engine().screenSize().width / 2 + 50;
     float highest = backRest, rightmost = outOfSight, leftmost = outOfSight;
+    std::vector<float> falls; // of the back panel, frame by frame, as it drops out of sight
     tap(kBack);
     for (int frame = 0; frame < 80; ++frame) {
+        const float before = back->position().y;
         frames();
+        if (back->position().y < before) falls.push_back(before - back->position().y);
         highest = std::max(highest, back->position().y);
         rightmost = std::max(rightmost, enemy->position().x);
         leftmost = std::min(leftmost, enemy->position().x);
     }
     EXPECT_NEAR(highest, backRest + 27, 1);
+    // Each step of a move keeps an even pace: the frames between its first and its last cover equal distances.
+    ASSERT_GT(falls.size(), 4);
+    const auto [least, most] = std::ranges::minmax(std::span(falls).subspan(1, falls.size() - 2));
+    EXPECT_NEAR(least, most, 0.5);
     EXPECT_NEAR(rightmost, outOfSight + 75, 1);
     EXPECT_FLOAT_EQ(leftmost, enemyRest);
     EXPECT_FLOAT_EQ(enemy->position().x, enemyRest);

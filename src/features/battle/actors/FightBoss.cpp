@@ -25,6 +25,8 @@ constexpr Vec2 kCirclePoint{330, 0};
 // From the figure's origin.
 constexpr Vec2 kBody{300, 0};
 constexpr Vec2 kSpeechPoint{100, 0};
+/// Over the figure, under the name plate.
+constexpr int kGuardZ = 99;
 
 } // namespace
 
@@ -136,7 +138,7 @@ void FightBoss::hartEventByParry() {
         guard->setScaleX(-1);
         guard->setPosition(kBody);
         guard->setBlend(engine::Blend::Additive);
-        addChild(guard);
+        addChild(guard, kGuardZ);
     }
 }
 

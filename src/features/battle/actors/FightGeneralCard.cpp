@@ -132,7 +132,7 @@ void FightGeneralCard::land() {
     if (const auto smoke = m_field.createEffect("chuchangyan")) {
         smoke->setPosition(home());
         smoke->setBlend(engine::Blend::Additive);
-        m_field.addChild(smoke, depth::kGround);
+        m_field.addChild(smoke, depth::kSmoke);
     }
 }
 
@@ -174,6 +174,8 @@ void FightGeneralCard::beginAtk(bool isSkill, std::optional<int> morale) {
 }
 
 void FightGeneralCard::play(State state, int movement) {
+    // Whatever an attack did to the card's size, it leaves the attack at its own.
+    if (m_nowState == State::Attack && state != State::Attack) run(act::scaleTo(0.2f, facing(), 1));
     m_nowState = state;
     m_role->setSpeed(state == State::Wait ? 1 : m_field.state.nowSpeed);
     m_role->play(movement);

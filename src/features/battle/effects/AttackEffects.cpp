@@ -189,7 +189,7 @@ void AttackEffects::createShowEffect(Actor& actor, bool isSummon, Done onShow) {
     const tables::EffectCue& cue = m_presentation.hurtEffect;
     const auto effect = m_field.createEffect(cue.name, true, cue.index);
     if (!effect) return onShow();
-    m_field.context.sound.playSoundEffect(cue.music);
+    // Unlike a hurt, the calling up is silent.
     effect->setScaleX(kMirrored);
     effect->setPosition(isSummon ? actor.position() : vectorOf(cue.offset));
     if (isSummon) effect->setBlend(engine::Blend::Additive);

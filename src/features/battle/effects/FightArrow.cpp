@@ -46,7 +46,9 @@ engine::Action FightArrow::arc(const BattleState& state, const Flight& flight) {
 }
 
 void FightArrow::followPath() {
-    if (position() != m_oldPos) setRotation(headingOf(std::exchange(m_oldPos, position()), position()));
+    // A frame that moves it along one axis only tells too little of the path to turn by.
+    const Vec2 now = position();
+    if (now.x != m_oldPos.x && now.y != m_oldPos.y) setRotation(headingOf(std::exchange(m_oldPos, now), now));
 }
 
 } // namespace battle

@@ -18,6 +18,7 @@ class Signs;
 namespace depth {
 constexpr int kGround = 1;
 constexpr int kBoss = 2;
+constexpr int kSmoke = 2; ///< Of a general's entrance.
 constexpr int kBossArrival = 3;
 constexpr int kDimmed = 30;
 constexpr int kDimLayer = 50;

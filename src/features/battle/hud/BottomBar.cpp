@@ -63,7 +63,7 @@ void BottomBar::initQuitFight() {
     if (!asksBeforeQuitting(m_host.state.kind)) return m_host.quit();
     m_quitFightLayer.remove();
     m_quitFightLayer = gui::loadInto(m_hud, "newSource/quitFight.json");
-    m_quitFightLayer->setZ(hud::kPanelLayer);
+    m_quitFightLayer->setZ(hud::kQuitLayer);
     m_quitFightLayer->get(kQuitConfirm)->onClick([this] { m_host.quit(); });
     m_quitFightLayer->get(kQuitCancel)->onClick([this] { m_quitFightLayer.remove(); });
 }

@@ -86,7 +86,6 @@ Vec2 EnemyHand::mouth() const {
 
 void EnemyHand::showCount() {
     m_case.setTextOf(hud::kCardNumLab, std::ranges::count(m_host.state.right.skillCardData, false, &HandCard::isUse));
-    m_case.run(act::sequence(act::scaleTo(0.08f, 1.2f), act::scaleTo(0.15f, 1)));
 }
 
 gui::Ref<gui::Widget> EnemyHand::showEnemySkillCard() {

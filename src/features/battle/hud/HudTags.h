@@ -42,6 +42,7 @@ enum Layer {
     kArrowLayer = 10,
     kFlightLayer = 20,
     kBottomLayer = 99,
+    kQuitLayer = 101,
     kEffectLayer = 999,
     kPanelLayer = 1200,
     kDialogueLayer = 2000,

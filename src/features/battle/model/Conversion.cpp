@@ -54,8 +54,10 @@ Side sideOf(const wire::BattleLineupGPB& lineup, Camp camp, std::set<UnitId>& ge
         }
     }
     for (const auto& card : lineup.skillcard()) {
-        if (side.findCard(card.id())) {
+        // A card under an id already dealt takes its place, as a later entry takes a cell.
+        if (HandCard* dealt = side.findCard(card.id())) {
             log.warning("battle: two cards have the id {}", card.id());
+            *dealt = cardOf(card);
         } else {
             side.skillCardData.push_back(cardOf(card));
         }
