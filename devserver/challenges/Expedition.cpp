@@ -27,15 +27,6 @@ int bandOf(int progress) {
     return (progress + 1) / 2;
 }
 
-/// The enemy that waits, by its figure, at the level of its step.
-template <typename Reply>
-void nameHead(const state::Account& account, const state::Expedition& record, Reply& reply) {
-    if (record.head().empty()) return;
-    const int grade = Expedition::bandAt(bandOf(record.progress()), account.member().grade(), 1).grade;
-    reply.set_headname(monsterFighter(record.head(), grade, 0).unit.name());
-    reply.set_headgrade(grade);
-}
-
 ExpeditionGeneral woundsOf(std::int64_t id, const Fighter& fighter) {
     ExpeditionGeneral wounds;
     wounds.set_id(id);
@@ -102,7 +93,6 @@ STCGetInfo Expedition::infoOf(state::Account& account) {
     for (const auto& [id, wounds] : record.heroes()) *info.add_general() = wounds;
     for (const auto& [cell, wounds] : record.enemies()) *info.add_npc() = wounds;
     info.set_head(record.head());
-    nameHead(account, record, info);
     info.set_state(record.ischestclaimed() ? 0 : 1);
     return info;
 }
@@ -138,7 +128,6 @@ void Expedition::go(Session& session, const CTSGo&) {
     STCGo reply;
     reply.set_progress(record.progress());
     reply.set_head(record.head());
-    nameHead(account, record, reply);
     session.reply(reply);
 }
 

@@ -81,8 +81,11 @@ void AssestScene::serverVerCallBack(bool success, const std::string& body) {
 }
 
 void AssestScene::offerNewPackage(const std::string& body) {
-    m_context.alerts.show("客户端版本已过期,请下载新版本进行游戏",
-                          [&device = m_context.platform.device, address = trimmed(body)] { device.openUrl(address); });
+    // The address goes with the latest reply, also while the alert of an earlier one is still open.
+    m_downloadUrl = trimmed(body);
+    m_context.alerts.show("客户端版本已过期,请下载新版本进行游戏", [self = engine::Ref(this)] {
+        if (self) self->m_context.platform.device.openUrl(self->m_downloadUrl);
+    });
 }
 
 void AssestScene::updateAssets() {

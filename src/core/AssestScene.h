@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Connection.h"
 #include "engine/Scene.h"
 #include "gui/Root.h"
@@ -28,6 +30,7 @@ private:
     Context& m_context;
     engine::Ref<gui::Root> m_root;
     base::Connection m_resend;
+    std::string m_downloadUrl;
 };
 
 } // namespace core

@@ -277,7 +277,7 @@ TEST_F(OpeningBattleTest, AfterARoundComeItsEndDialogueAndTheNextOnesBeginDialog
 TEST_F(OpeningBattleTest, TheTestSceneDemonstratesABattleInSilence) {
     launchOnEmptyScene();
     std::vector<std::string> closingLines;
-    context().scenes.replaceScene(engine().make<TestScene>(battles(), [&](auto lines) { closingLines = lines; }));
+    context().scenes.runScene(engine().make<TestScene>(battles(), [&](auto lines) { closingLines = lines; }));
     frames();
     tapText("演播战斗");
     EXPECT_EQ(fight().state().nowSpeed, 0.5f);

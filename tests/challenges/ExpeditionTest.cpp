@@ -92,15 +92,12 @@ TEST_F(ExpeditionTest, TheTitleCountsTheEnemiesPassed) {
     }
 }
 
-TEST_F(ExpeditionTest, AWaitingEnemyShowsItsNameAndLevelAndItsButtonOpensTheBattleOnce) {
+TEST_F(ExpeditionTest, AWaitingEnemysButtonOpensTheBattleOnce) {
     march([](auto& march, auto&) {
         march.set_progress(9);
         march.set_head("duyanjuren");
     });
     waitForCard();
-    EXPECT_EQ(widget<gui::Label>(tag::kEnemyName)->text(), "独眼巨人");
-    EXPECT_EQ(widget<gui::Label>(tag::kEnemyLevel)->text(),
-              "等级 " + std::to_string(devserver::Expedition::bandAt(5, 40, 1).grade));
     tap(tag::kChallenge);
     waitFor(prebattle::tag::kAttack);
     EXPECT_EQ(std::ranges::count(sentSinceLogin(), code::EXPEDITION_GET_NPC_INFO), 1);
@@ -116,9 +113,6 @@ TEST_F(ExpeditionTest, AnAdvanceMeetsAnEnemyWhoseDefeatCarriesTheHeroesWoundsOn)
     EXPECT_EQ(expedition().progress, 1);
     EXPECT_EQ(expedition().head, record().head());
     EXPECT_EQ(title(), "第1关");
-    const auto leader = devserver::Expedition::bandAt(1, 40, 1);
-    EXPECT_EQ(widget<gui::Label>(tag::kEnemyName)->text(), leader.fighters.front().unit.name());
-    EXPECT_EQ(widget<gui::Label>(tag::kEnemyLevel)->text(), "等级 " + std::to_string(leader.grade));
 
     fight();
     const int progress = record().progress();

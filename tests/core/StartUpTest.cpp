@@ -87,6 +87,17 @@ TEST_F(StartUpTest, OutdatedBuildIsSentToAWellFormedAddressOnly) {
     EXPECT_EQ(logins, 0);
 }
 
+TEST_F(StartUpTest, TheOutdatedAlertOpensTheAddressOfTheLatestReply) {
+    endpoint().setOutdated("http://example.com/old");
+    start();
+    wait(1);
+    endpoint().setOutdated("http://example.com/new");
+    wait(5);
+    EXPECT_THAT(visibleTexts(), Contains("客户端版本已过期,请下载新版本进行游戏").Times(1));
+    tap(kAlertOk);
+    EXPECT_THAT(world().device.openedUrls, ElementsAre("http://example.com/new"));
+}
+
 TEST_F(StartUpTest, OnlyAPlainWebAddressMarksABuildOutdatedAnyOtherAnswerUpdates) {
     endpoint().setOutdated("https://example.com/zarno");
     start();

@@ -165,7 +165,7 @@ void addBattlePages(Pages& pages) {
         login::Login& login = driver.game().feature<login::Login>();
         const auto onEnd = [&login](auto lines) { login.newcomer.showClosingLines(std::move(lines)); };
         auto& battles = driver.game().feature<battle::Battles>();
-        driver.context().scenes.replaceScene(driver.engine().make<battle::TestScene>(battles, onEnd));
+        driver.context().scenes.runScene(driver.engine().make<battle::TestScene>(battles, onEnd));
         driver.frames();
     };
 }

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "core/Context.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -71,8 +69,7 @@ gui::Ref<gui::Widget> PveDungeonsPoints::makeEnemyCard() {
                                    : widgets::GENERAL_ANIMATION_WAIT);
         });
     }
-    addCaption(*card, kEnemyScale, m_expedition.headName,
-               m_expedition.headGrade > 0 ? fmt::format("等级 {}", m_expedition.headGrade) : "", "挑战");
+    addCaption(*card, kEnemyScale, "", "", "挑战");
     context.sound.playSoundEffect(context.tables.musicEffecConfig().FoundMonster);
     return card;
 }
