@@ -174,7 +174,11 @@ TEST_F(WornEquipmentTest, StrengtheningShowsTheNewLevelAfterTheFlashAndTheListIc
     EXPECT_EQ(player().cards.equipment().find(ids[0])->grade, 5);
     EXPECT_EQ(feature().strengthenView()->iscount(), 5);
     EXPECT_FALSE(offers(strengthen::kOnce));
-    wait(2);
+    // After three strikes the flash plays on the piece's picture, beside its icon, and goes when it is done.
+    wait(0.5);
+    EXPECT_EQ(widget(strengthen::kPicture)->childCount(), 2u);
+    wait(1.5);
+    EXPECT_EQ(widget(strengthen::kPicture)->childCount(), 1u);
     EXPECT_TRUE(offers(strengthen::kOnce));
     EXPECT_THAT(widget<gui::Label>(strengthen::kLevel)->text(), AllOf(StartsWith("强化等级"), EndsWith("5")));
     EXPECT_EQ(widget<gui::Label>(strengthen::kNextLevelNumber)->text(), "6");
@@ -274,7 +278,7 @@ TEST_F(WornEquipmentTest, StrengtheningNamesEachAttributeWithItsValueAndGainOnCe
     }
 }
 
-TEST_F(WornEquipmentTest, TheCloseButtonOfThePanelsInViewClosesThePopupAndEachTapPlaysOneClick) {
+TEST_F(WornEquipmentTest, TheCloseButtonOfThePanelsInViewClosesThePopupAndOnlyTheStrengtheningButtonsAreSilent) {
     const std::vector<int> templates{gear(2, true, true)};
     logInWith(templates, 0);
     int clicks = 0;
@@ -285,8 +289,10 @@ TEST_F(WornEquipmentTest, TheCloseButtonOfThePanelsInViewClosesThePopupAndEachTa
     tap(worn::kStrengthenWorn);
     EXPECT_EQ(std::exchange(clicks, 0), 1);
     tap(strengthen::kOnce);
-    EXPECT_EQ(std::exchange(clicks, 0), 1);
     wait(1.5);
+    tap(strengthen::kFiveTimes);
+    wait(1.5);
+    EXPECT_EQ(std::exchange(clicks, 0), 0) << "the strengthening buttons are silent";
     tap(strengthen::kClose);
     EXPECT_EQ(std::exchange(clicks, 0), 1);
 

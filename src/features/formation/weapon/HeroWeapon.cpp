@@ -177,7 +177,7 @@ void HeroWeapon::updateByCurWeapon() {
 
     const bool isWorn = m_player.weapons.getIsWeaponEquipOn(shown->id);
     const auto wear = get<gui::Button>(kWear);
-    wear->setEnabled(!isWorn && !isSubLayerOpen());
+    wear->setEnabled(!isWorn);
     wear->setBright(!isWorn);
     wear->setText(isWorn ? "已装备" : "装备");
 }
@@ -328,6 +328,7 @@ void HeroWeapon::updateSkillLvUpLayer() {
     const PlayerHeroWeapon* chosen = weapon(m_consumed);
     const auto slot = get<gui::Image>(kConsumedWeapon);
     slot->removeAllChildren();
+    slot->setVisible(chosen != nullptr);
     if (chosen) {
         const auto icon = m_context.engine.make<gui::Image>();
         icon->setImage(player::HeroWeapons::getWeaponIconByID(chosen->templateId));
