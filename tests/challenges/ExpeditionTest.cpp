@@ -92,16 +92,13 @@ TEST_F(ExpeditionTest, TheTitleCountsTheEnemiesPassed) {
     }
 }
 
-TEST_F(ExpeditionTest, AWaitingEnemyShowsItsNameAndLevelAndItsButtonOpensTheBattleOnce) {
+TEST_F(ExpeditionTest, AWaitingEnemysCardOpensTheBattleOnce) {
     march([](auto& march, auto&) {
         march.set_progress(9);
         march.set_head("duyanjuren");
     });
     waitForCard();
-    EXPECT_EQ(widget<gui::Label>(tag::kEnemyName)->text(), "独眼巨人");
-    EXPECT_EQ(widget<gui::Label>(tag::kEnemyLevel)->text(),
-              "等级 " + std::to_string(devserver::Expedition::bandAt(5, 40, 1).grade));
-    tap(tag::kChallenge);
+    tap(tag::kCard);
     waitFor(prebattle::tag::kAttack);
     EXPECT_EQ(std::ranges::count(sentSinceLogin(), code::EXPEDITION_GET_NPC_INFO), 1);
 }
@@ -116,9 +113,6 @@ TEST_F(ExpeditionTest, AnAdvanceMeetsAnEnemyWhoseDefeatCarriesTheHeroesWoundsOn)
     EXPECT_EQ(expedition().progress, 1);
     EXPECT_EQ(expedition().head, record().head());
     EXPECT_EQ(title(), "第1关");
-    const auto leader = devserver::Expedition::bandAt(1, 40, 1);
-    EXPECT_EQ(widget<gui::Label>(tag::kEnemyName)->text(), leader.fighters.front().unit.name());
-    EXPECT_EQ(widget<gui::Label>(tag::kEnemyLevel)->text(), "等级 " + std::to_string(leader.grade));
 
     fight();
     const int progress = record().progress();
@@ -199,10 +193,7 @@ TEST_F(ExpeditionTest, TheChestOfTheDayComesFirstAndTheEnemyBehindItStillWaits) 
     waitForCard();
     EXPECT_FALSE(offers(tag::kAdvance));
     const auto spar = account().member().spar();
-    // The chest says what it is, and its button opens it as a tap on the card does.
-    EXPECT_TRUE(sees("今日宝箱"));
-    EXPECT_EQ(widget<gui::Button>(tag::kChallenge)->text(), "开启");
-    tap(tag::kChallenge);
+    tap(tag::kCard);
     waitUntil([&] { return offers(kContinue); }, 10);
     // The four buttons wait for the popup.
     EXPECT_FALSE(canTap(shown(tag::kBack)));

@@ -46,9 +46,8 @@ Expedition::Expedition(core::Context& context, player::Player& player, battle::B
 }
 
 void Expedition::forget() {
-    progress = state = count = headGrade = 0;
+    progress = state = count = 0;
     head.clear();
-    headName.clear();
     one.clear();
     two.clear();
 }
@@ -91,8 +90,6 @@ std::string Expedition::title() const {
 void Expedition::revSTCGetInfo(const STCGetInfo& reply) {
     progress = reply.progress();
     head = reply.head();
-    headName = reply.headname();
-    headGrade = reply.headgrade();
     state = reply.state();
     count = reply.count();
     one = woundsOf(reply.general());
@@ -115,8 +112,6 @@ void Expedition::open() {
 void Expedition::revSTCGO(const STCGo& reply) {
     progress = reply.progress();
     head = reply.head();
-    headName = reply.headname();
-    headGrade = reply.headgrade();
     if (view()) m_view->advanceEff();
 }
 

@@ -60,9 +60,7 @@ public:
 
     // As the server last said, from the login to the logout.
     int progress = 0;
-    std::string head;     ///< The figure of the enemy that waits; empty when none does.
-    std::string headName; ///< Its name and level.
-    int headGrade = 0;
+    std::string head;                 ///< The figure of the enemy that waits; empty when none does.
     int state = 0;                    ///< 1 while the chest of the day waits.
     int count = 0;                    ///< Fresh starts left.
     std::map<player::Id, Wounds> one; ///< The heroes that have fought, by id.
