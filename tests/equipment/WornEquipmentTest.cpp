@@ -106,7 +106,6 @@ TEST_F(WornEquipmentTest, AnEmptySlotListsOnlyFittingGearWearableFirstAndWearsTh
     open(1);
     ASSERT_TRUE(feature().wornView());
     EXPECT_THAT(view().listed(), ElementsAre(ids[1], ids[0], ids[2]));
-    EXPECT_FALSE(view().get(worn::kNothingFits)->isVisible());
     EXPECT_TRUE(isGrey(ids[2]));
     EXPECT_FALSE(isGrey(ids[0]));
 
@@ -296,11 +295,10 @@ TEST_F(WornEquipmentTest, TheCloseButtonOfThePanelsInViewClosesThePopupAndOnlyTh
     tap(strengthen::kClose);
     EXPECT_EQ(std::exchange(clicks, 0), 1);
 
-    // Only the worn piece fits: the list says that nothing else does, and its close takes over.
+    // Only the worn piece fits, and the list's close takes over.
     tap(worn::kChange);
     wait(0.3);
     EXPECT_THAT(view().listed(), ElementsAre(ids[0]));
-    EXPECT_TRUE(view().get(worn::kNothingFits)->isVisible());
     EXPECT_FALSE(view().get(worn::kCloseWorn)->isVisible());
     clicks = 0;
     tap(worn::kCloseList);

@@ -606,7 +606,7 @@ void HeroWeapon::drawSkillBoard(gui::Tag tag, const std::string& pic, const std:
     name->setPosition(0, 10);
     board->addChild(name);
     const auto description = label(engine(), "weapon.skillText", text);
-    description->setSize(180, 0);
+    description->setSize(140, 90);
     description->setAnchor({0.5f, 1});
     description->setPosition(0, -6);
     board->addChild(description);
