@@ -72,7 +72,8 @@ gui::Ref<gui::Widget> formationHeroIcon(core::Context& context, const proto::bat
     plus->setName(kStarsBeyond);
     plus->setColor({110, 240, 100});
     plus->setPosition(30, 30);
-    plus->run(act::forever(act::sequence(act::fadeOut(1), act::fadeIn(1))));
+    plus->setOpacity(0);
+    plus->run(act::forever(act::sequence(act::fadeIn(1), act::fadeOut(1))));
     return icon;
 }
 

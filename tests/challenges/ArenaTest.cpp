@@ -235,7 +235,7 @@ TEST_F(ArenaTest, ANewcomerJoinsBelowTheStrongerAndMeetsOpponentsAtLeastAsStrong
     }
 }
 
-TEST_F(ArenaTest, FewerOpponentsLeaveTheirRowsEmpty) {
+TEST_F(ArenaTest, FewerOpponentsLeaveTheirRowsEmptyAndTheirChallengesSendNothing) {
     enterArena();
     arena().data_curOps.resize(1);
     context().navigator.go(core::route::Arena{});
@@ -244,7 +244,10 @@ TEST_F(ArenaTest, FewerOpponentsLeaveTheirRowsEmpty) {
     EXPECT_EQ(widget(tag::kFirstOpponent + 1)->childCount(), 0u);
     EXPECT_EQ(widget(tag::kFirstOpponent + 2)->childCount(), 0u);
     EXPECT_TRUE(offers(tag::kFirstChallenge));
-    EXPECT_FALSE(shown(tag::kFirstChallenge + 1));
+    const auto before = sentSinceLogin().size();
+    tap(tag::kFirstChallenge + 1);
+    tap(tag::kFirstChallenge + 2);
+    EXPECT_EQ(sentSinceLogin().size(), before);
 }
 
 TEST_F(ArenaTest, ClosingTheFormationRedrawsTheHeadsAndTheForce) {

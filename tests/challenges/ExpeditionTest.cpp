@@ -92,13 +92,13 @@ TEST_F(ExpeditionTest, TheTitleCountsTheEnemiesPassed) {
     }
 }
 
-TEST_F(ExpeditionTest, AWaitingEnemysButtonOpensTheBattleOnce) {
+TEST_F(ExpeditionTest, AWaitingEnemysCardOpensTheBattleOnce) {
     march([](auto& march, auto&) {
         march.set_progress(9);
         march.set_head("duyanjuren");
     });
     waitForCard();
-    tap(tag::kChallenge);
+    tap(tag::kCard);
     waitFor(prebattle::tag::kAttack);
     EXPECT_EQ(std::ranges::count(sentSinceLogin(), code::EXPEDITION_GET_NPC_INFO), 1);
 }
@@ -193,10 +193,7 @@ TEST_F(ExpeditionTest, TheChestOfTheDayComesFirstAndTheEnemyBehindItStillWaits) 
     waitForCard();
     EXPECT_FALSE(offers(tag::kAdvance));
     const auto spar = account().member().spar();
-    // The chest says what it is, and its button opens it as a tap on the card does.
-    EXPECT_TRUE(sees("今日宝箱"));
-    EXPECT_EQ(widget<gui::Button>(tag::kChallenge)->text(), "开启");
-    tap(tag::kChallenge);
+    tap(tag::kCard);
     waitUntil([&] { return offers(kContinue); }, 10);
     // The four buttons wait for the popup.
     EXPECT_FALSE(canTap(shown(tag::kBack)));

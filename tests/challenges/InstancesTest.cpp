@@ -181,14 +181,23 @@ TEST_F(InstancesTest, EachInstanceKeepsItsOwnAttempts) {
     EXPECT_EQ(widget<gui::Label>(kCount)->text(), "剩余次数:3");
 }
 
-TEST_F(InstancesTest, EveryClosedInstanceIsGreyedAndTakesNoTouch) {
+TEST_F(InstancesTest, OneClosedSideAtMostIsGreyedTheLeftFirst) {
     openPopup();
-    for (auto& entry : instances().data_ActiveInfo) entry.set_state(0);
-    context().navigator.go(core::route::City{core::route::CityEntry::Instances});
-    waitUntil([&] { return instances().popup() && sees("金苹果园"); });
-    wait(0.5);
-    EXPECT_FALSE(offers("left_btn"));
-    EXPECT_FALSE(offers("right_btn"));
+    struct Case {
+        int leftState, rightState;
+        bool leftOffered, rightOffered;
+    };
+    for (const auto& [leftState, rightState, leftOffered, rightOffered] :
+         {Case{0, 0, false, true}, Case{1, 0, true, false}, Case{0, 1, false, true}}) {
+        SCOPED_TRACE(testing::Message() << leftState << rightState);
+        instances().data_ActiveInfo[0].set_state(leftState);
+        instances().data_ActiveInfo[1].set_state(rightState);
+        context().navigator.go(core::route::City{core::route::CityEntry::Instances});
+        waitUntil([&] { return instances().popup() && sees("金苹果园"); });
+        wait(1.1); // past the touch block of the building's tap
+        EXPECT_EQ(offers("left_btn"), leftOffered);
+        EXPECT_EQ(offers("right_btn"), rightOffered);
+    }
 }
 
 TEST_F(InstancesTest, ALogoutForgetsTheListAndTheTarget) {

@@ -148,16 +148,17 @@ TEST_F(TrialsTest, HoldingAFigureTellsWhatItsMonstersResist) {
     EXPECT_FALSE(sees("怪物物理伤害免疫"));
 }
 
-TEST_F(TrialsTest, TheNextAccountStartsWithoutTheLastOnesTrials) {
+TEST_F(TrialsTest, ALogoutForgetsTheTrialsRecordsButNotTheTrialChosenLast) {
     openPopup();
     tap(kDaily);
     waitUntil([&] { return bool(trials().showChose()); });
+    const auto* chosen = trials().info;
     trials().isFight = true;
     context().session.loggedOut();
     EXPECT_TRUE(trials().m_heroTrial.empty());
-    EXPECT_FALSE(trials().isFight);
-    EXPECT_EQ(trials().info, nullptr);
     EXPECT_FALSE(trials().popup());
+    EXPECT_TRUE(trials().isFight);
+    EXPECT_EQ(trials().info, chosen);
 }
 
 } // namespace

@@ -330,7 +330,8 @@ TEST_F(WorldBossTest, BelowLevelThirtyThereIsNoBossAndALogoutForgetsTheEvent) {
     boss().isOpen = boss().isBattleResult = boss().checkBoxState = true;
     context().session.loggedOut();
     EXPECT_EQ(boss().remainSeconds, 0);
-    EXPECT_FALSE(boss().isOpen || boss().isBattleResult || boss().checkBoxState || boss().bossInfo);
+    EXPECT_FALSE(boss().isOpen || boss().isBattleResult || boss().bossInfo);
+    EXPECT_TRUE(boss().checkBoxState) << "the automatic clearing is kept for the run of the game";
     EXPECT_FALSE(game().feature<city::City>().news.hasWorldBoss);
 }
 

@@ -106,7 +106,6 @@ TEST_F(WornEquipmentTest, AnEmptySlotListsOnlyFittingGearWearableFirstAndWearsTh
     open(1);
     ASSERT_TRUE(feature().wornView());
     EXPECT_THAT(view().listed(), ElementsAre(ids[1], ids[0], ids[2]));
-    EXPECT_FALSE(view().get(worn::kNothingFits)->isVisible());
     EXPECT_TRUE(isGrey(ids[2]));
     EXPECT_FALSE(isGrey(ids[0]));
 
@@ -174,7 +173,11 @@ TEST_F(WornEquipmentTest, StrengtheningShowsTheNewLevelAfterTheFlashAndTheListIc
     EXPECT_EQ(player().cards.equipment().find(ids[0])->grade, 5);
     EXPECT_EQ(feature().strengthenView()->iscount(), 5);
     EXPECT_FALSE(offers(strengthen::kOnce));
-    wait(2);
+    // After three strikes the flash plays on the piece's picture, beside its icon, and goes when it is done.
+    wait(0.5);
+    EXPECT_EQ(widget(strengthen::kPicture)->childCount(), 2u);
+    wait(1.5);
+    EXPECT_EQ(widget(strengthen::kPicture)->childCount(), 1u);
     EXPECT_TRUE(offers(strengthen::kOnce));
     EXPECT_THAT(widget<gui::Label>(strengthen::kLevel)->text(), AllOf(StartsWith("强化等级"), EndsWith("5")));
     EXPECT_EQ(widget<gui::Label>(strengthen::kNextLevelNumber)->text(), "6");
@@ -274,7 +277,7 @@ TEST_F(WornEquipmentTest, StrengtheningNamesEachAttributeWithItsValueAndGainOnCe
     }
 }
 
-TEST_F(WornEquipmentTest, TheCloseButtonOfThePanelsInViewClosesThePopupAndEachTapPlaysOneClick) {
+TEST_F(WornEquipmentTest, TheCloseButtonOfThePanelsInViewClosesThePopupAndOnlyTheStrengtheningButtonsAreSilent) {
     const std::vector<int> templates{gear(2, true, true)};
     logInWith(templates, 0);
     int clicks = 0;
@@ -285,16 +288,17 @@ TEST_F(WornEquipmentTest, TheCloseButtonOfThePanelsInViewClosesThePopupAndEachTa
     tap(worn::kStrengthenWorn);
     EXPECT_EQ(std::exchange(clicks, 0), 1);
     tap(strengthen::kOnce);
-    EXPECT_EQ(std::exchange(clicks, 0), 1);
     wait(1.5);
+    tap(strengthen::kFiveTimes);
+    wait(1.5);
+    EXPECT_EQ(std::exchange(clicks, 0), 0) << "the strengthening buttons are silent";
     tap(strengthen::kClose);
     EXPECT_EQ(std::exchange(clicks, 0), 1);
 
-    // Only the worn piece fits: the list says that nothing else does, and its close takes over.
+    // Only the worn piece fits, and the list's close takes over.
     tap(worn::kChange);
     wait(0.3);
     EXPECT_THAT(view().listed(), ElementsAre(ids[0]));
-    EXPECT_TRUE(view().get(worn::kNothingFits)->isVisible());
     EXPECT_FALSE(view().get(worn::kCloseWorn)->isVisible());
     clicks = 0;
     tap(worn::kCloseList);

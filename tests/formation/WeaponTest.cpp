@@ -156,6 +156,7 @@ TEST_F(WeaponTest, ASkillIsRaisedByConsumingItsTwinOnly) {
     const auto weapons = weaponsOfHero();
     tap(kOpenSkillUpgrade);
     EXPECT_FALSE(offers(kUpgrade));
+    EXPECT_FALSE(shown(kConsumedWeapon)) << "the slot waits for a choice";
     tap(kConfirmSkillUpgrade);
     EXPECT_TRUE(sees("请选择升级消耗的武器"));
     EXPECT_FALSE(canTap(frameOf(weapons[0])));
@@ -164,6 +165,7 @@ TEST_F(WeaponTest, ASkillIsRaisedByConsumingItsTwinOnly) {
 
     tapNode(frameOf(weapons[1]));
     EXPECT_EQ(view().lvUpSkillChoice(), weapons[1]);
+    EXPECT_TRUE(shown(kConsumedWeapon));
     tap(kConfirmSkillUpgrade);
     EXPECT_THAT(weaponsOfHero(), ElementsAre(weapons[0], weapons[2]));
     EXPECT_EQ(record(weapons[0]).skillLevel, 2);
@@ -273,6 +275,18 @@ TEST_F(WeaponTest, PropertiesAreLevelledWhileTheItemsLast) {
     tap(kOpenPropertyUpgrade);
     EXPECT_TRUE(offers(kConfirmPropertyUpgrade));
     EXPECT_FALSE(view().get(kConfirmPropertyUpgrade)->isBright());
+}
+
+TEST_F(WeaponTest, ARedrawUnderALayerEnablesTheWearButtonOfAWeaponNotWorn) {
+    logIn({.level = 30, .edit = [](auto& account) { (*account.mutable_items())[10001] = 3; }});
+    open();
+    tap(kNext);
+    ASSERT_FALSE(player().weapons.getIsWeaponEquipOn(*view().currentWeapon()));
+    tap(kOpenPropertyUpgrade);
+    EXPECT_FALSE(view().get(kWear)->isTouchable()) << "the layer switches the main controls off";
+    tap(kConfirmPropertyUpgrade);
+    EXPECT_TRUE(view().get(kWear)->isTouchable()) << "the reply redraws the main panel";
+    EXPECT_TRUE(view().get(kWear)->isBright());
 }
 
 TEST_F(WeaponTest, ASubLayerSwitchesOffEveryMainControlUntilItCloses) {

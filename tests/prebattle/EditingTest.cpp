@@ -311,6 +311,29 @@ TEST_F(EditingTest, AFallenHeroIsStampedAndStaysOnTheBenchAlsoAfterATutorialLock
     EXPECT_THAT(sentSinceLogin(), IsEmpty());
 }
 
+TEST_F(EditingTest, ABondIsAnnouncedOnOnePlainGoldLineOverTheStripAsItIs) {
+    open(support::engagement(), {.level = 79});
+    player().placements.bondsChanged({{"雅典娜", 3, "智慧之光", true}});
+    wait(0.4);
+    const auto strip = engine().runningScene()->findByName("strip").as<gui::Image>();
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->opacity(), 100);
+    EXPECT_EQ(strip->size(), strip->picture().naturalSize()) << "the picture is not stretched to the text";
+    const auto line = strip->get<gui::Label>("line");
+    EXPECT_EQ(line->text(), "雅典娜: [智慧之光] 羁绊 已激活");
+    EXPECT_EQ(line->style().size, 24);
+    EXPECT_EQ(line->style().outline, 0);
+    EXPECT_EQ(line->color(), (engine::Color{234, 202, 25}));
+    // The hero and the state word lie over the line's two ends in their own colours.
+    const auto hero = strip->get<gui::Label>("hero");
+    const auto state = strip->get<gui::Label>("active");
+    EXPECT_EQ(hero->text(), "雅典娜:");
+    EXPECT_FLOAT_EQ(hero->boundsInParent().x, line->boundsInParent().x);
+    EXPECT_FLOAT_EQ(state->boundsInParent().right(), line->boundsInParent().right());
+    EXPECT_EQ(state->color(), (engine::Color{0, 255, 0}));
+    EXPECT_FALSE(strip->findByName("closed"));
+}
+
 TEST_F(EditingTest, BondsAreAnnouncedAsTheyBreakAndComeBack) {
     open(support::engagement(), {.level = 79});
     player::BondNotices heard;

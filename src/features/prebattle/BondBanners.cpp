@@ -20,19 +20,6 @@ constexpr float kFirstPause = 0.1f;
 constexpr float kPause = 0.25f;
 constexpr float kRise = 300;
 constexpr float kRiseTime = 1.5f;
-constexpr float kMargin = 24;
-
-/// Sets the shown labels of the strip side by side, and fits it to them.
-void lineUp(gui::Widget& strip) {
-    float width = 0;
-    for (const auto& label : strip.children()) {
-        label->setX(width);
-        width += label->size().width;
-    }
-    for (const auto& label : strip.children()) label->setX(label->position().x - width / 2);
-    strip.setSize(width + 2 * kMargin, strip.size().height);
-}
-
 } // namespace
 
 BondBanners::BondBanners(core::Context& context, player::Player& player)
@@ -48,11 +35,19 @@ void BondBanners::UpLab(const player::BondNotices& notices) {
 void BondBanners::showUplab(const player::BondNotice& notice) {
     const auto banner = m_context.engine.runningScene()->add<gui::Root>("newSource/bondBanner.json");
     banner->setZ(core::kModalZ);
-    banner->setTextOf("hero", notice.heroName + ":");
-    banner->get<gui::Label>("hero")->setColor(widgets::getColorForStar(notice.colorId));
-    banner->setTextOf("bond", fmt::format(" [{}] 羁绊 ", notice.bondName));
+    const auto strip = banner->get("strip");
+    const char* state = notice.isActive ? "已激活" : "已关闭";
     banner->get(notice.isActive ? "closed" : "active")->removeFromParent();
-    lineUp(*banner->get("strip"));
+    const auto line = strip->get<gui::Label>("line");
+    line->setText(fmt::format("{}: [{}] 羁绊 {}", notice.heroName, notice.bondName, state));
+    const gui::Vec2 middle{strip->size().width / 2, strip->size().height / 2};
+    const float half = line->size().width / 2;
+    line->setPosition(middle);
+    const auto hero = strip->get<gui::Label>("hero");
+    hero->setText(notice.heroName + ":");
+    hero->setColor(widgets::getColorForStar(notice.colorId));
+    hero->setPosition(middle.x - half, middle.y);
+    strip->get(notice.isActive ? "active" : "closed")->setPosition(middle.x + half, middle.y);
     banner->run(act::sequence(act::moveBy(kRiseTime, {0, kRise}), act::removeSelf()));
 }
 

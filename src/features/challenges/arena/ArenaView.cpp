@@ -87,8 +87,8 @@ void ArenaView::entered() {
     context.sound.playBgMusic(kMusic);
     m_prebattle.applyPendingAward(kAwardReason);
     m_arena.rankUp = IsShowArenaUpView(m_arena);
-    if (!m_arena.tips.queued().empty()) m_arena.tips.showTips();
     if (std::exchange(m_arena.isShow, false)) m_arena.BattleRecord();
+    if (!m_arena.tips.queued().empty()) m_arena.tips.showTips();
     if (!context.guide.isFindWidget) context.guide.continueGuide();
     updateRedSpot();
 }
@@ -120,10 +120,9 @@ void ArenaView::fullOPP() {
     for (int index = 0; index < Arena::kOpponents; ++index) {
         const auto slot = get(tag::kFirstOpponent + index);
         slot->removeAllChildren();
-        // Fewer opponents leave the places after them empty, with nobody to challenge.
-        const bool present = index < std::ssize(m_arena.data_curOps);
-        get(tag::kFirstChallenge + index)->setVisible(present);
-        if (present) slot->addChild(widgets::createItem6(context, &m_arena.data_curOps[index]));
+        // Fewer opponents leave the places after them empty; their challenge buttons send nothing.
+        if (index < std::ssize(m_arena.data_curOps))
+            slot->addChild(widgets::createItem6(context, &m_arena.data_curOps[index]));
     }
 }
 

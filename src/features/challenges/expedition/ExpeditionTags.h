@@ -16,10 +16,6 @@ constexpr gui::Tag kCardSlot{3710};
 constexpr gui::Tag kRulesHolder{4116};
 
 constexpr auto kCard = "npcCard";
-// Beneath an enemy's card
-constexpr auto kEnemyName = "enemyName";
-constexpr auto kEnemyLevel = "enemyLevel";
-constexpr auto kChallenge = "challengeBtn";
 constexpr auto kRules = "rulesBtn";
 constexpr auto kRulesSpot = "rulesSpot";
 

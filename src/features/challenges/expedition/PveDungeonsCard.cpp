@@ -21,7 +21,7 @@ namespace {
 
 namespace tag = expeditionTag;
 
-constexpr float kChestScale = 0.7f, kEnemyScale = 1.2f, kRevealScale = 1.6f, kCaptionGap = 6;
+constexpr float kChestScale = 0.7f, kEnemyScale = 1.2f, kRevealScale = 1.6f;
 constexpr gui::Tag kAfterglowHolder{1118};
 
 gui::Ref<engine::Armature> addEffect(gui::Widget& parent, std::string_view name, float scale, bool isAdditive) {
@@ -34,26 +34,12 @@ gui::Ref<engine::Armature> addEffect(gui::Widget& parent, std::string_view name,
 
 } // namespace
 
-void PveDungeonsPoints::addCaption(gui::Widget& card, float cardScale, const std::string& name, const std::string& note,
-                                   const std::string& action) {
-    // What waits, and the button that does what a tap on the card does.
-    const auto caption = gui::load(engine(), "newSource/ExpeditionEnemy.json");
-    caption->setTextOf(tag::kEnemyName, name);
-    caption->setTextOf(tag::kEnemyLevel, note);
-    caption->setTextOf(tag::kChallenge, action);
-    caption->get(tag::kChallenge)->onClick([this] { tapCard(); });
-    caption->setScale(1 / cardScale);
-    caption->setY(-card.size().height / 2 - (caption->size().height / 2 + kCaptionGap) / cardScale);
-    card.addChild(caption);
-}
-
 gui::Ref<gui::Widget> PveDungeonsPoints::makeChestCard() {
     core::Context& context = m_expedition.context;
     context.sound.playSoundEffect(context.tables.musicEffecConfig().FoundBox);
     const auto card = widgets::createEventCard(engine(), "");
     m_playEff = card->get("content")->add<engine::Armature>(tables::effectPath("BoxEff"));
     m_playEff->setScale(kChestScale);
-    addCaption(*card, 1, "今日宝箱", "每日可领取一次", "开启");
     return card;
 }
 
@@ -69,7 +55,6 @@ gui::Ref<gui::Widget> PveDungeonsPoints::makeEnemyCard() {
                                    : widgets::GENERAL_ANIMATION_WAIT);
         });
     }
-    addCaption(*card, kEnemyScale, "", "", "挑战");
     context.sound.playSoundEffect(context.tables.musicEffecConfig().FoundMonster);
     return card;
 }

@@ -47,8 +47,6 @@ private:
     void showCardEff();
     void tapCard();
     void showAward(const proto::award::AwardEntryGPB& award);
-    void addCaption(gui::Widget& card, float cardScale, const std::string& name, const std::string& note,
-                    const std::string& action);
     gui::Ref<gui::Widget> makeChestCard();
     gui::Ref<gui::Widget> makeEnemyCard();
 

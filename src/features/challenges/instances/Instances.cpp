@@ -156,8 +156,8 @@ void Instances::wireSide(int id) {
         if (phase == gui::Phase::PushDown) showDrops(id, true);
         if (phase == gui::Phase::ReleaseUp || phase == gui::Phase::CancelUp) showDrops(id, false);
     });
-    // Each closed instance is closed to the player, whatever the other's state.
-    const bool isOpen = !isClosed(id) && record(id);
+    // One side at most is closed to the player: the left when it is closed, else the right when it is.
+    const bool isOpen = !isClosed(id) || (id == kRight && isClosed(kLeft));
     button->setTouchable(isOpen);
     button->setGrey(!isOpen);
     picture->setGrey(!isOpen);

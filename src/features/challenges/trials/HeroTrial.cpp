@@ -51,7 +51,7 @@ HeroTrial::HeroTrial(core::Context& context, player::Player& player, battle::Bat
     : context(context), player(player), m_battles(battles), m_prebattle(prebattle) {
     context.navigator.on<core::route::HeroTrials>([this] { openPopup(); });
     bindReplies();
-    // Nothing of one account's trials may reach the next one's screens.
+    // The trials' records are the account's; the trial and tier chosen last belong to the screen and stay.
     m_onLogout = context.session.loggedOut.connect([this] { reset(); });
 }
 
@@ -77,10 +77,6 @@ void HeroTrial::reset() {
     m_panel.remove();
     m_popup.remove();
     m_heroTrial.clear();
-    info = nullptr;
-    type = 0;
-    difficulty = 0;
-    isFight = false;
 }
 
 void HeroTrial::bindReplies() {

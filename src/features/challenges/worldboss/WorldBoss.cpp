@@ -59,7 +59,8 @@ void WorldBoss::reset() {
     m_remainSecondsID.disconnect();
     remainSeconds = 0;
     coolTime = 0;
-    checkBoxState = false;
+    // The automatic clearing is a choice kept for the run of the game. A request to open the screen is not: it
+    // would open it for the next account on its first boss reply.
     isOpen = false;
     isBattleResult = false;
     m_opensOnArrival = false;

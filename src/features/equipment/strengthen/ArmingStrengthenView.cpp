@@ -22,7 +22,7 @@ namespace {
 namespace act = engine::act;
 using namespace tag::strengthen;
 
-constexpr auto kFlash = "newSource/effect/zhuangbeikuang/zhuangbeikuang.ExportJson";
+constexpr auto kFlash = "zhuangbeikuang";
 constexpr float kTouchBlock = 0.2f;
 constexpr float kStrike = 0.05f;
 constexpr float kRaised = 80;
@@ -42,8 +42,9 @@ ArmingStrengthenView::ArmingStrengthenView(engine::Engine& engine, core::Context
     get(kShade)->onTap([] {});
     get(kClose)->onClick([this] { removeFromParent(); });
     core::backTaps(*this, {get(kClose)});
-    get(kOnce)->onClick([this] { strengthen(1); });
-    get(kFiveTimes)->onClick([this] { strengthen(5); });
+    // The two strengthening buttons are silent: the hammer is their sound.
+    get(kOnce)->onTap([this] { strengthen(1); });
+    get(kFiveTimes)->onTap([this] { strengthen(5); });
     if (const auto piece = player.cards.equipment().find(pieceId)) m_shownLevel = piece->grade;
     updateFull();
 }

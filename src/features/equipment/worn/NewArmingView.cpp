@@ -202,7 +202,6 @@ void NewArmingView::showAllArming() {
         return std::tie(a.isOpen, a.grade, a.quality, a.id) > std::tie(b.isOpen, b.grade, b.quality, b.id);
     });
     for (const Candidate& candidate : candidates) ids.push_back(candidate.id);
-    get(kNothingFits)->setVisible(candidates.empty());
 
     const int rows = (std::ssize(ids) + kColumns - 1) / kColumns;
     const float height = std::max(scroll->size().height, rows * kStep);

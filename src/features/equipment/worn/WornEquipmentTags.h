@@ -14,8 +14,6 @@ constexpr gui::Tag kShade{4201};
 constexpr gui::Tag kListPanel{4202};
 /// An icon is named by its piece's id.
 constexpr gui::Tag kList{4203};
-/// Says that nothing in the bag fits the slot.
-constexpr gui::Tag kNothingFits{4206};
 /// The popup's close button while the list is in; the worn panel's stands for it before.
 constexpr gui::Tag kCloseList{4207};
 
@@ -43,7 +41,6 @@ constexpr gui::LaidTag kLaidTags[]{
     {kLayout, kShade, gui::Kind::Panel},
     {kLayout, kListPanel, gui::Kind::Image},
     {kLayout, kList, gui::Kind::Scroll},
-    {kLayout, kNothingFits, gui::Kind::Label},
     {kLayout, kCloseList, gui::Kind::Button},
     {kWornLayout, kWornPanel, gui::Kind::Image},
     {kWornLayout, kWornName, gui::Kind::Label},

@@ -177,7 +177,7 @@ void HeroWeapon::updateByCurWeapon() {
 
     const bool isWorn = m_player.weapons.getIsWeaponEquipOn(shown->id);
     const auto wear = get<gui::Button>(kWear);
-    wear->setEnabled(!isWorn && !isSubLayerOpen());
+    wear->setEnabled(!isWorn);
     wear->setBright(!isWorn);
     wear->setText(isWorn ? "已装备" : "装备");
 }
@@ -328,6 +328,7 @@ void HeroWeapon::updateSkillLvUpLayer() {
     const PlayerHeroWeapon* chosen = weapon(m_consumed);
     const auto slot = get<gui::Image>(kConsumedWeapon);
     slot->removeAllChildren();
+    slot->setVisible(chosen != nullptr);
     if (chosen) {
         const auto icon = m_context.engine.make<gui::Image>();
         icon->setImage(player::HeroWeapons::getWeaponIconByID(chosen->templateId));
@@ -605,7 +606,7 @@ void HeroWeapon::drawSkillBoard(gui::Tag tag, const std::string& pic, const std:
     name->setPosition(0, 10);
     board->addChild(name);
     const auto description = label(engine(), "weapon.skillText", text);
-    description->setSize(180, 0);
+    description->setSize(140, 90);
     description->setAnchor({0.5f, 1});
     description->setPosition(0, -6);
     board->addChild(description);

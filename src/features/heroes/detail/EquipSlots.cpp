@@ -144,8 +144,8 @@ void HeroInfoView::floatTexts(std::vector<std::string> texts) {
 
 void HeroInfoView::upSoldiersEFF(const std::string& text) {
     if (!m_view || !isRunning()) return;
-    const auto side = m_view->get(tag::kFigureHolder)->parent();
-    const auto label = side->add<gui::Label>(text, engine::TextStyle{.size = 24, .color = {0, 255, 0}, .outline = 2});
+    const auto side = m_view->get(tag::kFigureSide);
+    const auto label = side->add<gui::Label>(text, engine::TextStyle{.size = 24, .color = {0, 255, 0}});
     label->setZ(20);
     label->setPosition(side->size().width / 2, side->size().height / 2);
     label->run(act::sequence(act::moveBy(1.2f, {0, 150}), act::removeSelf()));

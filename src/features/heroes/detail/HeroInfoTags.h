@@ -12,6 +12,8 @@ constexpr gui::Tag kFightingForce{4102};
 constexpr gui::Tag kFragmentBar{2013};
 constexpr gui::Tag kFragments{2014};
 constexpr gui::Tag kFigureHolder{2015};
+/// The figure side, over which the gained attributes float.
+constexpr gui::Tag kFigureSide{1193};
 /// The figure in its holder, which is made when the hero is shown.
 constexpr gui::Tag kFigure{-1};
 constexpr auto kWeapon = "weaponBtn";
@@ -107,6 +109,7 @@ constexpr gui::LaidTag kLaidTags[]{
     {kInfoLayout, kFragmentBar, gui::Kind::Bar},
     {kInfoLayout, kFragments, gui::Kind::Label},
     {kInfoLayout, kFigureHolder, gui::Kind::Panel},
+    {kInfoLayout, kFigureSide, gui::Kind::Image},
     {kInfoLayout, kPanels, gui::Kind::Panel},
     {kInfoLayout, kInfoPanel, gui::Kind::Panel},
     {kInfoLayout, kInfoContent, gui::Kind::Panel},
