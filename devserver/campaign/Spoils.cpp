@@ -21,6 +21,10 @@ constexpr int kTutorialCompanion = 600005;
 constexpr int kRematchStars = 5;
 constexpr int kSweepStars = 8;
 constexpr int kCoinsPerStarAndLevel = 20;
+/// An apple sells for more than a whole early chapter of fights pays: there a card that draws a thing made only to be
+/// sold keeps it this seldom, and draws again among the rest otherwise.
+constexpr int kLastEarlyChapter = 3;
+constexpr double kEarlyMoneyChance = 0.05;
 
 /// The experience between this stage's level and the next stage's; half a level where the two are the same.
 std::int64_t experienceOf(const tables::Tables& tables, const StageRun& run) {
@@ -110,8 +114,19 @@ void Spoils::addRandomDrop(Grant& grant, bool equipmentOnly) {
         if (!equipmentOnly || (drop.type == ARMING && !comesInFragments(drop))) drops.push_back(drop);
     }
     if (drops.empty()) return;
-    const tables::Drop& drop = m_context.random.pick(drops);
+    tables::Drop drop = m_context.random.pick(drops);
+    if (isRareHere(drop) && !m_context.random.chance(kEarlyMoneyChance)) {
+        std::erase_if(drops, [this](const tables::Drop& other) { return isRareHere(other); });
+        if (drops.empty()) return;
+        drop = m_context.random.pick(drops);
+    }
     grant.add(drop.type, 1, drop.id);
+}
+
+bool Spoils::isRareHere(const tables::Drop& drop) const {
+    if (m_run.address.chapter > kLastEarlyChapter || drop.type != ITEM) return false;
+    const tables::Item* item = m_context.tables.getItemDataByKey(drop.id);
+    return item && item->isMoney();
 }
 
 bool Spoils::comesInFragments(const tables::Drop& drop) const {

@@ -27,6 +27,8 @@ private:
     void addFirstClear(Grant& grant);
     void addRandomDrop(Grant& grant, bool equipmentOnly = false);
     bool comesInFragments(const tables::Drop& drop) const;
+    /// Whether the drop is an item made only to be sold, on a stage of the early chapters.
+    bool isRareHere(const tables::Drop& drop) const;
 
     Context& m_context;
     state::Account& m_account;

@@ -15,13 +15,10 @@ constexpr int kAnnouncementsCommand = 1010;
 constexpr const char* kServerNames[]{"奥林匹斯", "爱琴海",   "雅典卫城", "德尔斐",   "克里特", "特洛伊",
                                      "斯巴达",   "阿卡迪亚", "伊萨卡",   "罗德斯岛", "底比斯", "亚特兰蒂斯"};
 constexpr int kNewestServers = 2;
+// Short enough that the panel shows them whole, with nothing below its view.
 constexpr std::pair<const char*, const char*> kAnnouncements[]{
-    {"欢迎来到奥林匹斯",
-     "提丰挣脱了锁链，众神四散。雅典娜正在寻找一位新的主神，那就是你。\n召集英雄，排好阵容，沿着八个章节一路夺回神山吧"
-     "！"},
-    {"给新主神的三句话",
-     "一、英雄怒气满了会放大招，还能为你积攒能量。\n二、把手牌拖到战场上就能打出，时机比数量更要紧。\n三、游客可以在头"
-     "像里绑定账号，换了设备也不怕。"},
+    {"欢迎来到奥林匹斯", "提丰挣脱锁链，众神四散。召集英雄，夺回神山！"},
+    {"给新主神的三句话", "一、英雄怒气满了会放大招。\n二、把手牌拖到战场上就能打出。\n三、游客可在头像里绑定账号。"},
 };
 
 Json servers(const char* idField, const char* nameField, const char* host, int port) {

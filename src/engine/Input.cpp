@@ -148,6 +148,10 @@ void Input::typeText(std::string_view text) {
     if (m_textOwner) base::notifyGuarded(m_engine.log(), m_textEntry.typed, text);
 }
 
+void Input::paste(std::string_view text) {
+    if (m_textOwner) base::notifyGuarded(m_engine.log(), m_textEntry.pasted, text);
+}
+
 void Input::composeText(std::string_view text, std::size_t cursor) {
     if (m_textOwner) base::notifyGuarded(m_engine.log(), m_textEntry.composed, text, cursor);
 }

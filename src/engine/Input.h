@@ -18,6 +18,8 @@ struct TextEntry {
     /// characters.
     std::function<void(std::string_view text, std::size_t cursor)> composed{};
     std::function<void(Key)> keyPressed{};
+    /// The clipboard's text, to go in at the caret.
+    std::function<void(std::string_view text)> pasted{};
     /// The keyboard was given up, taken by another node, closed by the back key, or the node left the scene.
     std::function<void()> ended{};
     /// Where the caret stands, in the owner's points; the input method's window opens beside it. The owner's bounds
@@ -38,6 +40,8 @@ public:
     void turnWheel(Vec2 point, float notches);
     void pressKey(Key key);
     void typeText(std::string_view text);
+    /// The player pasted this text from the clipboard.
+    void paste(std::string_view text);
     /// A cursor beyond the composition's end stands at its end.
     void composeText(std::string_view text, std::size_t cursor = std::string_view::npos);
 

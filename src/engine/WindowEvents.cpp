@@ -30,6 +30,13 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     }
 }
 
+/// Ctrl+V, and Shift+Insert.
+bool isPaste(const SDL_Keysym& key) {
+    const auto held = [&key](int modifiers) { return (key.mod & modifiers) != 0; };
+    if (key.sym == SDLK_v) return held(KMOD_CTRL) && !held(KMOD_ALT | KMOD_GUI | KMOD_SHIFT);
+    return key.sym == SDLK_INSERT && held(KMOD_SHIFT) && !held(KMOD_CTRL | KMOD_ALT | KMOD_GUI);
+}
+
 /// Marks alone, in ASCII, Latin-1, the general punctuation block, the CJK symbols and the full-width forms.
 bool isPunctuation(std::string_view text) {
     const std::u32string characters = base::utf8::decode(text);
@@ -94,6 +101,7 @@ void WindowEvents::handle(const SDL_Event& event) {
 /// events: the input method let the key through and its commit came in after it (space to commit, then Enter at once).
 /// Such a key reaches the game after the commit.
 void WindowEvents::handleKey(const SDL_KeyboardEvent& event) {
+    if (isPaste(event.keysym)) return paste();
     const auto key = keyOf(event.keysym.sym);
     if (!key || (event.repeat && key == Key::Back)) return;
     if (m_composing) return m_heldKeys.push_back(*key);
@@ -119,6 +127,15 @@ void WindowEvents::commit(std::string_view text) {
     m_engine.input().typeText(text);
     if (goesOn) compose(composition, cursor);
     passHeldKeys();
+}
+
+/// The field commits a composition under way before the clipboard's text goes in, and the input method lets go of it.
+void WindowEvents::paste() {
+    if (!SDL_HasClipboardText()) return;
+    char* const clipboard = SDL_GetClipboardText();
+    const std::string text = clipboard ? clipboard : "";
+    SDL_free(clipboard);
+    if (!text.empty()) m_engine.input().paste(text);
 }
 
 void WindowEvents::passHeldKeys() {

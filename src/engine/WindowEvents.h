@@ -24,6 +24,7 @@ private:
     void handleKey(const SDL_KeyboardEvent& event);
     void compose(std::string_view text, Sint32 cursor);
     void commit(std::string_view text);
+    void paste();
     void passHeldKeys();
     void followTextEntry();
     float pixelsPerPoint() const;

@@ -68,6 +68,7 @@ void EditableText::openIME() {
         self, {.typed = [self](std::string_view typed) { self->type(typed); },
                .composed = [self](std::string_view text, std::size_t cursor) { self->compose(text, cursor); },
                .keyPressed = [self](engine::Key key) { self->pressKey(key); },
+               .pasted = [self](std::string_view text) { self->paste(text); },
                .ended = [self] { self->editingEnded(); },
                .caret = [self] { return self->caretBox(); }});
     setLifted(engine().input().hasScreenKeyboard());
@@ -134,6 +135,25 @@ void EditableText::type(std::string_view typed) {
     m_editing->compositionCursor = 0;
     moveCaret(m_caret + added.size());
     if (tooLong) base::notify(*m_onTooLong);
+}
+
+void EditableText::paste(std::string_view pasted) {
+    if (isComposing()) {
+        const std::string composition = utf8::encode(m_editing->composition);
+        engine().input().endComposition();
+        type(composition);
+    }
+    if (!takesLineFeeds()) return type(pasted.substr(0, pasted.find_first_of("\r\n")));
+    // Line ends of other systems become line feeds.
+    std::string lines;
+    for (std::size_t at = 0; at < pasted.size(); ++at) {
+        if (pasted[at] != '\r') {
+            lines += pasted[at];
+        } else if (at + 1 == pasted.size() || pasted[at + 1] != '\n') {
+            lines += '\n';
+        }
+    }
+    type(lines);
 }
 
 void EditableText::compose(std::string_view composition, std::size_t cursor) {

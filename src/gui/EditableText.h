@@ -64,6 +64,8 @@ protected:
     virtual Rect caretBox() const = 0;
 
     void type(std::string_view typed);
+    /// Commits a composition under way, then types what was pasted: in a field of one line only its first line.
+    void paste(std::string_view pasted);
     void moveCaret(std::size_t index);
     /// In characters.
     std::size_t caret() const { return m_caret; }

@@ -4,6 +4,7 @@
 
 #include "devserver/StandInTest.h"
 #include "devserver/account/Holdings.h"
+#include "devserver/campaign/Spoils.h"
 #include "devserver/campaign/StageRun.h"
 #include "protocol/activeEctype.pb.h"
 #include "protocol/arming.pb.h"
@@ -262,6 +263,26 @@ TEST_F(StandInCampaignTest, ANewcomerIsLedThroughTheFirstStage) {
     logIn(0);
     EXPECT_THAT(clear(0), testing::ElementsAre(NORMALMONSTER, NORMALMONSTER, RANDOMEVENT, BOSSWAR));
     EXPECT_EQ(losses, 0);
+}
+
+TEST_F(StandInCampaignTest, ApplesAreARareFindInTheEarlyChapters) {
+    logIn(0);
+    // The newcomer's stage draws a monster's drop from an experience potion and a copper apple.
+    const StageAddress first{0, 1};
+    const auto drops = tables().pveDrop().of(first);
+    ASSERT_NE(std::ranges::find(drops, tables::Drop{proto::award::ITEM, 101}), drops.end());
+    devserver::StageRun run(context, account(), first);
+    run.record.set_card(NORMALMONSTER);
+    devserver::Spoils spoils(context, account(), run);
+    const int applesBefore = devserver::itemCount(account(), 101);
+    const int potionsBefore = devserver::itemCount(account(), 1);
+    constexpr int kCards = 2000;
+    for (int card = 0; card < kCards; ++card) spoils.ofCard();
+    const int apples = devserver::itemCount(account(), 101) - applesBefore;
+    const int potions = devserver::itemCount(account(), 1) - potionsBefore;
+    EXPECT_GT(apples, 0);
+    EXPECT_LT(apples, kCards / 10);
+    EXPECT_EQ(apples + potions, kCards) << "a card that keeps no apple takes the potion";
 }
 
 TEST_F(StandInCampaignTest, HeroesThatNeverGrowAreStoppedWithinTheFirstThreeChapters) {

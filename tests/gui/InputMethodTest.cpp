@@ -44,8 +44,8 @@ protected:
         std::strncpy(event.text.text, text, sizeof event.text.text - 1);
         SDL_PushEvent(&event);
     }
-    static void press(SDL_Keycode key) {
-        SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}};
+    static void press(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+        SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key, .mod = modifiers}}};
         SDL_PushEvent(&event);
     }
 
@@ -110,6 +110,40 @@ TEST_F(InputMethodTest, TheCompositionEndsWhenTheGameSetsTheTextOrTakesTheKeyboa
          }});
     EXPECT_EQ(m_field->text(), "赫");
     EXPECT_EQ(m_area->text(), "好");
+}
+
+TEST_F(InputMethodTest, CtrlVAndShiftInsertPasteTheClipboardAtTheCaretWithinTheFieldsLimits) {
+    m_field->setMaxLength(8);
+    m_area->setMaxLength(12);
+    run({[&] { tap(m_field->worldBounds().center()); },
+         [&] {
+             SDL_SetClipboardText("宙斯\r\n雅典娜");
+             press(SDLK_v, KMOD_LCTRL);
+         },
+         [&] {
+             EXPECT_EQ(m_field->text(), "宙斯") << "a field of one line takes the first line";
+             press(SDLK_HOME);
+             SDL_SetClipboardText("赫拉");
+             press(SDLK_INSERT, KMOD_RSHIFT);
+         },
+         [&] {
+             EXPECT_EQ(m_field->text(), "赫拉宙斯");
+             compose("ni", 2);
+         },
+         [&] {
+             SDL_SetClipboardText("克勒斯和他的十二件功绩");
+             press(SDLK_v, KMOD_RCTRL);
+         },
+         [&] {
+             EXPECT_EQ(m_field->text(), "赫拉ni克勒宙斯") << "the composition first, then up to the limit";
+             EXPECT_EQ(method().compositionsDropped(), 1);
+             tap(m_area->worldBounds().center());
+         },
+         [&] {
+             SDL_SetClipboardText("一\r\n二\r三\n四五六七八九十");
+             press(SDLK_v, KMOD_LCTRL);
+         }});
+    EXPECT_EQ(m_area->text(), "一\n二\n三\n四五六七八九") << "a line feed counts as one";
 }
 
 TEST_F(InputMethodTest, AMarkInsertedDuringACompositionLeavesTheCompositionStandingAfterIt) {

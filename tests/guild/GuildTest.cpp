@@ -36,6 +36,7 @@
 #include "gui/CursorTextField.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
+#include "gui/ScrollView.h"
 #include "gui/TextArea.h"
 #include "player/HeroStats.h"
 #include "player/Player.h"
@@ -499,6 +500,36 @@ TEST_F(GuildTest, TheNoticeIsEditedByAnOfficerWithinTheServersLimitAndARefusalSa
     tap(guild::home::tag::kNotice);
     wait(0.5);
     EXPECT_EQ(widget<gui::Label>(guild::notice::tag::kNotice)->text(), "周末一起爬塔\n别忘了互送体力");
+}
+
+TEST_F(GuildTest, ANoticeLongerThanTheParchmentScrollsInsideIt) {
+    logIn(named(kOwnName));
+    hand.found(kGuildName);
+    tap(guild::home::tag::kNotice);
+    tap(guild::notice::tag::kEdit);
+    feature()
+        .notice()
+        ->get(guild::notice::tag::kInput)
+        ->get<gui::TextArea>(guild::notice::tag::kInputField)
+        ->setText("一号\n二号\n三号\n四号\n五号\n六号\n七号\n八号\n九号");
+    tap(guild::notice::tag::kEdit);
+    wait(0.5);
+    tap(guild::notice::tag::kClose);
+    tap(guild::home::tag::kNotice);
+    wait(0.5);
+
+    const auto lines = feature().notice()->get<gui::ScrollView>(guild::notice::tag::kNoticeLines);
+    const auto notice = widget<gui::Label>(guild::notice::tag::kNotice);
+    const engine::Rect view = lines->worldBounds();
+    const engine::Rect text = notice->worldBounds();
+    // It opens on its first line, and what lies below the view is cut away rather than drawn past the rim.
+    EXPECT_GT(text.height, view.height);
+    EXPECT_NEAR(text.top(), view.top(), 8);
+    EXPECT_LT(text.y, view.y);
+    EXPECT_LE(notice->shownBounds().y, view.y + 0.5f);
+    drag({view.center().x, view.y + 10}, {view.center().x, view.top() - 10});
+    wait(1);
+    EXPECT_NEAR(notice->worldBounds().y, view.y, 8);
 }
 
 TEST_F(GuildTest, TheOwnRowShowsTheFightingForceOfTheTopBar) {

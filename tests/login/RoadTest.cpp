@@ -1,4 +1,5 @@
 #include "LoginTest.h"
+#include "gui/ListView.h"
 #include "protocol/pve.pb.h"
 #include "support/Mirror.h"
 
@@ -56,6 +57,14 @@ TEST_F(RoadTest, OnlyTheAnnouncementsReplyAndTheCancelOfTheQuestionGiveTheBackKe
     pressBack();
     frames(2);
     EXPECT_FALSE(seesText(kQuitQuestion)) << "announcements once shown are not asked for again";
+}
+
+TEST_F(RoadTest, TheStandInsAnnouncementsFitThePanelsViewWhole) {
+    launch({.sdkMode = 0});
+    waitUntil([this] { return offers("btn_OK"); });
+    const auto list = widget<gui::ListView>("showScroll");
+    ASSERT_GT(list->content()->childCount(), 4U);
+    EXPECT_LE(list->contentSize().height, list->size().height);
 }
 
 TEST_F(RoadTest, DroppedSocketReconnectsAndKeepsTheScreen) {

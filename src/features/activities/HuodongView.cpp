@@ -8,6 +8,7 @@
 #include "core/BackKey.h"
 #include "core/Context.h"
 #include "core/ScrollHeight.h"
+#include "engine/Actions.h"
 #include "engine/particles/Particles.h"
 #include "features/activities/Activities.h"
 #include "features/activities/ActivitiesTags.h"
@@ -49,6 +50,20 @@ constexpr int kDayText = 6002015, kDoubleText = 4000695;
 constexpr auto kRowLayout = "newSource/huodongRow.json";
 constexpr auto kRewardLayout = "newSource/huodongRewardRow.json";
 constexpr auto kGlow = "newSource/particle/jinDuTiaoMan_4.plist";
+
+/// The motes of the day to sign are lost on a golden award, so a light behind the award and a frame about the cell
+/// pulse as well.
+void showSignLight(gui::Widget& cell) {
+    namespace act = engine::act;
+    constexpr float kBeat = 0.6f;
+    const auto halo = cell.get("halo");
+    halo->setVisible(true);
+    halo->run(act::forever(act::sequence(act::parallel(act::scaleTo(kBeat, 1.1f), act::fadeTo(kBeat, 255)),
+                                         act::parallel(act::scaleTo(kBeat, 0.9f), act::fadeTo(kBeat, 160)))));
+    const auto frame = cell.get("frame");
+    frame->setVisible(true);
+    frame->run(act::forever(act::sequence(act::fadeTo(kBeat, 255), act::fadeTo(kBeat, 110))));
+}
 
 std::string dateOf(const core::Context& context, std::int64_t sinceEpoch) {
     using namespace std::chrono;
@@ -273,6 +288,7 @@ void HuodongView::updateMonthSiginLayer() {
         cell->get("tick")->setVisible(isSigned);
         if (day == record->count + 1 && record->isSignIn) {
             button->add<engine::Particles>(kGlow)->setScale(0.9f);
+            showSignLight(*cell);
             button->onClick([this] { m_feature.sendRegistration(); });
         } else {
             // The award shown closes at the touch-down, and the day's opens at the release.

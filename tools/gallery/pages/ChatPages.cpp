@@ -81,7 +81,7 @@ void addChatPages(Pages& pages) {
     };
     pages["chat-line"] = [](Driver& driver) {
         driver.logIn({.level = 20});
-        hear(driver, WORLD, residentName(driver, 4), "谁有多余的扫荡券[15]借我几张");
+        hear(driver, WORLD, residentName(driver, 4), "谁有多余的扫荡卷[15]借我几张");
         driver.wait(0.5);
     };
 }

@@ -10,6 +10,7 @@
 #include "features/guild/members/GuildMemberTags.h"
 #include "features/guild/notice/GuildNoticeTags.h"
 #include "gui/CursorTextField.h"
+#include "gui/TextArea.h"
 #include "protocol/guild.pb.h"
 
 namespace gallery {
@@ -97,6 +98,16 @@ void addGuildPages(Pages& pages) {
     };
     pages["guild-notice"] = [](Driver& driver) {
         openFromHome(driver, proto::guild::MemberPosition_Manager, guild::home::tag::kNotice);
+    };
+    pages["guild-notice-long"] = [](Driver& driver) {
+        openFromHome(driver, proto::guild::MemberPosition_Manager, guild::home::tag::kNotice);
+        driver.tap(guild::notice::tag::kEdit);
+        driver.widget<gui::TextArea>(guild::notice::tag::kInputField)
+            ->setText(
+                "本周活动安排：\n周一 世界BOSS\n周二 竞技场冲榜\n周三 地下城\n周四 爬塔\n周五 公会捐献\n"
+                "周末 自由活动，记得互送体力！\n有事请找会长");
+        driver.tap(guild::notice::tag::kEdit);
+        driver.wait(4); // past the toast that it was saved
     };
     pages["guild-notice-edit"] = [](Driver& driver) {
         openFromHome(driver, proto::guild::MemberPosition_Manager, guild::home::tag::kNotice);

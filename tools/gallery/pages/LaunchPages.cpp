@@ -79,6 +79,7 @@ void addLaunchPages(Pages& pages) {
         const std::string suffix = width == 960 ? "" : "-wide";
         add("level-race" + suffix, width, 8);
         add("recharge" + suffix, width, 9);
+        add("arena-race" + suffix, width, 10);
         add("power" + suffix, width, 11);
     }
 }

@@ -12,6 +12,8 @@ constexpr gui::Tag kMembers{5104};
 constexpr gui::Tag kManager{5105};
 constexpr gui::Tag kDiamond{5106};
 constexpr gui::Tag kNotice{5107};
+/// The view in which the notice scrolls.
+constexpr auto kNoticeLines = "noticeLines";
 /// The box that holds the field: shown only while editing.
 constexpr gui::Tag kInput{5403};
 constexpr auto kInputField = "field";

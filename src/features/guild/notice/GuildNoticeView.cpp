@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/BackKey.h"
 #include "core/Context.h"
 #include "features/guild/Guild.h"
 #include "features/guild/notice/GuildNoticeTags.h"
 #include "gui/Gui.h"
+#include "gui/Label.h"
+#include "gui/ScrollView.h"
 
 namespace guild {
 namespace {
@@ -17,6 +21,7 @@ constexpr const char* kConfirm = "确定";
 constexpr const char* kEditTitle = "编辑";
 constexpr const char* kEmpty = "请输入要修改的公会公告内容";
 constexpr const char* kNotReady = "此功能还未开发完";
+constexpr float kNoticeMargin = 4;
 
 } // namespace
 
@@ -48,7 +53,7 @@ void GuildNoticeView::update() {
     setTextOf(kGold, info->guildgold());
     setTextOf(kDiamond, info->guilddiamond());
     setTextOf(kMembers, fmt::format("{}/{}", info->guildmembernum(), info->maxguildmembernum()));
-    setTextOf(kNotice, info->guildnotice());
+    showNotice(info->guildnotice());
     const bool officer = m_guild.isOfficer();
     get(kEdit)->setVisible(officer);
     get(kEdit)->setTouchable(officer);
@@ -58,6 +63,7 @@ void GuildNoticeView::btnEditClick() {
     if (!m_isEdit) {
         get(kInput)->setVisible(true);
         get(kNotice)->setVisible(false);
+        get(kNoticeLines)->setVisible(false);
         setTextOf(kEdit, kConfirm);
         m_isEdit = true;
         return;
@@ -73,8 +79,16 @@ void GuildNoticeView::btnEditClick() {
 }
 
 void GuildNoticeView::showNotice(const std::string& text) {
-    get(kNotice)->setVisible(true);
-    setTextOf(kNotice, text);
+    const auto lines = get<gui::ScrollView>(kNoticeLines);
+    const auto notice = get<gui::Label>(kNotice);
+    lines->setVisible(true);
+    notice->setVisible(true);
+    notice->setText(text);
+    // A long notice scrolls inside the parchment; a short one stands at the top of it.
+    const float height = std::max(lines->size().height, notice->textSize().height + 2 * kNoticeMargin);
+    lines->setContentSize({lines->size().width, height});
+    notice->setPosition(kNoticeMargin, height - kNoticeMargin);
+    lines->scrollToTop();
 }
 
 void GuildNoticeView::emptyInput() {
