@@ -181,15 +181,20 @@ TEST_F(SettingsTest, TheNameTakesTheColourOfItsVipLevelAndAboveTheTopLevelKeepsT
 }
 
 TEST_F(SettingsTest, StaminaCountdownRunsOnToTheNextPoint) {
-    openSettings(0);
-    player().member.attackToken = 0;
-    proto::member::STCResToken push;
-    push.set_restime(2);
-    socket().push(code::MEMBER_RESTOKEN, push);
-    wait(0.5);
-    for (const auto* time : {"0:0:2", "0:0:1", "0:4:0", "0:3:59"}) {
-        wait(1);
-        EXPECT_TRUE(sees(time)) << time;
+    // A time below nothing, which no server should tell, counts as nothing left.
+    for (const auto& [told, shownTimes] :
+         {std::pair{2, std::vector{"0:0:2", "0:0:1", "0:4:0", "0:3:59"}}, {-5, std::vector{"0:0:0", "0:4:0"}}}) {
+        SCOPED_TRACE(told);
+        openSettings(0);
+        player().member.attackToken = 0;
+        proto::member::STCResToken push;
+        push.set_restime(told);
+        socket().push(code::MEMBER_RESTOKEN, push);
+        wait(0.5);
+        for (const auto* time : shownTimes) {
+            wait(1);
+            EXPECT_TRUE(sees(time)) << time;
+        }
     }
 }
 
