@@ -1,6 +1,7 @@
 #include "BonusesTest.h"
 
 #include "core/routes/Activities.h"
+#include "core/routes/City.h"
 #include "features/activities/online/OnlineAwardTags.h"
 #include "features/activities/online/OnlineAwardView.h"
 #include "gui/Gui.h"
@@ -109,7 +110,7 @@ TEST_F(OnlineGiftsTest, WaitingOutAGiftAndTakingItStartsTheNextByTouch) {
     EXPECT_EQ(stand().onlineBox(account(), 9)->state(), 1);
 }
 
-TEST_F(OnlineGiftsTest, TheLastGiftCanBeTakenAndThenTheButtonGoes) {
+TEST_F(OnlineGiftsTest, TheLastGiftCanBeTakenAndTheButtonGoesWithTheNextCity) {
     logIn({.level = 20, .edit = giftsTakenBefore(14)});
     EXPECT_EQ(online().getCurIndex(), 14);
     EXPECT_TRUE(player().redSpots.isLit(player::kOnlineGiftDot));
@@ -125,6 +126,11 @@ TEST_F(OnlineGiftsTest, TheLastGiftCanBeTakenAndThenTheButtonGoes) {
     EXPECT_FALSE(shown(tag::kClaim));
     EXPECT_FALSE(online().getCurIndex());
     tap(tag::kClose);
+    frames(3);
+    // The city's right-top column is laid out again only by a new city or by functions that open.
+    EXPECT_TRUE(shown(kOnlineButton));
+    changeScene();
+    context().navigator.go(core::route::City{});
     frames(3);
     EXPECT_FALSE(shown(kOnlineButton)) << "no gift is left to wait for";
 }

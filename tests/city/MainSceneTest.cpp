@@ -208,6 +208,14 @@ TEST_F(MainSceneTest, ALockedBuildingSaysWhenItOpensAndAnOpenOneIsEnteredByATapB
     tap(tagOf(Building::Arena));
     EXPECT_EQ(entered, 1);
     EXPECT_THAT(sentSinceLogin(), ElementsAre(proto::code::FUNCTION_USE));
+
+    // A guide shuts the city's touches: a tap that its highlight passes on is no end of the last drag.
+    drag(arena, {arena.x - 40, arena.y}, 1);
+    wait(1);
+    context().guide.setgameTouch(false);
+    hub().building(Building::Arena)->fire();
+    EXPECT_EQ(entered, 2);
+    context().guide.setgameTouch(true);
 }
 
 TEST_F(MainSceneTest, TheCityReopensAsItWasLeftAndOneOnScreenOnlyOpensTheEntry) {

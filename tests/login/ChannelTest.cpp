@@ -1,5 +1,6 @@
 #include "LoginTest.h"
 #include "platform/DeviceServices.h"
+#include "support/Clicks.h"
 #include "tables/SystemConfig.h"
 
 using namespace testing;
@@ -117,6 +118,23 @@ TEST_F(ChannelTest, TheStoreAccountIsTakenOnlyFromAServerListThatIsAccepted) {
     EXPECT_EQ(login().service.accounts.current.userName, device);
 }
 
+TEST_F(ChannelTest, OnlyTheStoresOwnSceneAnswersTheServerNameAndTheEnterButtonWithoutAClick) {
+    using login::tag::scene::kStoreServerName;
+    for (const auto& [build, clicks] :
+         {std::pair{core::BuildSwitches{.sdkMode = 0, .canal = core::Channel::kStoreLabel}, 1},
+          {core::BuildSwitches{.storeBuild = true}, 0}}) {
+        SCOPED_TRACE(build.storeBuild);
+        start(build);
+        logInAtChannel("jason");
+        EXPECT_EQ(support::clicksOf(*this, [&] { tap(kStoreServerName); }), clicks);
+        ASSERT_TRUE(shown(gui::Tag{2809}));
+        tap(gui::Tag{2809});
+        EXPECT_EQ(support::clicksOf(*this, [&] { tap(kEnter); }), clicks);
+        settle();
+        EXPECT_TRUE(socket().connected());
+    }
+}
+
 TEST_F(ChannelTest, StoreBuildReconnectsAfterTwoClosedEvents) {
     start({.storeBuild = true});
     enterAs("jason");
@@ -134,7 +152,12 @@ TEST_F(ChannelTest, FailedStoreUpdateGivesTheControlsBack) {
     world().http.fail("/patch");
     start({.storeBuild = true});
     logInAtChannel("jason");
+    world().http.delay("/patch", std::chrono::seconds(5));
     press(kEnter);
+    // While it runs, the user centre stays at hand.
+    EXPECT_FALSE(shown(kEnter));
+    EXPECT_TRUE(offers(login::tag::scene::kUserCentre));
+    wait(5);
     EXPECT_THAT(world().http.requested().back(), StartsWith("http://example.org/patch?game=zarno&v="));
     EXPECT_TRUE(seesText(kRequestFailed));
     tap(kAlertOk);

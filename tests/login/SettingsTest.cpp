@@ -7,6 +7,7 @@
 #include "features/login/settings/PlayerInfoTags.h"
 #include "features/login/settings/RenameTags.h"
 #include "features/login/settings/SettingsTags.h"
+#include "gui/Gui.h"
 #include "gui/ScrollView.h"
 #include "protocol/secreStore.pb.h"
 #include "support/Mirror.h"
@@ -53,18 +54,21 @@ TEST_F(SettingsTest, RenameBuysTheNameThatIsShown) {
     EXPECT_FALSE(shown(kPay));
 }
 
-TEST_F(SettingsTest, RenameToNothingSaysSoBeforeThePriceIsAsked) {
+TEST_F(SettingsTest, RenameToNothingIsPricedAndRefusedOnlyWhenPaid) {
+    using login::tag::info::kName;
     for (const int diamonds : {500, 0}) {
         SCOPED_TRACE(diamonds);
         openSettings(diamonds);
         press(kRename);
         fill("newName", "");
         press(kConfirmName);
-        EXPECT_TRUE(sees("昵称不能为空"));
-        EXPECT_FALSE(shown(kPay));
-        fill("newName", "赫拉");
-        press(kConfirmName);
-        EXPECT_TRUE(shown(kPay));
+        EXPECT_FALSE(sees("昵称不能为空"));
+        EXPECT_TRUE(sees(context().texts.getbyKey(diamonds >= 500 ? 6003140 : 6003141)));
+        press(kPay);
+        EXPECT_EQ(sees("昵称不能为空"), diamonds >= 500);
+        // Paid for, the question stays; short of diamonds, the panel goes with it.
+        EXPECT_EQ(static_cast<bool>(shown(kPay)), diamonds >= 500);
+        EXPECT_EQ(static_cast<bool>(shown(kName)), diamonds >= 500);
         EXPECT_EQ(socket().sent().count(code::MEMBER_UPDATETITLE), 0);
     }
 }
@@ -160,16 +164,37 @@ TEST_F(SettingsTest, ThePagesThatCoverThePanelHideItsTitleUntilTheyGo) {
     EXPECT_TRUE(title->isVisible());
 }
 
-TEST_F(SettingsTest, StaminaCountdownRunsOnToTheNextPoint) {
+TEST_F(SettingsTest, TheNameTakesTheColourOfItsVipLevelAndAboveTheTopLevelKeepsTheLayouts) {
+    using login::tag::info::kName;
     openSettings(0);
-    player().member.attackToken = 0;
-    proto::member::STCResToken push;
-    push.set_restime(2);
-    socket().push(code::MEMBER_RESTOKEN, push);
-    wait(0.5);
-    for (const auto* time : {"0:0:2", "0:0:1", "0:4:0", "0:3:59"}) {
-        wait(1);
-        EXPECT_TRUE(sees(time)) << time;
+    const auto name = widget<gui::Label>(kName);
+    const engine::Color layout =
+        gui::load(context().engine, "newSource/newPlayerInfoView.json")->get<gui::Label>(kName)->color();
+    const std::pair<int, engine::Color> cases[]{{0, {255, 255, 255}}, {1, {253, 243, 34}},  {3, {253, 243, 34}},
+                                                {4, {236, 125, 44}},  {6, {236, 125, 44}},  {7, {223, 53, 40}},
+                                                {9, {223, 53, 40}},   {10, {250, 72, 220}}, {11, layout}};
+    for (const auto& [vip, colour] : cases) {
+        player().member.vipGrad = vip;
+        player().memberChanged();
+        EXPECT_EQ(name->color(), colour) << "VIP " << vip;
+    }
+}
+
+TEST_F(SettingsTest, StaminaCountdownRunsOnToTheNextPoint) {
+    // A time below nothing, which no server should tell, counts as nothing left.
+    for (const auto& [told, shownTimes] :
+         {std::pair{2, std::vector{"0:0:2", "0:0:1", "0:4:0", "0:3:59"}}, {-5, std::vector{"0:0:0", "0:4:0"}}}) {
+        SCOPED_TRACE(told);
+        openSettings(0);
+        player().member.attackToken = 0;
+        proto::member::STCResToken push;
+        push.set_restime(told);
+        socket().push(code::MEMBER_RESTOKEN, push);
+        wait(0.5);
+        for (const auto* time : shownTimes) {
+            wait(1);
+            EXPECT_TRUE(sees(time)) << time;
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include "features/campaign/stage/EventCard.h"
 
-#include "engine/Actions.h"
 #include "engine/armature/Armature.h"
 #include "features/campaign/stage/StageTags.h"
 #include "gui/Gui.h"
@@ -13,8 +12,6 @@
 
 namespace campaign {
 namespace {
-
-namespace act = engine::act;
 
 // Our monster card is drawn at 130 x 172; at 1.5 it stands as large as a 170 x 212 card at 1.2, the size that the
 // stars and the name around it are measured on.
@@ -136,11 +133,7 @@ void EventCard::showCardEff(std::function<void()> onRevealed, std::function<void
     m_face->setGives(true);
     reveal->onFrameEvent([this, isMonster](std::string_view event) {
         if (event == "nextFX") addSecondEffect(isMonster);
-        if (event != "showCard") return;
-        const float scale = m_face->scale().y;
-        m_face->setVisible(true);
-        m_face->setScaleX(0);
-        m_face->run(act::eased(act::scaleTo(0.2f, scale), engine::ease::backOut()));
+        if (event == "showCard") m_face->setVisible(true);
     });
     reveal->onMovementEnd([this, reveal, onRevealed = std::move(onRevealed)](auto, auto) {
         reveal->removeFromParent();

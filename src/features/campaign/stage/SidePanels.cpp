@@ -68,7 +68,7 @@ void DropPanel::setOpen(bool open) {
     m_tab.as<gui::Image>()->setFlippedY(open);
     m_tab->get("dropArrow")->setScaleY(open ? -1 : 1);
     m_tab->stopAllActions();
-    m_tab->run(act::eased(act::moveTo(kSlideTime, {0, m_closedY - (open ? m_height : 0)}), engine::ease::sineOut()));
+    m_tab->run(act::moveTo(kSlideTime, {0, m_closedY - (open ? m_height : 0)}));
 }
 
 StarBoard::StarBoard(gui::Widget& screen, const Progress& progress)
@@ -126,6 +126,8 @@ void ProgressStrip::shift() {
             point->run(act::parallel(act::moveTo(kWalk, m_places[index]), act::scaleTo(kPop, 1)));
             continue;
         }
+        // Its place is forgotten at once; the question mark comes back as it reappears at the right end.
+        point->get("points_img")->setVisible(false);
         point->run(act::sequence(act::scaleTo(kPop, 0.1f), act::hide(), act::place(m_places[index]),
                                  act::after(kWalk - 2 * kPop, [point] { showPlace(*point, false); }), act::show(),
                                  act::scaleTo(kPop, 1)));

@@ -50,6 +50,7 @@ MainUI::MainUI(engine::Engine& engine, core::Context& context, player::Player& p
     bindTempButtons();
     addFeatureButtons();
     m_rightDown.updateRightButton();
+    upShowUpBottonBtn();
     // What was said while no city stood here is not news on this one.
     m_news.hasChatNews = false;
     refresh();
@@ -63,6 +64,7 @@ void MainUI::entered() {
     keep(m_player.redSpots.updateRedSpot.connect([this] { updateRedSpot(); }));
     keep(m_player.functions.opened.connect([this] {
         m_rightDown.updateRightButton();
+        upShowUpBottonBtn();
         refresh();
     }));
 }
@@ -113,23 +115,32 @@ void MainUI::bindTempButtons() {
     for (const gui::Tag tag : {kGiftBox, kFirstTopUp}) widgets::createRedSpot(*get(tag))->setVisible(true);
 }
 
+/// The right-top column is laid out only as the overlay is made and as the server opens functions: a button whose
+/// function closes meanwhile, as the online award's does after the last gift, stays until then.
 void MainUI::refresh() {
     showTempBtn();
-    upShowUpBottonBtn();
     showOnlineAward();
     updateRedSpot();
 }
 
 void MainUI::screenResized(engine::Size before) {
     Root::screenResized(before);
-    upShowUpBottonBtn();
+    placeColumn();
 }
 
 void MainUI::upShowUpBottonBtn() {
+    for (const int openId : m_column) {
+        const auto widget = m_buttons.at(openId);
+        widget->stopAllActions();
+        widget->setVisible(m_player.functions.isOpenFun(openId));
+    }
+    placeColumn();
+}
+
+void MainUI::placeColumn() {
     gui::Vec2 slot{size().width - 50, size().height - 50};
     for (const int openId : m_column) {
         const auto widget = m_buttons.at(openId);
-        widget->setVisible(m_player.functions.isOpenFun(openId));
         if (!widget->isVisible()) continue;
         widget->setPosition(slot);
         slot.y -= kColumnStep;

@@ -33,6 +33,8 @@ private:
     void bindTempButtons();
     void refresh();
     void upShowUpBottonBtn();
+    /// Puts the shown buttons of the right-top column in their slots, from the top.
+    void placeColumn();
     void showTempBtn();
     void updateRedSpot();
     void showOnlineAward();

@@ -77,6 +77,14 @@ void LoginScene::showUIMove() {
 }
 
 void LoginScene::enableControls() {
+    const auto openServerPicker = [this] { m_root->add<ServerPicker>(m_login); };
+    if (!m_isOfficial) m_root->get(kUserCentre)->onTap([this] { m_login.context.channel.store->showSetUpView(); });
+    if (m_login.context.channel.isStoreBuild()) {
+        // The store's own scene answers its controls without a click and without a pause.
+        m_root->get(kEnter)->onTap([this] { m_login.road->login(); });
+        m_root->get(kStoreServerName)->onTap(openServerPicker);
+        return;
+    }
     m_root->get(kEnter)->onClick([this] {
         engine().input().blockTouches(kPauseAfterEntering);
         m_login.road->login();
@@ -89,8 +97,7 @@ void LoginScene::enableControls() {
         opens(kServerArea, AccountPanel::Page::Accounts);
         opens(kRegister, AccountPanel::Page::Register);
     } else {
-        m_root->get(kStoreServerName)->onClick([this] { m_root->add<ServerPicker>(m_login); });
-        m_root->get(kUserCentre)->onTap([this] { m_login.context.channel.store->showSetUpView(); });
+        m_root->get(kStoreServerName)->onClick(openServerPicker);
     }
 }
 
@@ -126,7 +133,8 @@ void LoginScene::hideUpdate() {
 
 void LoginScene::showUpdatePanel(bool shown) {
     m_root->get(kUpdatePanel)->setVisible(shown);
-    m_root->get("controls")->setVisible(!shown);
+    // The user centre stays at hand while the update runs.
+    for (const gui::Tag tag : {kEnter, kServerArea}) m_root->get(tag)->setVisible(!shown);
 }
 
 } // namespace login

@@ -24,17 +24,21 @@ using namespace tag::info;
 
 constexpr int kLogInAgainQuestion = 6003064;
 
-engine::Color nameColorOf(int vipGrad) {
-    if (vipGrad == 10) return {250, 72, 220};
-    if (vipGrad <= 0 || vipGrad > 10) return engine::kWhite;
-    if (vipGrad <= 3) return {253, 243, 34};
+/// None above the highest level that has a colour: the name keeps the layout's.
+std::optional<engine::Color> nameColorOf(int vipGrad) {
+    if (vipGrad > 10) return std::nullopt;
+    if (vipGrad == 10) return engine::Color{250, 72, 220};
+    if (vipGrad <= 0) return engine::kWhite;
+    if (vipGrad <= 3) return engine::Color{253, 243, 34};
     return vipGrad <= 6 ? engine::Color{236, 125, 44} : engine::Color{223, 53, 40};
 }
 
 } // namespace
 
 NewPlayerInfoView::NewPlayerInfoView(engine::Engine& engine, Login& login)
-    : MyPanel(engine, "newSource/newPlayerInfoView.json"), m_login(login) {
+    : MyPanel(engine, "newSource/newPlayerInfoView.json"),
+      m_login(login),
+      m_layoutNameColor(get<gui::Label>(kName)->color()) {
     showPlayer();
     showAccount();
     bindButtons();
@@ -65,7 +69,7 @@ void NewPlayerInfoView::showPlayer() {
     setImageOf(kPortrait, widgets::getHeadPic(m_login.context, member.headPortrait));
     setTextOf("vipLevel", std::max(member.vipGrad, 0));
     setTextOf(kName, member.name);
-    get<gui::Label>(kName)->setColor(nameColorOf(member.vipGrad));
+    get<gui::Label>(kName)->setColor(nameColorOf(member.vipGrad).value_or(m_layoutNameColor));
     setTextOf(kLevel, fmt::format("LV.{}", member.grade));
     setTextOf(kExperience, m_login.player.isMax() ? "MAX" : fmt::format("{}/{}", member.exp, needed.value_or(0)));
     get<gui::Bar>(kExperienceBar)->setProgress(needed ? member.exp : 1, needed.value_or(1));

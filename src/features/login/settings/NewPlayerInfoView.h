@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Connection.h"
+#include "engine/Color.h"
 #include "widgets/MyPanel.h"
 
 namespace core {
@@ -31,6 +32,7 @@ private:
     void backToLoginBtn();
 
     Login& m_login;
+    const engine::Color m_layoutNameColor;
     int m_physicalpowerTime = 0;
     base::Connection m_countdown;
 };

@@ -50,8 +50,6 @@ RenamePage::RenamePage(engine::Engine& engine, Login& login, std::function<void(
 
 void RenamePage::affirmChangeName() {
     if (refusesBlank(m_login.context, typedName())) return;
-    // Said before the price is asked, so that a player short of diamonds hears it too.
-    if (typedName().empty()) return m_login.context.toasts.create(kEmptyNameText);
     const bool canPay = m_login.player.member.getDiamond() >= kNickNameCost;
     get<gui::CursorTextField>(kField)->closeIME();
     get(kInputPage)->setVisible(false);
