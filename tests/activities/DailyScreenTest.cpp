@@ -11,6 +11,7 @@
 #include "protocol/loginAward.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Clicks.h"
+#include "widgets/Decorations.h"
 
 using namespace testing;
 namespace tag = activities::tag;
@@ -277,6 +278,31 @@ TEST_F(DailyScreenTest, AClaimableFundLightsTheSignInButtonOnlyWhileTheListIsHel
     frames(3);
     EXPECT_TRUE(feature().huodongList.empty());
     EXPECT_FALSE(city().news.hasGrowFundPrize) << "the list that held the fund is gone";
+}
+
+TEST_F(DailyScreenTest, SigningInPutsOutTheSignInButtonsDotEvenWhileTheFundHasAnAward) {
+    logIn({.level = 25, .signInDue = true, .edit = [](auto& account) {
+               account.mutable_member()->set_vipgrad(2);
+               account.mutable_member()->set_gold(5000);
+           }});
+    waitUntil([this] { return feature().registration.has_value(); });
+    frames(3);
+    choose("成长基金");
+    tap(tag::kBuyFund);
+    frames(10);
+    ASSERT_TRUE(city().news.hasGrowFundPrize);
+    const auto dot = [this] {
+        const auto spot = widget(kActivitiesButton)->find(widgets::kRedSpot);
+        return spot && spot->isVisible();
+    };
+    EXPECT_TRUE(dot());
+
+    choose("每月签到");
+    tapNode(day(1)->get(tag::kDayButton));
+    frames(10);
+    EXPECT_TRUE(city().news.hasGrowFundPrize) << "the fund's award still waits";
+    EXPECT_FALSE(player().redSpots.isLit(kSignInDot));
+    EXPECT_FALSE(dot()) << "the dot follows the sign-in flag first";
 }
 
 TEST_F(DailyScreenTest, AnEmptyGiftCodeIsRefusedBeforeAnythingIsSent) {
