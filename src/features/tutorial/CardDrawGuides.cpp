@@ -52,7 +52,9 @@ Script CardDrawGuides::guideGetGradeAward() {
                  // the player plays on, and the guide goes on when a screen comes up after the hero has come.
                  if (!m_curGen) return waitInTheOpen();
                  m_context.guide.setgameTouch(false);
-                 return m_manager.handOver(7);
+                 // Said to wait, so that the next screen to be ready puts the highlight up again.
+                 m_manager.handOver(7);
+                 return false;
              }},
             {7, [this] { return tapHubButton(m_manager, m_screens.city, kDailyTasksButton); }},
             {8, [this] { return activityPoints(); }},

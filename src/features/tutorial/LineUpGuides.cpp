@@ -126,8 +126,10 @@ bool LineUpGuides::arenaHub() {
 bool LineUpGuides::rankRise() {
     const challenges::Challenges& arena = m_screens.challenges;
     if (!challenges::guide::arenaStoreButton(arena)) return false;
-    const auto ok = challenges::guide::rankUpOkButton(arena);
-    return ok ? m_manager.createGuide(ok) : m_manager.handOver(6);
+    if (const auto ok = challenges::guide::rankUpOkButton(arena)) return m_manager.createGuide(ok);
+    // Said to wait, so that the arena's next ready call puts the store's highlight up again.
+    m_manager.handOver(6);
+    return false;
 }
 
 void LineUpGuides::initLineUp() {
