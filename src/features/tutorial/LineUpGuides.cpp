@@ -127,9 +127,7 @@ bool LineUpGuides::rankRise() {
     const challenges::Challenges& arena = m_screens.challenges;
     if (!challenges::guide::arenaStoreButton(arena)) return false;
     if (const auto ok = challenges::guide::rankUpOkButton(arena)) return m_manager.createGuide(ok);
-    // Said to wait, so that the arena's next ready call puts the store's highlight up again.
-    m_manager.handOver(6);
-    return false;
+    return m_manager.handOverAndWait(6);
 }
 
 void LineUpGuides::initLineUp() {
