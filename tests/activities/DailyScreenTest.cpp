@@ -166,6 +166,11 @@ TEST_F(DailyScreenTest, TheRechargeGiftsPrintTheAmountWithItsTenths) {
     choose("累充好礼");
     EXPECT_TRUE(sees("(29.9/30)"));
     EXPECT_FALSE(canTap(boxButton(102)));
+    // A row's button stands at (185, 49) from the row's bottom middle.
+    const auto button = boxButton(102);
+    const auto row = button->parent();
+    EXPECT_EQ(button->boundsInParent().center() - gui::Vec2{row->bounds().center().x, row->bounds().y},
+              (gui::Vec2{185, 49}));
 }
 
 TEST_F(DailyScreenTest, TheVipGiftPagesByLevelAndSellsOnlyFromItsLevelOnceADay) {
