@@ -36,6 +36,13 @@ TEST_F(DailyScreenTest, ADueSignInOpensTheDailyListAfterLoginAndSigningTakesTheD
     EXPECT_TRUE(sees("活动列表"));
     EXPECT_EQ(view().selected()->kind, activities::Entry::kMonthlySignIn);
     EXPECT_TRUE(sees("本月已签到0次"));
+    // Days stand by their lower-left corners, 110 apart from 5 in, the first row 110 below the top and rows 116 apart.
+    const float top = view().get<gui::ScrollView>(tag::kPage)->content()->size().height;
+    for (const auto& [number, corner] : {std::pair{1, gui::Vec2{5, top - 110}}, {7, gui::Vec2{115, top - 226}}}) {
+        const engine::Rect cell = day(number)->boundsInParent();
+        EXPECT_NEAR(cell.x, corner.x, 0.01) << number;
+        EXPECT_NEAR(cell.y, corner.y, 0.01) << number;
+    }
     EXPECT_TRUE(city().news.isSignInOpen);
     EXPECT_TRUE(player().redSpots.isLit(kSignInDot));
 
