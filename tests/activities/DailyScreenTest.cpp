@@ -153,11 +153,11 @@ TEST_F(DailyScreenTest, TheStoreSellsWhatIsLeftAndTheFundIsBoughtFromVipTwoAndPa
     choose("成长基金");
     EXPECT_FALSE(shown(tag::kFundBought));
     EXPECT_FALSE(boxButton(901)->isShown()) << "rows are claimed only once the fund is bought";
-    EXPECT_FALSE(city().news.hasGrowFundPrize);
+    EXPECT_FALSE(city().news.growFundPrize());
     tap(tag::kBuyFund);
     frames(10);
     EXPECT_TRUE(shown(tag::kFundBought));
-    EXPECT_TRUE(city().news.hasGrowFundPrize);
+    EXPECT_TRUE(city().news.growFundPrize());
     EXPECT_TRUE(canTap(boxButton(902)));
     EXPECT_FALSE(canTap(boxButton(903)));
     const std::int64_t before = player().member.getDiamond();
@@ -176,8 +176,8 @@ TEST_F(DailyScreenTest, TheRechargeGiftsPrintTheAmountWithItsTenths) {
     // A row's button stands at (185, 49) from the row's bottom middle.
     const auto button = boxButton(102);
     const auto row = button->parent();
-    EXPECT_EQ(button->boundsInParent().center() - gui::Vec2{row->bounds().center().x, row->bounds().y},
-              (gui::Vec2{185, 49}));
+    const gui::Vec2 from = button->boundsInParent().center() - gui::Vec2{row->bounds().center().x, row->bounds().y};
+    EXPECT_EQ(from, (gui::Vec2{185, 49}));
 }
 
 TEST_F(DailyScreenTest, TheVipGiftPagesByLevelAndSellsOnlyFromItsLevelOnceADay) {
@@ -276,7 +276,7 @@ TEST_F(DailyScreenTest, ASignInQueryLostAtLoginIsAskedAgainByTheNextList) {
     EXPECT_EQ(socket().sent().count(proto::code::LOGIN_AWARD_GET_INFO), asked);
 }
 
-TEST_F(DailyScreenTest, AClaimableFundLightsTheSignInButtonOnlyWhileTheListIsHeld) {
+TEST_F(DailyScreenTest, AClaimableFundKeepsTheSignInButtonsDotUntilTheCityDrawsItsBadgesWithoutTheList) {
     logIn({.level = 25, .edit = [](auto& account) {
                account.mutable_member()->set_vipgrad(2);
                account.mutable_member()->set_gold(5000);
@@ -285,11 +285,23 @@ TEST_F(DailyScreenTest, AClaimableFundLightsTheSignInButtonOnlyWhileTheListIsHel
     choose("成长基金");
     tap(tag::kBuyFund);
     frames(10);
-    ASSERT_TRUE(city().news.hasGrowFundPrize);
+    ASSERT_TRUE(city().news.growFundPrize());
+    // Today's sign-in is done while its flag still stands: the dot is the fund's alone.
+    player().functions.refreshFunctionList.insert(kSignInDot);
+    city().news.isSignInOpen = false;
+    player().redSpots.updateRedSpot();
+    const auto dot = [this] {
+        const auto spot = widget(kActivitiesButton)->find(widgets::kRedSpot);
+        return spot && spot->isVisible();
+    };
+    ASSERT_TRUE(dot());
     tap(tag::kExit);
     frames(3);
     EXPECT_TRUE(feature().huodongList.empty());
-    EXPECT_FALSE(city().news.hasGrowFundPrize) << "the list that held the fund is gone";
+    EXPECT_FALSE(city().news.growFundPrize()) << "the list that held the fund is gone";
+    EXPECT_TRUE(dot()) << "the city drew its badges while the list was held";
+    player().redSpots.updateRedSpot();
+    EXPECT_FALSE(dot()) << "and draws them next without it";
 }
 
 TEST_F(DailyScreenTest, SigningInPutsOutTheSignInButtonsDotEvenWhileTheFundHasAnAward) {
@@ -302,7 +314,7 @@ TEST_F(DailyScreenTest, SigningInPutsOutTheSignInButtonsDotEvenWhileTheFundHasAn
     choose("成长基金");
     tap(tag::kBuyFund);
     frames(10);
-    ASSERT_TRUE(city().news.hasGrowFundPrize);
+    ASSERT_TRUE(city().news.growFundPrize());
     const auto dot = [this] {
         const auto spot = widget(kActivitiesButton)->find(widgets::kRedSpot);
         return spot && spot->isVisible();
@@ -312,7 +324,7 @@ TEST_F(DailyScreenTest, SigningInPutsOutTheSignInButtonsDotEvenWhileTheFundHasAn
     choose("每月签到");
     tapNode(day(1)->get(tag::kDayButton));
     frames(10);
-    EXPECT_TRUE(city().news.hasGrowFundPrize) << "the fund's award still waits";
+    EXPECT_TRUE(city().news.growFundPrize()) << "the fund's award still waits";
     EXPECT_FALSE(player().redSpots.isLit(kSignInDot));
     EXPECT_FALSE(dot()) << "the dot follows the sign-in flag first";
 }
