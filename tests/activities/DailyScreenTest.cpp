@@ -11,6 +11,7 @@
 #include "protocol/loginAward.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Clicks.h"
+#include "widgets/Decorations.h"
 
 using namespace testing;
 namespace tag = activities::tag;
@@ -35,6 +36,13 @@ TEST_F(DailyScreenTest, ADueSignInOpensTheDailyListAfterLoginAndSigningTakesTheD
     EXPECT_TRUE(sees("活动列表"));
     EXPECT_EQ(view().selected()->kind, activities::Entry::kMonthlySignIn);
     EXPECT_TRUE(sees("本月已签到0次"));
+    // Days stand by their lower-left corners, 110 apart from 5 in, the first row 110 below the top and rows 116 apart.
+    const float top = view().get<gui::ScrollView>(tag::kPage)->content()->size().height;
+    for (const auto& [number, corner] : {std::pair{1, gui::Vec2{5, top - 110}}, {7, gui::Vec2{115, top - 226}}}) {
+        const engine::Rect cell = day(number)->boundsInParent();
+        EXPECT_NEAR(cell.x, corner.x, 0.01) << number;
+        EXPECT_NEAR(cell.y, corner.y, 0.01) << number;
+    }
     EXPECT_TRUE(city().news.isSignInOpen);
     EXPECT_TRUE(player().redSpots.isLit(kSignInDot));
 
@@ -145,11 +153,11 @@ TEST_F(DailyScreenTest, TheStoreSellsWhatIsLeftAndTheFundIsBoughtFromVipTwoAndPa
     choose("成长基金");
     EXPECT_FALSE(shown(tag::kFundBought));
     EXPECT_FALSE(boxButton(901)->isShown()) << "rows are claimed only once the fund is bought";
-    EXPECT_FALSE(city().news.hasGrowFundPrize);
+    EXPECT_FALSE(city().news.growFundPrize());
     tap(tag::kBuyFund);
     frames(10);
     EXPECT_TRUE(shown(tag::kFundBought));
-    EXPECT_TRUE(city().news.hasGrowFundPrize);
+    EXPECT_TRUE(city().news.growFundPrize());
     EXPECT_TRUE(canTap(boxButton(902)));
     EXPECT_FALSE(canTap(boxButton(903)));
     const std::int64_t before = player().member.getDiamond();
@@ -165,6 +173,11 @@ TEST_F(DailyScreenTest, TheRechargeGiftsPrintTheAmountWithItsTenths) {
     choose("累充好礼");
     EXPECT_TRUE(sees("(29.9/30)"));
     EXPECT_FALSE(canTap(boxButton(102)));
+    // A row's button stands at (185, 49) from the row's bottom middle.
+    const auto button = boxButton(102);
+    const auto row = button->parent();
+    const gui::Vec2 from = button->boundsInParent().center() - gui::Vec2{row->bounds().center().x, row->bounds().y};
+    EXPECT_EQ(from, (gui::Vec2{185, 49}));
 }
 
 TEST_F(DailyScreenTest, TheVipGiftPagesByLevelAndSellsOnlyFromItsLevelOnceADay) {
@@ -263,7 +276,7 @@ TEST_F(DailyScreenTest, ASignInQueryLostAtLoginIsAskedAgainByTheNextList) {
     EXPECT_EQ(socket().sent().count(proto::code::LOGIN_AWARD_GET_INFO), asked);
 }
 
-TEST_F(DailyScreenTest, AClaimableFundLightsTheSignInButtonOnlyWhileTheListIsHeld) {
+TEST_F(DailyScreenTest, AClaimableFundKeepsTheSignInButtonsDotUntilTheCityDrawsItsBadgesWithoutTheList) {
     logIn({.level = 25, .edit = [](auto& account) {
                account.mutable_member()->set_vipgrad(2);
                account.mutable_member()->set_gold(5000);
@@ -272,11 +285,48 @@ TEST_F(DailyScreenTest, AClaimableFundLightsTheSignInButtonOnlyWhileTheListIsHel
     choose("成长基金");
     tap(tag::kBuyFund);
     frames(10);
-    ASSERT_TRUE(city().news.hasGrowFundPrize);
+    ASSERT_TRUE(city().news.growFundPrize());
+    // Today's sign-in is done while its flag still stands: the dot is the fund's alone.
+    player().functions.refreshFunctionList.insert(kSignInDot);
+    city().news.isSignInOpen = false;
+    player().redSpots.updateRedSpot();
+    const auto dot = [this] {
+        const auto spot = widget(kActivitiesButton)->find(widgets::kRedSpot);
+        return spot && spot->isVisible();
+    };
+    ASSERT_TRUE(dot());
     tap(tag::kExit);
     frames(3);
     EXPECT_TRUE(feature().huodongList.empty());
-    EXPECT_FALSE(city().news.hasGrowFundPrize) << "the list that held the fund is gone";
+    EXPECT_FALSE(city().news.growFundPrize()) << "the list that held the fund is gone";
+    EXPECT_TRUE(dot()) << "the city drew its badges while the list was held";
+    player().redSpots.updateRedSpot();
+    EXPECT_FALSE(dot()) << "and draws them next without it";
+}
+
+TEST_F(DailyScreenTest, SigningInPutsOutTheSignInButtonsDotEvenWhileTheFundHasAnAward) {
+    logIn({.level = 25, .signInDue = true, .edit = [](auto& account) {
+               account.mutable_member()->set_vipgrad(2);
+               account.mutable_member()->set_gold(5000);
+           }});
+    waitUntil([this] { return feature().registration.has_value(); });
+    frames(3);
+    choose("成长基金");
+    tap(tag::kBuyFund);
+    frames(10);
+    ASSERT_TRUE(city().news.growFundPrize());
+    const auto dot = [this] {
+        const auto spot = widget(kActivitiesButton)->find(widgets::kRedSpot);
+        return spot && spot->isVisible();
+    };
+    EXPECT_TRUE(dot());
+
+    choose("每月签到");
+    tapNode(day(1)->get(tag::kDayButton));
+    frames(10);
+    EXPECT_TRUE(city().news.growFundPrize()) << "the fund's award still waits";
+    EXPECT_FALSE(player().redSpots.isLit(kSignInDot));
+    EXPECT_FALSE(dot()) << "the dot follows the sign-in flag first";
 }
 
 TEST_F(DailyScreenTest, AnEmptyGiftCodeIsRefusedBeforeAnythingIsSent) {

@@ -85,6 +85,13 @@ TEST_F(LaunchTest, TheLaunchListHoldsTheWelfareDaysAndTheRunningActivitiesAndAGo
     EXPECT_FALSE(widgets::createRedSpot(*templateTab(1))->isVisible()) << "both goals are taken";
     EXPECT_TRUE(widgets::createRedSpot(*templateTab(3))->isVisible()) << "the goods are still for sale";
     EXPECT_TRUE(view().get(tag::kList)->get(gui::Tag{1})->get(tag::kRowDot)->isVisible());
+
+    // Another day's page leaves the first day's dot to the first day.
+    tapNode(view().get(tag::kList)->get(gui::Tag{2}));
+    frames(3);
+    EXPECT_EQ(view().selected()->day, 2);
+    EXPECT_TRUE(view().get(tag::kList)->get(gui::Tag{1})->get(tag::kRowDot)->isVisible());
+    EXPECT_FALSE(view().get(tag::kList)->get(gui::Tag{2})->get(tag::kRowDot)->isVisible());
 }
 
 TEST_F(LaunchTest, GoodsAreBoughtUntilNoneAreLeftAndTemplatesHaveTabs) {

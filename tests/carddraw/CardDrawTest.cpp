@@ -99,6 +99,13 @@ TEST_F(CardDrawTest, AFreeOneDrawAsksNothingAndAppliesItsPrizeOnceWhenTheRevealE
     EXPECT_EQ(textOf(tag::kGoldFreeTime), "本次免费");
     EXPECT_EQ(textOf(tag::kCountHint), "本次必得英雄");
     EXPECT_TRUE(altar().get(tag::kDiamondOne)->get(widgets::kRedSpot)->isVisible());
+    // Each badge stands at its place from its book's lower-left corner, on the book.
+    for (const auto& [book, place] : {std::pair{tag::kGoldOne, gui::Vec2{35, 65}}, {tag::kDiamondOne, {70, 45}}}) {
+        const auto cover = altar().get(book);
+        const gui::Vec2 spot = cover->get(widgets::kRedSpot)->position();
+        EXPECT_EQ(spot, (gui::Vec2{cover->bounds().x + place.x, cover->bounds().y + place.y}));
+        EXPECT_TRUE(cover->bounds().contains(spot));
+    }
 
     tapNode(altar().get(tag::kDiamondOne));
     waitForTheReveal();

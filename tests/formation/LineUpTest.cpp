@@ -226,6 +226,15 @@ TEST_F(LineUpTest, AScreenClosedBeforeItsFirstDrawingOrDuringATransitionLeavesNo
     EXPECT_FALSE(feature().lineUpView());
 }
 
+TEST_F(LineUpTest, TheScreenKeepsItsTouchWhileAGuideWaits) {
+    open();
+    context().guide.curGuide = 10004;
+    context().guide.setgameTouch(false);
+    changeMode(kAdjustHeroes);
+    EXPECT_EQ(view().mode(), Mode::Heroes);
+    context().guide.releaseAll();
+}
+
 TEST_F(LineUpTest, TheGuidesFindTheirTargetsOnlyInTheirModeAtRest) {
     logIn({.level = 15});
     EXPECT_FALSE(guide::adjustHeroesButton(feature()));

@@ -197,6 +197,7 @@ TEST_F(BagTest, UsingABottleLowersItsCountsAndTheLastOneEmptiesTheCell) {
     tapCell(kStaminaBottle);
     EXPECT_TRUE(sees("使用"));
     EXPECT_FALSE(shown(tag::bag::kUnitPrice));
+    EXPECT_FLOAT_EQ(widget(tag::bag::kUse)->position().x, 74) << "alone, the use button keeps its place";
     tap(tag::bag::kUse);
     EXPECT_EQ(widget<gui::Label>(tag::bag::kOwned)->text(), "1");
     EXPECT_EQ(countInCell(kStaminaBottle), "1");

@@ -29,6 +29,7 @@
 #include "tables/SkillCard.h"
 #include "tables/Tables.h"
 #include "widgets/AwardToasts.h"
+#include "widgets/Colors.h"
 #include "widgets/rows/GoodsRowTags.h"
 
 namespace {
@@ -170,6 +171,7 @@ TEST_F(StoreTest, TheBuyPopupDescribesGearSkillCardsAndItemsAndCountsWhatThePlay
                               tables().getItemDataByKey(201)->note};
     const std::string owned[]{std::to_string(player().cards.unwornOfTemplate(10021).size()), "7", "0"};
     EXPECT_GE(player().cards.unwornOfTemplate(10021).size(), 2u);
+    std::vector<engine::Color> colors;
     for (int goods = 1; goods <= 3; ++goods) {
         tapGoods(goods);
         EXPECT_EQ(text(tag::store::kBuyNote), notes[goods - 1]);
@@ -178,9 +180,13 @@ TEST_F(StoreTest, TheBuyPopupDescribesGearSkillCardsAndItemsAndCountsWhatThePlay
         EXPECT_EQ(text(tag::store::kBuyOwned), owned[goods - 1]) << goods;
         const auto name = shop().buyView()->curView()->get<gui::Label>(tag::store::kBuyName);
         EXPECT_NE(name->color(), engine::kWhite) << "on parchment, goods " << goods;
+        colors.push_back(name->color());
         shop().buyView()->close();
         frames(2);
     }
+    // Only the gear is named in its quality's colour.
+    EXPECT_EQ(colors[0], widgets::getColorForStar(tables().getArmingDataByKey(10021)->character));
+    EXPECT_EQ(colors[1], colors[2]);
 }
 
 TEST_F(StoreTest, ShortagesOfGoldAndDiamondsCloseThePopupAndSendNothing) {

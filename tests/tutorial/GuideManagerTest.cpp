@@ -1,4 +1,5 @@
 #include "core/routes/Story.h"
+#include "engine/LeakLayer.h"
 #include "engine/Scene.h"
 #include "features/tutorial/Tutorial.h"
 #include "gui/Layout.h"
@@ -119,6 +120,19 @@ TEST_F(GuideManagerTest, StepHandedOverToStillHearsOfItsScreen) {
     guide().screenReady();
     tapAt(kNowhere);
     EXPECT_THAT(m_taps, ElementsAre("late"));
+}
+
+TEST_F(GuideManagerTest, ATapStepDimsTheScreenAtOnceAroundARoundHoleOnItsTarget) {
+    manager().addGuide(kGuide, {{1, tapOn("left")}});
+    guide().starGuide(kGuide);
+    const engine::LeakLayer* dimming = nullptr;
+    scene()->visit([&](engine::Node& node) {
+        if (const auto* layer = dynamic_cast<const engine::LeakLayer*>(&node)) dimming = layer;
+    });
+    ASSERT_TRUE(dimming);
+    EXPECT_EQ(dimming->opacity(), 128);
+    EXPECT_EQ(dimming->holeCenter(), widget("left")->worldBounds().center());
+    EXPECT_FLOAT_EQ(dimming->holeRadius(), 80);
 }
 
 TEST_F(GuideManagerTest, HighlightComesBackOnANewSceneAndGoesAtLogout) {

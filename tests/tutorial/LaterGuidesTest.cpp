@@ -196,6 +196,18 @@ TEST_F(LaterGuidesTest, TheGradeAwardGuideWaitsForHero600005AndForTheActivityTie
     EXPECT_TRUE(shown("guideShade")) << "the tiers have come: the guide points on";
 }
 
+TEST_F(LaterGuidesTest, TheGradeAwardGuideWithItsAchievementClaimedAlreadyClosesThePanelAndEnds) {
+    logIn({.level = 20, .edit = [](devserver::state::Account& account) {
+               (*account.mutable_rewards()->mutable_achievementtiers())[10] = 2;
+           }});
+    context().guide.starGuide(kGetGradeAward);
+    m_newbie.playUntil([&] { return !context().guide.running(); });
+    EXPECT_EQ(step(), 12);
+    EXPECT_EQ(account().rewards().achievementtiers().at(10), 2) << "nothing more was claimed";
+    wait(1);
+    EXPECT_TRUE(game().feature<activities::Activities>().view()) << "it ends on the daily list";
+}
+
 TEST_F(LaterGuidesTest, AStageEnteredWhileAGuideWaitsInTheOpenStaysThePlayersAndItsRefusalIsOnlyTold) {
     startRewardsGuideWithoutItsHero();
     ASSERT_TRUE(offers(city::tagOf(city::Building::Gate)));

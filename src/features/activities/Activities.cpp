@@ -35,6 +35,7 @@ SignInRecord recordOf(const Record& message) {
 
 Activities::Activities(core::Context& context, player::Player& player, city::City& city, login::Login& login)
     : context(context), player(player), city(city), login(login), launch(context, player, city, *this) {
+    city.news.growFundPrize = [this] { return isFundDue(); };
     context.navigator.on<core::route::Activities>([this](const auto& route) {
         create(route.daily);
         // The launch list's button, the only opener of that list, also gives the screen its touches.
@@ -61,7 +62,9 @@ Activities::Activities(core::Context& context, player::Player& player, city::Cit
     });
 }
 
-Activities::~Activities() = default;
+Activities::~Activities() {
+    city.news.growFundPrize = nullptr;
+}
 
 engine::Ref<HuodongView> Activities::view() const {
     return gui::whileRunning(m_view);
@@ -88,9 +91,10 @@ void Activities::enableTouch(bool enable) {
 
 void Activities::closed() {
     player.redSpots.updateRedSpot();
+    // The city has drawn its badges while the list was still held: a fund reward keeps the sign-in button's dot until
+    // the city next draws them.
     huodongList.clear();
-    // The sign-in button's fund dot reads the list that just went.
-    updateFundNews();
+    m_isFundDue = false;
     launch.closed();
 }
 
@@ -139,13 +143,14 @@ void Activities::buyGrowFundCall(const STCPayGrowthFund& reply) {
     if (const auto open = view()) open->updateCurInfo();
 }
 
-void Activities::updateFundNews() {
-    const bool isDue = std::ranges::any_of(huodongList, [this](const Entry& entry) {
+bool Activities::isFundDue() const {
+    return std::ranges::any_of(huodongList, [this](const Entry& entry) {
         return entry.kind == Entry::kGrowthFund && hasPrizeToGet(entry, player.member.grade);
     });
-    if (isDue == city.news.hasGrowFundPrize) return;
-    city.news.hasGrowFundPrize = isDue;
-    city.news.changed();
+}
+
+void Activities::updateFundNews() {
+    if (std::exchange(m_isFundDue, isFundDue()) != m_isFundDue) city.news.changed();
 }
 
 void Activities::sendRegistration() {

@@ -100,12 +100,15 @@ private:
     void buyGrowFundCall(const proto::routineTask::STCPayGrowthFund& reply);
     void takeSignIn(const SignInRecord& record);
     /// The city's sign-in button also lights while a bought growth fund has a level reward due.
+    bool isFundDue() const;
+    /// The city is told when that changes while the list is held.
     void updateFundNews();
     void closed();
     void reset();
 
     engine::Ref<HuodongView> m_view;
     bool m_isGetSiginInfo = false; ///< The sign-in record of this login has arrived.
+    bool m_isFundDue = false;      ///< As the city was last told.
     /// What the last claim was for, until its reply.
     struct Pending {
         int activityId = 0;

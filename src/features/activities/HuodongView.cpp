@@ -45,7 +45,7 @@ constexpr int kVipGiftActivity = 8;
 constexpr float kVipPageWidth = 580, kVipPageHeight = 485, kVipContentHeight = 460, kVipIconStep = 80;
 constexpr float kPriceIcon = 30, kPriceGap = 8;
 constexpr int kDaysARow = 5;
-constexpr float kCellStep = 110, kCellRow = 116, kCellScale = 0.7f;
+constexpr float kCellStep = 110, kCellRow = 116, kCellScale = 0.7f, kFirstCellDrop = 110;
 constexpr int kDayText = 6002015, kDoubleText = 4000695;
 constexpr auto kRowLayout = "newSource/huodongRow.json";
 constexpr auto kRewardLayout = "newSource/huodongRewardRow.json";
@@ -269,8 +269,10 @@ void HuodongView::updateMonthSiginLayer() {
         cell->setTag(day);
         cell->setScale(kCellScale);
         const int column = (day - 1) % kDaysARow, line = (day - 1) / kDaysARow;
-        cell->setPosition(5 + kCellStep * static_cast<float>(column) + kCellStep / 2,
-                          height - 4 - kCellRow * static_cast<float>(line) - kCellRow / 2);
+        // Placed by its lower-left corner: 5 in from the left, the first row 110 below the top.
+        const gui::Size size{cell->size().width * kCellScale, cell->size().height * kCellScale};
+        cell->setPosition(5 + kCellStep * static_cast<float>(column) + size.width / 2,
+                          height - kFirstCellDrop - kCellRow * static_cast<float>(line) + size.height / 2);
         const auto icon = widgets::getTipsIconCard(context, entry.award, false);
         if (icon) {
             icon->setTag(-1);

@@ -19,7 +19,6 @@ struct News {
     bool isStoreRefreshed = false;
     bool isArenaStoreRefreshed = false;
     bool isSignInOpen = false;
-    bool hasGrowFundPrize = false;
     bool hasOpenServerPrize = false;
     bool isOnlineAwardReady = false;
     /// A chat message has come while no chat panel was open.
@@ -34,6 +33,9 @@ struct News {
 struct NewsBoard : News {
     /// Whether the friends button wears its badge, asked at every redraw of the city's badges.
     std::function<bool()> friendStamina;
+    /// Whether a bought growth fund has a level reward due, asked at every redraw of the city's badges: it reads the
+    /// daily list, so it answers true only while that list is held.
+    std::function<bool()> growFundPrize;
     base::Signal<> changed;
     /// Only the text of a countdown has moved, every second while one runs: the buttons and badges stand.
     base::Signal<> clocksChanged;

@@ -52,7 +52,7 @@ Script CardDrawGuides::guideGetGradeAward() {
                  // the player plays on, and the guide goes on when a screen comes up after the hero has come.
                  if (!m_curGen) return waitInTheOpen();
                  m_context.guide.setgameTouch(false);
-                 return m_manager.handOver(7);
+                 return m_manager.handOverAndWait(7);
              }},
             {7, [this] { return tapHubButton(m_manager, m_screens.city, kDailyTasksButton); }},
             {8, [this] { return activityPoints(); }},

@@ -50,6 +50,11 @@ public:
     bool createGuide(const Target& widget, const Target& destination);
     /// Runs another step in place of the current one.
     bool handOver(int step);
+    /// The same, said to wait whatever the other step did, so that the next ready screen puts its highlight up again.
+    bool handOverAndWait(int step) {
+        handOver(step);
+        return false;
+    }
     /// Ends the running guide here: the queued one starts, or the run ends.
     bool endGuide();
 

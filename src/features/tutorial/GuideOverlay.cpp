@@ -12,15 +12,6 @@ namespace act = engine::act;
 
 constexpr engine::Color kDimming{0, 0, 0, 128};
 constexpr float kHoleRadius = 80;
-constexpr float kOpeningHoleRadius = 260;
-
-/// The light closes in on the target.
-engine::Action focusOn(gui::Vec2 point) {
-    const auto narrow = [point](engine::Node& dimming, float progress) {
-        static_cast<engine::LeakLayer&>(dimming).setHole(point, std::lerp(kOpeningHoleRadius, kHoleRadius, progress));
-    };
-    return act::parallel(act::tween(0.25f, narrow), act::fadeTo(0.25f, kDimming.a));
-}
 
 } // namespace
 
@@ -31,8 +22,7 @@ void GuideOverlay::createShade(TouchHandler handler) {
 }
 
 void GuideOverlay::createFinger(gui::Vec2 point, float rotation) {
-    const auto dimming = add<engine::LeakLayer>(kDimming.withAlpha(0));
-    dimming->run(focusOn(point));
+    add<engine::LeakLayer>(kDimming)->setHole(point, kHoleRadius);
 
     const auto finger = add<engine::Armature>("newSource/effect/guideFingerMov/guidePointer.ExportJson");
     finger->setName("guidePointer");

@@ -126,8 +126,8 @@ bool LineUpGuides::arenaHub() {
 bool LineUpGuides::rankRise() {
     const challenges::Challenges& arena = m_screens.challenges;
     if (!challenges::guide::arenaStoreButton(arena)) return false;
-    const auto ok = challenges::guide::rankUpOkButton(arena);
-    return ok ? m_manager.createGuide(ok) : m_manager.handOver(6);
+    if (const auto ok = challenges::guide::rankUpOkButton(arena)) return m_manager.createGuide(ok);
+    return m_manager.handOverAndWait(6);
 }
 
 void LineUpGuides::initLineUp() {

@@ -81,13 +81,9 @@ bool OpeningGuides::tap(const Target& target, OwnTouch ownTouch) {
     return ownTouch == OwnTouch::Off ? m_manager.createGuideSwitchedOff(target) : m_manager.createGuide(target);
 }
 
-/// Such a step says that it waits, whatever the step it hands over to did, so that the screen's next ready call puts
-/// the highlight up again.
+/// Such a step says that it waits, whatever the step it hands over to did.
 Step OpeningGuides::skipTo(int step, bool (*isReady)(const OpeningGuides&)) {
-    return [this, step, isReady] {
-        if (isReady(*this)) m_manager.handOver(step);
-        return false;
-    };
+    return [this, step, isReady] { return isReady(*this) && m_manager.handOverAndWait(step); };
 }
 
 // A step that hands over to the next has acted: screens that come to rest leave the guide be, and the stage screen

@@ -166,7 +166,7 @@ Script UpgradeGuides::guideJiousheng() {
             {2, [this] { return heroBook(); }},
             {3, [this] { return heroLevelUp(); }},
             {4, [this] { return m_manager.createGuide(heroes::guide::firstPotion(m_screens.heroes)); }},
-            {5, [this] { return m_manager.handOver(6); }},
+            {5, [this] { return m_manager.handOverAndWait(6); }},
             {6, [this] { return backToInfo(); }},
             {7,
              [this] {
@@ -186,7 +186,7 @@ bool UpgradeGuides::heroHub() {
     if (m_curGen->grade > 1 && m_curGen->skillLevel(PlayerGeneralCard::kMainSkill) > 1) {
         m_heroOpen = Open::Never;
         m_context.guide.releaseAll();
-        return true;
+        return false;
     }
     return tapHubButton(m_manager, m_screens.city, kHeroesButton);
 }
@@ -195,7 +195,7 @@ bool UpgradeGuides::heroBook() {
     if (!heroes::guide::bookCloseButton(m_screens.heroes)) return false;
     if (!std::exchange(m_isHeroPage, true)) {
         heroes::guide::showHeroPage(m_screens.heroes, m_curGen->id);
-        return m_manager.handOver(2);
+        return m_manager.handOverAndWait(2);
     }
     const auto card = heroes::guide::heroCard(m_screens.heroes, m_curGen->id);
     if (!card) return false;
@@ -206,7 +206,7 @@ bool UpgradeGuides::heroBook() {
 bool UpgradeGuides::heroLevelUp() {
     const auto tab = heroes::guide::levelUpTab(m_screens.heroes);
     if (!tab) return false;
-    if (m_curGen->grade > 1) return m_manager.handOver(6);
+    if (m_curGen->grade > 1) return m_manager.handOverAndWait(6);
     return m_manager.createGuide(tab);
 }
 
@@ -276,7 +276,7 @@ bool UpgradeGuides::cardHub() {
         }
     }
     if (!city::guide::overlayButton(m_screens.city, kSkillCardsButton)) return false;
-    if (m_strStep != 0) return m_manager.handOver(std::exchange(m_strStep, 0));
+    if (m_strStep != 0) return m_manager.handOverAndWait(std::exchange(m_strStep, 0));
     return tapHubButton(m_manager, m_screens.city, kSkillCardsButton);
 }
 
@@ -285,7 +285,7 @@ bool UpgradeGuides::cardBook() {
     if (!skillcards::guide::isBookOpen(cards)) return false;
     if (!std::exchange(m_isCardPage, true)) {
         skillcards::guide::showCardPage(cards, m_curSkill->id);
-        return m_manager.handOver(2);
+        return m_manager.handOverAndWait(2);
     }
     const auto card = skillcards::guide::bookCard(cards, m_curSkill->id);
     if (!card) return false;

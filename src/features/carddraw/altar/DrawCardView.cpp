@@ -60,6 +60,14 @@ const BookPlace& placeOf(int kind) {
     return found == std::end(kBooks) ? kBooks[std::size(kBooks) - 1] : *found;
 }
 
+/// A badge stands where it is put from its book's lower-left corner.
+gui::Ref<gui::Widget> badgeAt(gui::Widget& book, gui::Vec2 fromCorner) {
+    const auto spot = widgets::createRedSpot(book);
+    const gui::Rect bounds = book.bounds();
+    spot->setPosition(bounds.x + fromCorner.x, bounds.y + fromCorner.y);
+    return spot;
+}
+
 } // namespace
 
 DrawCardView::DrawCardView(engine::Engine& engine, CardDraw& owner) : Root(engine, tag::kLayout), m_owner(owner) {
@@ -97,10 +105,8 @@ DrawCardView::DrawCardView(engine::Engine& engine, CardDraw& owner) : Root(engin
     ok->onClick([this] { getItem(); });
     m_ok = ok;
 
-    m_goldSpot = widgets::createRedSpot(*get(tag::kGoldOne));
-    m_goldSpot->setPosition(35, 65);
-    m_diamondSpot = widgets::createRedSpot(*get(tag::kDiamondOne));
-    m_diamondSpot->setPosition(70, 45);
+    m_goldSpot = badgeAt(*get(tag::kGoldOne), {35, 65});
+    m_diamondSpot = badgeAt(*get(tag::kDiamondOne), {70, 45});
 
     // The plate stands empty until an exchange has written the gold into it.
     get(kGoldPlate)->setVisible(false);

@@ -198,7 +198,8 @@ void MainUI::updateRedSpot() {
     const bool friends = badge(button::kFriends, m_news.friendStamina && m_news.friendStamina());
     widgets::createRedSpot(*m_rightDown.toggle())->setVisible(heroes || cards || friends);
 
-    badge(button::kActivities, dots.isLit(kSignInDot) && (m_news.isSignInOpen || m_news.hasGrowFundPrize));
+    const bool fundDue = m_news.growFundPrize && m_news.growFundPrize();
+    badge(button::kActivities, dots.isLit(kSignInDot) && (m_news.isSignInOpen || fundDue));
     badge(button::kOnlineAward, dots.isLit(player::kOnlineGiftDot));
     badge(button::kOpenServer, m_news.hasOpenServerPrize);
     if (badge(button::kDailyTasks, dots.isLit(player::kDailyRewardDot))) {

@@ -84,7 +84,6 @@ void NewLineUpView::enterStage() {
         revUpdateSkillList();
         refAll();
     }));
-    keep(m_context.guide.addGate([this](bool open) { setTouchGateOpen(open); }));
     m_context.guide.screenReady();
 }
 

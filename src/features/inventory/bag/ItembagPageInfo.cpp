@@ -148,9 +148,9 @@ void ItembagPageInfo::placeButtons(bool sell, bool use) {
     sellButton->setEnabled(sell);
     useButton->setVisible(use);
     useButton->setEnabled(use);
+    // The use button keeps its place; the sell button stands in the middle, or beside the use button.
     const float middle = 0; // The pane places its children from its centre.
     sellButton->setX(use ? middle - kButtonOffset : middle);
-    useButton->setX(sell ? middle + kButtonOffset : middle);
 }
 
 void ItembagPageInfo::useOrCompose() {

@@ -258,8 +258,11 @@ void ShopView::showBuyView(const StoreItemInfo& goods) {
     view->setTextOf(tag::store::kBuyAmount, commodity.itemnum());
     engine::Color color = engine::kWhite;
     view->setTextOf(tag::store::kBuyName, goodsName(commodity, color));
-    // The name stands on parchment: white would not show there, so it keeps the heading's ink.
-    if (color != engine::kWhite) view->get<gui::Label>(tag::store::kBuyName)->setColor(color);
+    // Only a piece of equipment is named in its quality's colour; other names keep the heading's ink, which reads on
+    // the parchment where white would not.
+    if (commodity.itemtype() == ARMING && m_context.tables.getArmingDataByKey(commodity.itemid())) {
+        view->get<gui::Label>(tag::store::kBuyName)->setColor(color);
+    }
     std::string note;
     if (commodity.itemtype() == ARMING) {
         if (const auto* piece = m_context.tables.getArmingDataByKey(commodity.itemid())) {

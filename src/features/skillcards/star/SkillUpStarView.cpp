@@ -60,7 +60,6 @@ SkillUpStarView::SkillUpStarView(engine::Engine& engine, SkillCards& cards, play
 
 void SkillUpStarView::entered() {
     Root::entered();
-    keep(m_cards.context.guide.addGate([this](bool open) { setTouchGateOpen(open); }));
     if (const auto popup = m_cards.popup()) popup->hideControls();
     slideIn(*get(tag::kPanel));
 }
