@@ -12,6 +12,8 @@
 #include "tables/FigureFixes.h"
 #include "tables/HeroTemplate.h"
 #include "tables/SkillCard.h"
+#include "widgets/CardParts.h"
+#include "widgets/Colors.h"
 #include "widgets/Decorations.h"
 #include "widgets/Figures.h"
 #include "widgets/LineupIcons.h"
@@ -115,6 +117,38 @@ TEST_F(CardsTest, ARibbonCarriesStarsOrANameAndIsLeftOutWithNeither) {
     EXPECT_EQ(std::get<0>(onRibbon(createCardTemplate(context(), heroFace))), true);
     EXPECT_EQ(std::get<1>(onRibbon(createCardTemplate(context(), heroFace))), hero);
     EXPECT_EQ(onRibbon(createCardTemplate(context(), CardFace{.pic = "shenv", .bossLV = 3})), (Seen{false, "", false}));
+}
+
+TEST(CardLookups, FramesAreNumberedFromTheQualityAndBossLevelAndColoursFromTheirTables) {
+    const auto large = CardParts::large();
+    const auto small = CardParts::small();
+    const std::string big = "newSource/newSource/newSoilderType/";
+    EXPECT_EQ(large.getCardBgResByQuality(0), big + "cardDi1.png");
+    EXPECT_EQ(large.getCardBgResByQuality(6), big + "cardDi7.png");
+    EXPECT_EQ(large.getCardBgResByQuality2(3), big + "generalKuang4.png");
+    EXPECT_EQ(large.getCardLvBgResByQuality(1), big + "gradeDi2.png");
+    EXPECT_EQ(large.getStarResByType(4), big + "newSoilderType_star4.png");
+    EXPECT_EQ(large.getBossCardBgResByBossLV(1), big + "cardDiBoss1.png");
+    EXPECT_EQ(large.getBossCardBgResByBossLV(2), big + "cardDiBoss1.png");
+    EXPECT_EQ(large.getBossCardBgResByBossLV2(4), big + "generalKuangBoss3.png");
+    EXPECT_EQ(large.getCardTypeBgResByType(core::CARD_TYPE_SKILL), big + "skillCardKuang.png");
+    EXPECT_EQ(large.getCardTypeBgResByType(core::CARD_TYPE_EQUIP), big + "generalKuang1.png");
+    EXPECT_EQ(small.getCardRibandResByQuality(2), "newSource/newSource/soilderType/newSoilderType_riband3.png");
+
+    const struct {
+        int value;
+        engine::Color color;
+    } qualities[]{{0, {255, 255, 255}}, {1, {255, 255, 255}}, {2, {68, 255, 85}},
+                  {3, {0, 170, 255}},   {4, {204, 85, 255}},  {5, {255, 140, 0}},
+                  {6, {250, 192, 15}},  {7, {255, 0, 0}},     {8, {255, 255, 255}}};
+    for (const auto& [value, color] : qualities) {
+        EXPECT_EQ(getColorForQuality(value), color) << value;
+        EXPECT_EQ(getColorForStar(value), color) << value;
+    }
+    EXPECT_FALSE(getColorForSoldierType(7));
+    EXPECT_EQ(getColorForSoldierType(3)->color, getColorForSoldierType(5)->color);
+    EXPECT_EQ(getColorForSoldierType(5)->name, "法师");
+    EXPECT_EQ(getColorForSoldierType(1)->color, (engine::Color{255, 78, 0}));
 }
 
 /// The fixture fails the test if any of these asks for a file that is missing.
