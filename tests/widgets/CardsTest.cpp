@@ -166,13 +166,32 @@ TEST_F(CardsTest, AnyNumbersFromTheServerFindTheirParts) {
     }
 }
 
+TEST_F(CardsTest, WhatThisBuildLacksLeavesItsPlaceEmptyAndABareFigureReturnsToWaitingAfterAMovement) {
+    EXPECT_FALSE(pictureOn(CardFace{.pic = "no such hero"}));
+    EXPECT_EQ(creatRoleMov(context(), "no such hero")->childCount(), 0U);
+
+    // The figure card keeps the picture and level plate of the large card's contract, hidden.
+    const auto card = creatCardMov(context(), *faceOfHeroTemplate(tables(), 600001));
+    for (const gui::Tag tag : {card::kPicture, card::kLevelPlate}) EXPECT_FALSE(card->get(tag)->isVisible());
+    EXPECT_TRUE(card->find(card::kLevel));
+
+    auto holder = creatRoleMov(context(), tables().generalDataInfo().at(600001).headPic);
+    const auto figure = holder->get<engine::Armature>(kFigure);
+    scene()->addChild(holder);
+    figure->play(GENERAL_ANIMATION_ACT);
+    ASSERT_NE(figure->movementIndex(), GENERAL_ANIMATION_WAIT);
+    wait(10);
+    EXPECT_EQ(figure->movementIndex(), GENERAL_ANIMATION_WAIT);
+    holder.remove();
+}
+
 TEST_F(CardsTest, PictureNamesFromTheServerStayInTheirFolder) {
     const std::string known = tables().generalDataInfo().at(600001).headPic;
     const std::string face = tables().skillCardDataInfo().at(501).pic;
     EXPECT_EQ(figureNameOf(context(), known + "LV2"), known);
     for (const std::string prefix : {"../role/", "./", "/", "..\\", "no such "}) {
         EXPECT_EQ(figureNameOf(context(), prefix + known), "xiaobing") << prefix;
-        EXPECT_EQ(pictureOn(CardFace{.pic = prefix + known}), pictureOn(CardFace{.pic = "xiaobing"})) << prefix;
+        EXPECT_FALSE(pictureOn(CardFace{.pic = prefix + known})) << prefix;
         EXPECT_FALSE(pictureOn(CardFace{core::CARD_TYPE_SKILL, prefix + face})) << prefix;
         EXPECT_EQ(getHeadPic(context(), prefix + "2"), getHeadPic(context(), "")) << prefix;
     }
