@@ -101,7 +101,10 @@ TEST_F(PagerTest, PageWidgetStaysWithinItsRange) {
     pager->setinitFun([this](int page) { heard.push_back(page); });
     pager->setRange(1, 0);
     pager->showPage(1);
-    EXPECT_EQ(picture(pager->controls()), "");
+    // Without pages the arrows go on blinking, but a tap on them does nothing.
+    EXPECT_EQ(picture(pager->controls()), "<>");
+    EXPECT_FALSE(pager->controls().leftBtn()->isTouchable() || pager->controls().rightBtn()->isTouchable());
+    EXPECT_THAT(heard, testing::IsEmpty());
 
     pager->setRange(1, 3);
     tap("2");
