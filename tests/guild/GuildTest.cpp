@@ -386,10 +386,13 @@ TEST_F(GuildTest, ApplicationsPageByEightAndAnAnswerLeavesTheLastPageEmptyWithIt
     wait(1);
     EXPECT_TRUE(sees("1/2"));
     EXPECT_EQ(feature().applications()->rows().size(), 8U);
-    EXPECT_FALSE(offers(guild::apply::tag::kPrevious));
+    // Both arrows stand on every page; at either end a press keeps the page.
+    tap(guild::apply::tag::kPrevious);
+    EXPECT_TRUE(sees("1/2"));
     tap(guild::apply::tag::kNext);
     EXPECT_TRUE(sees("2/2"));
-    EXPECT_FALSE(offers(guild::apply::tag::kNext));
+    tap(guild::apply::tag::kNext);
+    EXPECT_TRUE(sees("2/2"));
     ASSERT_EQ(feature().applications()->rows().size(), 1U);
     const std::string last = feature().applications()->rows()[0]->name();
     EXPECT_EQ(last, nameOf(applications.rbegin()->accountid()));
