@@ -586,6 +586,13 @@ TEST_F(GuildTest, TheMemberListPagesSortsAndOffersWhatTheViewersRankAllows) {
     EXPECT_TRUE(sees("好友人数达到上限"));
     EXPECT_EQ(socket().sent().count(code::FRIENDS_ADD_MESSAGE), 1);
     ASSERT_TRUE(feature().memberList()->clickItem());
+    // The friends panel empties its list as it closes; the count of the last list still holds the limit.
+    known.clear();
+    game().feature<friends::Friends>().friendCount = friends::Friends::kLimit;
+    wait(2);
+    tapNode(feature().memberList()->clickItem()->get(guild::members::tag::kAddFriend));
+    EXPECT_TRUE(sees("好友人数达到上限"));
+    EXPECT_EQ(socket().sent().count(code::FRIENDS_ADD_MESSAGE), 1);
 
     // A vice-president may not expel the president: the server says so.
     tapNode(feature().memberList()->clickItem()->get(guild::members::tag::kKick));
