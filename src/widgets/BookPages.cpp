@@ -41,13 +41,13 @@ void BookPages::clear() {
 void BookPages::setCount(int entries) {
     if (!m_pager) return;
     m_count = entries;
-    const int last = std::max(1, (entries + kTilesPerPage - 1) / kTilesPerPage);
+    const int last = (entries + kTilesPerPage - 1) / kTilesPerPage;
     m_pager->setRange(1, last);
     const int page = m_pager->index();
-    if (entries == 0) return;
     if (page < 1) return m_pager->showPage(1);
     if (page > last) return m_pager->showPage(last);
     m_pager->updatePage();
+    m_pager->showAllBtn();
 }
 
 void BookPages::showPage(int page) {

@@ -24,6 +24,7 @@ using core::CARD_TYPE_EQUIP;
 using core::CARD_TYPE_SKILL;
 
 constexpr int kLastClassWithOwnIcon = 4;
+constexpr int kSkillEffectZ = 900;
 // Gear and skill pictures sit two points lower than a hero's.
 constexpr engine::Vec2 kFigurePicture{0, 0};
 constexpr engine::Vec2 kItemPicture{0, -2};
@@ -114,7 +115,10 @@ gui::Ref<gui::Widget> createCardTemplate(core::Context& context, const MaybeFace
         if (!face->name.empty()) card->get("classIcon")->setPosition(kBadgeBesideName);
     }
     if (face->cardType == CARD_TYPE_SKILL && face->cardSkillEffect && context.tables.cardEffect().contains(face->pic)) {
-        card->get(kPicture)->addChild(createSkillCardEffect(context, face->pic));
+        if (const auto effect = createSkillCardEffect(context, face->pic)) {
+            effect->setZ(kSkillEffectZ);
+            card->get(kPicture)->addChild(effect);
+        }
     }
     return card;
 }

@@ -1,5 +1,6 @@
 #include "widgets/Figures.h"
 
+#include "base/SearchPath.h"
 #include "core/Context.h"
 #include "engine/Assets.h"
 #include "engine/armature/ArmatureCache.h"
@@ -12,14 +13,12 @@ namespace {
 
 constexpr int kFigureZ = 10;
 
-/// A figure's portraits are those of the hero whose `headPic` it is.
+/// A figure's portraits are those of the hero whose `headPic` it is. A portrait this build lacks, or a name that
+/// would lead out of the folder, leaves the picture empty.
 std::string portraitPath(core::Context& context, std::string_view pic, bool icon) {
-    const auto pathOf = [icon](std::string_view name) {
-        const tables::HeroTemplate hero{.headPic = std::string(name)};
-        return icon ? hero.iconPath() : hero.picturePath();
-    };
-    const std::string path = pathOf(figureNameOf(context, pic));
-    return context.engine.assets().exists(path) ? path : pathOf(kCommonSoldier);
+    const tables::HeroTemplate hero{.headPic = tables::FigureFixes::baseName(pic)};
+    const std::string path = icon ? hero.iconPath() : hero.picturePath();
+    return base::isPlainName(hero.headPic) && context.engine.assets().exists(path) ? path : "";
 }
 
 } // namespace
@@ -51,11 +50,11 @@ gui::Ref<engine::Armature> createFigure(core::Context& context, std::string_view
 
 gui::Ref<gui::Widget> creatRoleMov(core::Context& context, std::string_view pic) {
     const auto holder = context.engine.make<gui::Widget>();
+    // A figure this build lacks leaves the holder empty.
+    if (!hasFigure(context, pic)) return holder;
     const auto figure = createFigure(context, pic);
     figure->setScaleX(-figure->scale().x);
-    figure->onMovementEnd([figure](engine::Armature::End end, auto) {
-        if (end == engine::Armature::End::Complete) figure->play(GENERAL_ANIMATION_WAIT);
-    });
+    figure->onMovementEnd([figure](engine::Armature::End, auto) { figure->play(GENERAL_ANIMATION_WAIT); });
     figure->play(GENERAL_ANIMATION_WAIT);
     holder->addChild(figure);
     return holder;

@@ -16,7 +16,6 @@ void MyPageWidget::setRange(int first, int last) {
     m_first = first;
     m_last = last;
     m_controls.setPageCount(last - first + 1);
-    showAllBtn();
 }
 
 void MyPageWidget::showPage(int number) {

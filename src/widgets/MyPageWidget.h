@@ -17,8 +17,11 @@ public:
     void setinitFun(PageHandler initFun) { m_initFun = std::move(initFun); }
     /// It runs before the init function and, like it, hears the new page.
     void sethideFun(PageHandler hideFun) { m_hideFun = std::move(hideFun); }
-    /// Sets the first and the last page number and rebuilds the dots; the current page stays as it is.
+    /// Sets the first and the last page number and rebuilds the dots; the current page and the arrows stay as they
+    /// are until `showPage` or `showAllBtn`.
     void setRange(int first, int last);
+    /// Brings the arrows and dots up to date with the current page and the range.
+    void showAllBtn() { m_controls.show(m_index - m_first); }
 
     /// 0 until a page has been shown.
     int index() const { return m_index; }
@@ -32,8 +35,6 @@ public:
     PageControls& controls() { return m_controls; }
 
 private:
-    void showAllBtn() { m_controls.show(m_index - m_first); }
-
     PageControls m_controls;
     PageHandler m_initFun;
     PageHandler m_hideFun;

@@ -40,10 +40,11 @@ gui::Ref<gui::Widget> PageControls::addArrow(std::string_view style, int step) {
     const auto arrow = gui::styled(m_pager->engine(), style);
     m_pager->addChild(arrow, kControlsZ);
     arrow->setPosition(step * (m_pager->size().width / 2 + m_arrows.gap), 0);
-    arrow->setVisible(false);
     arrow->onTap([this, pager = m_pager, step] {
         if (pager) m_turnTo(m_page + step);
     });
+    // Blinking from the start, but of no use until the first page is shown.
+    arrow->setTouchable(false);
     return arrow;
 }
 
@@ -68,8 +69,11 @@ void PageControls::show(int page) {
     m_page = page;
     const int count = static_cast<int>(m_dots.size());
     for (int index = 0; index < count; ++index) m_dots[index]->setSelected(index == page);
-    m_left->setVisible(count > 0 && page > 0);
-    m_right->setVisible(page + 1 < count);
+    const bool hasPrevious = count > 0 && page > 0, hasNext = page + 1 < count;
+    m_left->setVisible(hasPrevious);
+    m_left->setTouchable(hasPrevious);
+    m_right->setVisible(hasNext);
+    m_right->setTouchable(hasNext);
 }
 
 void PageControls::showBtnEff() {

@@ -25,7 +25,6 @@ RotatePanel::RotatePanel(engine::Engine& engine, float radius, gui::Size size, s
 
 void RotatePanel::addItem(const gui::Ref<engine::Node>& item) {
     addChild(item);
-    item->setCascadeOpacity(true);
     m_items.push_back({item});
     setIndex(m_front);
 }
@@ -46,18 +45,26 @@ void RotatePanel::setItemStateForAngle(Item& item, float angle, float duration) 
     item.angle = angle - 360 * std::floor(angle / 360);
     const gui::Vec2 place{angleToLength(item.angle), 0};
     const float scale = std::abs(180 - item.angle) / 180;
+    // What an item holds stays readable towards the back; the item itself fades out wholly only in a turn.
     const int opacity = std::min(255, static_cast<int>(255 * scale) + kOpacityAtTheBack);
 
     Node& node = *item.node;
     node.stopAllActions();
     node.setZ(static_cast<int>(scale * count()) + 1);
     if (duration > 0) {
-        node.run(
-            act::parallel(act::moveTo(duration, place), act::scaleTo(duration, scale), act::fadeTo(duration, opacity)));
+        node.run(act::parallel(act::moveTo(duration, place), act::scaleTo(duration, scale),
+                               act::fadeTo(duration, static_cast<int>(255 * scale))));
     } else {
         node.setPosition(place);
         node.setScale(scale);
-        node.setOpacity(opacity);
+    }
+    for (const auto& child : node.children()) {
+        child->stopAllActions();
+        if (duration > 0) {
+            child->run(act::fadeTo(duration, opacity));
+        } else {
+            child->setOpacity(opacity);
+        }
     }
 }
 

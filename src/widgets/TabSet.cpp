@@ -33,8 +33,8 @@ void TabSet::focus(int number, gui::Widget& holder, const ViewHandler& arrange) 
     m_view.remove();
     m_view = gui::loadInto(holder, at(number).view);
     if (arrange) arrange(*m_view);
-    setPressed(number, true);
     if (const auto initFun = at(number).initFun) initFun(*m_view);
+    setPressed(number, true);
 }
 
 void TabSet::hide() const {

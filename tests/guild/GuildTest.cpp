@@ -387,10 +387,13 @@ TEST_F(GuildTest, ApplicationsPageByEightAndAnAnswerLeavesTheLastPageEmptyWithIt
     wait(1);
     EXPECT_TRUE(sees("1/2"));
     EXPECT_EQ(feature().applications()->rows().size(), 8U);
-    EXPECT_FALSE(offers(guild::apply::tag::kPrevious));
+    // Both arrows stand on every page; at either end a press keeps the page.
+    tap(guild::apply::tag::kPrevious);
+    EXPECT_TRUE(sees("1/2"));
     tap(guild::apply::tag::kNext);
     EXPECT_TRUE(sees("2/2"));
-    EXPECT_FALSE(offers(guild::apply::tag::kNext));
+    tap(guild::apply::tag::kNext);
+    EXPECT_TRUE(sees("2/2"));
     ASSERT_EQ(feature().applications()->rows().size(), 1U);
     const std::string last = feature().applications()->rows()[0]->name();
     EXPECT_EQ(last, nameOf(applications.rbegin()->accountid()));
@@ -614,6 +617,13 @@ TEST_F(GuildTest, TheMemberListPagesSortsAndOffersWhatTheViewersRankAllows) {
     EXPECT_TRUE(sees("好友人数达到上限"));
     EXPECT_EQ(socket().sent().count(code::FRIENDS_ADD_MESSAGE), 1);
     ASSERT_TRUE(feature().memberList()->clickItem());
+    // The friends panel empties its list as it closes; the count of the last list still holds the limit.
+    known.clear();
+    game().feature<friends::Friends>().friendCount = friends::Friends::kLimit;
+    wait(2);
+    tapNode(feature().memberList()->clickItem()->get(guild::members::tag::kAddFriend));
+    EXPECT_TRUE(sees("好友人数达到上限"));
+    EXPECT_EQ(socket().sent().count(code::FRIENDS_ADD_MESSAGE), 1);
 
     // A vice-president may not expel the president: the server says so.
     tapNode(feature().memberList()->clickItem()->get(guild::members::tag::kKick));

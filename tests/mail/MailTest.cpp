@@ -224,6 +224,19 @@ TEST_F(MailTest, TakingAttachmentsBringsTheCurrenciesTheItemsAndTheMailedCard) {
         cells += node->name() == mail::show::tag::kCell ? 1 : 0;
     }
     EXPECT_EQ(cells, 2);
+    // The card is framed by its grade.
+    const auto framedBy = [&](std::string_view frame) {
+        return std::ranges::any_of(detail->get(mail::show::tag::kAttachments)->children(), [&](const auto& cell) {
+            if (cell->name() != mail::show::tag::kCell || cell->childCount() == 0) return false;
+            const auto frames = cell->children().front()->children();
+            return std::ranges::any_of(frames, [&](const auto& child) {
+                const auto image = child.template as<gui::Image>();
+                return image && image->imagePath().ends_with(frame);
+            });
+        });
+    };
+    EXPECT_TRUE(framedBy("newArming/quality/3.png"));
+    EXPECT_FALSE(framedBy("newArming/quality/4.png"));
 
     tap(mail::show::tag::kTake);
     wait(1);

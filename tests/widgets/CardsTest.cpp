@@ -12,6 +12,8 @@
 #include "tables/FigureFixes.h"
 #include "tables/HeroTemplate.h"
 #include "tables/SkillCard.h"
+#include "widgets/CardParts.h"
+#include "widgets/Colors.h"
 #include "widgets/Decorations.h"
 #include "widgets/Figures.h"
 #include "widgets/LineupIcons.h"
@@ -117,6 +119,38 @@ TEST_F(CardsTest, ARibbonCarriesStarsOrANameAndIsLeftOutWithNeither) {
     EXPECT_EQ(onRibbon(createCardTemplate(context(), CardFace{.pic = "shenv", .bossLV = 3})), (Seen{false, "", false}));
 }
 
+TEST(CardLookups, FramesAreNumberedFromTheQualityAndBossLevelAndColoursFromTheirTables) {
+    const auto large = CardParts::large();
+    const auto small = CardParts::small();
+    const std::string big = "newSource/newSource/newSoilderType/";
+    EXPECT_EQ(large.getCardBgResByQuality(0), big + "cardDi1.png");
+    EXPECT_EQ(large.getCardBgResByQuality(6), big + "cardDi7.png");
+    EXPECT_EQ(large.getCardBgResByQuality2(3), big + "generalKuang4.png");
+    EXPECT_EQ(large.getCardLvBgResByQuality(1), big + "gradeDi2.png");
+    EXPECT_EQ(large.getStarResByType(4), big + "newSoilderType_star4.png");
+    EXPECT_EQ(large.getBossCardBgResByBossLV(1), big + "cardDiBoss1.png");
+    EXPECT_EQ(large.getBossCardBgResByBossLV(2), big + "cardDiBoss1.png");
+    EXPECT_EQ(large.getBossCardBgResByBossLV2(4), big + "generalKuangBoss3.png");
+    EXPECT_EQ(large.getCardTypeBgResByType(core::CARD_TYPE_SKILL), big + "skillCardKuang.png");
+    EXPECT_EQ(large.getCardTypeBgResByType(core::CARD_TYPE_EQUIP), big + "generalKuang1.png");
+    EXPECT_EQ(small.getCardRibandResByQuality(2), "newSource/newSource/soilderType/newSoilderType_riband3.png");
+
+    const struct {
+        int value;
+        engine::Color color;
+    } qualities[]{{0, {255, 255, 255}}, {1, {255, 255, 255}}, {2, {68, 255, 85}},
+                  {3, {0, 170, 255}},   {4, {204, 85, 255}},  {5, {255, 140, 0}},
+                  {6, {250, 192, 15}},  {7, {255, 0, 0}},     {8, {255, 255, 255}}};
+    for (const auto& [value, color] : qualities) {
+        EXPECT_EQ(getColorForQuality(value), color) << value;
+        EXPECT_EQ(getColorForStar(value), color) << value;
+    }
+    EXPECT_FALSE(getColorForSoldierType(7));
+    EXPECT_EQ(getColorForSoldierType(3)->color, getColorForSoldierType(5)->color);
+    EXPECT_EQ(getColorForSoldierType(5)->name, "法师");
+    EXPECT_EQ(getColorForSoldierType(1)->color, (engine::Color{255, 78, 0}));
+}
+
 /// The fixture fails the test if any of these asks for a file that is missing.
 TEST_F(CardsTest, AnyNumbersFromTheServerFindTheirParts) {
     for (const auto type : {core::CARD_TYPE_GENERAL, core::CARD_TYPE_EQUIP, core::CARD_TYPE_SKILL}) {
@@ -132,13 +166,32 @@ TEST_F(CardsTest, AnyNumbersFromTheServerFindTheirParts) {
     }
 }
 
+TEST_F(CardsTest, WhatThisBuildLacksLeavesItsPlaceEmptyAndABareFigureReturnsToWaitingAfterAMovement) {
+    EXPECT_FALSE(pictureOn(CardFace{.pic = "no such hero"}));
+    EXPECT_EQ(creatRoleMov(context(), "no such hero")->childCount(), 0U);
+
+    // The figure card keeps the picture and level plate of the large card's contract, hidden.
+    const auto card = creatCardMov(context(), *faceOfHeroTemplate(tables(), 600001));
+    for (const gui::Tag tag : {card::kPicture, card::kLevelPlate}) EXPECT_FALSE(card->get(tag)->isVisible());
+    EXPECT_TRUE(card->find(card::kLevel));
+
+    auto holder = creatRoleMov(context(), tables().generalDataInfo().at(600001).headPic);
+    const auto figure = holder->get<engine::Armature>(kFigure);
+    scene()->addChild(holder);
+    figure->play(GENERAL_ANIMATION_ACT);
+    ASSERT_NE(figure->movementIndex(), GENERAL_ANIMATION_WAIT);
+    wait(10);
+    EXPECT_EQ(figure->movementIndex(), GENERAL_ANIMATION_WAIT);
+    holder.remove();
+}
+
 TEST_F(CardsTest, PictureNamesFromTheServerStayInTheirFolder) {
     const std::string known = tables().generalDataInfo().at(600001).headPic;
     const std::string face = tables().skillCardDataInfo().at(501).pic;
     EXPECT_EQ(figureNameOf(context(), known + "LV2"), known);
     for (const std::string prefix : {"../role/", "./", "/", "..\\", "no such "}) {
         EXPECT_EQ(figureNameOf(context(), prefix + known), "xiaobing") << prefix;
-        EXPECT_EQ(pictureOn(CardFace{.pic = prefix + known}), pictureOn(CardFace{.pic = "xiaobing"})) << prefix;
+        EXPECT_FALSE(pictureOn(CardFace{.pic = prefix + known})) << prefix;
         EXPECT_FALSE(pictureOn(CardFace{core::CARD_TYPE_SKILL, prefix + face})) << prefix;
         EXPECT_EQ(getHeadPic(context(), prefix + "2"), getHeadPic(context(), "")) << prefix;
     }

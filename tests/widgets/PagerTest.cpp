@@ -101,7 +101,10 @@ TEST_F(PagerTest, PageWidgetStaysWithinItsRange) {
     pager->setinitFun([this](int page) { heard.push_back(page); });
     pager->setRange(1, 0);
     pager->showPage(1);
-    EXPECT_EQ(picture(pager->controls()), "");
+    // Without pages the arrows go on blinking, but a tap on them does nothing.
+    EXPECT_EQ(picture(pager->controls()), "<>");
+    EXPECT_FALSE(pager->controls().leftBtn()->isTouchable() || pager->controls().rightBtn()->isTouchable());
+    EXPECT_THAT(heard, testing::IsEmpty());
 
     pager->setRange(1, 3);
     tap("2");
@@ -139,11 +142,19 @@ TEST_F(PagerTest, CarouselSnapsToTheItemThatADragBringsToTheFront) {
     EXPECT_EQ(children[0]->z(), 5);
     EXPECT_EQ(children[2]->z(), 1);
 
+    // What an item holds keeps 50 more than its share of full opacity; the item itself fades to its share in a turn.
+    const auto held = children[2]->add<gui::Widget>();
+    carousel->setIndex(1);
+    EXPECT_EQ(held->opacity(), 50);
+    EXPECT_EQ(children[2]->opacity(), 255);
+
     drag(middle(), middle() - gui::Vec2{100, 0});
     wait(0.3);
     EXPECT_EQ(carousel->getIndex(), 2);
     EXPECT_FLOAT_EQ(children[1]->scale().x, 1);
     EXPECT_NEAR(children[0]->position().x, -200, 0.01);
+    EXPECT_EQ(children[0]->opacity(), 127);
+    EXPECT_EQ(held->opacity(), 177);
 }
 
 } // namespace

@@ -152,6 +152,12 @@ TEST_F(RowTest, StoreRowReddensAPriceBeyondTheBalanceAndBearsUnknownGoods) {
     }
     show(createItem3(context(), lookAward({kUnknownItem}).awarditems(0)));
     EXPECT_EQ(label(goodsRows::kLineText)->text(), "");
+
+    // Goods of a currency show its small picture, unframed.
+    show(createItem7(context(), lookAward({{award::SILVER, 0, -100}, {award::GOLD, 0, 50}}), false, {}, claim()));
+    const auto goods = gui::get(*scene(), goodsRows::kGoodsIcon)->children().back().as<gui::Image>();
+    EXPECT_EQ(goods->imagePath(), "newSource/newSource/commonResIcon/commonResIcon_diamond_80.png");
+    EXPECT_EQ(goods->childCount(), 0U);
 }
 
 TEST_F(RowTest, ALineOfAChestShowsEachCurrencyByItsOwnPicture) {

@@ -58,6 +58,21 @@ TEST_F(WindowTest, PanelRebuildsAViewOnlyForAnotherKnownTab) {
     EXPECT_FALSE(shown(gui::Tag{11}) || shown(gui::Tag{2}));
 }
 
+TEST_F(WindowTest, ATabsButtonShowsPressedOnlyAfterItsViewIsFilled) {
+    const auto panel = scene()->add<MyPanel>();
+    std::vector<bool> pressedDuringInit;
+    for (const std::string title : {"a", "b"}) {
+        panel->addView({kView, {}, title, [&](gui::Widget&) {
+                            pressedDuringInit.push_back(static_cast<bool>(shown(gui::Tag{12})));
+                        }});
+    }
+    panel->setTabPosition();
+    panel->setFocusIndex(1);
+    panel->setFocusIndex(2);
+    EXPECT_THAT(pressedDuringInit, ElementsAre(false, false));
+    EXPECT_TRUE(shown(gui::Tag{12}));
+}
+
 TEST_F(WindowTest, OnlyClosingAPanelRunsItsFunctions) {
     openTabs()->setFocusIndex(3);
     tap("myPanelClose");

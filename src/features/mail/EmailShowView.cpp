@@ -197,10 +197,11 @@ gui::Vec2 EmailShowView::cellPlace(int cell) const {
 void EmailShowView::getSpecilAwardInfoCall(const proto::ah::STCSkillCardInEmail& reply) {
     if (!m_awardItem || m_arrivePos >= m_specilAwardPos.size()) return;
     const int cell = m_specilAwardPos[m_arrivePos++];
+    // As an arming award, which names the card by its template; the frame of its grade lies over the icon's own.
     const auto icon =
-        widgets::getIconCard(m_context, {SKILLCARD, reply.armingid(), 0}, {.counted = false, .isWhole = true});
+        widgets::getIconCard(m_context, {ARMING, reply.armingid(), 0}, {.counted = false, .isWhole = true});
     if (!icon) return;
-    widgets::add_Quality_Icon(*icon, reply.grade());
+    icon->children().front()->addChild(widgets::getIconKuang(engine(), reply.grade()));
     icon->setName(kCell);
     icon->setScale(kIconScale);
     icon->setPosition(cellPlace(cell));

@@ -67,7 +67,7 @@ void showGoodsName(const tables::Tables& tables, gui::Widget& row, const tables:
 }
 
 void showGoods(core::Context& context, gui::Widget& row, const tables::Award& goods) {
-    row.get(kGoodsIcon)->addChild(getLooKAwardIcon(context, goods, true));
+    row.get(kGoodsIcon)->addChild(getLooKAwardIcon(context, goods));
     const float countWidth = write(row, kGoodsCount, "x" + std::to_string(goods.value))->size().width;
     const auto plate = row.get(kGoodsCountPlate);
     plate->setSize(countWidth + kCountPadding, plate->size().height);

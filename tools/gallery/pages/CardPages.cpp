@@ -81,7 +81,7 @@ void figureCards(Driver& driver) {
     CardFace player = faceOfPlayer(4);
     player.name = "沃德里奥";
     shelf.put(createCardTemplate(context, player), 4, kQualities, 125, 0.44f);
-    shelf.put(creatRoleMov(context, "no such figure"), 5, kQualities, 125);
+    shelf.put(creatRoleMov(context, "xiaobing"), 5, kQualities, 125);
     shelf.put(createEventCard(context.engine, ""), 6, kQualities, 125, 0.6f);
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "core/BackKey.h"
 #include "features/guild/Guild.h"
@@ -29,12 +28,6 @@ void GuildApplyView::updateMenber() {
     panel->removeAllChildren();
     m_rows.clear();
     setTextOf(kPage, fmt::format("{}/{}", applies.currPage, applies.countPage));
-    // An arrow shows only where it turns the page.
-    for (const auto& [arrow, turns] :
-         {std::pair{kPrevious, applies.currPage > 1}, std::pair{kNext, applies.currPage < applies.countPage}}) {
-        get(arrow)->setVisible(turns);
-        get(arrow)->setTouchable(turns);
-    }
     get(kEmptyNote)->setVisible(applies.applies.empty());
     for (int position = 0; position < GuildApplies::kPageSize; ++position) {
         const auto index = static_cast<std::size_t>((applies.currPage - 1) * GuildApplies::kPageSize + position);
