@@ -16,7 +16,6 @@
 #include "player/Player.h"
 #include "protocol/award.pb.h"
 #include "protocol/member.pb.h"
-#include "protocol/sys.pb.h"
 #include "protocol/transcode.pb.h"
 #include "tables/ExchangePrices.h"
 #include "widgets/AwardIcons.h"
@@ -121,7 +120,8 @@ void Exchange::buyEvent() {
     const auto found = m_player.vip.find(functionOf(m_showBool));
     const bool isUsedUp = found == m_player.vip.end() || found->second.usedCount == found->second.maxCount;
     if (isUsedUp || m_player.member.getDiamond() < price(m_showBool)) return;
-    m_context.socket.send(m_showBool ? code::MEMBER_BUY_SILVER : code::MEMBER_BUY_ATTACK_TOKEN, sys::CTSBeat());
+    if (m_showBool) return m_context.socket.send(code::MEMBER_BUY_SILVER, member::CTSBuySilver());
+    m_context.socket.send(code::MEMBER_BUY_ATTACK_TOKEN, member::CTSBuyAttackToken());
 }
 
 } // namespace inventory
