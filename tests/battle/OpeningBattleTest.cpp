@@ -176,6 +176,34 @@ TEST_F(OpeningBattleTest, TheFingerLeadsTheCardBeneathItsWords) {
     }
 }
 
+TEST_F(OpeningBattleTest, TheFingerLeadsEachCardToTheMiddleOfItsSideAndADropThereIsPlayed) {
+    launchOnEmptyScene();
+    bool hasEnded = false;
+    battles().playOpeningBattle([&] { hasEnded = true; });
+    frames();
+    int led = 0;
+    while (!hasEnded) {
+        engine::Ref<FightSkillCard> card;
+        support::playScriptUntil(*this, [&] {
+            card = support::findHandCard(*scene(), &FightSkillCard::isPlayable);
+            return hasEnded || (card && shown(hud::kFinger) && !fight().hud().isDialogueOpen());
+        });
+        if (hasEnded) break;
+        // At the end of its way, before it goes back to the card: the middle of the side that the card acts on.
+        wait(1.6);
+        const bool onEnemies = card->rules().hurtType == tables::SkillCard::Side::Opposing;
+        const engine::Vec2 aim = engine().screenSize().center() + engine::Vec2{onEnemies ? 250.f : -250.f, 35};
+        EXPECT_LT((shown(hud::kFinger)->toWorld() - aim).length(), 1) << card->rules().name;
+        drag(card->toWorld(), shown(hud::kFinger)->toWorld(), 0.6);
+        wait(0.5);
+        EXPECT_FALSE(card->isPlayable()) << card->rules().name;
+        EXPECT_FALSE(shown(hud::kFinger)) << card->rules().name;
+        ++led;
+        support::playScriptUntil(*this, [&] { return hasEnded || !card->isPlayable(); });
+    }
+    EXPECT_EQ(led, 3);
+}
+
 TEST_F(OpeningBattleTest, TheLedCardIsPaidForAndTakenByItsFaceAlone) {
     launchOnEmptyScene();
     battles().playOpeningBattle([] {});

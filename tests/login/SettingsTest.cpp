@@ -338,11 +338,15 @@ TEST_F(SettingsTest, AReminderSwitchSchedulesOrCancelsItsOwnReminderOnly) {
     tap("shopRefresh");
     const auto repeats = [&](auto interval) { return Field(&platform::Notification::repeatInterval, interval); };
     tap("attackToken12");
-    EXPECT_THAT(world().device.notifications, ElementsAre(repeats(24h), repeats(0h)));
+    const auto says = [](const char* text) { return Field(&platform::Notification::text, text); };
+    EXPECT_THAT(world().device.notifications,
+                ElementsAre(AllOf(repeats(24h), says("众神的晚宴开席啦，你的那份体力还热着呢！")),
+                            AllOf(repeats(0h), says("体力已经回满，英雄们正等你下令出发！"))));
     EXPECT_EQ(world().device.notifications.back().delay, 12min);
     tap("attackTokenMax");
     tap("attackToken12");
-    EXPECT_THAT(world().device.notifications, ElementsAre(repeats(24h), repeats(24h)));
+    EXPECT_THAT(world().device.notifications,
+                ElementsAre(AllOf(repeats(24h), says("正午的生命之泉涌出来了，快来领取体力！")), repeats(24h)));
 }
 
 TEST_F(SettingsTest, TheNextLoginKeepsToTheReminderSwitches) {

@@ -96,6 +96,12 @@ TEST_F(LoginQueueTest, EachLoginSchedulesOneReminderForTheNextMeal) {
         ASSERT_THAT(world().device.notifications, SizeIs(1));
         EXPECT_THAT(world().device.notifications[0].delay, AllOf(Le(delay - 61s), Ge(delay - 63s))) << hour.count();
     }
+    // Its words are its own, not those of the notices that the player may switch on.
+    const platform::Notification& reminder = world().device.notifications[0];
+    EXPECT_EQ(reminder.ticker, "少年,领体力啦");
+    EXPECT_EQ(reminder.title, "领取体力");
+    EXPECT_EQ(reminder.text, "又可以喝泉水啦,快来领体力");
+    EXPECT_EQ(reminder.repeatInterval, 24h);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "../Pages.h"
 #include "features/city/City.h"
+#include "features/city/levelup/LevelUpTags.h"
 #include "features/city/overlay/OverlayTags.h"
 #include "features/city/scene/MainScene.h"
 #include "player/Player.h"
@@ -106,6 +107,16 @@ void addCityPages(Pages& pages) {
     page("new-function", 28, [](Driver& driver) {
         levelUp(driver, 27, 28);
         driver.tapText("确定");
+    });
+    // The notice of level 10 stands in for the new-function popup while the first card to advance is held.
+    page("level-ten", 9, [](Driver& driver) {
+        player::PlayerSkillCard card;
+        card.id = 987654;
+        card.templateId = 500029;
+        card.grade = card.star = 1;
+        driver.player().cards.addPlayerSkillCard(card);
+        levelUp(driver, 9, 10);
+        driver.tap(city::tag::levelUp::kClose);
     });
     page("shortage", 12, [](Driver& driver) { showGuideView(driver.context(), widgets::Shortage::Stamina); });
 }
