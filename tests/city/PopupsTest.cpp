@@ -62,10 +62,14 @@ TEST_F(PopupsTest, AJumpAnnouncesItsFirstFeatureOnceAndTheNoticeLeadsThere) {
     int friends = 0;
     count<core::route::Friends>(friends);
     player().awards.leveledUp(14, 21);
+    // The feature's notice opens first and the level-up popup stands over it.
+    EXPECT_TRUE(sees("LV.21"));
+    EXPECT_TRUE(sees("[好友]"));
+    EXPECT_TRUE(offers(kCloseLevelUp));
+    EXPECT_FALSE(offers(kGo));
+    city().levelUps.showFunOpenView();
     frames(3);
-    // The level-up popup came first, and the feature's notice closed it.
     EXPECT_FALSE(shown(kCloseLevelUp));
-    EXPECT_FALSE(sees("LV.21"));
     EXPECT_TRUE(sees("[好友]"));
     EXPECT_FALSE(sees("[竞技场]"));
 

@@ -46,13 +46,15 @@ void LevelUps::beginSweep() {
 void LevelUps::onLevelUp(int before, int after) {
     if (!m_player.pveInfo.isPastOpeningStages()) return;
     const int shownBefore = m_beforeLv.value_or(before);
-    const bool isGuided = m_context.guide.running();
-    const bool reachesCardGuide = before < kSkillCardGuideLevel && after >= kSkillCardGuideLevel;
-    const bool announcesCardGuide = !isGuided && reachesCardGuide && isSkillCardGuideDue && isSkillCardGuideDue();
-    if (announcesCardGuide) showSkillCardNotice();
+    if (!m_context.guide.running()) {
+        const bool reachesCardGuide = before < kSkillCardGuideLevel && after >= kSkillCardGuideLevel;
+        if (reachesCardGuide && isSkillCardGuideDue && isSkillCardGuideDue()) {
+            showSkillCardNotice();
+        } else {
+            announceFirstFeature(before, after);
+        }
+    }
     if (!m_context.session.isfightScene) showUpGradew(shownBefore, after);
-    // A feature's notice closes the level-up popup that came before it.
-    if (!isGuided && !announcesCardGuide) announceFirstFeature(before, after);
 }
 
 void LevelUps::announceFirstFeature(int before, int after) {
