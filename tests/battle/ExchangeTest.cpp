@@ -267,5 +267,24 @@ TEST_F(AwardWaitTest, CutShortByAnotherSceneLeavesItToItsModeTooButNotTheNextBat
     EXPECT_TRUE(battles().award.stage({}));
 }
 
+TEST_F(ExchangeTest, TheQuitDialogLeavesByTheBattlesKind) {
+    logIn({.level = 30});
+    for (const int request : {code::BATTLE_READY, code::PVP_GET_INFO}) socket().ignore(request);
+    const auto quit = [this] { gui::get<gui::Widget>(*scene(), hud::kQuitButton)->fire(); };
+
+    // An arena attack asks for the arena and goes on, without asking first.
+    start({.kind = Kind::Pvp, .record = Skirmish().record});
+    quit();
+    frames();
+    EXPECT_EQ(sent(code::PVP_GET_INFO), 1);
+    EXPECT_TRUE(battles().fightScene());
+
+    // A trial's battle, whose mode names no way out, leaves for the city once the player confirms.
+    start({.kind = Kind::PveHeroTrial, .record = Skirmish().record});
+    quit();
+    tapText("退出");
+    waitUntil([this] { return !battles().fightScene(); });
+}
+
 } // namespace
 } // namespace battle

@@ -485,6 +485,13 @@ TEST(Heading, AMissileFacesWhereItFliesWhoeverShootsIt) {
     for (const auto& [to, heading] : cases) EXPECT_NEAR(std::remainder(headingOf({}, to) - heading, 360.f), 0, 0.01);
 }
 
+TEST_F(StepTest, AShotAtNoneButThoseItOnlyBuffsStillTakesEffectAtOnce) {
+    startUnanswered();
+    // No arrow flies to a general that is only buffed, so nothing arrives to carry the step on.
+    playRound(Skirmish().act(kArcher, kPlainBow, 0).on(kMinotaur, 0, {wire::DO_BUFF}).with(tables::buff::kPoison, 2));
+    EXPECT_TRUE(general(kMinotaur).buffs().has(tables::buff::kPoison));
+}
+
 TEST_F(StepTest, BuffsCountDownOnlyWhenARoundBeginsInTheMiddleOfAList) {
     startUnanswered();
     const auto isPoisoned = [this] { return general(kMinotaur).buffs().has(tables::buff::kPoison); };
@@ -608,6 +615,11 @@ TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {
     *record.mutable_one()->add_skillcard() = record.one().skillcard(0);
     record.mutable_one()->mutable_skillcard()->rbegin()->set_star(5);
     record.mutable_one()->mutable_location(1)->mutable_battlegeneral()->set_maxhp(0);
+    // The archer again on its own cell, and a general under the id of the minotaur that the skeleton displaced.
+    *record.mutable_one()->add_location() = record.one().location(1);
+    record.mutable_one()->mutable_location(2)->mutable_battlegeneral()->set_name("again");
+    *record.mutable_one()->add_location() = record.two().location(0);
+    record.mutable_one()->mutable_location(3)->set_location(3);
     const BattleState state = conversionServerInfo(record, {}, base::Log([](auto, auto) {}));
 
     EXPECT_EQ(state.left.roleID, 7777);
@@ -615,10 +627,12 @@ TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {
     EXPECT_EQ(state.left.energy.max, 10);
     ASSERT_EQ(state.left.campList.size(), 1);
     EXPECT_EQ(state.left.campList.at(2).id, kSkeleton);
-    EXPECT_EQ(state.right.campList.size(), 1);
+    ASSERT_EQ(state.right.campList.size(), 2);
+    EXPECT_EQ(state.right.campList.at(7).name, "again");
+    EXPECT_EQ(state.right.campList.at(3).id, kMinotaur);
     ASSERT_EQ(state.right.skillCardData.size(), 1);
     EXPECT_EQ(state.right.skillCardData.front().star, 5);
-    EXPECT_EQ(state.right.campList.begin()->second.maxHP, 1);
+    EXPECT_EQ(state.right.campList.at(7).maxHP, 1);
 }
 
 TEST_F(StepTest, TheAssetListNamesEffectsOnceAndFiguresByTheirBaseName) {
