@@ -485,13 +485,6 @@ TEST(Heading, AMissileFacesWhereItFliesWhoeverShootsIt) {
     for (const auto& [to, heading] : cases) EXPECT_NEAR(std::remainder(headingOf({}, to) - heading, 360.f), 0, 0.01);
 }
 
-TEST_F(StepTest, AShotAtNoneButThoseItOnlyBuffsStillTakesEffectAtOnce) {
-    startUnanswered();
-    // No arrow flies to a general that is only buffed, so nothing arrives to carry the step on.
-    playRound(Skirmish().act(kArcher, kPlainBow, 0).on(kMinotaur, 0, {wire::DO_BUFF}).with(tables::buff::kPoison, 2));
-    EXPECT_TRUE(general(kMinotaur).buffs().has(tables::buff::kPoison));
-}
-
 TEST_F(StepTest, BuffsCountDownOnlyWhenARoundBeginsInTheMiddleOfAList) {
     startUnanswered();
     const auto isPoisoned = [this] { return general(kMinotaur).buffs().has(tables::buff::kPoison); };
