@@ -193,6 +193,19 @@ TEST_F(ExchangeTest, EveryStepShownStopsThePoll) {
     EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 0);
 }
 
+TEST_F(ExchangeTest, StepsThatComeCloseAnOfferStillOpen) {
+    startUnanswered();
+    battles().preferences.isAuto = false;
+    offerCard();
+    ASSERT_TRUE(shown(hud::kSkipButton));
+    socket().push(code::BATTLE_BATTLE_STEP, Skirmish().act(kAthena, kPlainMelee, 1).on(kMinotaur, 1).steps);
+    frames(2);
+    EXPECT_FALSE(shown(hud::kSkipButton));
+    // The server has played the round: its clock runs out without a pass.
+    wait(7);
+    EXPECT_EQ(sent(code::BATTLE_USE_CARD), 0);
+}
+
 TEST_F(ExchangeTest, AnOfferWithNothingToPlayIsPassedAtOnce) {
     startUnanswered();
     socket().push(code::BATTLE_USEFUL_CARD, wire::STCUsefulCard());

@@ -297,6 +297,24 @@ TEST_F(StepTest, OneWhoDiedAsASheepIsRevivedAsItself) {
     EXPECT_TRUE(actor(kAthena)->figure().isShown());
 }
 
+TEST_F(StepTest, AFallenGeneralNamedAgainRisesOnlyWithTheHitPointsItIsGiven) {
+    Skirmish skirmish;
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
+    skirmish.act(kMinotaur, kPlainMelee).on(kArcher, 1000);
+    // A buff on one who lies fallen, its hit points given back without a change: it stays down, and the step ends.
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 0, {wire::DO_BUFF}).with(tables::buff::kPoison, 2);
+    skirmish.lastStep().mutable_target(0)->set_soldier(5);
+    // A heal without a revival: the fallen one stands up with what it is healed to.
+    skirmish.act(kSkeleton, presentation::kPlainHeal).on(kArcher, -300);
+    play(skirmish);
+    wait(3);
+
+    EXPECT_TRUE(actor(kAthena)->isDead());
+    EXPECT_FALSE(actor(kArcher)->isDead());
+    EXPECT_EQ(actor(kArcher)->hp(), 300);
+    EXPECT_TRUE(actor(kArcher)->figure().isShown());
+}
+
 TEST_F(StepTest, AGeneralWhoLivesOnIsDoneWhileItsBlowsStillLand) {
     Skirmish skirmish;
     skirmish.act(kAthena, kThreeHits).on(kMinotaur, 300);
