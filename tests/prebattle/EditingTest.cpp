@@ -314,6 +314,18 @@ TEST_F(EditingTest, AFallenHeroIsStampedAndStaysOnTheBenchAlsoAfterATutorialLock
     EXPECT_THAT(sentSinceLogin(), IsEmpty());
 }
 
+TEST_F(EditingTest, ATutorialLockBringsItsRowIntoSight) {
+    open();
+    changeView(*this, kChangeTeam);
+    const auto list = view().get<gui::ScrollView>(kHeroList);
+    const auto last = list->content()->children().back();
+    // The guide points at the row it leads to, which may lie below the fold.
+    ASSERT_FALSE(list->shownBounds().holdsInside(last->worldBounds().center()));
+    view().disableTouch(last->tag(), 5);
+    frames();
+    EXPECT_TRUE(list->shownBounds().holdsInside(last->worldBounds().center()));
+}
+
 TEST_F(EditingTest, BondsAreAnnouncedAsTheyBreakAndComeBack) {
     open(support::engagement(), {.level = 79});
     player::BondNotices heard;
