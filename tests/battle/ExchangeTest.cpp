@@ -193,6 +193,19 @@ TEST_F(ExchangeTest, EveryStepShownStopsThePoll) {
     EXPECT_EQ(sent(code::BATTLE_GET_RESULT), 0);
 }
 
+TEST_F(ExchangeTest, StepsThatComeCloseAnOfferStillOpen) {
+    startUnanswered();
+    battles().preferences.isAuto = false;
+    offerCard();
+    ASSERT_TRUE(shown(hud::kSkipButton));
+    socket().push(code::BATTLE_BATTLE_STEP, Skirmish().act(kAthena, kPlainMelee, 1).on(kMinotaur, 1).steps);
+    frames(2);
+    EXPECT_FALSE(shown(hud::kSkipButton));
+    // The server has played the round: its clock runs out without a pass.
+    wait(7);
+    EXPECT_EQ(sent(code::BATTLE_USE_CARD), 0);
+}
+
 TEST_F(ExchangeTest, AnOfferWithNothingToPlayIsPassedAtOnce) {
     startUnanswered();
     socket().push(code::BATTLE_USEFUL_CARD, wire::STCUsefulCard());
@@ -265,6 +278,25 @@ TEST_F(AwardWaitTest, CutShortByAnotherSceneLeavesItToItsModeTooButNotTheNextBat
     EXPECT_TRUE(battles().award.isLate());
     start(round(0).whole());
     EXPECT_TRUE(battles().award.stage({}));
+}
+
+TEST_F(ExchangeTest, TheQuitDialogLeavesByTheBattlesKind) {
+    logIn({.level = 30});
+    for (const int request : {code::BATTLE_READY, code::PVP_GET_INFO}) socket().ignore(request);
+    const auto quit = [this] { gui::get<gui::Widget>(*scene(), hud::kQuitButton)->fire(); };
+
+    // An arena attack asks for the arena and goes on, without asking first.
+    start({.kind = Kind::Pvp, .record = Skirmish().record});
+    quit();
+    frames();
+    EXPECT_EQ(sent(code::PVP_GET_INFO), 1);
+    EXPECT_TRUE(battles().fightScene());
+
+    // A trial's battle, whose mode names no way out, leaves for the city once the player confirms.
+    start({.kind = Kind::PveHeroTrial, .record = Skirmish().record});
+    quit();
+    tapText("退出");
+    waitUntil([this] { return !battles().fightScene(); });
 }
 
 } // namespace

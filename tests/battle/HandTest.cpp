@@ -498,6 +498,12 @@ TEST_F(HandTest, AScriptedPlaySendsNothingAndIsPaidForLikeAnyOther) {
     tapNode(held(kBolt));
     tapNode(held(kBolt));
     EXPECT_THAT(answers, ElementsAre("no such card", "played"));
+
+    // A card with a target rule is led to the middle of its side too, whatever its step strikes.
+    state.left.energy.value = 4;
+    hud->showSkillCardGuide({.attackerId = kSummon, .target = {{.generalId = kAthena}}}, tell("summon"));
+    wait(1.55);
+    EXPECT_LT((shown(hud::kFinger)->toWorld() - hud->toWorld({-250, 35})).length(), 1);
 }
 
 TEST_F(HandTest, TheSkipButtonStaysInSightBesideTheLongestEnemyList) {

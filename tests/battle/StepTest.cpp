@@ -297,6 +297,24 @@ TEST_F(StepTest, OneWhoDiedAsASheepIsRevivedAsItself) {
     EXPECT_TRUE(actor(kAthena)->figure().isShown());
 }
 
+TEST_F(StepTest, AFallenGeneralNamedAgainRisesOnlyWithTheHitPointsItIsGiven) {
+    Skirmish skirmish;
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 1000);
+    skirmish.act(kMinotaur, kPlainMelee).on(kArcher, 1000);
+    // A buff on one who lies fallen, its hit points given back without a change: it stays down, and the step ends.
+    skirmish.act(kMinotaur, kPlainMelee).on(kAthena, 0, {wire::DO_BUFF}).with(tables::buff::kPoison, 2);
+    skirmish.lastStep().mutable_target(0)->set_soldier(5);
+    // A heal without a revival: the fallen one stands up with what it is healed to.
+    skirmish.act(kSkeleton, presentation::kPlainHeal).on(kArcher, -300);
+    play(skirmish);
+    wait(3);
+
+    EXPECT_TRUE(actor(kAthena)->isDead());
+    EXPECT_FALSE(actor(kArcher)->isDead());
+    EXPECT_EQ(actor(kArcher)->hp(), 300);
+    EXPECT_TRUE(actor(kArcher)->figure().isShown());
+}
+
 TEST_F(StepTest, AGeneralWhoLivesOnIsDoneWhileItsBlowsStillLand) {
     Skirmish skirmish;
     skirmish.act(kAthena, kThreeHits).on(kMinotaur, 300);
@@ -608,6 +626,11 @@ TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {
     *record.mutable_one()->add_skillcard() = record.one().skillcard(0);
     record.mutable_one()->mutable_skillcard()->rbegin()->set_star(5);
     record.mutable_one()->mutable_location(1)->mutable_battlegeneral()->set_maxhp(0);
+    // The archer again on its own cell, and a general under the id of the minotaur that the skeleton displaced.
+    *record.mutable_one()->add_location() = record.one().location(1);
+    record.mutable_one()->mutable_location(2)->mutable_battlegeneral()->set_name("again");
+    *record.mutable_one()->add_location() = record.two().location(0);
+    record.mutable_one()->mutable_location(3)->set_location(3);
     const BattleState state = conversionServerInfo(record, {}, base::Log([](auto, auto) {}));
 
     EXPECT_EQ(state.left.roleID, 7777);
@@ -615,10 +638,12 @@ TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {
     EXPECT_EQ(state.left.energy.max, 10);
     ASSERT_EQ(state.left.campList.size(), 1);
     EXPECT_EQ(state.left.campList.at(2).id, kSkeleton);
-    EXPECT_EQ(state.right.campList.size(), 1);
+    ASSERT_EQ(state.right.campList.size(), 2);
+    EXPECT_EQ(state.right.campList.at(7).name, "again");
+    EXPECT_EQ(state.right.campList.at(3).id, kMinotaur);
     ASSERT_EQ(state.right.skillCardData.size(), 1);
     EXPECT_EQ(state.right.skillCardData.front().star, 5);
-    EXPECT_EQ(state.right.campList.begin()->second.maxHP, 1);
+    EXPECT_EQ(state.right.campList.at(7).maxHP, 1);
 }
 
 TEST_F(StepTest, TheAssetListNamesEffectsOnceAndFiguresByTheirBaseName) {

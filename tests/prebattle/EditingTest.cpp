@@ -261,13 +261,14 @@ TEST_F(EditingTest, TheViewsChangeWithTheirOwnMovesAndClicks) {
     tapNode(view().get(kFirstTab));
     EXPECT_EQ(order(), opened);
 
-    // Out of the change-team view the back panel rises 27; the enemy comes in from beyond the edge, without going
-    // past its rest, and shows only in the second half of its move.
+    // Out of the change-team view the back panel rises 27 and the hero list steps 35 to the left; the enemy comes in
+    // from beyond the edge, without going past its rest, and shows only in the second half of its move.
     const auto back = view().get(kBackBtnPanel);
     const auto enemy = view().get(kOtherTeam);
-    const float backRest = back->position().y, enemyRest = 85;
+    const auto heroes = view().get(kMyHeroCard);
+    const float backRest = back->position().y, enemyRest = 85, heroesRest = heroes->position().x;
     const float outOfSight = engine().screenSize().width / 2 + 50;
-    float highest = backRest, rightmost = outOfSight, leftmost = outOfSight;
+    float highest = backRest, rightmost = outOfSight, leftmost = outOfSight, heroesLeftmost = heroesRest;
     std::vector<float> falls; // of the back panel, frame by frame, as it drops out of sight
     tap(kBack);
     for (int frame = 0; frame < 80; ++frame) {
@@ -277,8 +278,10 @@ TEST_F(EditingTest, TheViewsChangeWithTheirOwnMovesAndClicks) {
         highest = std::max(highest, back->position().y);
         rightmost = std::max(rightmost, enemy->position().x);
         leftmost = std::min(leftmost, enemy->position().x);
+        heroesLeftmost = std::min(heroesLeftmost, heroes->position().x);
     }
     EXPECT_NEAR(highest, backRest + 27, 1);
+    EXPECT_NEAR(heroesLeftmost, heroesRest - 35, 1);
     // Each step of a move keeps an even pace: the frames between its first and its last cover equal distances.
     ASSERT_GT(falls.size(), 4);
     const auto [least, most] = std::ranges::minmax(std::span(falls).subspan(1, falls.size() - 2));
@@ -332,6 +335,18 @@ TEST_F(EditingTest, ABondIsAnnouncedOnOnePlainGoldLineOverTheStripAsItIs) {
     EXPECT_FLOAT_EQ(state->boundsInParent().right(), line->boundsInParent().right());
     EXPECT_EQ(state->color(), (engine::Color{0, 255, 0}));
     EXPECT_FALSE(strip->findByName("closed"));
+}
+
+TEST_F(EditingTest, ATutorialLockBringsItsRowIntoSight) {
+    open();
+    changeView(*this, kChangeTeam);
+    const auto list = view().get<gui::ScrollView>(kHeroList);
+    const auto last = list->content()->children().back();
+    // The guide points at the row it leads to, which may lie below the fold.
+    ASSERT_FALSE(list->shownBounds().holdsInside(last->worldBounds().center()));
+    view().disableTouch(last->tag(), 5);
+    frames();
+    EXPECT_TRUE(list->shownBounds().holdsInside(last->worldBounds().center()));
 }
 
 TEST_F(EditingTest, BondsAreAnnouncedAsTheyBreakAndComeBack) {

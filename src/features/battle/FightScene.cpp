@@ -1,6 +1,9 @@
 #include "features/battle/FightScene.h"
 
 #include "core/Context.h"
+#include "core/routes/Campaign.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
 #include "engine/Assets.h"
 #include "features/battle/Battles.h"
 #include "features/battle/field/Field.h"
@@ -8,9 +11,33 @@
 #include "features/battle/flow/ScriptDirector.h"
 #include "features/battle/hud/Hud.h"
 #include "features/battle/model/Conversion.h"
+#include "protocol/pvp.pb.h"
+#include "protocol/transcode.pb.h"
 #include "tables/CommonSettings.h"
 
 namespace battle {
+namespace {
+
+/// Where the quit dialog leaves a battle whose mode names no way out of its own.
+std::function<void()> wayOut(core::Context& context, Kind kind) {
+    namespace route = core::route;
+    core::Navigator& navigator = context.navigator;
+    switch (kind) {
+        // An arena attack goes on; the reply refreshes the arena's summary.
+        case Kind::Pvp:
+            return [&context] { context.socket.send(proto::code::PVP_GET_INFO, proto::pvp::CTSGetPvpInfo()); };
+        case Kind::OldPvp: return [&navigator] { navigator.go(route::Arena{}); };
+        case Kind::PvpMatch:
+        case Kind::Guanzhan: return [&navigator] { navigator.go(route::City{}); };
+        case Kind::PveHeroTrial:
+            return [&navigator] { navigator.go(route::City{.needOpenUiId = route::CityEntry::TrialsAfterBattle}); };
+        case Kind::PveActive:
+            return [&navigator] { navigator.go(route::City{.needOpenUiId = route::CityEntry::InstanceDifficulty}); };
+        default: return [&navigator] { navigator.go(route::CurrentStage{}); };
+    }
+}
+
+} // namespace
 
 FightScene::FightScene(engine::Engine& engine, Battles& battles, Setup setup)
     : Scene(engine),
@@ -54,7 +81,7 @@ Fight FightScene::build(const Setup& setup, float defSpeed) {
                 .sendReady = [&context, &preferences] { sendReady(context, preferences.isAuto); },
                 .sendPass = [&context] { sendPass(context); },
                 .sendUseCard = [&context](UnitId card, std::optional<int> cell) { sendUseCard(context, card, cell); },
-                .quit = setup.onQuit ? setup.onQuit : [] {}});
+                .quit = setup.onQuit ? setup.onQuit : wayOut(context, setup.kind)});
     m_field->addOverlay();
     onEnter([this] { start(); });
     return {context, m_battles, m_state, m_assets, *m_field, *m_hud};

@@ -278,8 +278,9 @@ void FightGeneralCard::takeHit(const Target& result, const Blow& blow, int index
 }
 
 void FightGeneralCard::hurt(bool byCard) {
-    settle();
     play(State::Hurt, widgets::GENERAL_ANIMATION_HURT);
+    // After the change of state, so that the shake stops what leaving an attack set going.
+    settle();
     m_role->run(motion::smart(m_field.state));
     m_buffs->hurtSheep();
     if (!byCard) {

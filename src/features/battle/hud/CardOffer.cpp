@@ -73,15 +73,8 @@ void CardOffer::showSkillCardGuide(const Step& step, Done done) {
     if (!card) return done();
     m_onScriptedPlay = std::move(done);
     card->setUseState(true);
-
-    // The middle of a side need not be a cell that takes the card.
-    std::optional<int> target;
-    if (card->rules().fightType != tables::SkillCard::Target::None && !step.target.empty()) {
-        if (const auto actor = m_host.roster.getGeneralCardByID(step.target.front().generalId)) {
-            target = cell::number(actor->data().camp, actor->data().location);
-        }
-    }
-    showSkillGuild(*card, target, step.guideNote, true);
+    // The script's finger leads to the middle of the side that the card acts on.
+    showSkillGuild(*card, std::nullopt, step.guideNote, true);
 }
 
 void CardOffer::timekeeping(float seconds) {

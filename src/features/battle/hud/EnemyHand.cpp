@@ -63,7 +63,7 @@ void EnemyHand::flyIntoCase(const gui::Ref<gui::Widget>& card, Vec2 place, float
     card->setPosition(corner);
     card->setScale(0.1f);
     card->setSkew({0, 45});
-    card->run(act::sequence(act::hide(), act::delay(wait), act::show(),
+    card->run(act::sequence(act::delay(wait),
                             act::parallel(act::bezierTo(kFlyIn, corner, above, place), act::skewTo(kFlyIn, 0, 0),
                                           act::scaleTo(kFlyIn, 0.4f)),
                             act::delay(std::max(kPause - wait, 0.f)),

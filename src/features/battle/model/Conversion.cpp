@@ -47,6 +47,11 @@ Side sideOf(const wire::BattleLineupGPB& lineup, Camp camp, std::set<UnitId>& ge
     for (const auto& entry : lineup.location()) {
         const auto unit = unitOf(entry, camp, log);
         if (!unit) continue;
+        // A later entry on a held cell replaces the one there, which then stands nowhere.
+        if (const auto held = side.campList.find(unit->location); held != side.campList.end()) {
+            generals.erase(held->second.id);
+            side.campList.erase(held);
+        }
         if (generals.insert(unit->id).second) {
             side.campList[unit->location] = *unit;
         } else {

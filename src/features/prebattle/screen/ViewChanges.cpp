@@ -23,6 +23,8 @@ constexpr float kShrunk = 0.1f;
 constexpr float kRunUp = 75;
 /// How far the back panel rises as it leaves the change-team view.
 constexpr float kBackRise = 27;
+/// How far the hero list steps back toward the middle before it leaves.
+constexpr float kHeroListLead = 35;
 
 } // namespace
 
@@ -52,7 +54,7 @@ void ViewChanges::showChangeTeam(Next next) {
 }
 
 void ViewChanges::hideChangeTeam(Next next) {
-    m_myHeroCard.slideOut();
+    m_myHeroCard.slideOut(kHeroListLead);
     m_backBtnPanel.slideOut(kBackRise);
     play(kLeftLabel, act::fadeTo(kLabelFade, 0));
     m_screen.run(act::after(kSlideTime, std::move(next)));
