@@ -340,7 +340,12 @@ TEST_F(DailyScreenTest, TheLaunchRepliesOfAReconnectLeaveTheOpenDailyListAsItIs)
         return held;
     };
     const std::vector<int> daily = kinds();
-    // A reconnect's login queue asks for the launch list again while the screens stay as they were.
+    const std::string period = view().get<gui::Label>(tag::kPeriod)->text();
+    // A reconnect's login queue asks for the welfare and the launch list again while the screens stay as they were.
+    proto::openServiceActivities::STCGetOpenServerWelfareMES welfare;
+    welfare.mutable_activity()->set_starttime(1'000'000'000'000);
+    welfare.mutable_activity()->set_endtime(1'000'600'000'000);
+    socket().push(proto::code::OPENSERVICE_OPENSERVERWELFARE_INFO, welfare);
     socket().push(proto::code::OPENSERVICE_ISONGOING, proto::openServiceActivities::STCOServiceActivity());
     socket().push(proto::code::OPENSERVICE_MEMBERINFO, proto::openServiceActivities::STCMemberJoinMes());
     frames(3);
@@ -348,6 +353,7 @@ TEST_F(DailyScreenTest, TheLaunchRepliesOfAReconnectLeaveTheOpenDailyListAsItIs)
     ASSERT_TRUE(view().selected());
     EXPECT_EQ(view().selected()->kind, activities::Entry::kGrowthFund);
     EXPECT_TRUE(sees("成长基金"));
+    EXPECT_EQ(view().get<gui::Label>(tag::kPeriod)->text(), period) << "the fund's own period stays";
 }
 
 TEST_F(DailyScreenTest, AnEmptyGiftCodeIsRefusedBeforeAnythingIsSent) {
