@@ -75,6 +75,14 @@ TEST_F(AchievementsTest, AClaimedTierGivesItsAwardAndTheNextTierTakesItsRow) {
     openAchievements();
     const auto first = claimOf(1, 10);
     ASSERT_TRUE(first) << "the player-level tier 1 is reached at level 12";
+    // Rows stand by their lower-left corners at the content's left edge, running down from its top 110 apart.
+    for (const auto& claim : {first, claimOf(1, 13)}) {
+        const auto row = claim->parent();
+        const float top = row->parent()->size().height;
+        const engine::Rect place = row->boundsInParent();
+        EXPECT_FLOAT_EQ(place.x, 0) << row->name();
+        EXPECT_FLOAT_EQ(place.y, top - 110 * std::stof(claim->name())) << row->name();
+    }
     EXPECT_TRUE(canTap(first));
     EXPECT_TRUE(player().redSpots.isLit(player::kAchievementDot));
     EXPECT_FALSE(canTap(claimOf(1, 13))) << "no elite monster has been beaten yet";

@@ -9,6 +9,7 @@
 #include "gui/ScrollView.h"
 #include "protocol/functionType.pb.h"
 #include "protocol/loginAward.pb.h"
+#include "protocol/openServiceActivities.pb.h"
 #include "protocol/transcode.pb.h"
 #include "support/Clicks.h"
 #include "widgets/Decorations.h"
@@ -327,6 +328,32 @@ TEST_F(DailyScreenTest, SigningInPutsOutTheSignInButtonsDotEvenWhileTheFundHasAn
     EXPECT_TRUE(city().news.growFundPrize()) << "the fund's award still waits";
     EXPECT_FALSE(player().redSpots.isLit(kSignInDot));
     EXPECT_FALSE(dot()) << "the dot follows the sign-in flag first";
+}
+
+TEST_F(DailyScreenTest, TheLaunchRepliesOfAReconnectLeaveTheOpenDailyListAsItIs) {
+    logIn({.level = 25});
+    openDaily();
+    choose("成长基金");
+    const auto kinds = [this] {
+        std::vector<int> held;
+        for (const activities::Entry& entry : feature().huodongList) held.push_back(entry.kind);
+        return held;
+    };
+    const std::vector<int> daily = kinds();
+    const std::string period = view().get<gui::Label>(tag::kPeriod)->text();
+    // A reconnect's login queue asks for the welfare and the launch list again while the screens stay as they were.
+    proto::openServiceActivities::STCGetOpenServerWelfareMES welfare;
+    welfare.mutable_activity()->set_starttime(1'000'000'000'000);
+    welfare.mutable_activity()->set_endtime(1'000'600'000'000);
+    socket().push(proto::code::OPENSERVICE_OPENSERVERWELFARE_INFO, welfare);
+    socket().push(proto::code::OPENSERVICE_ISONGOING, proto::openServiceActivities::STCOServiceActivity());
+    socket().push(proto::code::OPENSERVICE_MEMBERINFO, proto::openServiceActivities::STCMemberJoinMes());
+    frames(3);
+    EXPECT_EQ(kinds(), daily);
+    ASSERT_TRUE(view().selected());
+    EXPECT_EQ(view().selected()->kind, activities::Entry::kGrowthFund);
+    EXPECT_TRUE(sees("成长基金"));
+    EXPECT_EQ(view().get<gui::Label>(tag::kPeriod)->text(), period) << "the fund's own period stays";
 }
 
 TEST_F(DailyScreenTest, AnEmptyGiftCodeIsRefusedBeforeAnythingIsSent) {

@@ -75,7 +75,7 @@ void showGifts(Driver& driver) {
 }
 
 void showTasks(Driver& driver) {
-    const auto list = openList(driver, "成就", 800);
+    const auto list = openList(driver, "成就", 860);
     list->addItem(
         createItem12(driver.context(), {"初露锋芒", "通关第一章的全部关卡。"}, {kDiamonds, kStones, kStamina}));
     for (const int state : {1, kClaimable, kClaimed})

@@ -117,8 +117,8 @@ gui::Ref<gui::Widget> NewAchievementView::buildRow(const TaskGPB& task, int numb
     const auto row = widgets::createItem13(m_context, shown, task.award());
     row->setName(rowName(task.taskid(), task.type()));
     row->get(kClaim)->setName(std::to_string(number));
-    row->setPosition(row->size().width / 2 + (kWidth - row->size().width) / 2,
-                     m_hight - kRowPitch * static_cast<float>(number) + row->size().height / 2);
+    // Placed by its lower-left corner, at the content's left edge.
+    row->setPosition(row->size().width / 2, m_hight - kRowPitch * static_cast<float>(number) + row->size().height / 2);
     m_list->content()->addChild(row);
     return row;
 }
