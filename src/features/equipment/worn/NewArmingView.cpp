@@ -6,7 +6,6 @@
 #include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
-#include "engine/Input.h"
 #include "features/equipment/Equipment.h"
 #include "features/equipment/GearIcon.h"
 #include "features/equipment/worn/WornEquipmentTags.h"
@@ -36,7 +35,6 @@ constexpr int kColumns = 3;
 constexpr float kStep = 85;
 constexpr float kListWidth = 272;
 constexpr float kIconScale = 0.85f;
-constexpr float kTouchBlock = 0.2f;
 constexpr engine::Vec2 kAway{-10000, -10000};
 constexpr engine::Color kGreen{0, 160, 0}, kRed{220, 40, 30};
 
@@ -289,7 +287,6 @@ void NewArmingView::sendArmingEvent() {
     const auto* kind = piece ? m_context.tables.getArmingDataByKey(piece->templateId) : nullptr;
     if (!kind || !hero) return;
     if (hero->grade < kind->openGrade) return m_context.toasts.create(kLevelShort);
-    m_context.engine.input().blockTouches(kTouchBlock);
     if (const auto worn = wornId()) return m_equipment.sendUnequip(m_heroId, *worn, piece->id);
     m_equipment.sendEquip(m_heroId, piece->id);
 }
@@ -297,7 +294,6 @@ void NewArmingView::sendArmingEvent() {
 void NewArmingView::sendSunequipEvent() {
     const auto worn = wornId();
     if (!worn) return;
-    m_context.engine.input().blockTouches(kTouchBlock);
     m_equipment.sendUnequip(m_heroId, *worn, std::nullopt);
 }
 
