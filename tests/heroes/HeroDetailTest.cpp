@@ -1,5 +1,6 @@
 #include "HeroesTest.h"
 #include "engine/Input.h"
+#include "gui/Image.h"
 #include "gui/ScrollView.h"
 #include "player/HeroBook.h"
 #include "player/Player.h"
@@ -392,6 +393,13 @@ TEST_F(EquipSlotsTest, TheSlotsShowTheWornPiecesAndOneHintWhereThereIsAPieceToWe
     EXPECT_EQ(hints(1), 0) << "nothing better in the bag";
     EXPECT_NE(caption(1)->text(), "武器") << "the worn piece's name";
     EXPECT_TRUE(sees("+5")) << "the strengthening level";
+    // On the plate that every owned piece's icon carries, as in the worn-equipment popup.
+    bool onPlate = false;
+    books.detail().get("equip1")->visit([&](engine::Node& node) {
+        const auto* plate = dynamic_cast<const gui::Image*>(&node);
+        if (plate && plate->imagePath().ends_with("BgImg_20.png")) onPlate = true;
+    });
+    EXPECT_TRUE(onPlate);
 
     givePiece(1, 1);
     books.detail().initArmings();

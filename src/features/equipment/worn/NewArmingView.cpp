@@ -7,7 +7,6 @@
 #include "core/Context.h"
 #include "engine/Actions.h"
 #include "features/equipment/Equipment.h"
-#include "features/equipment/GearIcon.h"
 #include "features/equipment/worn/WornEquipmentTags.h"
 #include "formulas/Gear.h"
 #include "gui/Gui.h"
@@ -16,6 +15,7 @@
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "widgets/Colors.h"
+#include "widgets/GearIcon.h"
 
 namespace equipment {
 namespace {
@@ -127,7 +127,7 @@ void NewArmingView::drawPanel(bool isWorn, std::optional<player::Id> pieceId) {
     const int heroLevel = hero ? hero->grade : 0;
     const auto iconRoot = get(isWorn ? kWornIcon : kChosenIcon);
     iconRoot->removeAllChildren();
-    if (const auto icon = createArmingIcon(m_context, piece->templateId, piece->grade)) {
+    if (const auto icon = widgets::createArmingIcon(m_context, piece->templateId, piece->grade)) {
         iconRoot->addChild(icon);
         if (isWorn) {
             const auto mark = icon->add<gui::Image>(kWornMark);
@@ -156,7 +156,7 @@ void NewArmingView::drawPanel(bool isWorn, std::optional<player::Id> pieceId) {
 gui::Ref<gui::Widget> NewArmingView::makeIcon(player::Id pieceId) {
     const auto piece = m_player.cards.equipment().find(pieceId);
     if (!piece) return {};
-    const auto icon = createArmingIcon(m_context, piece->templateId, piece->grade);
+    const auto icon = widgets::createArmingIcon(m_context, piece->templateId, piece->grade);
     if (!icon) return {};
     // The icon's holder has no size of its own: the cell takes the taps.
     const auto cell = m_context.engine.make<gui::Widget>();
