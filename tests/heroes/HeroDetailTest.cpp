@@ -6,6 +6,7 @@
 #include "player/Player.h"
 #include "protocol/arming.pb.h"
 #include "protocol/general.pb.h"
+#include "support/RecordingGuides.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/StarUp.h"
@@ -257,6 +258,25 @@ TEST_F(HeroDetailTest, EveryTapOnTheDetailPlaysOneClick) {
                   1);
     }
     EXPECT_TRUE(heroes().tierUp());
+}
+
+TEST_F(HeroDetailTest, AWaitingGuideGoesOnWhenASubPanelHasComeInButNotOnTheWayBack) {
+    books.logIn(12);
+    books.openDetail(0);
+    const support::RecordingGuides guides(context().guide);
+    context().guide.curGuide = 1;
+    context().guide.waitInTheOpen();
+    context().guide.isFindWidget = false;
+    for (const gui::Tag tab : {tag::kSkillsTab, tag::kLevelUpTab}) {
+        SCOPED_TRACE(tab.value);
+        const int before = guides.continued;
+        tap(tab);
+        wait(0.8);
+        EXPECT_EQ(guides.continued, before + 1);
+        tap(tag::kBack);
+        wait(0.8);
+        EXPECT_EQ(guides.continued, before + 1);
+    }
 }
 
 TEST_F(HeroDetailTest, ThePageButtonsTheWeaponButtonAndTheFigureStaySilent) {
