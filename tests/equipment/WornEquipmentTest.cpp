@@ -337,6 +337,14 @@ TEST_F(WornEquipmentTest, TheHeroDetailsSlotOpensThePopupAndShowsThePieceOnceItI
     EXPECT_FALSE(feature().wornView());
     EXPECT_EQ(wornIn(6), ids[0]);
     EXPECT_TRUE(sees(tables().getArmingDataByKey(templates[0])->name));
+
+    // Taking it off holds no touches of its own: the slot answers as soon as the reply has come.
+    tap(std::string(heroes::detail::tag::kEquipSlot) + "6");
+    wait(0.3);
+    tap(worn::kTakeOff);
+    waitUntil([this] { return !feature().wornView(); });
+    tap(std::string(heroes::detail::tag::kEquipSlot) + "6");
+    EXPECT_TRUE(feature().wornView());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/GameTest.h"
 #include "support/Mirror.h"
 #include "support/Placing.h"
+#include "support/RecordingGuides.h"
 #include "tables/HeroTemplate.h"
 #include "widgets/rows/FormationRowTags.h"
 
@@ -233,6 +234,22 @@ TEST_F(LineUpTest, TheScreenKeepsItsTouchWhileAGuideWaits) {
     changeMode(kAdjustHeroes);
     EXPECT_EQ(view().mode(), Mode::Heroes);
     context().guide.releaseAll();
+}
+
+TEST_F(LineUpTest, AWaitingGuideGoesOnWhenAModeHasComeInButNotOnTheWayBack) {
+    open();
+    const support::RecordingGuides guides(context().guide);
+    context().guide.curGuide = 1;
+    context().guide.waitInTheOpen();
+    context().guide.isFindWidget = false;
+    for (const gui::Tag mode : {kAdjustHeroes, kAdjustCards}) {
+        SCOPED_TRACE(mode.value);
+        const int before = guides.continued;
+        changeMode(mode);
+        EXPECT_EQ(guides.continued, before + 1);
+        changeMode(kBack);
+        EXPECT_EQ(guides.continued, before + 1);
+    }
 }
 
 TEST_F(LineUpTest, TheGuidesFindTheirTargetsOnlyInTheirModeAtRest) {

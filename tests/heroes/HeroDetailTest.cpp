@@ -1,10 +1,12 @@
 #include "HeroesTest.h"
 #include "engine/Input.h"
+#include "gui/Image.h"
 #include "gui/ScrollView.h"
 #include "player/HeroBook.h"
 #include "player/Player.h"
 #include "protocol/arming.pb.h"
 #include "protocol/general.pb.h"
+#include "support/RecordingGuides.h"
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/StarUp.h"
@@ -258,6 +260,25 @@ TEST_F(HeroDetailTest, EveryTapOnTheDetailPlaysOneClick) {
     EXPECT_TRUE(heroes().tierUp());
 }
 
+TEST_F(HeroDetailTest, AWaitingGuideGoesOnWhenASubPanelHasComeInButNotOnTheWayBack) {
+    books.logIn(12);
+    books.openDetail(0);
+    const support::RecordingGuides guides(context().guide);
+    context().guide.curGuide = 1;
+    context().guide.waitInTheOpen();
+    context().guide.isFindWidget = false;
+    for (const gui::Tag tab : {tag::kSkillsTab, tag::kLevelUpTab}) {
+        SCOPED_TRACE(tab.value);
+        const int before = guides.continued;
+        tap(tab);
+        wait(0.8);
+        EXPECT_EQ(guides.continued, before + 1);
+        tap(tag::kBack);
+        wait(0.8);
+        EXPECT_EQ(guides.continued, before + 1);
+    }
+}
+
 TEST_F(HeroDetailTest, ThePageButtonsTheWeaponButtonAndTheFigureStaySilent) {
     constexpr int kHeroWithWeapons = 600008;
     books.logIn(30);
@@ -392,6 +413,13 @@ TEST_F(EquipSlotsTest, TheSlotsShowTheWornPiecesAndOneHintWhereThereIsAPieceToWe
     EXPECT_EQ(hints(1), 0) << "nothing better in the bag";
     EXPECT_NE(caption(1)->text(), "武器") << "the worn piece's name";
     EXPECT_TRUE(sees("+5")) << "the strengthening level";
+    // On the plate that every owned piece's icon carries, as in the worn-equipment popup.
+    bool onPlate = false;
+    books.detail().get("equip1")->visit([&](engine::Node& node) {
+        const auto* plate = dynamic_cast<const gui::Image*>(&node);
+        if (plate && plate->imagePath().ends_with("BgImg_20.png")) onPlate = true;
+    });
+    EXPECT_TRUE(onPlate);
 
     givePiece(1, 1);
     books.detail().initArmings();

@@ -230,7 +230,6 @@ TEST_F(TierUpTest, TheViewerBesideThePopupComposesTheMissingPieceWhichThePopupTh
     EXPECT_FALSE(shown(tag::kAction));
     EXPECT_FALSE(popup->get(tag::kPopupShade)->isVisible());
     EXPECT_EQ(viewer().old().size(), 4u);
-    EXPECT_EQ(side->get<gui::Label>(obtain::tag::kHeld)->text(), "当前拥有0") << "beside the piece in the trail";
 
     tap(obtain::tag::kBottom);
     waitUntil([this] { return !viewer().view(); });

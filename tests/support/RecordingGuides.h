@@ -16,12 +16,14 @@ public:
     std::vector<int> started;
     /// The guides whose checks hold.
     std::set<int> due;
+    /// How often a waiting step was asked to go on.
+    int continued = 0;
 
 private:
     bool hasGuide(int) const override { return true; }
     bool isOpenHelp(int guideId) const override { return due.contains(guideId); }
     void starGuide(int guideId) override { m_guide.curGuide = started.emplace_back(guideId); }
-    void continueGuide() override {}
+    void continueGuide() override { ++continued; }
     void finishDragStep() override {}
 
     core::Guide& m_guide;

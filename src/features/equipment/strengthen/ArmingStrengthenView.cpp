@@ -6,7 +6,6 @@
 #include "engine/Actions.h"
 #include "engine/Input.h"
 #include "features/equipment/Equipment.h"
-#include "features/equipment/GearIcon.h"
 #include "features/equipment/strengthen/ArmingStrengthenTags.h"
 #include "formulas/Gear.h"
 #include "gui/Gui.h"
@@ -15,6 +14,7 @@
 #include "tables/Equipment.h"
 #include "widgets/Colors.h"
 #include "widgets/Effects.h"
+#include "widgets/GearIcon.h"
 
 namespace equipment {
 namespace {
@@ -56,7 +56,7 @@ void ArmingStrengthenView::updateFull() {
     const int level = m_shownLevel;
     const auto picture = get(kPicture);
     picture->removeAllChildren();
-    if (const auto icon = createArmingIcon(m_context, piece->templateId, level)) {
+    if (const auto icon = widgets::createArmingIcon(m_context, piece->templateId, level)) {
         picture->addChild(icon);
     }
     const auto name = get<gui::Label>(kName);

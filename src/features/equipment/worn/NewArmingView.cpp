@@ -6,9 +6,7 @@
 #include "core/BackKey.h"
 #include "core/Context.h"
 #include "engine/Actions.h"
-#include "engine/Input.h"
 #include "features/equipment/Equipment.h"
-#include "features/equipment/GearIcon.h"
 #include "features/equipment/worn/WornEquipmentTags.h"
 #include "formulas/Gear.h"
 #include "gui/Gui.h"
@@ -17,6 +15,7 @@
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "widgets/Colors.h"
+#include "widgets/GearIcon.h"
 
 namespace equipment {
 namespace {
@@ -36,7 +35,6 @@ constexpr int kColumns = 3;
 constexpr float kStep = 85;
 constexpr float kListWidth = 272;
 constexpr float kIconScale = 0.85f;
-constexpr float kTouchBlock = 0.2f;
 constexpr engine::Vec2 kAway{-10000, -10000};
 constexpr engine::Color kGreen{0, 160, 0}, kRed{220, 40, 30};
 
@@ -129,7 +127,7 @@ void NewArmingView::drawPanel(bool isWorn, std::optional<player::Id> pieceId) {
     const int heroLevel = hero ? hero->grade : 0;
     const auto iconRoot = get(isWorn ? kWornIcon : kChosenIcon);
     iconRoot->removeAllChildren();
-    if (const auto icon = createArmingIcon(m_context, piece->templateId, piece->grade)) {
+    if (const auto icon = widgets::createArmingIcon(m_context, piece->templateId, piece->grade)) {
         iconRoot->addChild(icon);
         if (isWorn) {
             const auto mark = icon->add<gui::Image>(kWornMark);
@@ -158,7 +156,7 @@ void NewArmingView::drawPanel(bool isWorn, std::optional<player::Id> pieceId) {
 gui::Ref<gui::Widget> NewArmingView::makeIcon(player::Id pieceId) {
     const auto piece = m_player.cards.equipment().find(pieceId);
     if (!piece) return {};
-    const auto icon = createArmingIcon(m_context, piece->templateId, piece->grade);
+    const auto icon = widgets::createArmingIcon(m_context, piece->templateId, piece->grade);
     if (!icon) return {};
     // The icon's holder has no size of its own: the cell takes the taps.
     const auto cell = m_context.engine.make<gui::Widget>();
@@ -289,7 +287,6 @@ void NewArmingView::sendArmingEvent() {
     const auto* kind = piece ? m_context.tables.getArmingDataByKey(piece->templateId) : nullptr;
     if (!kind || !hero) return;
     if (hero->grade < kind->openGrade) return m_context.toasts.create(kLevelShort);
-    m_context.engine.input().blockTouches(kTouchBlock);
     if (const auto worn = wornId()) return m_equipment.sendUnequip(m_heroId, *worn, piece->id);
     m_equipment.sendEquip(m_heroId, piece->id);
 }
@@ -297,7 +294,6 @@ void NewArmingView::sendArmingEvent() {
 void NewArmingView::sendSunequipEvent() {
     const auto worn = wornId();
     if (!worn) return;
-    m_context.engine.input().blockTouches(kTouchBlock);
     m_equipment.sendUnequip(m_heroId, *worn, std::nullopt);
 }
 

@@ -263,7 +263,8 @@ void NewLineUpView::backBtn() {
         m_adjustCards.slideIn();
         (wasHeroes ? m_cardSide : m_heroSide).slideIn();
         widgets::unfold(*get(wasHeroes ? kCardRibbon : kHeroRibbon), *get(wasHeroes ? kCardLabel : kHeroLabel));
-        run(act::after(widgets::kFoldTime, [this] { settle(); }));
+        // No guide comes back through here: only the two modes' arrivals let a waiting one go on.
+        run(act::after(widgets::kFoldTime, [this] { m_isaction = false; }));
     }));
 }
 

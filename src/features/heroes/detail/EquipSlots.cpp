@@ -18,6 +18,7 @@
 #include "widgets/AwardIcons.h"
 #include "widgets/Colors.h"
 #include "widgets/Effects.h"
+#include "widgets/GearIcon.h"
 
 namespace heroes {
 namespace {
@@ -63,14 +64,10 @@ void HeroInfoView::initArmings() {
             const auto piece = m_heroes.player.cards.equipment().find(worn);
             const auto* gear = piece ? context.tables.getArmingDataByKey(piece->templateId) : nullptr;
             if (!gear) continue;
-            const auto icon = widgets::getIconCard(context, {proto::award::ARMING, gear->id, 0}, {.counted = false});
+            const auto icon = widgets::createArmingIcon(context, gear->id, piece->grade);
+            if (!icon) continue;
             icon->setScale(0.72f);
             icon->setTouchable(false);
-            if (piece->grade > 0) {
-                const auto level = icon->add<gui::Label>(fmt::format("+{}", piece->grade),
-                                                         engine::TextStyle{.size = 22, .outline = 2});
-                level->setPosition(26, 30);
-            }
             holder->addChild(icon, 1);
             m_armingCardList[slot] = icon;
             caption->setText(gear->name);

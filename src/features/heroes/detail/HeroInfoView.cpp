@@ -458,7 +458,6 @@ void HeroInfoView::backToInfo() {
     switchTo(m_heroInfoPanel, [this, levelUpTab = m_view->get(tag::kLevelUpTab)] {
         levelUpTab->setVisible(true);
         levelUpTab->setTouchable(true);
-        m_heroes.context.guide.screenReady();
     });
 }
 

@@ -83,7 +83,7 @@ void HeroUpStairsView::addCard(const player::PlayerGeneralCard& record) {
     if (record.grade >= tier.nextGrage) return;
     const auto note = card->add<gui::Label>(fmt::format("{}{}{}", context.texts.getbyKey(kLevelNoteText),
                                                         tier.nextGrage, context.texts.getbyKey(kLevelText)),
-                                            engine::TextStyle{.size = 24, .outline = 2});
+                                            engine::TextStyle{.size = 24});
     note->setTag(tag::kLevelNote);
     note->setScale(1.5f);
     card->get(widgets::card::kFrame)->setTint({128, 128, 128});

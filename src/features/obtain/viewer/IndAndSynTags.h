@@ -20,8 +20,6 @@ constexpr gui::Tag kSources{-20};
 constexpr gui::Tag kMarker{-30};
 /// All of the viewer but its shade: what slides beside the tier-up material popup, and what its touches switch.
 constexpr auto kPanel = "content";
-/// Beside the trail, while it leaves room: how many of the thing looked at the player holds.
-constexpr auto kHeld = "held";
 
 constexpr auto kLayout = "newSource/IndAndSynView.json";
 

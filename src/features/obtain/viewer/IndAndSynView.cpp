@@ -31,7 +31,6 @@ constexpr int kDropText = 2000301;
 constexpr int kBackText = 6003058;
 constexpr float kCrumbStep = 90;
 /// The trail leaves room for the count held beside it up to this many things.
-constexpr std::ptrdiff_t kCrumbsBesideHeld = 3;
 constexpr float kRowHeight = 70;
 constexpr gui::Size kListSize{380, 270};
 constexpr gui::Size kRecipeSize{440, 270};
@@ -122,7 +121,6 @@ void IndAndSynView::flush() {
     // Over the top crumb.
     get(tag::kMarker)->setPosition(kCrumbStep * (std::max<int>(1, std::ssize(list)) - 1), 0);
     get(tag::kMarker)->setVisible(bool(get(tag::kTrail)->childByTag(static_cast<int>(list.size()))));
-    showHeld();
     if (list.empty()) {
         setTextOf(tag::kTitle, "");
         get(tag::kNoSource)->setVisible(true);
@@ -149,15 +147,6 @@ void IndAndSynView::flush() {
     setTextOf(tag::kTitle, found.name);
     get(tag::kNoSource)->setVisible(true);
     setBottom(kBack, context.texts.getbyKey(kBackText));
-}
-
-void IndAndSynView::showHeld() {
-    const auto& list = m_obtain.showlist();
-    const auto held = get<gui::Label>(tag::kHeld);
-    held->setVisible(!list.empty() && std::ssize(list) <= kCrumbsBesideHeld);
-    if (list.empty()) return;
-    const Obtain::Target& top = list.back();
-    held->setText(fmt::format("当前拥有{}", m_obtain.player.getByTypeAndKey(top.type, top.id)));
 }
 
 void IndAndSynView::flushSyn(const std::vector<tables::Award>& materials, int targetId, tables::AwardType targetType) {

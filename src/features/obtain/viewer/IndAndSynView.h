@@ -25,7 +25,6 @@ public:
 
 private:
     /// How many of the top target the player holds, beside a short trail.
-    void showHeld();
     void flushSyn(const std::vector<tables::Award>& materials, int targetId, tables::AwardType targetType);
     void flushStages(const std::vector<int>& stages);
     void flushNote(const std::string& note);

@@ -1,10 +1,10 @@
-#include "features/equipment/GearIcon.h"
+#include "widgets/GearIcon.h"
 
 #include "gui/BitmapLabel.h"
 #include "gui/Image.h"
 #include "widgets/AwardIcons.h"
 
-namespace equipment {
+namespace widgets {
 namespace {
 
 constexpr auto kPlate = "newSource/newSource/commonUIRes/newUIres__1/BgImg_20.png";
@@ -14,8 +14,7 @@ constexpr float kIconHalf = 44;
 } // namespace
 
 gui::Ref<gui::Widget> createArmingIcon(core::Context& context, int templateId, int level) {
-    const auto icon =
-        widgets::getIconCard(context, {proto::award::ARMING, templateId, 0}, {.counted = false, .isWhole = true});
+    const auto icon = getIconCard(context, {proto::award::ARMING, templateId, 0}, {.counted = false, .isWhole = true});
     if (!icon || level <= 0) return icon;
     const auto plate = icon->add<gui::Image>(kPlate);
     plate->setPosition(-kIconHalf + 32, -kIconHalf + 14);
@@ -26,4 +25,4 @@ gui::Ref<gui::Widget> createArmingIcon(core::Context& context, int templateId, i
     return icon;
 }
 
-} // namespace equipment
+} // namespace widgets

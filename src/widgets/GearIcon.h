@@ -6,9 +6,9 @@ namespace core {
 struct Context;
 }
 
-namespace equipment {
+namespace widgets {
 
 /// The icon of an owned piece; above level 0 a plate at its lower left reads "+" and the strengthening level.
 gui::Ref<gui::Widget> createArmingIcon(core::Context& context, int templateId, int level);
 
-} // namespace equipment
+} // namespace widgets
