@@ -1,4 +1,7 @@
 #include "BattleTest.h"
+#include "core/routes/Campaign.h"
+#include "core/routes/Challenges.h"
+#include "core/routes/City.h"
 #include "features/battle/hud/HudTags.h"
 #include "features/login/Login.h"
 
@@ -281,22 +284,53 @@ TEST_F(AwardWaitTest, CutShortByAnotherSceneLeavesItToItsModeTooButNotTheNextBat
 }
 
 TEST_F(ExchangeTest, TheQuitDialogLeavesByTheBattlesKind) {
+    using core::route::CityEntry;
     logIn({.level = 30});
     for (const int request : {code::BATTLE_READY, code::PVP_GET_INFO}) socket().ignore(request);
+    std::string way;
+    CityEntry entry = CityEntry::None;
+    auto& navigator = context().navigator;
+    navigator.standIn<core::route::City>(
+        [&](const core::route::City& city) { way = "city", entry = city.needOpenUiId; });
+    navigator.standIn<core::route::Arena>([&](const auto&) { way = "arena"; });
+    navigator.standIn<core::route::CurrentStage>([&](const auto&) { way = "stage"; });
     const auto quit = [this] { gui::get<gui::Widget>(*scene(), hud::kQuitButton)->fire(); };
 
-    // An arena attack asks for the arena and goes on, without asking first.
-    start({.kind = Kind::Pvp, .record = Skirmish().record});
-    quit();
-    frames();
-    EXPECT_EQ(sent(code::PVP_GET_INFO), 1);
-    EXPECT_TRUE(battles().fightScene());
-
-    // A trial's battle, whose mode names no way out, leaves for the city once the player confirms.
-    start({.kind = Kind::PveHeroTrial, .record = Skirmish().record});
-    quit();
-    tapText("退出");
-    waitUntil([this] { return !battles().fightScene(); });
+    const struct {
+        Kind kind;
+        bool asks;
+        std::string way;
+        CityEntry entry = CityEntry::None;
+    } cases[]{{Kind::Pvp, false, ""},
+              {Kind::OldPvp, false, "arena"},
+              {Kind::PvpMatch, false, "city"},
+              {Kind::Guanzhan, false, "city"},
+              {Kind::PveHeroTrial, true, "city", CityEntry::TrialsAfterBattle},
+              {Kind::PveActive, true, "city", CityEntry::InstanceDifficulty},
+              {Kind::Friend, true, "stage"},
+              {Kind::WordBoss, true, "stage"}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.kind));
+        start({.kind = expected.kind, .record = Skirmish().record});
+        socket().sent().clear();
+        way = "", entry = CityEntry::None;
+        quit();
+        frames();
+        if (expected.asks) {
+            // Nothing leaves before the player confirms, and a cancel keeps the battle.
+            EXPECT_EQ(way, "");
+            tapText("取消");
+            EXPECT_FALSE(sees("退出"));
+            quit();
+            frames();
+            tapText("退出");
+            frames();
+        }
+        EXPECT_EQ(way, expected.way);
+        EXPECT_EQ(entry, expected.entry);
+        // An arena attack asks for the arena and goes on; no other kind sends anything.
+        EXPECT_EQ(sent(code::PVP_GET_INFO), expected.kind == Kind::Pvp ? 1 : 0);
+    }
 }
 
 } // namespace

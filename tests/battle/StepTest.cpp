@@ -631,6 +631,9 @@ TEST_F(StepTest, ARecordIsConvertedWithoutWhatCannotStandOnTheField) {
     record.mutable_one()->mutable_location(2)->mutable_battlegeneral()->set_name("again");
     *record.mutable_one()->add_location() = record.two().location(0);
     record.mutable_one()->mutable_location(3)->set_location(3);
+    // A general under the skeleton's id on the minotaur's cell is left off and displaces nobody.
+    *record.mutable_one()->add_location() = record.two().location(1);
+    record.mutable_one()->mutable_location(4)->set_location(3);
     const BattleState state = conversionServerInfo(record, {}, base::Log([](auto, auto) {}));
 
     EXPECT_EQ(state.left.roleID, 7777);

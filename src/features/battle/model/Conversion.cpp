@@ -47,16 +47,17 @@ Side sideOf(const wire::BattleLineupGPB& lineup, Camp camp, std::set<UnitId>& ge
     for (const auto& entry : lineup.location()) {
         const auto unit = unitOf(entry, camp, log);
         if (!unit) continue;
-        // A later entry on a held cell replaces the one there, which then stands nowhere.
-        if (const auto held = side.campList.find(unit->location); held != side.campList.end()) {
-            generals.erase(held->second.id);
-            side.campList.erase(held);
-        }
-        if (generals.insert(unit->id).second) {
-            side.campList[unit->location] = *unit;
-        } else {
+        // A later entry on a held cell replaces the one there, which then stands nowhere; one under an id that
+        // another general holds is left off and displaces nobody.
+        const auto held = side.campList.find(unit->location);
+        const bool isHeldHere = held != side.campList.end() && held->second.id == unit->id;
+        if (!isHeldHere && generals.contains(unit->id)) {
             log.warning("battle: two generals have the id {}", unit->id);
+            continue;
         }
+        if (held != side.campList.end()) generals.erase(held->second.id);
+        generals.insert(unit->id);
+        side.campList[unit->location] = *unit;
     }
     for (const auto& card : lineup.skillcard()) {
         // A card under an id already dealt takes its place, as a later entry takes a cell.
