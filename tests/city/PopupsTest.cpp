@@ -7,6 +7,7 @@
 #include "features/campaign/stage/StageTags.h"
 #include "features/city/levelup/LevelUpTags.h"
 #include "features/city/notices/NoticeTags.h"
+#include "features/city/overlay/MainUI.h"
 #include "features/city/overlay/OverlayTags.h"
 #include "features/prebattle/Tags.h"
 #include "features/prebattle/screen/FightBeginView.h"
@@ -77,6 +78,24 @@ TEST_F(PopupsTest, AJumpAnnouncesItsFirstFeatureOnceAndTheNoticeLeadsThere) {
     city().levelUps.showFunOpenView();
     EXPECT_EQ(friends, 1);
     EXPECT_FALSE(shown(kGo));
+}
+
+TEST_F(PopupsTest, FollowingANoticeLaysTheUnfoldedCornerOutWithWhatHasOpenedSince) {
+    constexpr gui::Tag kFriendsButton{8};
+    logInPastTheOpening(14);
+    int friends = 0;
+    count<core::route::Friends>(friends);
+    if (!city().scene()->mainUI()->rightDown().downBtnState()) tap(city::tag::kToggle);
+    wait(1);
+    // A member record opens functions without the push that lays the corner out.
+    player().functions.openFunList.insert(city::button::kFriends);
+    EXPECT_FALSE(shown(kFriendsButton));
+    player().awards.leveledUp(14, 15);
+    tap(kCloseLevelUp);
+    tap(kGo);
+    frames(3);
+    EXPECT_EQ(friends, 1);
+    EXPECT_TRUE(offers(kFriendsButton));
 }
 
 TEST_F(PopupsTest, TheOldLevelIsTheSweepsOnlyWhileTheSweepLasts) {

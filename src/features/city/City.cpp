@@ -4,6 +4,7 @@
 #include "core/routes/Login.h"
 #include "core/routes/Story.h"
 #include "engine/armature/ArmatureCache.h"
+#include "features/city/overlay/MainUI.h"
 #include "features/city/scene/Ambience.h"
 #include "features/city/scene/MainScene.h"
 #include "gui/WhileRunning.h"
@@ -24,6 +25,10 @@ constexpr int kNamingDialogue = 1;
 City::City(core::Context& context, player::Player& player)
     : levelUps(context, player), m_context(context), m_player(player), m_announcements(context) {
     context.navigator.on<core::route::City>([this](const core::route::City& route) { show(route); });
+    // Following a feature's notice lays the unfolded corner group out again, with whatever has opened meanwhile.
+    m_onNoticeFollowed = levelUps.noticeFollowed.connect([this] {
+        if (const auto hub = scene(); hub && hub->mainUI()) hub->mainUI()->rightDown().updateRightButton();
+    });
     m_onLogout = context.session.loggedOut.connect([this] {
         // Whether the launch activities run is the next login's to say.
         const bool launchRuns = news.is7DayHuodongOpen;

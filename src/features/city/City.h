@@ -37,6 +37,7 @@ private:
     engine::Ref<MainScene> m_scene;
     float m_oldRotation = 0; ///< The city reopens as it was left.
     base::Connection m_onLogout;
+    base::Connection m_onNoticeFollowed;
 };
 
 } // namespace city
