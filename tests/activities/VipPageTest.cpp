@@ -133,6 +133,30 @@ TEST_F(VipPageTest, ANewStateChangesThePageOnlyForTheGiftItShows) {
     EXPECT_FALSE(shown(tag::kClaimed));
 }
 
+TEST_F(VipPageTest, ALevelWithoutAGiftShowsNoRewardsAndADimmedButtonInPlaceOfTheClaimedMark) {
+    logIn({.level = 30, .edit = atVip(3, {1})});
+    open();
+    tap(tag::kLeft);
+    wait(1);
+    ASSERT_EQ(page().shownLevel(), 1);
+    ASSERT_TRUE(shown(tag::kClaimed));
+
+    // A new list that no longer holds the level shown.
+    proto::gift::STCGetGiftInfo list;
+    list.set_type(proto::gift::vipGift);
+    auto& gift = *list.add_gift();
+    gift.set_id(202);
+    gift.set_condition(2);
+    gift.set_state(2);
+    socket().push(proto::code::GIFT_GET_GIFT_INFO, list);
+    frames(3);
+    EXPECT_TRUE(widget<gui::Widget>(tag::kRewards)->children().empty());
+    EXPECT_FALSE(shown(tag::kClaimed)) << "the claimed mark was the gift's that has gone";
+    const auto claim = widget<gui::Widget>(tag::kClaim);
+    EXPECT_FALSE(claim->isBright());
+    EXPECT_FALSE(offers(tag::kClaim));
+}
+
 TEST_F(VipPageTest, ElevenLinesOfOneSizeWrapAndScrollAndSevenRewardsMakeRowsOfThree) {
     logIn({.level = 30, .edit = atVip(10)});
     open();
