@@ -24,6 +24,16 @@ protected:
         frames(5);
         ASSERT_TRUE(bonuses().vip.view());
     }
+    /// A list of VIP gifts that holds one claimable gift of that level.
+    static proto::gift::STCGetGiftInfo oneGiftOf(int level) {
+        proto::gift::STCGetGiftInfo list;
+        list.set_type(proto::gift::vipGift);
+        auto& gift = *list.add_gift();
+        gift.set_id(200 + level);
+        gift.set_condition(level);
+        gift.set_state(2);
+        return list;
+    }
     static auto atVip(int level, std::vector<int> claimed = {}) {
         return [level, claimed](devserver::state::Account& account) {
             account.mutable_member()->set_vipgrad(level);
@@ -133,6 +143,24 @@ TEST_F(VipPageTest, ANewStateChangesThePageOnlyForTheGiftItShows) {
     EXPECT_FALSE(shown(tag::kClaimed));
 }
 
+TEST_F(VipPageTest, ALevelWithoutAGiftShowsNoRewardsAndADimmedButtonInPlaceOfTheClaimedMark) {
+    logIn({.level = 30, .edit = atVip(3, {1})});
+    open();
+    tap(tag::kLeft);
+    wait(1);
+    ASSERT_EQ(page().shownLevel(), 1);
+    ASSERT_TRUE(shown(tag::kClaimed));
+
+    // A new list that no longer holds the level shown.
+    socket().push(proto::code::GIFT_GET_GIFT_INFO, oneGiftOf(2));
+    frames(3);
+    EXPECT_TRUE(widget<gui::Widget>(tag::kRewards)->children().empty());
+    EXPECT_FALSE(shown(tag::kClaimed)) << "the claimed mark was the gift's that has gone";
+    const auto claim = widget<gui::Widget>(tag::kClaim);
+    EXPECT_FALSE(claim->isBright());
+    EXPECT_FALSE(offers(tag::kClaim));
+}
+
 TEST_F(VipPageTest, ElevenLinesOfOneSizeWrapAndScrollAndSevenRewardsMakeRowsOfThree) {
     logIn({.level = 30, .edit = atVip(10)});
     open();
@@ -155,13 +183,8 @@ TEST_F(VipPageTest, ElevenLinesOfOneSizeWrapAndScrollAndSevenRewardsMakeRowsOfTh
     }
     EXPECT_GT(lineRows, 1) << "the last line wraps";
     // A gift of seven rewards.
-    proto::gift::STCGetGiftInfo list;
-    list.set_type(proto::gift::vipGift);
-    auto& gift = *list.add_gift();
-    gift.set_id(210);
-    gift.set_condition(10);
-    gift.set_state(2);
-    auto& entry = *gift.add_award();
+    proto::gift::STCGetGiftInfo list = oneGiftOf(10);
+    auto& entry = *list.mutable_gift(0)->add_award();
     entry.set_awardid(0);
     entry.set_type(0);
     for (int item = 0; item < 7; ++item) {
