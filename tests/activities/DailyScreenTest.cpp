@@ -330,8 +330,13 @@ TEST_F(DailyScreenTest, SigningInPutsOutTheSignInButtonsDotEvenWhileTheFundHasAn
     EXPECT_FALSE(dot()) << "the dot follows the sign-in flag first";
 }
 
-TEST_F(DailyScreenTest, TheLaunchRepliesOfAReconnectLeaveTheOpenDailyListAsItIs) {
+TEST_F(DailyScreenTest, LateRepliesOfTheLaunchScreenLeaveTheDailyListOpenedMeanwhileAsItIs) {
     logIn({.level = 25});
+    // The launch list's answer is slow: the spinner gives up, and the player leaves for the daily list.
+    socket().delay(proto::code::OPENSERVICE_ISONGOING, std::chrono::seconds(40));
+    context().navigator.go(core::route::Activities{});
+    wait(25);
+    tap(tag::kExit);
     openDaily();
     choose("成长基金");
     const auto kinds = [this] {
@@ -341,14 +346,14 @@ TEST_F(DailyScreenTest, TheLaunchRepliesOfAReconnectLeaveTheOpenDailyListAsItIs)
     };
     const std::vector<int> daily = kinds();
     const std::string period = view().get<gui::Label>(tag::kPeriod)->text();
-    // A reconnect's login queue asks for the welfare and the launch list again while the screens stay as they were.
+    // As late a welfare answer would write its own period.
     proto::openServiceActivities::STCGetOpenServerWelfareMES welfare;
     welfare.mutable_activity()->set_starttime(1'000'000'000'000);
     welfare.mutable_activity()->set_endtime(1'000'600'000'000);
     socket().push(proto::code::OPENSERVICE_OPENSERVERWELFARE_INFO, welfare);
-    socket().push(proto::code::OPENSERVICE_ISONGOING, proto::openServiceActivities::STCOServiceActivity());
-    socket().push(proto::code::OPENSERVICE_MEMBERINFO, proto::openServiceActivities::STCMemberJoinMes());
-    frames(3);
+    socket().sent().clear();
+    wait(20);
+    ASSERT_EQ(socket().sent().count(proto::code::OPENSERVICE_MEMBERINFO), 1) << "the late answer has come";
     EXPECT_EQ(kinds(), daily);
     ASSERT_TRUE(view().selected());
     EXPECT_EQ(view().selected()->kind, activities::Entry::kGrowthFund);

@@ -4,6 +4,7 @@
 #include "core/routes/City.h"
 #include "features/activities/online/OnlineAwardTags.h"
 #include "features/activities/online/OnlineAwardView.h"
+#include "features/city/overlay/OverlayTags.h"
 #include "gui/Gui.h"
 #include "protocol/error.pb.h"
 #include "protocol/member.pb.h"
@@ -133,6 +134,28 @@ TEST_F(OnlineGiftsTest, TheLastGiftCanBeTakenAndTheButtonGoesWithTheNextCity) {
     context().navigator.go(core::route::City{});
     frames(3);
     EXPECT_FALSE(shown(kOnlineButton)) << "no gift is left to wait for";
+}
+
+TEST_F(OnlineGiftsTest, TheReadyRingGoesWhenTheLastGiftIsTakenWithTheWindowAlreadyClosed) {
+    logIn({.level = 20, .edit = giftsTakenBefore(14)});
+    const auto ring = [this] { return bool(shown(city::tag::kOnlineAwardEffect)); };
+    pushCooldown(14, 0);
+    wait(1.1);
+    ASSERT_TRUE(ring()) << "its wait has run out";
+    tap(kOnlineButton);
+    frames(3);
+    // The claim's answer is slow: the spinner gives up and the player closes the window.
+    socket().delay(code::GIFT_GET_BOX, std::chrono::seconds(40));
+    tap(tag::kClaim);
+    wait(25);
+    tap(tag::kClose);
+    wait(2);
+    ASSERT_TRUE(ring()) << "the last gift still waits to be taken";
+    wait(20);
+    ASSERT_FALSE(online().getCurIndex()) << "the answer has come";
+    EXPECT_FALSE(ring()) << "nothing is left to take";
+    EXPECT_FALSE(city().news.isOnlineAwardReady);
+    EXPECT_TRUE(shown(kOnlineButton)) << "the button itself goes with the next city";
 }
 
 TEST_F(OnlineGiftsTest, AWindowWithEveryGiftTakenSaysSoAndPutsTheCitysButtonToRest) {

@@ -1,4 +1,5 @@
 #include "core/routes/Story.h"
+#include "engine/Input.h"
 #include "engine/LeakLayer.h"
 #include "engine/Scene.h"
 #include "features/tutorial/Tutorial.h"
@@ -161,6 +162,17 @@ TEST_F(GuideManagerTest, DragIsForwardedAndOnlyAConfirmedDropEndsIt) {
     drag(kNowhere, kRight);
     EXPECT_THAT(phases, ElementsAre(gui::Phase::PushDown, gui::Phase::Move, gui::Phase::ReleaseUp));
     EXPECT_NEAR(card->touchPoint().x, kRight.x, 1);
+    EXPECT_EQ(manager().curStep(), 1);
+
+    // A gesture that the system cancels reaches the card with its press and move only.
+    phases.clear();
+    engine().input().touchDown(kNowhere);
+    frames();
+    engine().input().touchMove(kRight);
+    frames();
+    engine().input().cancelTouch();
+    frames();
+    EXPECT_THAT(phases, ElementsAre(gui::Phase::PushDown, gui::Phase::Move));
     EXPECT_EQ(manager().curStep(), 1);
 
     // Every placement that the server confirms moves a running guide on, at whichever step it stands.

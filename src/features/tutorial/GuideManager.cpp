@@ -165,7 +165,8 @@ void GuideManager::eventMoveHandler(gui::Phase phase, const gui::Widget& shade) 
         m_widget->injectPushDown(shade.touchStart());
     } else if (phase == gui::Phase::Move) {
         m_widget->injectMove(shade.touchPoint());
-    } else {
+    } else if (phase == gui::Phase::ReleaseUp) {
+        // A gesture the system cancels is not passed on: the card stays held until the next press takes it up.
         m_widget->fire(phase);
     }
 }

@@ -122,6 +122,7 @@ void OnlineGifts::updateRedSpotDataByOnline() {
 bool OnlineGifts::tick() {
     if (!m_tickedGift) m_tickedGift = getCurIndex();
     if (!m_tickedGift) {
+        // With no gift left the ring goes as well, also when the last was taken after its window closed.
         tellCity({}, false);
         return false;
     }
