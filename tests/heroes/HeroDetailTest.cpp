@@ -10,6 +10,7 @@
 #include "tables/Equipment.h"
 #include "tables/HeroTemplate.h"
 #include "tables/StarUp.h"
+#include "widgets/Decorations.h"
 #include "widgets/Figures.h"
 #include "widgets/rows/HeroRowTags.h"
 
@@ -179,6 +180,11 @@ TEST_F(HeroDetailTest, TheSkillListOpensPassiveSkillsByTierAndTheBoardRaisesThem
     EXPECT_EQ(locked->get(widgets::tag::heroRows::kGround)->tint(), (engine::Color{219, 232, 232}));
     EXPECT_EQ(locked->tint(), engine::kWhite);
     EXPECT_EQ(rows->get(gui::Tag{1})->get(widgets::tag::heroRows::kGround)->tint(), engine::kWhite);
+    // The open row's red dot stands near its top, 280 across and 95 up from the row's lower left.
+    const auto open = rows->get(gui::Tag{1});
+    const auto dot = open->find(widgets::kRedSpot);
+    ASSERT_TRUE(dot && dot->isVisible());
+    EXPECT_EQ(dot->position(), (gui::Vec2{open->bounds().x + 280, open->bounds().y + 95}));
 
     tapNode(guide::mainSkillIcon(heroes()));
     ASSERT_TRUE(books.detail().skillBoard());

@@ -37,7 +37,8 @@ namespace row = widgets::tag::heroRows;
 constexpr float kRowStep = 110, kRowScale = 0.9f;
 constexpr engine::Color kLockedTint{219, 232, 232};
 constexpr gui::Vec2 kRowEffectOffset{-25, -29}, kMainEffectOffset{-73, -93};
-constexpr gui::Vec2 kRowDot{180, 30}, kMainDot{30, 30};
+// A row's dot stands near its top, measured from the row's lower left; the main skill's on its icon's upper right.
+constexpr gui::Vec2 kRowDotFromCorner{280, 95}, kMainDot{30, 30};
 constexpr int kAtHeroLevelText = 6003166;
 constexpr auto kMainSkillAtHeroLevel = "技能等级不能超过英雄等级";
 constexpr auto kGoldShort = "金币不足";
@@ -129,8 +130,11 @@ void SkillPanel::RefreshBySkillList(const player::PlayerGeneralCard& hero) {
 void SkillPanel::updateAllRedSpot(const player::PlayerGeneralCard& hero) {
     const auto content = m_panel->get<gui::ScrollView>(tag::kPassiveList)->content();
     for (int skill = 1; skill <= player::kPassiveSkills; ++skill) {
-        if (const auto rowWidget = content->childByTag(skill).as<gui::Widget>())
-            light(*rowWidget, player::isPassiveSkillDotLit(m_heroes.player, hero, skill), kRowDot);
+        const auto rowWidget = content->childByTag(skill).as<gui::Widget>();
+        if (!rowWidget) continue;
+        const gui::Rect bounds = rowWidget->bounds();
+        light(*rowWidget, player::isPassiveSkillDotLit(m_heroes.player, hero, skill),
+              {bounds.x + kRowDotFromCorner.x, bounds.y + kRowDotFromCorner.y});
     }
     light(*m_panel->get(tag::kMainSkillIcon), player::isMainSkillDotLit(m_heroes.player, hero), kMainDot);
 }
