@@ -156,8 +156,6 @@ void HeroTrial::buildCards() {
         if (const auto figure = widgets::createCardTemplate(context, widgets::CardFace{.pic = row.pic})) {
             if (const auto plate = figure->find(widgets::card::kLevelPlate)) plate->setVisible(false);
             if (const auto stars = figure->find(widgets::card::kStars)) stars->setVisible(false);
-            // The card names no hero: the trial's name stands above it.
-            if (const auto ribbon = figure->find(widgets::card::kRibbon)) ribbon->setVisible(false);
             figure->setTag(row.id);
             figure->setTouchable(true);
             figure->setScale(kFigureScale);
