@@ -110,7 +110,7 @@ bool SkillUpStairsView::showCosts(const std::vector<tables::Award>& cost) {
         const auto icon = widgets::getTipsIconCard(m_cards.context, {triple.type, triple.subValue, 0});
         const auto count = icon->add<gui::Label>(
             fmt::format("{}/{}", player.getByTypeAndKey(triple.type, triple.subValue), triple.value),
-            engine::TextStyle{.size = 20, .color = isEnough ? kGreen : kRed, .outline = 1});
+            engine::TextStyle{.size = 20, .color = isEnough ? kGreen : kRed});
         count->setPosition(0, -56);
         costs->addChild(icon);
         icons.push_back(icon);
