@@ -38,6 +38,7 @@ constexpr float kSignInHeight = 285;
 constexpr float kBannerPageHeight = 320;
 constexpr float kBannerRise = 56;
 constexpr float kHeadedPageWidth = 560, kHeadedPageHeight = 312;
+constexpr gui::Size kPaidAmountArea{240, 50};
 constexpr int kSignInHero = 600018;
 constexpr int kRechargeActivity = 1, kStoreActivity = 2, kLimitedStageActivity = 6, kGrowthFundActivity = 9;
 constexpr int kFundVip = 2;
@@ -331,6 +332,13 @@ void HuodongView::updateLifeSpringLayer(const Entry& entry) {
     m_page->scrollToTop();
 }
 
+void HuodongView::showPaidAmount(gui::Widget& frame, int needPay, std::int64_t paid) {
+    const auto text = frame.get<gui::Label>(kRewardText);
+    text->setFitWidth(0);
+    text->setSize(kPaidAmountArea);
+    text->setText(fmt::format("充值{}元\n({}/{})", needPay, money(paid), needPay));
+}
+
 void HuodongView::showBanner(std::string_view picture, gui::Tag tag) {
     m_titleBoard->setVisible(true);
     // The banner's ribbon rides over the board's top edge; the showcase below it reaches down to the rows.
@@ -373,7 +381,7 @@ void HuodongView::updateNormalStage(const Entry& entry) {
 void HuodongView::updateUsuallyTotlePayPrize(const Entry& entry) {
     showBanner("newSource/newSource/huodong/pay_return.png", kRechargeBanner);
     drawRows(entry, kBannerPageHeight, 0, [this, &entry](const Reward& row, gui::Widget& frame, gui::Button& button) {
-        frame.setTextOf(kRewardText, fmt::format("充值{}元\n({}/{})", row.needPay, money(entry.totlePay), row.needPay));
+        showPaidAmount(frame, row.needPay, entry.totlePay);
         const bool due = isDue(entry, row, 0);
         claimButton(button, kRechargeActivity, row.awardBoxID, due, row.isGet ? "已领取" : due ? "可领取" : "领取");
     });

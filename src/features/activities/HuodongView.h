@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -89,6 +90,8 @@ private:
     void drawRows(const Entry& entry, float viewHeight, int extraRows,
                   const std::function<void(const Reward&, gui::Widget& frame, gui::Button& button)>& draw);
     void claimButton(gui::Button& button, int activityId, int boxId, bool isEnabled, std::string title);
+    /// "充值n元" over "(paid/n)" in the row's 240 by 50 text area, `paid` in tenths.
+    static void showPaidAmount(gui::Widget& frame, int needPay, std::int64_t paid);
     /// A diamond and "X" with the price after a row's text, on its line; a text that ends at its place moves left to
     /// make room.
     void addPrice(gui::Label& text, int price);

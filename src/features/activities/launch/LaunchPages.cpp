@@ -118,7 +118,7 @@ void HuodongView::updateTotlePayPrize(const Entry& entry) {
     const std::int64_t paid = m_feature.player.member.amountGold;
     drawRows(entry, kPageViewHeight, 0, [&](const Reward& row, gui::Widget& frame, gui::Button& button) {
         setItemFrameItemBoardSize(&frame, static_cast<int>(row.awards.size()));
-        frame.setTextOf(kRewardText, fmt::format("充值{}元\n({}/{})", row.needPay, money(paid), row.needPay));
+        showPaidAmount(frame, row.needPay, paid);
         button.setName(std::to_string(row.needPay));
         const bool isDue = !row.isGet && paid >= static_cast<std::int64_t>(row.needPay) * 10;
         button.setText(row.isGet ? "已领取" : isDue ? "可领取" : "领取");
