@@ -538,6 +538,15 @@ TEST_F(ChatTest, WithThePanelClosedAMessageRisesOverTheCityAndLightsTheDot) {
     EXPECT_FALSE(shown(city::tag::kChatBadge));
 }
 
+TEST_F(ChatTest, ALongSendersNameOverTheCityEndsBeforeTheTextBegins) {
+    logInAs("雅典娜");
+    hear(WORLD, "格雷森鲁珀特", "爬塔爬到手软");
+    wait(0.3);
+    const auto name = widget<gui::Label>(kFromName);
+    ASSERT_EQ(name->text(), "格雷森鲁珀特");
+    EXPECT_LE(name->worldBounds().right(), widget(kPanelRoot)->worldBounds().x);
+}
+
 TEST_F(ChatTest, TheBackKeyClosesThePanelAndNotTheGame) {
     logInAs("雅典娜");
     openChat();
