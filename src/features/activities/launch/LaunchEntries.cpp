@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 
 #include "player/Player.h"
@@ -139,7 +140,8 @@ bool checkBpEnough(const player::Player& player, const std::vector<Reward::Condi
         long count = 0;
         if (condition.type == kHeroes) {
             count = std::ranges::count_if(heroes, [&](const auto& hero) {
-                return hero->isOwned() && hero->soldiersGrade + 1 >= condition.quality;
+                // A tier from the server may be any number: counted wide, the one above the top stays above it.
+                return hero->isOwned() && std::int64_t{hero->soldiersGrade} + 1 >= condition.quality;
             });
         } else if (condition.type == kSkillCards) {
             count = std::ranges::count_if(
